@@ -1,0 +1,26 @@
+#pragma once
+// Conversion between the world's Shift-JIS (code page 932) bytes and UTF-8. The world
+// and the files hold code page 932; UTF-8 exists only at the edges: the data compiler,
+// the drawing of text and the dialogs.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brn {
+
+// Empty optional when the input is not valid in the source encoding or has a character
+// the target cannot hold.
+std::optional<std::string> Cp932FromUtf8(std::string_view utf8);
+std::optional<std::string> Utf8FromCp932(std::string_view cp932);
+
+// For literals of the program's own texts, which are known to convert.
+std::string Sjis(std::string_view utf8);
+
+// True when byte b starts a two-byte code page 932 character.
+inline bool IsSjisLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+// The longest prefix of at most maxBytes that does not cut a two-byte character in two.
+std::string_view SjisPrefix(std::string_view cp932, std::size_t maxBytes);
+
+}  // namespace brn

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "world/sjis.h"
+#include "world/text_field.h"
+
+namespace brn {
+namespace {
+
+TEST(Sjis, ConvertsJapaneseBothWays) {
+    // "確認" in code page 932.
+    EXPECT_EQ(Sjis("確認"), std::string("\x8A\x6D\x94\x46"));
+    EXPECT_EQ(*Utf8FromCp932("\x8A\x6D\x94\x46"), "確認");
+    // Full-width digits and the wave dash map as code page 932 maps them.
+    EXPECT_EQ(Sjis("１"), std::string("\x82\x50"));
+    EXPECT_EQ(Sjis("ABC 12"), "ABC 12");
+}
+
+TEST(Sjis, RefusesWhatItCannotConvert) {
+    EXPECT_FALSE(Cp932FromUtf8("\xF0\x9F\x90\x8E").has_value());  // an emoji has no cp932 form
+    EXPECT_FALSE(Utf8FromCp932("\x82").has_value());               // a lone lead byte
+}
+
+TEST(Sjis, PrefixNeverCutsATwoByteCharacter) {
+    std::string name = Sjis("アイウ");  // three two-byte characters
+    EXPECT_EQ(SjisPrefix(name, 5).size(), 4u);
+    EXPECT_EQ(SjisPrefix(name, 6).size(), 6u);
+    EXPECT_EQ(SjisPrefix("abcdefg", 5), "abcde");
+    EXPECT_EQ(SjisPrefix("ab" + Sjis("ア"), 3), "ab");
+}
+
+TEST(TextField, CopyKeepsTheBytesAfterTheNewNul) {
+    JockeyName field{'a', 'b', 'c', 'd', 'e', 0, 'z'};
+    CopyText(field, "xy");
+    EXPECT_EQ(Text(field), "xy");
+    EXPECT_EQ(field[3], 'd');
+    EXPECT_EQ(field[6], 'z');
+}
+
+TEST(TextField, CopyAndAppendCutToTheField) {
+    JockeyName field{};
+    CopyText(field, "abcdefghij");
+    EXPECT_EQ(Text(field), "abcdef");
+    EXPECT_EQ(field[6], '\0');
+    CopyText(field, "ab");
+    AppendText(field, "cdefgh");
+    EXPECT_EQ(Text(field), "abcdef");
+}
+
+TEST(TextField, TextOfAFieldWithoutNulIsTheWholeField) {
+    JockeyName field{'a', 'b', 'c', 'd', 'e', 'f', 'g'};
+    EXPECT_EQ(Text(field), "abcdefg");
+    EXPECT_FALSE(HasNul(field));
+}
+
+}  // namespace
+}  // namespace brn
