@@ -1,0 +1,39 @@
+#pragma once
+// The screens the window can show, and the few values of the shell that drawing reads.
+
+#include <cstdint>
+
+namespace brn {
+
+enum ScreenState : int32_t {
+    ScreenTitle = 0,
+    ScreenRaceMenu = 10,
+    ScreenJockeyList1 = 11,
+    ScreenJockeyList2 = 112,
+    ScreenJockeyList3 = 113,
+    ScreenHorseRecord = 14,
+    ScreenLastWeek1 = 15,
+    ScreenLastWeek2 = 152,
+    ScreenLastWeek3 = 153,
+    ScreenLastWeek4 = 154,
+    ScreenLastWeek5 = 155,
+    ScreenBusy = 20,
+    ScreenRaceCard = 30,
+    ScreenOddsTable = 31,
+    ScreenPrizeTable = 32,
+    ScreenRaceView = 50,
+    ScreenRaceResult = 60,
+    ScreenTopHorses = 70,
+    ScreenTopJockeys = 71,
+    ScreenRecordTimes = 72,
+};
+
+// Owned by the shell; drawing reads it and, in the race view, clears raceFrameFlag.
+struct ScreenContext {
+    int32_t screenState = ScreenTitle;
+    int32_t menuCursor = 0;
+    int32_t raceFrameFlag = 0;
+    int32_t selectedHorse = 0;
+};
+
+}  // namespace brn
