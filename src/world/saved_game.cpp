@@ -1,0 +1,73 @@
+// The saved game, brnv4.sv.
+
+#include <memory>
+#include <string>
+
+#include "world/byte_io.h"
+#include "world/file_access.h"
+#include "world/file_layouts.h"
+#include "world/files.h"
+#include "world/validation.h"
+
+namespace brn {
+
+Bytes EncodeSavedGame(const World& world) {
+    Bytes bytes;
+    bytes.reserve(kSaveFileSize);
+    ByteWriter writer(bytes);
+    writer.Word(kSaveFormatTag);
+    writer.Word(world.dataVersion);
+    SavedGameBody(writer, world);
+    return bytes;
+}
+
+FileFault DecodeSavedGame(std::span<const uint8_t> bytes, World& world, std::string* detail) {
+    if (bytes.size() != kSaveFileSize) {
+        if (detail) *detail = "length " + std::to_string(bytes.size());
+        return FileFault::Damaged;
+    }
+    ByteReader reader(bytes);
+    int32_t formatTag = 0;  // any value loads
+    int32_t version = 0;
+    reader.Word(formatTag);
+    reader.Word(version);
+    if (version != world.dataVersion) {
+        if (detail) *detail = "data version " + std::to_string(version);
+        return FileFault::VersionMismatch;
+    }
+    // The copy starts as the live world, so only the saved tables change; it replaces the
+    // live world once every value has been checked.
+    auto staged = std::make_unique<World>(world);
+    SavedGameBody(reader, *staged);
+    if (!CheckSavedGame(*staged, detail)) return FileFault::Damaged;
+    world = *staged;
+    return FileFault::None;
+}
+
+int32_t SaveGame(const World& world, const std::filesystem::path& folder, FileReport* report) {
+    FileReport local;
+    FileReport& out = report ? *report : local;
+    out = FileReport{};
+    if (!WriteFileAtomically(folder / kSaveFileName, EncodeSavedGame(world))) {
+        out.fault = FileFault::WriteFailed;
+        out.fileName = kSaveFileName;
+        return -1;
+    }
+    return 0;
+}
+
+int32_t LoadGame(World& world, const std::filesystem::path& folder, FileReport* report) {
+    FileReport local;
+    FileReport& out = report ? *report : local;
+    out = FileReport{};
+    out.fileName = kSaveFileName;
+    auto bytes = ReadWholeFile(folder / kSaveFileName, kSaveFileSize);
+    if (!bytes) {
+        out.fault = FileFault::Missing;
+        return -1;
+    }
+    out.fault = DecodeSavedGame(*bytes, world, &out.detail);
+    return out.fault == FileFault::None ? 0 : -1;
+}
+
+}  // namespace brn

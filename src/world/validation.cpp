@@ -1,0 +1,121 @@
+#include "world/validation.h"
+
+#include <algorithm>
+#include <string>
+
+namespace brn {
+namespace {
+
+constexpr int32_t kMaxPlace = 12;  // the largest field
+
+bool Fail(std::string* detail, std::string message) {
+    if (detail) *detail = std::move(message);
+    return false;
+}
+
+template <std::size_t N, std::size_t Count>
+bool AllHaveNul(const std::array<TextField<N>, Count>& fields) {
+    return std::all_of(fields.begin(), fields.end(), [](const TextField<N>& f) { return HasNul(f); });
+}
+
+bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
+// A race a horse can plan: an age rule of 1 or 2 and a sex rule of 0 or 1.
+bool CanBeEntered(const RaceDefinition& race) {
+    return race.condition() >= 0 && (race.ageRule() == 1 || race.ageRule() == 2) &&
+           (race.sexRule() == 0 || race.sexRule() == 1);
+}
+
+bool IsValidRace(const RaceDefinition& race) {
+    return IsCourseDistance(race.distance()) && IsRaceClass(race.raceClass()) &&
+           InRange(race.prize(), 0, kPurseLimit - 1) && InRange(race.weightRule(), 0, 5) &&
+           InRange(race.surface(), 0, 1) && InRange(race.entryCategory(), 0, 1);
+}
+
+bool IsValidHistoryEntry(const World& world, const RaceHistory& history, int i) {
+    if (history.raceId[i] == -1 && history.place[i] == -1 && history.jockey[i] == -1) return true;
+    int32_t raceId = history.raceId[i];
+    return raceId >= 0 && InRange(raceId / 100, 0, kWeekSlots - 1) && InRange(raceId % 100, 0, kRaceSlots - 1) &&
+           InRange(history.place[i], 1, kMaxPlace) && InRange(history.jockey[i], 0, world.jockeyCount - 1);
+}
+
+bool CheckHorse(const World& world, int slot, std::string* detail) {
+    const HorseRecord& horse = world.horses[slot];
+    std::string where = "horse slot " + std::to_string(slot) + ": ";
+    int32_t age = horse.age();
+    if (!(age == -1 || age == 0 || InRange(age, 3, 7))) return Fail(detail, where + "age");
+    if (!InRange(horse.sex(), 0, 2)) return Fail(detail, where + "sex");
+    if (horse.plannedWeek() != -1 &&
+        !(InRange(horse.plannedWeek(), 0, kWeekSlots - 1) && InRange(horse.plannedRace(), 0, kRaceSlots - 1)))
+        return Fail(detail, where + "planned race");
+    if (horse.sire() < 0 || horse.sire() % 100 >= kBloodlineSlots) return Fail(detail, where + "sire");
+    if (!InRange(horse.regularJockey(), 0, world.jockeyCount - 1) ||
+        !InRange(horse.secondJockey(), 0, world.jockeyCount - 1))
+        return Fail(detail, where + "jockey");
+    for (int i = 0; i < RaceHistory::kEntries; ++i)
+        if (!IsValidHistoryEntry(world, world.histories[slot], i))
+            return Fail(detail, where + "history entry " + std::to_string(i));
+    return true;
+}
+
+}  // namespace
+
+bool IsRaceClass(int32_t raceClass) {
+    static constexpr int32_t kClasses[] = {-2, -1, 0, 1, 2, 3, 10, 15, 20, 30};
+    return std::find(std::begin(kClasses), std::end(kClasses), raceClass) != std::end(kClasses);
+}
+
+bool IsCourseDistance(int32_t distance) {
+    return std::find(kRaceDistances.begin(), kRaceDistances.end(), distance) != kRaceDistances.end();
+}
+
+bool CheckJockeyData(const World& world, std::string* detail) {
+    if (!InRange(world.jockeyCount, kMinJockeys, kJockeySlots)) return Fail(detail, "jockeyCount");
+    if (!AllHaveNul(world.jockeyNames)) return Fail(detail, "jockey name without NUL");
+    return true;
+}
+
+bool CheckRaceData(const World& world, std::string* detail) {
+    if (!InRange(world.weeksPerMonth, 1, kWeekSlots / 12)) return Fail(detail, "weeksPerMonth");
+    if (!InRange(world.racesPerDay, 1, kRaceSlots)) return Fail(detail, "racesPerDay");
+    for (int w = 0; w < kWeekSlots; ++w) {
+        for (int r = 0; r < kRaceSlots; ++r) {
+            const RaceDefinition& race = world.calendar[w][r];
+            bool run = w < world.weeksPerMonth * 12 && r < world.racesPerDay;
+            if ((run || CanBeEntered(race)) && !IsValidRace(race))
+                return Fail(detail, "race " + std::to_string(MakeRaceId(w, r)));
+            if (!HasNul(world.raceNames[w][r])) return Fail(detail, "race name without NUL");
+        }
+    }
+    return true;
+}
+
+bool CheckBloodlineData(const World& world, std::string* detail) {
+    if (!InRange(world.bloodlineCount, 1, kBloodlineSlots)) return Fail(detail, "bloodlineCount");
+    if (!AllHaveNul(world.bloodlineNames)) return Fail(detail, "bloodline name without NUL");
+    return true;
+}
+
+bool CheckSavedGame(const World& world, std::string* detail) {
+    const GameClock& clock = world.clock;
+    if (!InRange(clock.month, 1, 12) || !InRange(clock.week, 1, world.weeksPerMonth) ||
+        !InRange(clock.raceNumber, 1, world.racesPerDay))
+        return Fail(detail, "clock");
+    if (!InRange(world.gameLevel, 1, 3)) return Fail(detail, "gameLevel");
+    for (int slot = 0; slot < kHorseSlots; ++slot)
+        if (!CheckHorse(world, slot, detail)) return false;
+    for (int row = 0; row < kRecordRows; ++row)
+        if (world.recordTimes[row].distance() != kRaceDistances[row])
+            return Fail(detail, "record time distance " + std::to_string(row));
+    for (const LastWeekBlock& block : world.lastWeek)
+        if (!InRange(block.count(), 0, kRaceSlots)) return Fail(detail, "last result count");
+    bool names = AllHaveNul(world.horseNames) && AllHaveNul(world.recordHolderNames) &&
+                 AllHaveNul(world.hallJockeyNames) && AllHaveNul(world.hallHorseNames) &&
+                 AllHaveNul(world.jockeyNames) &&
+                 std::all_of(world.lastWeekNames.begin(), world.lastWeekNames.end(),
+                             [](const auto& slot) { return AllHaveNul(slot); });
+    if (!names) return Fail(detail, "text field without NUL");
+    return true;
+}
+
+}  // namespace brn
