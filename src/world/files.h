@@ -69,6 +69,10 @@ int32_t SaveGame(const World& world, const std::filesystem::path& folder, FileRe
 // of another data version, or damaged (the report says which); on -1 the world is untouched.
 int32_t LoadGame(World& world, const std::filesystem::path& folder, FileReport* report = nullptr);
 
+// The same for a saved game under any file name (the headless tools).
+int32_t SaveGameFile(const World& world, const std::filesystem::path& file, FileReport* report = nullptr);
+int32_t LoadGameFile(World& world, const std::filesystem::path& file, FileReport* report = nullptr);
+
 Bytes EncodeSavedGame(const World& world);
 // None on success; VersionMismatch or Damaged with the world untouched.
 FileFault DecodeSavedGame(std::span<const uint8_t> bytes, World& world, std::string* detail = nullptr);

@@ -45,23 +45,31 @@ FileFault DecodeSavedGame(std::span<const uint8_t> bytes, World& world, std::str
 }
 
 int32_t SaveGame(const World& world, const std::filesystem::path& folder, FileReport* report) {
+    return SaveGameFile(world, folder / kSaveFileName, report);
+}
+
+int32_t LoadGame(World& world, const std::filesystem::path& folder, FileReport* report) {
+    return LoadGameFile(world, folder / kSaveFileName, report);
+}
+
+int32_t SaveGameFile(const World& world, const std::filesystem::path& file, FileReport* report) {
     FileReport local;
     FileReport& out = report ? *report : local;
     out = FileReport{};
-    if (!WriteFileAtomically(folder / kSaveFileName, EncodeSavedGame(world))) {
+    if (!WriteFileAtomically(file, EncodeSavedGame(world))) {
         out.fault = FileFault::WriteFailed;
-        out.fileName = kSaveFileName;
+        out.fileName = file.filename().string();
         return -1;
     }
     return 0;
 }
 
-int32_t LoadGame(World& world, const std::filesystem::path& folder, FileReport* report) {
+int32_t LoadGameFile(World& world, const std::filesystem::path& file, FileReport* report) {
     FileReport local;
     FileReport& out = report ? *report : local;
     out = FileReport{};
-    out.fileName = kSaveFileName;
-    auto bytes = ReadWholeFile(folder / kSaveFileName, kSaveFileSize);
+    out.fileName = file.filename().string();
+    auto bytes = ReadWholeFile(file, kSaveFileSize);
     if (!bytes) {
         out.fault = FileFault::Missing;
         return -1;

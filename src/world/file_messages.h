@@ -1,0 +1,27 @@
+#pragma once
+// What the player is told when a file cannot be used (UTF-8; shown in message boxes).
+
+#include <string>
+
+#include "world/files.h"
+
+namespace brn {
+
+inline constexpr char kDataFileMissingMessage[] = "ゲームファイルが見つかりません。\nゲームを終了します。";
+inline constexpr char kVersionMessage[] = "バージョンが違うので読み込めません。\n新規ゲームではじめます。";
+inline constexpr char kDamagedSaveMessage[] = "セーブデータが壊れているので読み込めません。\n新規ゲームではじめます。";
+inline constexpr char kSaveFailedMessage[] = "ゲームデータを保存できませんでした。";
+
+// The message for a data file that cannot be read at start-up; the program ends after it.
+inline std::string DataFileMessage(const FileReport& report) {
+    if (report.fault == FileFault::Damaged)
+        return "ゲームファイルが壊れています（" + report.fileName + "）。\nゲームを終了します。";
+    return kDataFileMissingMessage;
+}
+
+// The message for a saved game that cannot be loaded; a new game follows it.
+inline std::string LoadFailureMessage(const FileReport& report) {
+    return report.fault == FileFault::Damaged ? kDamagedSaveMessage : kVersionMessage;
+}
+
+}  // namespace brn

@@ -1,0 +1,40 @@
+#pragma once
+// The command line of brn-sim.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brn::sim {
+
+struct Options {
+    std::filesystem::path dataDir;
+    int64_t seed = 0;
+    int64_t raceDays = 0;
+    std::optional<std::filesystem::path> load;
+    std::optional<int32_t> level;
+    std::optional<std::filesystem::path> save;
+    bool json = false;
+    bool check = false;
+    bool quiet = false;  // no progress lines
+};
+
+inline constexpr char kUsage[] =
+    "usage: brn-sim --data DIR --seed S --race-days K [--load FILE] [--level L] [--save FILE] [--json] [--check]\n"
+    "  --data DIR       folder with brnjock4.dat, brnrace4.dat, brnbred4.dat (default: the built game folder)\n"
+    "  --seed S         the clock starts at S seconds and moves on by one at every reading\n"
+    "  --race-days K    race days to run (a race day is one race, held or called off)\n"
+    "  --load FILE      start from this saved game instead of a new game (not with --level)\n"
+    "  --level L        game level 1, 2 or 3 for the new game\n"
+    "  --save FILE      save the game at the end, in the saved-game layout\n"
+    "  --json           the season report as JSON\n"
+    "  --check          check the world's invariants after every race day\n"
+    "  --quiet          no progress lines on standard error\n";
+
+// Empty optional and an error message when the arguments are bad.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultData,
+                                    std::string* error);
+
+}  // namespace brn::sim

@@ -1,0 +1,124 @@
+#include "simulation.h"
+
+#include <memory>
+
+#include "invariants.h"
+#include "raceday/field_building.h"
+#include "raceday/odds.h"
+#include "raceday/settlement.h"
+#include "raceday/simulation.h"
+#include "report.h"
+#include "season/calendar.h"
+#include "season/new_game.h"
+#include "season/rankings.h"
+#include "world/file_messages.h"
+#include "world/files.h"
+
+namespace brn::sim {
+namespace {
+
+// Far beyond the slowest race (3,600 m takes about 3,500 steps): a race still running
+// then would never end.
+constexpr int32_t kStepLimit = 100000;
+constexpr int64_t kProgressEvery = 1000;
+
+// The settings dialog closed with OK: a level change answered Yes.
+void CloseSettings(World& world, const Options& options) {
+    if (options.level && *options.level != world.gameLevel) {
+        world.gameLevel = *options.level;
+        static constexpr int32_t kSkillByLevel[] = {20, 10, 0};
+        world.jockeys[kPlayerJockey].skill() = kSkillByLevel[*options.level - 1];
+    }
+    world.reservedValue = 0;
+}
+
+// After the calendar moved on: the year's end when the month is 13.
+void AfterCalendar(Game& game, SeasonStats& stats) {
+    if (game.world.clock.month != 13) return;
+    ComputeRankings(game.world);
+    UpdateHallOfFame(game.world);
+    stats.YearEnded(game);
+    TurnOverYear(game);
+}
+
+// One race day as the race button runs it; false when the race never ends.
+bool RunRaceDay(Game& game, SeasonStats& stats, const Options& options, std::ostream& err) {
+    SilentRaceDayUi ui;
+    if (BuildField(game, ui) == 1) {
+        stats.RaceCalledOff(game);
+    } else {
+        if (options.check) {
+            if (auto broken = CheckField(game)) {
+                err << "invariant broken after building the field: " << *broken << "\n";
+                return false;
+            }
+        }
+        ComputeOdds(game);
+        stats.RaceStarting(game);
+        RaceState& race = game.race;
+        while (race.finishedCount < race.fieldSize) {
+            if (race.raceTick >= kStepLimit) {
+                err << "the race did not finish after " << kStepLimit << " steps\n";
+                return false;
+            }
+            race.raceTick += 1;
+            StepRace(game);
+            CheckFinish(game);
+        }
+        SettleRace(game);
+        stats.RaceSettled(game);
+    }
+    AdvanceCalendar(game);
+    AfterCalendar(game, stats);
+    return true;
+}
+
+}  // namespace
+
+int RunSimulation(const Options& options, std::ostream& out, std::ostream& err) {
+    int64_t next = options.seed;
+    auto game = MakeGame([next]() mutable { return next++; });
+    FileReport report;
+    if (LoadDataFiles(game->world, options.dataDir, &report) != 0) {
+        err << DataFileMessage(report) << "\n" << (options.dataDir / report.fileName).string() << ": " << report.detail
+            << "\n";
+        return 1;
+    }
+    game->SeedFromClock();
+    if (options.load) {
+        if (LoadGameFile(game->world, *options.load, &report) != 0) {
+            err << LoadFailureMessage(report) << "\n";
+            return 1;
+        }
+    } else {
+        StartNewGame(*game);
+        CloseSettings(game->world, options);
+    }
+
+    SeasonStats stats;
+    for (int64_t day = 0; day < options.raceDays; ++day) {
+        if (!RunRaceDay(*game, stats, options, err)) return 1;
+        if (options.check) {
+            if (auto broken = CheckWorld(game->world)) {
+                err << "invariant broken after race day " << day + 1 << ": " << *broken << "\n";
+                return 1;
+            }
+        }
+        if (!options.quiet && options.raceDays >= 2 * kProgressEvery && (day + 1) % kProgressEvery == 0)
+            err << "race day " << day + 1 << " of " << options.raceDays << ", " << game->world.clock.year << "\n";
+    }
+
+    if (options.save) {
+        if (SaveGameFile(game->world, *options.save, &report) != 0) {
+            err << kSaveFailedMessage << "\n";
+            return 1;
+        }
+    }
+    if (options.json)
+        WriteJsonReport(stats, out);
+    else
+        WriteTextReport(stats, out);
+    return 0;
+}
+
+}  // namespace brn::sim
