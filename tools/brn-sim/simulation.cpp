@@ -1,6 +1,8 @@
 #include "simulation.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "invariants.h"
 #include "raceday/field_building.h"
@@ -32,13 +34,31 @@ void CloseSettings(World& world, const Options& options) {
     world.reservedValue = 0;
 }
 
+// A saved game must load again and save to the same bytes.
+std::optional<std::string> CheckSaveRoundTrip(const World& world) {
+    Bytes saved = EncodeSavedGame(world);
+    auto reloaded = std::make_unique<World>();
+    *reloaded = world;
+    std::string detail;
+    if (DecodeSavedGame(saved, *reloaded, &detail) != FileFault::None) return "saved game refused: " + detail;
+    if (EncodeSavedGame(*reloaded) != saved) return "saved game changed on a second save";
+    return std::nullopt;
+}
+
 // After the calendar moved on: the year's end when the month is 13.
-void AfterCalendar(Game& game, SeasonStats& stats) {
-    if (game.world.clock.month != 13) return;
+bool AfterCalendar(Game& game, SeasonStats& stats, const Options& options, std::ostream& err) {
+    if (game.world.clock.month != 13) return true;
     ComputeRankings(game.world);
     UpdateHallOfFame(game.world);
     stats.YearEnded(game);
     TurnOverYear(game);
+    if (options.check) {
+        if (auto broken = CheckSaveRoundTrip(game.world)) {
+            err << "invariant broken at the turn of the year: " << *broken << "\n";
+            return false;
+        }
+    }
+    return true;
 }
 
 // One race day as the race button runs it; false when the race never ends.
@@ -69,8 +89,7 @@ bool RunRaceDay(Game& game, SeasonStats& stats, const Options& options, std::ost
         stats.RaceSettled(game);
     }
     AdvanceCalendar(game);
-    AfterCalendar(game, stats);
-    return true;
+    return AfterCalendar(game, stats, options, err);
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+#pragma once
+// The properties the file readers must keep for any input, shared by the fuzz targets and
+// by the unit test that replays every input the fuzzers ever found: no crash, a refused
+// file leaves the world as it was, and an accepted file writes back to the same bytes.
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "world/files.h"
+
+namespace brn::fuzz {
+
+enum class Target { JockeyFile, RaceFile, BloodlineFile, SavedGame, SavedGameExact };
+
+inline const char* TargetName(Target target) {
+    switch (target) {
+        case Target::JockeyFile: return "jockey_file";
+        case Target::RaceFile: return "race_file";
+        case Target::BloodlineFile: return "bloodline_file";
+        case Target::SavedGame: return "saved_game";
+        case Target::SavedGameExact: return "saved_game_exact";
+    }
+    return "?";
+}
+
+// A failed property ends the process loudly, so the fuzzer keeps the input.
+inline void Require(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "file reader property broken: %s\n", what);
+    std::abort();
+}
+
+using DecodeFn = bool (*)(std::span<const uint8_t>, World&, std::string*);
+using EncodeFn = Bytes (*)(const World&);
+
+// Bytes 12 to 23 of the race file are read and ignored, so they are written back as 0.
+inline bool SameExceptIgnored(std::span<const uint8_t> input, const Bytes& written, Target target) {
+    if (input.size() != written.size()) return false;
+    for (std::size_t i = 0; i < input.size(); ++i) {
+        bool ignored = target == Target::RaceFile && i >= 12 && i < 24;
+        if (!ignored && input[i] != written[i]) return false;
+    }
+    return true;
+}
+
+inline void CheckDataFile(Target target, std::span<const uint8_t> input) {
+    DecodeFn decode = target == Target::JockeyFile ? DecodeJockeyFile
+                      : target == Target::RaceFile ? DecodeRaceFile
+                                                   : DecodeBloodlineFile;
+    EncodeFn encode = target == Target::JockeyFile ? EncodeJockeyFile
+                      : target == Target::RaceFile ? EncodeRaceFile
+                                                   : EncodeBloodlineFile;
+    auto world = std::make_unique<World>();
+    Bytes empty = encode(*world);
+    if (!decode(input, *world, nullptr)) {
+        Require(encode(*world) == empty, "a refused data file changed the world");
+        return;
+    }
+    Bytes written = encode(*world);
+    Require(SameExceptIgnored(input, written, target), "an accepted data file writes back other bytes");
+    auto again = std::make_unique<World>();
+    Require(decode(written, *again, nullptr), "a written data file is refused");
+}
+
+// The saved game is read against the static data of the game folder.
+inline void CheckSavedGame(const World& staticWorld, std::span<const uint8_t> input) {
+    auto world = std::make_unique<World>(staticWorld);
+    Bytes before = EncodeSavedGame(*world);
+    FileFault fault = DecodeSavedGame(input, *world, nullptr);
+    if (fault != FileFault::None) {
+        Require(EncodeSavedGame(*world) == before, "a refused saved game changed the world");
+        return;
+    }
+    Bytes written = EncodeSavedGame(*world);
+    // The format tag is written as 40 whatever was read.
+    Require(written.size() == input.size(), "an accepted saved game has another length");
+    for (std::size_t i = 4; i < written.size(); ++i)
+        Require(written[i] == input[i], "an accepted saved game writes back other bytes");
+    auto again = std::make_unique<World>(staticWorld);
+    Require(DecodeSavedGame(written, *again, nullptr) == FileFault::None, "a written saved game is refused");
+}
+
+// Pads with zeros or cuts the input to the saved game's length, so that mutations reach
+// the checks of the values instead of stopping at the length.
+inline Bytes ToSaveLength(std::span<const uint8_t> input) {
+    Bytes bytes(input.begin(), input.end());
+    bytes.resize(kSaveFileSize, 0);
+    return bytes;
+}
+
+inline void CheckInput(Target target, const World& staticWorld, std::span<const uint8_t> input) {
+    switch (target) {
+        case Target::SavedGame: CheckSavedGame(staticWorld, input); break;
+        case Target::SavedGameExact: CheckSavedGame(staticWorld, ToSaveLength(input)); break;
+        default: CheckDataFile(target, input); break;
+    }
+}
+
+}  // namespace brn::fuzz
