@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "options.h"
+
+namespace brn::sim {
+namespace {
+
+struct BadArguments {
+    std::vector<std::string> args;
+    const char* error;
+};
+
+TEST(SimOptions, RefusesBadArguments) {
+    const BadArguments cases[] = {
+        {{}, "--seed is required"},
+        {{"--seed", "1"}, "--race-days is required"},
+        {{"--seed", "-1", "--race-days", "1"}, "--seed takes 0 to 4294967295"},
+        {{"--seed", "4294967296", "--race-days", "1"}, "--seed takes 0 to 4294967295"},
+        {{"--seed", "1", "--race-days", "12x"}, "--race-days takes a count"},
+        {{"--seed", "1", "--race-days", "1", "--level", "4"}, "--level takes 1, 2 or 3"},
+        {{"--seed", "1", "--race-days", "1", "--level", "2", "--load", "a.sv"}, "--level cannot be used with --load"},
+        {{"--seed", "1", "--race-days"}, "--race-days needs a value"},
+        {{"--seed", "1", "--race-days", "1", "--fast"}, "unknown argument --fast"},
+    };
+    for (const BadArguments& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseOptions(c.args, "game", &error).has_value());
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(SimOptions, ReadsEveryOption) {
+    std::string error;
+    auto options = ParseOptions({"--data", "d", "--seed", "4294967295", "--race-days", "300", "--level", "1",
+                                 "--save", "out.sv", "--json", "--check", "--quiet"},
+                                "game", &error);
+    ASSERT_TRUE(options.has_value()) << error;
+    EXPECT_EQ(options->dataDir, "d");
+    EXPECT_EQ(options->seed, 4294967295);
+    EXPECT_EQ(options->raceDays, 300);
+    EXPECT_EQ(options->level, 1);
+    EXPECT_EQ(options->save, "out.sv");
+    EXPECT_TRUE(options->json && options->check && options->quiet);
+    auto defaults = ParseOptions({"--seed", "0", "--race-days", "0"}, "game", &error);
+    ASSERT_TRUE(defaults.has_value());
+    EXPECT_EQ(defaults->dataDir, "game");
+    EXPECT_FALSE(defaults->load || defaults->save || defaults->level);
+}
+
+}  // namespace
+}  // namespace brn::sim
