@@ -1,0 +1,29 @@
+#pragma once
+// The course as the runners meet it: one character per 200 m of the last 2,400 m before
+// the finish line, telling straights from bends.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "world/race_state.h"
+
+namespace brn {
+
+inline constexpr int32_t kSegmentLength = 20000;  // 200 m in hundredths of a metre
+
+// The 24-character layout of a race distance; nullptr for a distance the calendar never uses.
+const char* CourseLayoutFor(int32_t raceDistance);
+
+// "2", "3", "6", "7", "9" and "A" are the bends; every other character is straight.
+inline bool IsBend(char code) {
+    return code == '2' || code == '3' || code == '6' || code == '7' || code == '9' || code == 'A';
+}
+
+// The layout character under a position. Past the finish line the lookup lands on the
+// layout's closing NUL, which is straight.
+inline char SegmentAt(const RaceState& race, int32_t position) {
+    if (position >= kFinishLine) return '\0';
+    return race.courseLayout[static_cast<std::size_t>(position / kSegmentLength)];
+}
+
+}  // namespace brn

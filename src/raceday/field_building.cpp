@@ -1,0 +1,171 @@
+#include "raceday/field_building.h"
+
+#include <array>
+#include <cstring>
+#include <utility>
+
+#include "raceday/course_layout.h"
+#include "raceday/field_steps.h"
+#include "raceday/mount_offer.h"
+#include "season/planning.h"
+
+namespace brn {
+namespace {
+
+constexpr int32_t kMinEntries = 5;
+constexpr int32_t kShufflePasses = 601;
+constexpr int32_t kGateSwaps = 20;
+
+// The horses that planned this race, in slot order.
+struct EntryList {
+    std::array<int32_t, kHorseSlots> horse{};
+    std::array<int32_t, kHorseSlots> standing{};
+    int32_t length = 0;
+};
+
+void CollectEntries(const World& world, EntryList& entries) {
+    const int32_t weekSlot = WeekSlot(world);
+    const int32_t raceSlot = RaceSlot(world);
+    for (int32_t slot = 0; slot < kHorseSlots; ++slot) {
+        const HorseRecord& horse = world.horses[slot];
+        if (horse.age() == 0 || horse.age() == -1) continue;
+        if (horse.plannedWeek() == weekSlot && horse.plannedRace() == raceSlot) {
+            entries.horse[entries.length++] = slot;
+        }
+    }
+}
+
+int32_t NewestPlace(const World& world, int32_t horse) { return world.histories[horse].place[0]; }
+
+// How many starters the class of the race allows.
+int32_t MaxField(int32_t raceClass) {
+    if (raceClass >= 10) return 12;
+    if (raceClass >= 4) return 8;
+    if (raceClass >= 1) return 10;
+    return raceClass == -1 ? 6 : 8;
+}
+
+void SwapEntries(EntryList& entries, int32_t k) {
+    std::swap(entries.horse[k], entries.horse[k + 1]);
+    std::swap(entries.standing[k], entries.standing[k + 1]);
+}
+
+// The best-standing horses get the places; among equals the draw decides.
+void RankEntries(Game& game, EntryList& entries) {
+    for (int32_t k = 0; k < entries.length; ++k) {
+        entries.standing[k] = classStanding(game.world, entries.horse[k], 0, game.world.clock.month);
+    }
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        for (int32_t k = 0; k + 1 < entries.length; ++k) {
+            if (entries.standing[k] < entries.standing[k + 1]) {
+                SwapEntries(entries, k);
+                swapped = true;
+            }
+        }
+    }
+    for (int32_t pass = 0; pass < kShufflePasses; ++pass) {
+        for (int32_t k = 0; k + 1 < entries.length; ++k) {
+            if (entries.standing[k] == entries.standing[k + 1] && game.random.Next() > 8192) SwapEntries(entries, k);
+        }
+    }
+}
+
+// Gate numbers: twenty exchanges of two drawn runners.
+void DrawGates(Game& game) {
+    RaceState& race = game.race;
+    for (int32_t swap = 0; swap < kGateSwaps; ++swap) {
+        const int32_t r1 = game.random.Next();
+        const int32_t r2 = game.random.Next();
+        std::swap(race.field[r1 * race.fieldSize / 32769], race.field[r2 * race.fieldSize / 32769]);
+    }
+}
+
+void AnnouncePlayerMount(Game& game, RaceDayUi& ui) {
+    RaceState& race = game.race;
+    for (int32_t k = 0; k < race.fieldSize; ++k) {
+        if (race.field[k].jockey != kPlayerJockey) continue;
+        race.playerRunner = k;
+        ui.AnnounceMount(MountAnnouncementText(game.world, race.field[k].horse));
+    }
+}
+
+// The horse's rating for the distance band, less its dirt penalty, and its form on the day.
+int32_t RaceRating(Game& game, const HorseRecord& horse) {
+    const RaceState& race = game.race;
+    int32_t rating = horse.distanceRating((race.raceDistance - 1) / 1200);
+    if (race.raceSurface == 1) rating -= horse.dirtPenalty();
+    const int32_t r = game.random.Next();
+    return rating + 2 - r * horse.formSpread() / 32767;
+}
+
+void PutRunnersAtTheStart(Game& game) {
+    World& world = game.world;
+    RaceState& race = game.race;
+    for (int32_t k = 0; k < race.fieldSize; ++k) {
+        HorseRecord& horse = world.horses[race.field[k].horse];
+        race.raceRating[k] = RaceRating(game, horse);
+        race.finishTick[k] = 0;
+        race.finishOrder[k] = 0;
+        race.drawnRow[k] = 0;
+        race.drawnLane[k] = k + 1;
+        RunnerState& runner = race.runners[k];
+        runner.position = race.startPosition;
+        runner.finished = 0;
+        runner.lane = k + 1;
+        runner.gaitPhase = game.random.Next() % 12;
+        runner.reserve = 0;
+        runner.surge = 0;
+        race.whipCount[k] = 0;
+        race.whipBoost[k] = 0;
+        // Whoever rides today is the horse's regular jockey from now on.
+        horse.regularJockey() = race.field[k].jockey;
+    }
+    race.finishedCount = 0;
+    race.raceTick = 0;
+    race.gateRowDrawn = 0;
+    const char* layout = CourseLayoutFor(race.raceDistance);
+    std::memcpy(race.courseLayout.data(), layout, race.courseLayout.size());
+}
+
+}  // namespace
+
+int32_t BuildField(Game& game, RaceDayUi& ui) {
+    World& world = game.world;
+    RaceState& race = game.race;
+    const RaceDefinition& def = CurrentRace(world);
+
+    world.lastWeek[RaceSlot(world)].count() = 0;
+    race.raceDistance = def.distance();
+    race.raceSurface = def.surface();
+    game.SeedFromClock();
+
+    EntryList entries;
+    CollectEntries(world, entries);
+    if (entries.length < kMinEntries) {
+        ui.ShowRaceNotHeld();
+        for (int32_t k = 0; k < entries.length; ++k) {
+            const int32_t horse = entries.horse[k];
+            PlanNextRace(game, horse, 1, NewestPlace(world, horse), 12);
+        }
+        return 1;
+    }
+
+    const int32_t maxField = MaxField(def.raceClass());
+    if (entries.length > maxField) RankEntries(game, entries);
+    race.fieldSize = entries.length < maxField ? entries.length : maxField;
+    for (int32_t k = 0; k < race.fieldSize; ++k) race.field[k].horse = entries.horse[k];
+
+    BookRegularJockeys(game);
+    ResolveJockeyConflicts(game, ui);
+    race.playerRunner = -1;
+    DrawGates(game);
+    AssignWeights(game);
+    AnnouncePlayerMount(game, ui);
+    race.startPosition = kFinishLine - race.raceDistance * 100;
+    PutRunnersAtTheStart(game);
+    return 0;
+}
+
+}  // namespace brn
