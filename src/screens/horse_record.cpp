@@ -1,0 +1,84 @@
+// One horse's record: its particulars, its sire line, its last ten races and the race it
+// means to run next.
+
+#include <string>
+
+#include "screens/screen_text.h"
+#include "screens/screens.h"
+#include "world/sjis.h"
+
+namespace brn {
+namespace {
+
+constexpr int32_t kNameY = 40;
+constexpr int32_t kNextRaceY = 300;
+
+int32_t HistoryRowY(int32_t entry) { return 90 + 20 * entry; }
+
+// Colt or horse, filly or mare, gelding; a space follows each.
+std::string SexText(int32_t sex) {
+    static const std::string texts[] = {Sjis("牡馬 "), Sjis("牝馬 "), Sjis("騙馬 ")};
+    return sex >= 0 && sex <= 2 ? texts[sex] : std::string();
+}
+
+// The units digit of origin: none, local racing, foreign-bred.
+std::string OriginText(int32_t origin) {
+    static const std::string texts[] = {Sjis("　  "), Sjis("地  "), Sjis("外  ")};
+    const int32_t digit = origin % 10;
+    return digit >= 0 && digit <= 2 ? texts[digit] : std::string();
+}
+
+void DrawParticulars(const World& world, int32_t horse, Canvas& canvas) {
+    static const std::string years = Sjis("歳");
+    static const std::string starts = Sjis("戦");
+    static const std::string wins = Sjis("勝          ");
+    static const std::string sire = Sjis("父馬　");
+
+    const HorseRecord& record = world.horses[horse];
+    canvas.Text(0, kNameY, Text(world.horseNames[horse]));
+    canvas.Text(160, kNameY,
+                Decimal(record.age()) + years + SexText(record.sex()) + OriginText(record.origin()) +
+                    Decimal(record.starts()) + starts + Decimal(record.wins()) + wins);
+    canvas.Text(0, 60, sire + std::string(Text(world.bloodlineNames[record.sire() % 100])));
+}
+
+void DrawHistory(const World& world, int32_t horse, Canvas& canvas) {
+    static const std::string placeMark = Sjis("位");
+    const RaceHistory& history = world.histories[horse];
+    for (int32_t entry = 0; entry < RaceHistory::kEntries && history.place[entry] != -1; ++entry) {
+        const int32_t y = HistoryRowY(entry);
+        const int32_t raceId = history.raceId[entry];
+        const RaceDefinition& race = RaceById(world, raceId);
+        canvas.Text(0, y, Text(RaceNameById(world, raceId)));
+        canvas.Text(216, y, SurfaceText(race.surface()) + Decimal(race.distance()) + "m");
+        canvas.Text(280, y, Text(world.jockeyNames[history.jockey[entry]]));
+        canvas.Text(336, y, Decimal(history.place[entry]) + placeMark);
+    }
+}
+
+}  // namespace
+
+void DrawHorseRecord(const World& world, int32_t horse, Canvas& canvas) {
+    static const std::string heading = Sjis("※※※※※※※ 過去の成績 ※※※※※※※");
+    static const std::string unregistered = Sjis("未　登　録　馬");
+    static const std::string retired = Sjis("引　　　　　退");
+    static const std::string nextRace = Sjis("次走予定　");
+
+    canvas.Text(30, 0, heading);
+    const HorseRecord& record = world.horses[horse];
+    if (record.age() == 0) {
+        canvas.Text(0, kNameY, unregistered);
+    } else if (record.age() == -1) {
+        canvas.Text(0, kNameY, retired);
+    } else {
+        DrawParticulars(world, horse, canvas);
+        DrawHistory(world, horse, canvas);
+        if (record.plannedWeek() != -1) {
+            const int32_t week = record.plannedWeek();
+            canvas.Text(0, kNextRaceY, nextRace + std::string(Text(world.raceNames[week][record.plannedRace()])));
+        }
+    }
+    DrawFooter(canvas);
+}
+
+}  // namespace brn

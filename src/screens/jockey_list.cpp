@@ -1,0 +1,54 @@
+// The jockey list: three pages of ten jockey slots with this year's and the career's
+// prize money, rides and wins.
+
+#include <string>
+
+#include "screens/screen_text.h"
+#include "screens/screens.h"
+#include "world/sjis.h"
+
+namespace brn {
+namespace {
+
+constexpr int32_t kRowsPerPage = 10;
+
+// Counts are padded to a common width so that the 戦 and 勝 columns line up; this
+// year's counts have room for three digits, the career's for five.
+constexpr int32_t kYearColumns = 3;
+constexpr int32_t kCareerColumns = 5;
+
+void DrawCount(Canvas& canvas, int32_t x, int32_t y, int32_t value, int32_t columns, const std::string& unit) {
+    PaddedCount padded = PadCount(value, columns);
+    canvas.Text(x + padded.shift, y, padded.text + unit);
+}
+
+}  // namespace
+
+void DrawJockeyList(const World& world, int32_t page, Canvas& canvas) {
+    static const std::string heading = Sjis("※※※※※※※　騎手一覧　※※※※※※※");
+    static const std::string columns = Sjis("番号 騎手名　賞金　　成　績　　通 算 成 績");
+    static const std::string rides = Sjis("戦");
+    static const std::string wins = Sjis("勝");
+
+    canvas.Text(0, 0, heading);
+    canvas.Text(0, 20, columns);
+    for (int32_t row = 0; row < kRowsPerPage; ++row) {
+        const int32_t slot = page * kRowsPerPage + row;
+        const int32_t y = 40 + 20 * row;
+        const JockeyRecord& jockey = world.jockeys[slot];
+        canvas.Text(0, y, "No");
+        // Numbers 1 to 9 get a leading space, which with 2 more pixels puts their digit
+        // under the last digit of 10.
+        PaddedCount number = PadCount(slot + 1, 2);
+        canvas.Text(20 + number.shift, y, number.text);
+        canvas.Text(40, y, Text(world.jockeyNames[slot]));
+        canvas.Text(104, y, Decimal(TimesTen(jockey.yearPrize())));
+        DrawCount(canvas, 152, y, jockey.yearRides(), kYearColumns, rides);
+        DrawCount(canvas, 187, y, jockey.yearWins(), kYearColumns, wins);
+        DrawCount(canvas, 232, y, jockey.careerRides(), kCareerColumns, rides);
+        DrawCount(canvas, 282, y, jockey.careerWins(), kCareerColumns, wins);
+    }
+    DrawFooter(canvas);
+}
+
+}  // namespace brn

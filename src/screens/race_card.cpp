@@ -1,0 +1,117 @@
+// The race-day tables: the race card with its three buttons, the odds table, the entries
+// table with each horse's class earnings, and the result with the win payout.
+
+#include <string>
+
+#include "raceday/odds.h"
+#include "screens/screen_text.h"
+#include "screens/screens.h"
+#include "world/sjis.h"
+
+namespace brn {
+namespace {
+
+constexpr int32_t kButtonWidth = 165;
+constexpr int32_t kButtonHeight = 30;
+constexpr int32_t kCardButtons = 3;  // odds table, entries table, race
+constexpr int32_t kCardButtonX = 110;
+
+int32_t CardButtonY(int32_t button) { return 130 + 60 * button; }
+
+// The tables give each runner a row of 25 pixels below the heading.
+int32_t TableRowY(int32_t runner) { return 25 + 25 * runner; }
+
+// The result gives each place a row of 20 pixels, the winner at 40.
+int32_t ResultRowY(int32_t place) { return 40 + 20 * place; }
+
+std::string_view HorseNameOf(const Game& game, int32_t runner) {
+    return Text(game.world.horseNames[game.race.field[runner].horse]);
+}
+
+std::string_view RiderNameOf(const Game& game, int32_t runner) {
+    return Text(game.world.jockeyNames[game.race.field[runner].jockey]);
+}
+
+// Number, horse, rider and the weight carried: the start of a row of both tables.
+void DrawRunnerColumns(const Game& game, int32_t runner, Canvas& canvas) {
+    const int32_t y = TableRowY(runner);
+    canvas.Text(0, y, Decimal(runner + 1));
+    canvas.Text(30, y, HorseNameOf(game, runner));
+    canvas.Text(220, y, RiderNameOf(game, runner));
+    DrawRightAligned(canvas, 210, y, Decimal(game.race.runners[runner].weight));
+}
+
+}  // namespace
+
+void DrawRaceCard(const Game& game, int32_t menuCursor, Canvas& canvas) {
+    static const std::string raceMark = Sjis("Ｒ ");
+    static const std::string mixed = Sjis("混");
+    static const std::string designated = Sjis("　");
+
+    canvas.Blit(Bitmap::RaceCard, 0, 0, 373, 355, 0, 0);
+    for (int32_t button = 0; button < kCardButtons; ++button) {
+        canvas.Blit(Bitmap::CardButtons, 0, kButtonHeight * button, kButtonWidth, kButtonHeight, kCardButtonX,
+                    CardButtonY(button));
+    }
+    canvas.Blit(Bitmap::CardButtons, kButtonWidth, kButtonHeight * menuCursor, kButtonWidth, kButtonHeight,
+                kCardButtonX, CardButtonY(menuCursor));
+
+    const World& world = game.world;
+    const RaceDefinition& race = CurrentRace(world);
+    canvas.Text(11, 22, Decimal(world.clock.raceNumber) + raceMark + std::string(Text(CurrentRaceName(world))) + "  ");
+    canvas.Text(250, 22,
+                (race.entryCategory() == 0 ? mixed : designated) + " " + SurfaceText(game.race.raceSurface) +
+                    Decimal(race.distance()) + "m");
+}
+
+void DrawOddsTable(Game& game, Canvas& canvas) {
+    static const std::string heading = Sjis("番 　　　馬　　名　　　  重   騎手  オッズ");
+
+    // The table works the odds out afresh each time it is shown, and they stay.
+    TableOdds(game);
+    canvas.Text(0, 0, heading);
+    DrawFooter(canvas);
+    for (int32_t runner = 0; runner < game.race.fieldSize; ++runner) {
+        const int32_t y = TableRowY(runner);
+        DrawRunnerColumns(game, runner, canvas);
+        // The odds are whole tenths: the units end at 302, the tenths follow the point.
+        const double odds = game.race.odds[runner];
+        DrawRightAligned(canvas, 302, y, Decimal(static_cast<int32_t>(odds)));
+        canvas.Text(302, y, "." + Decimal(static_cast<int32_t>(odds * 10.0) % 10));
+    }
+}
+
+void DrawPrizeTable(const Game& game, Canvas& canvas) {
+    static const std::string heading = Sjis("番 　　　馬　　名　　　  重   騎手  本賞金");
+    canvas.Text(0, 0, heading);
+    DrawFooter(canvas);
+    for (int32_t runner = 0; runner < game.race.fieldSize; ++runner) {
+        DrawRunnerColumns(game, runner, canvas);
+        const HorseRecord& horse = game.world.horses[game.race.field[runner].horse];
+        DrawRightAligned(canvas, 318, TableRowY(runner), Decimal(TimesTen(horse.classEarnings())));
+    }
+}
+
+void DrawRaceResult(const Game& game, Canvas& canvas) {
+    static const std::string placeMark = Sjis("着");
+    static const std::string recordMark = Sjis("Ｒ");
+    static const std::string win = Sjis("単勝　");
+    static const std::string number = Sjis("番　");
+    static const std::string yen = Sjis("円　");
+
+    const RaceState& race = game.race;
+    for (int32_t place = 0; place < race.fieldSize; ++place) {
+        const int32_t runner = race.finishOrder[place];
+        const int32_t y = ResultRowY(place);
+        canvas.Text(0, y, Decimal(place + 1) + placeMark);
+        canvas.Text(60, y, HorseNameOf(game, runner));
+        canvas.Text(250, y, RiderNameOf(game, runner));
+        canvas.Text(300, y, RaceTimeText(race.finishTick[place], false));
+    }
+    // A new course record is marked beside the winner's time.
+    if (race.newRecordFlag == 1) canvas.Text(345, ResultRowY(0), recordMark);
+    canvas.Text(0, 290, win + Decimal(race.finishOrder[0] + 1) + number + Decimal(WinPayout(race)) + yen);
+    DrawFooter(canvas);
+}
+
+}  // namespace brn

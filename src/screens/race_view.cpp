@@ -1,0 +1,187 @@
+// The race seen from above: a strip of track, 16 lanes wide and 24 metres long, that
+// scrolls with the followed runner, beside a frame holding the race clock and a plan of
+// the course. Only the first picture of a race and repaints the timer did not ask for
+// draw everything; each timer frame repaints only what can have changed.
+
+#include <cstdlib>
+#include <string>
+
+#include "screens/screens.h"
+#include "world/sjis.h"
+
+namespace brn {
+namespace {
+
+constexpr int32_t kTileWidth = 10;
+constexpr int32_t kTileHeight = 15;
+constexpr int32_t kStripRows = 24;
+constexpr int32_t kFollowedRow = 12;  // the followed runner's row; rows 1 to 23 show the course
+constexpr int32_t kReach = 12;        // a row offset is on the strip while its size is below this
+
+// Track tiles, in the tile sheet's row for the surface plus 2.
+constexpr int32_t kHundredMetrePost = 0;
+constexpr int32_t kFourHundredMetrePost = 1;
+constexpr int32_t kWinningPost = 2;
+constexpr int32_t kPlainTrack = 3;
+constexpr int32_t kInnerRail = 4;
+constexpr int32_t kOuterRail = 5;
+constexpr int32_t kGateStall = 6;
+// Runner sprites, in the surface's own row: three gait frames, the player's three after
+// the others'.
+constexpr int32_t kPlayerSprites = 3;
+
+constexpr int32_t kGateOff = 99;  // gateRowDrawn while the gate is off the strip
+constexpr int32_t kClockStrips = 24;
+
+void DrawTile(Canvas& canvas, int32_t column, int32_t row, int32_t x, int32_t y) {
+    canvas.Blit(Bitmap::RaceTiles, kTileWidth * column, kTileHeight * row, kTileWidth, kTileHeight, x, y);
+}
+
+int32_t LaneX(int32_t lane) { return (lane + 2) * kTileWidth; }
+
+// Positions are hundredths of a metre and a row is a metre: a place ahead of the followed
+// runner gets a negative offset and is drawn higher up.
+int32_t RowOffset(int32_t followed, int32_t position) { return (followed - position) / 100; }
+
+bool OnStrip(int32_t offset) { return std::abs(offset) < kReach; }
+
+// How many rows a fixed point of the course (the gate, a post) lies ahead of the followed
+// runner, counting the row it is about to reach.
+int32_t RowsAhead(int32_t target, int32_t followed) {
+    return (target - followed) / 100 + (followed <= target ? 1 : 0);
+}
+
+struct MarkerOffset {
+    int32_t dx;
+    int32_t dy;
+};
+
+// Where on the course plan each stretch of the course lies.
+MarkerOffset MarkerFor(char segmentCode) {
+    switch (segmentCode) {
+        case '1': return {36, 73};   // bottom straight, left
+        case '2': return {8, 66};    // left bend, lower
+        case '3': return {8, 41};    // left bend, upper
+        case '4': return {36, 35};   // top straight, left
+        case '5': return {63, 35};   // top straight, middle
+        case '6': return {83, 41};   // inner right bend, upper
+        case '7': return {83, 66};   // inner right bend, lower
+        case '8': return {87, 35};   // top straight, right
+        case '9': return {106, 41};  // outer right bend, upper
+        case 'A': return {106, 66};  // outer right bend, lower
+        case 'B': return {87, 73};   // bottom straight, right
+        case 'C': return {108, 35};  // right end of the top straight
+        default: return {63, 73};    // the home straight, where every race finishes
+    }
+}
+
+void DrawFullFrame(int32_t trackRow, Canvas& canvas) {
+    for (int32_t q = 0; q < kStripRows; ++q) {
+        const int32_t y = kTileHeight * q;
+        DrawTile(canvas, kPlainTrack, trackRow, 0, y);
+        DrawTile(canvas, kInnerRail, trackRow, 10, y);
+        DrawTile(canvas, kOuterRail, trackRow, 150, y);
+        for (int32_t x = 20; x <= 140; x += kTileWidth) DrawTile(canvas, kPlainTrack, trackRow, x, y);
+    }
+    canvas.Blit(Bitmap::RaceFrame, 0, 0, 214, 356, 160, 0);
+}
+
+void EraseMovedRunners(const RaceState& race, int32_t followed, int32_t trackRow, Canvas& canvas) {
+    for (int32_t i = 0; i < race.fieldSize; ++i) {
+        const RunnerState& runner = race.runners[i];
+        const int32_t offset = RowOffset(followed, runner.position);
+        const bool moved = offset != race.drawnRow[i] || runner.lane != race.drawnLane[i];
+        if (moved && OnStrip(race.drawnRow[i])) {
+            DrawTile(canvas, kPlainTrack, trackRow, LaneX(race.drawnLane[i]),
+                     (race.drawnRow[i] + kFollowedRow) * kTileHeight);
+        }
+    }
+}
+
+void DrawRunners(RaceState& race, int32_t followed, Canvas& canvas) {
+    for (int32_t i = 0; i < race.fieldSize; ++i) {
+        RunnerState& runner = race.runners[i];
+        // Twelve phases, two per frame, make the three-frame gallop.
+        runner.gaitPhase = (runner.gaitPhase + 2) % 12;
+        const int32_t offset = RowOffset(followed, runner.position);
+        if (!OnStrip(offset)) continue;
+        const int32_t sprite = runner.gaitPhase / 4 + (i == race.playerRunner ? kPlayerSprites : 0);
+        DrawTile(canvas, sprite, race.raceSurface, LaneX(runner.lane), (offset + kFollowedRow) * kTileHeight);
+        race.drawnRow[i] = offset;
+        race.drawnLane[i] = runner.lane;
+    }
+}
+
+void DrawClock(int32_t raceTick, Canvas& canvas) {
+    // One strip per ten seconds; past the last strip the clock stays on it.
+    int32_t strip = raceTick / 100;
+    if (strip >= kClockStrips) strip = kClockStrips - 1;
+    canvas.Blit(Bitmap::RaceClock, 0, strip * 20, 80, 20, 165, 61);
+}
+
+void DrawCoursePlan(char segmentCode, Canvas& canvas) {
+    canvas.Blit(Bitmap::CoursePlan, 0, 0, 120, 100, 251, 41);
+    const MarkerOffset marker = MarkerFor(segmentCode);
+    canvas.Blit(Bitmap::Marker, 0, 0, 6, 6, 251 + marker.dx, 41 + marker.dy);
+}
+
+// The stalls stand across the field's lanes: in the first picture they cover the waiting
+// runners, and once the followed runner is away they fall in behind the field.
+void DrawGate(RaceState& race, int32_t followed, int32_t trackRow, Canvas& canvas) {
+    const int32_t rows = RowsAhead(race.startPosition, followed);
+    if (!OnStrip(rows)) {
+        race.gateRowDrawn = kGateOff;
+        return;
+    }
+    race.gateRowDrawn = rows;
+    for (int32_t lane = 1; lane <= race.fieldSize; ++lane) {
+        DrawTile(canvas, kGateStall, trackRow, LaneX(lane), (13 - rows) * kTileHeight);
+    }
+}
+
+void DrawPosts(int32_t followed, int32_t trackRow, Canvas& canvas) {
+    struct Post {
+        int32_t position;
+        int32_t tile;
+    };
+    static constexpr Post posts[] = {
+        {kFinishLine, kWinningPost},
+        {kFinishLine - 10000, kHundredMetrePost},
+        {kFinishLine - 40000, kFourHundredMetrePost},
+    };
+    for (const Post& post : posts) {
+        const int32_t rows = RowsAhead(post.position, followed);
+        if (OnStrip(rows)) DrawTile(canvas, post.tile, trackRow, 0, (kFollowedRow - rows) * kTileHeight);
+    }
+}
+
+}  // namespace
+
+void DrawRaceView(Game& game, ScreenContext& screen, Canvas& canvas) {
+    RaceState& race = game.race;
+    if (game.world.passMode == 1 && race.playerRunner == -1) {
+        // The shell finishes such a race at once; there is nothing to watch.
+        static const std::string calculating = Sjis("ただいま計算中！！");
+        canvas.Text(0, 100, calculating);
+        return;
+    }
+
+    const int32_t trackRow = race.raceSurface + 2;
+    const int32_t followed = race.runners[race.followedRunner()].position;
+
+    if (race.raceTick == 0 || screen.raceFrameFlag == 0) DrawFullFrame(trackRow, canvas);
+    // The posts move down the column every frame: clear it whole.
+    for (int32_t q = 0; q < kStripRows; ++q) DrawTile(canvas, kPlainTrack, trackRow, 0, kTileHeight * q);
+    for (int32_t lane = 1; lane <= race.fieldSize; ++lane) {
+        DrawTile(canvas, kPlainTrack, trackRow, LaneX(lane), (13 - race.gateRowDrawn) * kTileHeight);
+    }
+    EraseMovedRunners(race, followed, trackRow, canvas);
+    DrawRunners(race, followed, canvas);
+    DrawClock(race.raceTick, canvas);
+    DrawCoursePlan(race.segmentCode, canvas);
+    DrawGate(race, followed, trackRow, canvas);
+    DrawPosts(followed, trackRow, canvas);
+    screen.raceFrameFlag = 0;
+}
+
+}  // namespace brn

@@ -1,0 +1,45 @@
+#include "screens/screen_text.h"
+
+#include "world/sjis.h"
+
+namespace brn {
+
+std::string Decimal(int32_t value) { return std::to_string(value); }
+
+int32_t TimesTen(int32_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value) * 10u); }
+
+PaddedCount PadCount(int32_t value, int32_t columns) {
+    PaddedCount padded;
+    std::string digits = Decimal(value);
+    int32_t spaces = columns - static_cast<int32_t>(digits.size());
+    if (spaces < 0) spaces = 0;
+    padded.text = std::string(static_cast<std::size_t>(spaces), ' ') + digits;
+    padded.shift = 2 * spaces;
+    return padded;
+}
+
+std::string RaceTimeText(int32_t steps, bool twoDigitSeconds) {
+    const int32_t minutes = steps / 600;
+    const int32_t seconds = steps % 600 / 10;
+    const int32_t tenths = steps % 10;
+    std::string text = Decimal(minutes) + ":";
+    if (twoDigitSeconds && seconds < 10) text += "0";
+    return text + Decimal(seconds) + "." + Decimal(tenths);
+}
+
+const std::string& SurfaceText(int32_t surface) {
+    static const std::string turf = Sjis("芝");
+    static const std::string dirt = Sjis("ダ");
+    return surface == 0 ? turf : dirt;
+}
+
+void DrawRightAligned(Canvas& canvas, int32_t rightX, int32_t y, std::string_view text) {
+    canvas.Text(rightX - kCharWidth * static_cast<int32_t>(text.size()), y, text);
+}
+
+void DrawFooter(Canvas& canvas) {
+    static const std::string footer = Sjis("[Ｉ]キーを押すか、左クリックをしてください。");
+    canvas.Text(0, kFooterY, footer);
+}
+
+}  // namespace brn

@@ -1,0 +1,44 @@
+#pragma once
+// What the screens share: how numbers, times and the race's surface are written, the
+// footer of every list screen, and text right-aligned on the 8-pixel grid of one-byte
+// characters.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "screens/canvas.h"
+
+namespace brn {
+
+inline constexpr int32_t kCharWidth = 8;  // a one-byte character; a two-byte one is 16
+inline constexpr int32_t kFooterY = 330;
+
+// Every number: decimal, no leading zeros, no separators, no plus sign.
+std::string Decimal(int32_t value);
+
+// Prize totals kept in hundreds of thousands of yen, shown as tens of thousands.
+int32_t TimesTen(int32_t value);
+
+// A count padded with leading spaces to `columns` characters, and the pixels the list
+// moves it right by: two per space, so short numbers sit a little nearer their unit.
+struct PaddedCount {
+    std::string text;
+    int32_t shift = 0;
+};
+PaddedCount PadCount(int32_t value, int32_t columns);
+
+// A time in race steps (tenths of a second) as minutes:seconds.tenths; the record list
+// writes two-digit seconds, the result screen does not.
+std::string RaceTimeText(int32_t steps, bool twoDigitSeconds);
+
+// "芝" for turf (0), "ダ" for dirt.
+const std::string& SurfaceText(int32_t surface);
+
+// The text ends at rightX: it starts 8 pixels per character further left.
+void DrawRightAligned(Canvas& canvas, int32_t rightX, int32_t y, std::string_view text);
+
+// "[Ｉ]キーを押すか、左クリックをしてください。" at (0, 330).
+void DrawFooter(Canvas& canvas);
+
+}  // namespace brn

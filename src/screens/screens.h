@@ -1,0 +1,39 @@
+#pragma once
+// The drawing of each screen family; PaintScreen picks one by the screen state.
+
+#include <cstdint>
+
+#include "screens/canvas.h"
+#include "screens/screen_state.h"
+#include "world/game.h"
+
+namespace brn {
+
+// title_menu.cpp
+void DrawTitle(Canvas& canvas);
+void DrawRaceMenu(const World& world, int32_t menuCursor, Canvas& canvas);
+
+// jockey_list.cpp: page 0 to 2, ten jockey slots each.
+void DrawJockeyList(const World& world, int32_t page, Canvas& canvas);
+
+// last_week.cpp: page 0 to 4, one race slot each.
+void DrawLastWeek(const World& world, int32_t page, Canvas& canvas);
+
+// year_end.cpp
+void DrawTopHorses(const World& world, Canvas& canvas);
+void DrawTopJockeys(const World& world, Canvas& canvas);
+void DrawRecordTimes(const World& world, Canvas& canvas);
+
+// race_card.cpp
+void DrawRaceCard(const Game& game, int32_t menuCursor, Canvas& canvas);
+void DrawOddsTable(Game& game, Canvas& canvas);
+void DrawPrizeTable(const Game& game, Canvas& canvas);
+void DrawRaceResult(const Game& game, Canvas& canvas);
+
+// race_view.cpp
+void DrawRaceView(Game& game, ScreenContext& screen, Canvas& canvas);
+
+// horse_record.cpp
+void DrawHorseRecord(const World& world, int32_t horse, Canvas& canvas);
+
+}  // namespace brn

@@ -1,0 +1,73 @@
+// The screens of the year's end: the ten horses and the ten jockeys that earned most,
+// and the record time of every distance.
+
+#include <string>
+
+#include "screens/screen_text.h"
+#include "screens/screens.h"
+#include "world/sjis.h"
+
+namespace brn {
+namespace {
+
+constexpr int32_t kTopTen = 10;
+
+int32_t RowY(int32_t row) { return 20 + 20 * row; }
+
+// "1位  name" to "10位 name": one space less after the two-digit rank keeps the names
+// in one column.
+std::string RankLead(int32_t rank) {
+    static const std::string shortRank = Sjis("位  ");
+    static const std::string longRank = Sjis("位 ");
+    return Decimal(rank + 1) + (rank == kTopTen - 1 ? longRank : shortRank);
+}
+
+// Prize totals are kept in hundreds of thousands of yen: a 0 before 万円 makes them read
+// in tens of thousands.
+std::string PrizeText(int32_t prize) {
+    static const std::string tenThousandYen = Sjis("0万円");
+    return Decimal(prize) + tenThousandYen;
+}
+
+}  // namespace
+
+void DrawTopHorses(const World& world, Canvas& canvas) {
+    static const std::string heading = Sjis("*********** 競走馬賞金十傑 ***********");
+    canvas.Text(0, 0, heading);
+    DrawFooter(canvas);
+    for (int32_t rank = 0; rank < kTopTen; ++rank) {
+        const int32_t horse = world.horseRankOrder[rank];
+        canvas.Text(20, RowY(rank), RankLead(rank) + std::string(Text(world.horseNames[horse])));
+        canvas.Text(250, RowY(rank), PrizeText(world.horses[horse].totalPrize()));
+    }
+}
+
+void DrawTopJockeys(const World& world, Canvas& canvas) {
+    static const std::string heading = Sjis("************ 騎手賞金十傑 ************");
+    static const std::string playerLevel = Sjis("あなたの騎手レベル　");
+    canvas.Text(0, 0, heading);
+    DrawFooter(canvas);
+    for (int32_t rank = 0; rank < kTopTen; ++rank) {
+        const int32_t jockey = world.jockeyRankOrder[rank];
+        canvas.Text(20, RowY(rank), RankLead(rank) + std::string(Text(world.jockeyNames[jockey])));
+        canvas.Text(250, RowY(rank), PrizeText(world.jockeys[jockey].yearPrize()));
+    }
+    // Only the advanced game lets the player's skill grow, so only it shows the level.
+    if (world.gameLevel == 3) {
+        canvas.Text(0, 290, playerLevel + Decimal(world.jockeys[kPlayerJockey].skill()));
+    }
+}
+
+void DrawRecordTimes(const World& world, Canvas& canvas) {
+    static const std::string heading = Sjis("*********** レコードタイム ***********");
+    canvas.Text(0, 0, heading);
+    DrawFooter(canvas);
+    for (int32_t row = 0; row < kRecordRows; ++row) {
+        const RecordTimeRow& record = world.recordTimes[row];
+        canvas.Text(10, RowY(row),
+                    Decimal(record.distance()) + "m  " + std::string(Text(world.recordHolderNames[row])));
+        canvas.Text(300, RowY(row), RaceTimeText(record.time(), true));
+    }
+}
+
+}  // namespace brn
