@@ -61,7 +61,8 @@ bool AfterCalendar(Game& game, SeasonStats& stats, const Options& options, std::
     return true;
 }
 
-// One race day as the race button runs it; false when the race never ends.
+}  // namespace
+
 bool RunRaceDay(Game& game, SeasonStats& stats, const Options& options, std::ostream& err) {
     SilentRaceDayUi ui;
     if (BuildField(game, ui) == 1) {
@@ -91,8 +92,6 @@ bool RunRaceDay(Game& game, SeasonStats& stats, const Options& options, std::ost
     AdvanceCalendar(game);
     return AfterCalendar(game, stats, options, err);
 }
-
-}  // namespace
 
 int RunSimulation(const Options& options, std::ostream& out, std::ostream& err) {
     int64_t next = options.seed;

@@ -5,8 +5,15 @@
 #include <ostream>
 
 #include "options.h"
+#include "world/game.h"
 
 namespace brn::sim {
+
+class SeasonStats;
+
+// One race day as the race button runs it, with the year's end when it comes; false when a
+// check fails or a race never ends (the reason goes to err).
+bool RunRaceDay(Game& game, SeasonStats& stats, const Options& options, std::ostream& err);
 
 // Returns the process exit code: 0, 1 for a refused file or a broken invariant.
 int RunSimulation(const Options& options, std::ostream& out, std::ostream& err);
