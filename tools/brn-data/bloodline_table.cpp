@@ -1,0 +1,76 @@
+// bloodlines.csv <-> the bloodline table: the sire lines and the factors that give each
+// its character when a new horse of the line is generated.
+
+#include <array>
+
+#include "data_error.h"
+#include "data_tables.h"
+#include "sheet.h"
+#include "slot_extras.h"
+
+namespace brn::data {
+namespace {
+
+// Factors 0 to 6 have a column each; 7 to 19 are read by nothing.
+const SheetLayout kLayout{
+    {"bloodlineCount"},
+    {"slot", "name", "originKind", "shortRating", "middleRating", "longRating", "dirt", "growth", "whipTolerance"},
+    {kOtherWordsColumn, kNameTailColumn}};
+constexpr int kFactorColumns = 7;
+constexpr int kFirstFactorColumn = 2;
+constexpr std::array<int, kFactorColumns> kNamedFactors = {0, 1, 2, 3, 4, 5, 6};
+
+// Factor 0: 2 a foreign-bred line, 0 a flagged line, 1 neither. Factors 1 to 6 are
+// chances: 1 never, 2 rarely, 3 half the time, higher ever more often; 0 nearly always.
+constexpr int32_t kMaxOriginKind = 2;
+constexpr int32_t kMaxChance = 100;
+
+std::string_view FactorColumn(int factor) { return kLayout.columns[kFirstFactorColumn + factor]; }
+
+}  // namespace
+
+void CompileBloodlines(std::string_view csv, World& world) {
+    Sheet sheet(csv, kLayout);
+    world.bloodlineCount = sheet.Setting("bloodlineCount", 1, kBloodlineSlots);
+    world.bloodlines = {};
+    world.bloodlineNames = {};
+    std::array<bool, kBloodlineSlots> seen{};
+    for (const SheetRecord& record : sheet.records()) {
+        int32_t slot = record.Int("slot", 0, kBloodlineSlots - 1);
+        if (slot >= world.bloodlineCount)
+            record.Fail("slot", "slot " + std::to_string(slot) + " is not in use (bloodlineCount " +
+                                    std::to_string(world.bloodlineCount) + ")");
+        if (seen[slot]) record.Fail("slot", "slot " + std::to_string(slot) + " is given twice");
+        seen[slot] = true;
+        std::string name = record.Name("name", kHorseNameBytes - 1);
+        auto& factors = world.bloodlines[slot].factors;
+        factors[0] = record.Int(FactorColumn(0), 0, kMaxOriginKind);
+        for (int factor = 1; factor < kFactorColumns; ++factor)
+            factors[factor] = record.Int(FactorColumn(factor), 0, kMaxChance);
+        ReadOtherWords(record, factors, kNamedFactors);
+        StoreName(record, world.bloodlineNames[slot], name);
+    }
+    for (int slot = 0; slot < world.bloodlineCount; ++slot)
+        if (!seen[slot]) sheet.FailSetting("bloodlineCount", "bloodline slot " + std::to_string(slot) + " has no row");
+}
+
+std::string DecompileBloodlines(const World& world) {
+    std::vector<std::string> header(kLayout.columns.begin(), kLayout.columns.end());
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> otherWords;
+    std::vector<std::string> nameTails;
+    for (int slot = 0; slot < world.bloodlineCount && slot < kBloodlineSlots; ++slot) {
+        const auto& factors = world.bloodlines[slot].factors;
+        const BloodlineName& name = world.bloodlineNames[slot];
+        std::vector<std::string> row = {std::to_string(slot),
+                                        NameUtf8(Text(name), "bloodline slot " + std::to_string(slot))};
+        for (int factor = 0; factor < kFactorColumns; ++factor) row.push_back(std::to_string(factors[factor]));
+        rows.push_back(row);
+        otherWords.push_back(OtherWordsText(factors, kNamedFactors));
+        nameTails.push_back(NameTailText(name));
+    }
+    AppendExtras(header, rows, otherWords, nameTails);
+    return WriteSheet({{"bloodlineCount", world.bloodlineCount}}, header, rows);
+}
+
+}  // namespace brn::data

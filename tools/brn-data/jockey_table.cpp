@@ -1,0 +1,59 @@
+// jockeys.csv <-> the jockey table: who rides, and how well.
+
+#include <array>
+
+#include "data_error.h"
+#include "data_tables.h"
+#include "sheet.h"
+#include "slot_extras.h"
+#include "world/validation.h"
+
+namespace brn::data {
+namespace {
+
+const SheetLayout kLayout{{"jockeyCount"}, {"slot", "name", "skill"}, {kOtherWordsColumn, kNameTailColumn}};
+constexpr std::array<int, 1> kNamedWords = {6};  // skill; a data file's season statistics stay 0
+
+}  // namespace
+
+void CompileJockeys(std::string_view csv, World& world) {
+    Sheet sheet(csv, kLayout);
+    world.jockeyCount = sheet.Setting("jockeyCount", kMinJockeys, kJockeySlots);
+    world.jockeys = {};
+    world.jockeyNames = {};
+    std::array<bool, kJockeySlots> seen{};
+    for (const SheetRecord& record : sheet.records()) {
+        int32_t slot = record.Int("slot", 0, kJockeySlots - 1);
+        if (slot >= world.jockeyCount)
+            record.Fail("slot", "slot " + std::to_string(slot) + " is not in use (jockeyCount " +
+                                    std::to_string(world.jockeyCount) + ")");
+        if (seen[slot]) record.Fail("slot", "slot " + std::to_string(slot) + " is given twice");
+        seen[slot] = true;
+        std::string name = record.Name("name", slot == kPlayerJockey ? kPlayerNameBytes : kJockeyNameBytes - 1);
+        JockeyRecord& jockey = world.jockeys[slot];
+        jockey.skill() = record.Int("skill", 0, kMaxSkill);
+        ReadOtherWords(record, jockey.words, kNamedWords);
+        StoreName(record, world.jockeyNames[slot], name);
+    }
+    for (int slot = 0; slot < world.jockeyCount; ++slot)
+        if (!seen[slot]) sheet.FailSetting("jockeyCount", "jockey slot " + std::to_string(slot) + " has no row");
+}
+
+std::string DecompileJockeys(const World& world) {
+    std::vector<std::string> header(kLayout.columns.begin(), kLayout.columns.end());
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> otherWords;
+    std::vector<std::string> nameTails;
+    for (int slot = 0; slot < world.jockeyCount && slot < kJockeySlots; ++slot) {
+        const JockeyRecord& jockey = world.jockeys[slot];
+        const JockeyName& name = world.jockeyNames[slot];
+        rows.push_back({std::to_string(slot), NameUtf8(Text(name), "jockey slot " + std::to_string(slot)),
+                        std::to_string(jockey.skill())});
+        otherWords.push_back(OtherWordsText(jockey.words, kNamedWords));
+        nameTails.push_back(NameTailText(name));
+    }
+    AppendExtras(header, rows, otherWords, nameTails);
+    return WriteSheet({{"jockeyCount", world.jockeyCount}}, header, rows);
+}
+
+}  // namespace brn::data

@@ -1,0 +1,51 @@
+// brn-data: compiles the game's CSV sources into its three data files and turns data
+// files back into CSV.
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "data_files.h"
+
+namespace {
+
+constexpr int kDataFault = 1;
+constexpr int kUsageFault = 2;
+
+constexpr std::string_view kUsage =
+    "usage: brn-data compile DATA_DIR OUT_DIR\n"
+    "         reads DATA_DIR/jockeys.csv, races.csv and bloodlines.csv and writes\n"
+    "         OUT_DIR/brnjock4.dat, brnrace4.dat and brnbred4.dat\n"
+    "       brn-data decompile DAT_FILE OUT_CSV\n"
+    "         turns one data file (told apart by its length) into its CSV source\n"
+    "       brn-data decompile GAME_DIR OUT_DIR\n"
+    "         turns the three data files of GAME_DIR into the three CSV sources\n"
+    "Faults are reported as file:line:column: message; the exit code is then 1\n"
+    "(2 for a wrong command line).\n";
+
+int Usage() {
+    std::cerr << kUsage;
+    return kUsageFault;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) return Usage();
+    std::string_view command = argv[1];
+    std::filesystem::path from = argv[2];
+    std::filesystem::path to = argv[3];
+    std::string errors;
+    bool done = false;
+    if (command == "compile") {
+        done = brn::data::CompileFolder(from, to, errors);
+    } else if (command == "decompile") {
+        done = std::filesystem::is_directory(from) ? brn::data::DecompileFolder(from, to, errors)
+                                                   : brn::data::DecompileFile(from, to, errors);
+    } else {
+        return Usage();
+    }
+    std::cerr << errors;
+    return done ? 0 : kDataFault;
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The shape of every data source: a few settings rows ("name,value") at the top, then a
+// header row naming the columns, then one row per record. Settings and cells are read
+// strictly; every fault names its line and column.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "csv.h"
+
+namespace brn::data {
+
+struct SheetLayout {
+    std::vector<std::string_view> settings;         // every one required, integers
+    std::vector<std::string_view> columns;          // the header starts with these, in order
+    std::vector<std::string_view> optionalColumns;  // may follow, in any order
+};
+
+class SheetRecord {
+public:
+    SheetRecord(CsvRow row, const std::vector<std::string>* header) : row_(std::move(row)), header_(header) {}
+
+    int line() const { return row_.line; }
+    bool Has(std::string_view column) const { return Find(column) != nullptr; }
+    const std::string& Text(std::string_view column) const { return Cell(column).text; }
+    int32_t Int(std::string_view column, int32_t low, int32_t high) const;
+    int32_t OneOf(std::string_view column, std::initializer_list<int32_t> allowed) const;
+    // The name in Shift-JIS: not empty, no control characters, at most maxBytes long.
+    std::string Name(std::string_view column, std::size_t maxBytes) const;
+    [[noreturn]] void Fail(std::string_view column, const std::string& message) const;
+
+private:
+    const CsvCell* Find(std::string_view column) const;
+    const CsvCell& Cell(std::string_view column) const;
+
+    CsvRow row_;
+    const std::vector<std::string>* header_;
+};
+
+class Sheet {
+public:
+    Sheet(std::string_view text, const SheetLayout& layout);
+    Sheet(const Sheet&) = delete;
+    Sheet& operator=(const Sheet&) = delete;
+
+    int32_t Setting(std::string_view name, int32_t low, int32_t high) const;
+    [[noreturn]] void FailSetting(std::string_view name, const std::string& message) const;
+    const std::vector<SheetRecord>& records() const { return records_; }
+
+private:
+    struct SettingRow {
+        std::string name;
+        CsvCell value;
+    };
+    const SettingRow& FindSetting(std::string_view name) const;
+    void ReadHeader(const CsvRow& row, const SheetLayout& layout);
+
+    std::vector<SettingRow> settings_;
+    std::vector<std::string> header_;
+    std::vector<SheetRecord> records_;
+};
+
+// Strict decimal: an optional minus and digits, nothing else, within int32.
+bool ParseInt32(std::string_view text, int32_t& value);
+
+// Writes a sheet: the settings rows, the header, the records.
+std::string WriteSheet(const std::vector<std::pair<std::string_view, int32_t>>& settings,
+                       const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows);
+
+}  // namespace brn::data

@@ -1,0 +1,59 @@
+#pragma once
+// What a data file may hold beyond the columns people edit: record words that have no
+// column of their own (reserved words, a jockey's season statistics) and the bytes a name
+// field keeps after its NUL. Our own data leaves them zero; two optional columns carry
+// them so that any data file the game accepts turns into CSV and back unchanged.
+//   otherWords: "index=value" items separated by spaces, e.g. "5=12 9=-1"
+//   nameTail:   the bytes after the NUL in hexadecimal, up to the last non-zero byte
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sheet.h"
+#include "world/text_field.h"
+
+namespace brn::data {
+
+inline constexpr std::string_view kOtherWordsColumn = "otherWords";
+inline constexpr std::string_view kNameTailColumn = "nameTail";
+
+// The record's words whose index is not in `named`, as "index=value" items.
+std::string OtherWordsText(std::span<const int32_t> words, std::span<const int> named);
+// Sets the words listed in the record's otherWords cell (the others keep their value).
+void ReadOtherWords(const SheetRecord& record, std::span<int32_t> words, std::span<const int> named);
+
+std::string HexText(std::string_view bytes);
+// The bytes of a hexadecimal cell, at most maxBytes of them.
+std::string ReadHex(const SheetRecord& record, std::string_view column, std::size_t maxBytes);
+
+template <std::size_t N>
+std::string NameTailText(const TextField<N>& field) {
+    std::size_t start = std::min(Text(field).size() + 1, N);
+    std::size_t end = N;
+    while (end > start && field[end - 1] == '\0') --end;
+    return HexText(std::string_view(field.data() + start, end - start));
+}
+
+// Writes the name and, when the record has a nameTail cell, the bytes after its NUL.
+template <std::size_t N>
+void StoreName(const SheetRecord& record, TextField<N>& field, const std::string& name) {
+    CopyText(field, name);
+    if (!record.Has(kNameTailColumn)) return;
+    std::string tail = ReadHex(record, kNameTailColumn, N - name.size() - 1);
+    std::copy(tail.begin(), tail.end(), field.begin() + static_cast<std::ptrdiff_t>(name.size() + 1));
+}
+
+// The UTF-8 form of a Shift-JIS name read from a data file; `what` names it in the error.
+std::string NameUtf8(std::string_view cp932, const std::string& what);
+
+// Adds the otherWords and nameTail columns to a sheet being written, each only when some
+// record needs it.
+void AppendExtras(std::vector<std::string>& header, std::vector<std::vector<std::string>>& rows,
+                  const std::vector<std::string>& otherWords, const std::vector<std::string>& nameTails);
+
+}  // namespace brn::data
