@@ -1,0 +1,96 @@
+#pragma once
+// The game's artwork, drawn from code: the ten bitmaps BITMAP0 to BITMAP9 and the start
+// sound BRGATE2.WAV. The screens copy fixed regions out of these pictures, so their
+// sizes and the boxes below are fixed; everything else is free to look good.
+
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <array>
+
+namespace brn::art {
+
+inline constexpr int kBitmapCount = 10;
+
+// Race-view tile sheet: 7 x 4 tiles of 10 x 15.
+inline constexpr int kTileWidth = 10;
+inline constexpr int kTileHeight = 15;
+inline constexpr int kTileColumns = 7;
+inline constexpr int kTileRows = 4;
+// Columns of the sheet: three gait frames of another runner, three of the player's
+// runner; on the track rows the posts, the plain track, the rails and the gate stall.
+inline constexpr int kPost100m = 0;
+inline constexpr int kPost400m = 1;
+inline constexpr int kWinningPost = 2;
+inline constexpr int kPlainTrack = 3;
+inline constexpr int kInnerRail = 4;
+inline constexpr int kOuterRail = 5;
+inline constexpr int kGateStall = 6;
+inline constexpr int kPlayerFrames = 3;
+
+// Race-view frame (drawn at x = 160 of the window): the white boxes that the clock strip
+// and the course plan cover exactly.
+inline constexpr QRect kClockBox{5, 61, 80, 20};
+inline constexpr QRect kPlanBox{91, 41, 120, 100};
+
+// Race-card background: the white box the race name and its conditions are written in
+// (the text line at y = 22, from x = 11 across the width of the screen).
+inline constexpr QRect kRaceInfoBox{5, 14, 366, 32};
+// Race-menu background: the white board carrying the race line at y = 60 and the
+// conditions at y = 80.
+inline constexpr QRect kRaceBoardBox{30, 52, 336, 48};
+
+// Buttons: 165 x 30, normal in the left half, highlighted in the right.
+inline constexpr int kButtonWidth = 165;
+inline constexpr int kButtonHeight = 30;
+
+// Course plan markers: where the 6 x 6 marker is copied for each course-layout character.
+struct MarkerPlace {
+    char segment;
+    int dx;
+    int dy;
+};
+inline constexpr std::array<MarkerPlace, 13> kMarkerPlaces{{{'0', 63, 73},
+                                                            {'1', 36, 73},
+                                                            {'2', 8, 66},
+                                                            {'3', 8, 41},
+                                                            {'4', 36, 35},
+                                                            {'5', 63, 35},
+                                                            {'6', 83, 41},
+                                                            {'7', 83, 66},
+                                                            {'8', 87, 35},
+                                                            {'9', 106, 41},
+                                                            {'A', 106, 66},
+                                                            {'B', 87, 73},
+                                                            {'C', 108, 35}}};
+
+struct Artwork {
+    std::array<QImage, kBitmapCount> bitmaps;  // BITMAP0 .. BITMAP9
+    QByteArray startSound;                     // BRGATE2.WAV
+};
+
+QImage DrawTitle();                 // BITMAP0, 380 x 401
+QImage DrawTileSheet();             // BITMAP1, 70 x 60
+QImage DrawRaceFrame();             // BITMAP2, 214 x 356
+QImage DrawRaceMenuBackground();    // BITMAP3, 374 x 356
+QImage DrawRaceClock();             // BITMAP4, 80 x 480
+QImage DrawRaceCardBackground();    // BITMAP5, 374 x 356
+QImage DrawCardButtons();           // BITMAP6, 330 x 90
+QImage DrawMenuButtons();           // BITMAP7, 330 x 267
+QImage DrawCoursePlan();            // BITMAP8, 120 x 100
+QImage DrawMarker();                // BITMAP9, 6 x 6
+QByteArray SynthesizeStartSound();  // a bell, then the gates banging open
+
+Artwork DrawArtwork();
+
+// Writes bitmaps/BITMAP0.png .. BITMAP9.png and sound/BRGATE2.WAV under `resourcesDir`.
+// Returns an empty string on success, otherwise what failed.
+QString WriteArtwork(const Artwork& artwork, const QString& resourcesDir);
+
+// Every bitmap at 1:1 and at 4x, and mock-ups of the race menu, the race card and a race
+// in progress composed from them, for review.
+QImage ContactSheet(const Artwork& artwork);
+
+}  // namespace brn::art

@@ -1,0 +1,302 @@
+// The committed pictures and sound are exactly what the generator draws, and the regions
+// the game's screens copy from them are where the screens expect them.
+
+#include "artwork.h"
+#include "palette.h"
+#include "png.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <set>
+
+namespace brn::art {
+namespace {
+
+const Artwork& Drawn() {
+    static const Artwork artwork = DrawArtwork();
+    return artwork;
+}
+
+QByteArray Committed(const QString& relative) {
+    QFile file(QStringLiteral(BRN_ART_RESOURCES "/") + relative);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+bool AllOf(const QImage& image, const QRect& box, QRgb colour) {
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (!image.valid(x, y) || (image.pixel(x, y) | 0xFF000000u) != colour) return false;
+    return true;
+}
+
+bool AnyOf(const QImage& image, const QRect& box, QRgb colour) {
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (image.valid(x, y) && (image.pixel(x, y) | 0xFF000000u) == colour) return true;
+    return false;
+}
+
+// The pixels on the one-pixel ring just outside `box`.
+bool RingHasNo(const QImage& image, const QRect& box, QRgb colour) {
+    QRect ring = box.adjusted(-1, -1, 1, 1);
+    for (int x = ring.left(); x <= ring.right(); ++x)
+        if (image.pixel(x, ring.top()) == colour || image.pixel(x, ring.bottom()) == colour) return false;
+    for (int y = ring.top(); y <= ring.bottom(); ++y)
+        if (image.pixel(ring.left(), y) == colour || image.pixel(ring.right(), y) == colour) return false;
+    return true;
+}
+
+TEST(Artwork, CommittedFilesAreWhatTheGeneratorDraws) {
+    for (int i = 0; i < kBitmapCount; ++i) {
+        SCOPED_TRACE(i);
+        QByteArray committed = Committed(QStringLiteral("bitmaps/BITMAP%1.png").arg(i));
+        ASSERT_FALSE(committed.isEmpty());
+        EXPECT_TRUE(committed == EncodePng(Drawn().bitmaps[i]));
+    }
+    QByteArray sound = Committed(QStringLiteral("sound/BRGATE2.WAV"));
+    ASSERT_FALSE(sound.isEmpty());
+    EXPECT_TRUE(sound == Drawn().startSound);
+}
+
+TEST(Artwork, DrawingTwiceGivesTheSameBytes) {
+    Artwork again = DrawArtwork();
+    for (int i = 0; i < kBitmapCount; ++i) EXPECT_TRUE(EncodePng(again.bitmaps[i]) == EncodePng(Drawn().bitmaps[i]));
+    EXPECT_TRUE(again.startSound == Drawn().startSound);
+}
+
+TEST(Artwork, EveryBitmapHasItsSize) {
+    const QSize sizes[kBitmapCount] = {{380, 401}, {70, 60},  {214, 356}, {374, 356}, {80, 480},
+                                       {374, 356}, {330, 90}, {330, 267}, {120, 100}, {6, 6}};
+    for (int i = 0; i < kBitmapCount; ++i) EXPECT_EQ(Drawn().bitmaps[i].size(), sizes[i]) << "BITMAP" << i;
+}
+
+TEST(Artwork, CommittedPngsLoadWithTheirSizes) {
+    for (int i = 0; i < kBitmapCount; ++i) {
+        QImage loaded = QImage::fromData(Committed(QStringLiteral("bitmaps/BITMAP%1.png").arg(i)), "PNG");
+        EXPECT_EQ(loaded.size(), Drawn().bitmaps[i].size()) << "BITMAP" << i;
+    }
+}
+
+// The race view copies the clock strip to (165, 61) and the course plan to (251, 41) of
+// the window, the frame itself standing at x = 160.
+TEST(RaceFrame, ClockAndPlanBoxesAreWhiteAndExactlyThere) {
+    const QImage& frame = Drawn().bitmaps[2];
+    const QRect clock(165 - 160, 61, 80, 20);
+    const QRect plan(251 - 160, 41, 120, 100);
+    EXPECT_EQ(kClockBox, clock);
+    EXPECT_EQ(kPlanBox, plan);
+    for (const QRect& box : {clock, plan}) {
+        EXPECT_TRUE(AllOf(frame, box, kWhite));
+        EXPECT_TRUE(RingHasNo(frame, box, kWhite)) << "the white box is larger than the picture covering it";
+    }
+}
+
+// The race card writes its race line at (11, 22) and the conditions at (250, 22), 16
+// pixels high, black on white.
+TEST(RaceCardBackground, InformationBoxHoldsTheRaceLine) {
+    const QImage& card = Drawn().bitmaps[5];
+    EXPECT_TRUE(AllOf(card, QRect(11, 22, 360 - 11, 16), kWhite));
+    EXPECT_TRUE(AllOf(card, QRect(5, 14, 366, 32), kWhite));
+    EXPECT_FALSE(AnyOf(card, QRect(0, 60, 374, 296), kWhite)) << "no white below the box to show through";
+}
+
+// The race menu writes the race at (40, 60) and its conditions at (100, 80).
+TEST(RaceMenuBackground, BoardHoldsTheRaceLines) {
+    const QImage& menu = Drawn().bitmaps[3];
+    EXPECT_TRUE(AllOf(menu, QRect(40, 60, 320, 16), kWhite));
+    EXPECT_TRUE(AllOf(menu, QRect(100, 80, 200, 16), kWhite));
+}
+
+struct ButtonSheetCase {
+    int bitmap;
+    int buttons;
+};
+
+double Brightness(const QImage& image, const QRect& box) {
+    double sum = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) sum += qGray(image.pixel(x, y));
+    return sum / (box.width() * box.height());
+}
+
+TEST(Buttons, HighlightedHalfIsClearlyBrighterAndEveryButtonDiffers) {
+    for (ButtonSheetCase c : {ButtonSheetCase{6, 3}, ButtonSheetCase{7, 5}}) {
+        const QImage& sheet = Drawn().bitmaps[c.bitmap];
+        std::set<QByteArray> faces;
+        for (int i = 0; i < c.buttons; ++i) {
+            SCOPED_TRACE(testing::Message() << "BITMAP" << c.bitmap << " button " << i);
+            QImage normal = sheet.copy(0, 30 * i, 165, 30);
+            QImage lit = sheet.copy(165, 30 * i, 165, 30);
+            EXPECT_NE(normal, lit);
+            EXPECT_GT(Brightness(lit, lit.rect()), Brightness(normal, normal.rect()) + 3);
+            faces.insert(EncodePng(normal));
+        }
+        EXPECT_EQ(faces.size(), static_cast<size_t>(c.buttons)) << "two buttons carry the same picture";
+    }
+}
+
+TEST(RaceClock, TwentyFourDistinctStrips) {
+    const QImage& clock = Drawn().bitmaps[4];
+    std::set<QByteArray> strips;
+    for (int n = 0; n < 24; ++n) strips.insert(EncodePng(clock.copy(0, 20 * n, 80, 20)));
+    EXPECT_EQ(strips.size(), 24u);
+}
+
+// Tile (n, m) of the sheet is the 10 x 15 rectangle at (10 n, 15 m).
+QImage Tile(int column, int row) { return Drawn().bitmaps[1].copy(10 * column, 15 * row, 10, 15); }
+
+TEST(TileSheet, OnlyThePlayersRunnerWearsTheWhiteSaddleCloth) {
+    for (int surface = 0; surface < 2; ++surface)
+        for (int column = 0; column < 6; ++column)
+            EXPECT_EQ(AnyOf(Tile(column, surface), QRect(0, 0, 10, 15), kWhite), column >= 3)
+                << "column " << column << " row " << surface;
+}
+
+TEST(TileSheet, ThreeDifferentGaitFramesAndDistinctTracks) {
+    for (int surface = 0; surface < 2; ++surface) {
+        EXPECT_NE(Tile(0, surface), Tile(1, surface));
+        EXPECT_NE(Tile(1, surface), Tile(2, surface));
+        EXPECT_NE(Tile(0, surface), Tile(2, surface));
+    }
+    for (int column = 0; column < 7; ++column) EXPECT_NE(Tile(column, 2), Tile(column, 3)) << column;
+}
+
+// Runners are drawn over the plain track of their surface, posts and rails too, so the
+// pixels at the tile's top corners (where no sprite reaches) are the plain track's.
+TEST(TileSheet, SpritesAndPostsStandOnThePlainTrackOfTheirSurface) {
+    for (int surface = 0; surface < 2; ++surface) {
+        QImage plain = Tile(3, surface + 2);
+        for (int column = 0; column < 6; ++column) {
+            QImage sprite = Tile(column, surface);
+            EXPECT_EQ(sprite.pixel(0, 0), plain.pixel(0, 0)) << column;
+            EXPECT_EQ(sprite.pixel(9, 0), plain.pixel(9, 0)) << column;
+        }
+    }
+}
+
+TEST(TileSheet, InnerRailOnTheLeftOuterRailOnTheRight) {
+    for (int row = 2; row < 4; ++row) {
+        EXPECT_TRUE(AnyOf(Tile(4, row), QRect(0, 0, 5, 15), kRail));
+        EXPECT_FALSE(AnyOf(Tile(4, row), QRect(5, 0, 5, 15), kRail));
+        EXPECT_TRUE(AnyOf(Tile(5, row), QRect(5, 0, 5, 15), kRail));
+        EXPECT_FALSE(AnyOf(Tile(5, row), QRect(0, 0, 5, 15), kRail));
+    }
+}
+
+TEST(TileSheet, WinningPostIsRedAndWhite) {
+    for (int row = 2; row < 4; ++row) {
+        EXPECT_TRUE(AnyOf(Tile(2, row), QRect(0, 0, 10, 15), kRed));
+        EXPECT_FALSE(AnyOf(Tile(0, row), QRect(0, 0, 10, 15), kRed));
+        EXPECT_FALSE(AnyOf(Tile(1, row), QRect(0, 0, 10, 15), kRed));
+    }
+}
+
+// Where the race view sets the 6 x 6 marker for each course character.
+struct MarkerCase {
+    char segment;
+    int dx;
+    int dy;
+};
+constexpr MarkerCase kMarkers[] = {{'0', 63, 73}, {'1', 36, 73}, {'2', 8, 66},  {'3', 8, 41},  {'4', 36, 35},
+                                   {'5', 63, 35}, {'6', 83, 41}, {'7', 83, 66}, {'8', 87, 35}, {'9', 106, 41},
+                                   {'A', 106, 66}, {'B', 87, 73}, {'C', 108, 35}};
+
+bool OnTrack(QRgb pixel) { return pixel == kTurf || pixel == kTurfLight || pixel == kRed || pixel == kWhite; }
+
+TEST(CoursePlan, EveryMarkerPlaceLiesOnTheCourse) {
+    const QImage& plan = Drawn().bitmaps[8];
+    for (MarkerCase m : kMarkers) {
+        int onTrack = 0;
+        for (int y = m.dy + 2; y <= m.dy + 3; ++y)
+            for (int x = m.dx + 2; x <= m.dx + 3; ++x) onTrack += OnTrack(plan.pixel(x, y));
+        EXPECT_GE(onTrack, 3) << "marker " << m.segment;
+    }
+}
+
+TEST(CoursePlan, TableOfPlacesMatchesTheRaceView) {
+    ASSERT_EQ(std::size(kMarkers), kMarkerPlaces.size());
+    for (size_t i = 0; i < kMarkerPlaces.size(); ++i) {
+        EXPECT_EQ(kMarkerPlaces[i].segment, kMarkers[i].segment);
+        EXPECT_EQ(kMarkerPlaces[i].dx, kMarkers[i].dx);
+        EXPECT_EQ(kMarkerPlaces[i].dy, kMarkers[i].dy);
+    }
+}
+
+// The outer loop stretches the course to the right: there is track right of x = 100
+// on the middle row, and track both at the inner bend and at the outer one.
+TEST(CoursePlan, LongerOuterLoopOnTheRight) {
+    const QImage& plan = Drawn().bitmaps[8];
+    auto trackOnRow = [&](int y, int from, int to) {
+        for (int x = from; x <= to; ++x)
+            if (OnTrack(plan.pixel(x, y))) return true;
+        return false;
+    };
+    EXPECT_TRUE(trackOnRow(57, 0, 20));    // left bend
+    EXPECT_TRUE(trackOnRow(57, 80, 92));   // inner right bend
+    EXPECT_TRUE(trackOnRow(57, 100, 119)); // outer right bend
+    EXPECT_FALSE(trackOnRow(57, 25, 75));  // infield
+}
+
+uint32_t Le32(const QByteArray& bytes, int at) { return qFromLittleEndian<uint32_t>(bytes.constData() + at); }
+uint16_t Le16(const QByteArray& bytes, int at) { return qFromLittleEndian<uint16_t>(bytes.constData() + at); }
+
+TEST(StartSound, IsAShortSixteenBitPcmWave) {
+    const QByteArray& wav = Drawn().startSound;
+    ASSERT_GE(wav.size(), 44);
+    EXPECT_EQ(wav.left(4), "RIFF");
+    EXPECT_EQ(Le32(wav, 4), static_cast<uint32_t>(wav.size() - 8));
+    EXPECT_EQ(wav.mid(8, 8), "WAVEfmt ");
+    EXPECT_EQ(Le16(wav, 20), 1);   // PCM
+    EXPECT_EQ(Le16(wav, 22), 1);   // mono
+    EXPECT_EQ(Le16(wav, 34), 16);  // bits per sample
+    const uint32_t rate = Le32(wav, 24);
+    EXPECT_EQ(Le32(wav, 28), rate * 2);
+    EXPECT_EQ(wav.mid(36, 4), "data");
+    const uint32_t data = Le32(wav, 40);
+    EXPECT_EQ(data, static_cast<uint32_t>(wav.size() - 44));
+    const double seconds = static_cast<double>(data) / 2 / rate;
+    EXPECT_GT(seconds, 0.8);
+    EXPECT_LT(seconds, 3.0);
+}
+
+// The bell rings first and the gates bang open after it: the loudest moment comes in
+// the second half, but the first half is not silent.
+TEST(StartSound, BellThenGates) {
+    const QByteArray& wav = Drawn().startSound;
+    const int samples = (wav.size() - 44) / 2;
+    auto peak = [&](int from, int to) {
+        int loudest = 0;
+        for (int i = from; i < to; ++i)
+            loudest = std::max(loudest, std::abs(static_cast<int>(qFromLittleEndian<int16_t>(wav.constData() + 44 + 2 * i))));
+        return loudest;
+    };
+    const int firstHalf = peak(0, samples / 2);
+    const int secondHalf = peak(samples / 2, samples);
+    EXPECT_GT(firstHalf, 4000);
+    EXPECT_GT(secondHalf, firstHalf);
+    EXPECT_LT(peak(samples - 100, samples), 1500) << "the sound ends in a click";
+}
+
+TEST(PngEncoder, RoundTripsPaletteAndTrueColourPictures) {
+    QImage few(7, 5, QImage::Format_RGB32);
+    few.fill(kNavy);
+    few.setPixel(3, 2, kRed);
+    few.setPixel(6, 4, kWhite);
+    QImage many(40, 20, QImage::Format_RGB32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) many.setPixel(x, y, qRgb(x * 6, y * 12, (x * y) % 256));
+    for (const QImage& image : {few, many}) {
+        QImage loaded = QImage::fromData(EncodePng(image), "PNG").convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(loaded.size(), image.size());
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) ASSERT_EQ(loaded.pixel(x, y), image.pixel(x, y)) << x << "," << y;
+    }
+}
+
+}  // namespace
+}  // namespace brn::art

@@ -1,0 +1,106 @@
+// BITMAP0, the title picture. The screen shows it from (5, 40), so the picture is
+// composed for that window: a summer sky over the grandstand, the home straight with its
+// white rail, the game's name in large gold letters and the line that tells the player
+// how to begin.
+
+#include "artwork.h"
+#include "lettering.h"
+#include "palette.h"
+#include "panels.h"
+
+namespace brn::art {
+namespace {
+
+constexpr int kTitleWidth = 380;
+constexpr int kTitleHeight = 401;
+// The part of the picture the title screen shows.
+constexpr QRect kShown{5, 40, 374, 356};
+
+constexpr int kHorizon = 170;
+constexpr int kRailTop = 214;
+
+void Sky(QImage& image) {
+    // Bands of sky, lighter towards the horizon, joined by a row of dither.
+    const QRgb bands[] = {kSkyHigh, kSky, kSkyLight};
+    const int edges[] = {0, 90, 140, kHorizon};
+    for (int b = 0; b < 3; ++b) Fill(image, QRect(0, edges[b], kTitleWidth, edges[b + 1] - edges[b]), bands[b]);
+    for (int b = 1; b < 3; ++b)
+        for (int x = 0; x < kTitleWidth; x += 2) {
+            Put(image, x + (edges[b] % 2), edges[b], bands[b - 1]);
+            Put(image, x + 1, edges[b] + 2, bands[b - 1]);
+        }
+}
+
+void Cloud(QImage& image, int x, int y, int width) {
+    Fill(image, QRect(x + 6, y, width - 12, 6), kCloud);
+    Fill(image, QRect(x, y + 6, width, 8), kCloud);
+    Fill(image, QRect(x + 12, y - 5, width / 3, 6), kCloud);
+    Fill(image, QRect(x + 2, y + 14, width - 4, 2), kCloudShade);
+}
+
+void Grandstand(QImage& image) {
+    Fill(image, QRect(0, kHorizon - 12, kTitleWidth, 12), kHillFar);
+    const QRect stand(200, 120, 175, 60);
+    Fill(image, QRect(stand.left() - 6, stand.top(), stand.width() + 12, 6), kRed);
+    for (int x = stand.left() - 6; x < stand.right() + 6; x += 8) Fill(image, QRect(x, stand.top() + 6, 4, 2), kRed);
+    Fill(image, QRect(stand.left(), stand.top() + 6, stand.width(), stand.height() - 6), kStandGrey);
+    for (int row = 0; row < 5; ++row)
+        for (int x = stand.left() + 2; x < stand.right(); x += 3)
+            Put(image, x + row % 2, stand.top() + 14 + row * 6, (x / 3 + row) % 4 ? kStandCrowd : kRed);
+    for (int x = stand.left() + 10; x < stand.right(); x += 40) Fill(image, QRect(x, stand.top() + 6, 2, 54), kSteelDark);
+}
+
+void Turf(QImage& image) {
+    Fill(image, QRect(0, kHorizon, kTitleWidth, kTitleHeight - kHorizon), kTurf);
+    for (int y = kHorizon; y < kTitleHeight; ++y)
+        if (((y - kHorizon) / 12) % 2 == 0) Fill(image, QRect(0, y, kTitleWidth, 1), kTurfLight);
+    // The rail along the far side of the straight, posts every 20 pixels.
+    Fill(image, QRect(0, kRailTop, kTitleWidth, 3), kRail);
+    Fill(image, QRect(0, kRailTop + 3, kTitleWidth, 1), kRailShade);
+    for (int x = 3; x < kTitleWidth; x += 20) {
+        Fill(image, QRect(x, kRailTop + 3, 2, 10), kRail);
+        Fill(image, QRect(x + 2, kRailTop + 4, 1, 9), kTurfShadow);
+    }
+}
+
+void Name(QImage& image) {
+    Mask letters = Enlarged(Thickened(TextMask(QStringLiteral("Brenlatto"))), 3);
+    Mask padded = Padded(letters, 2);
+    const int x = kShown.left() + (kShown.width() - padded.width) / 2;
+    const int y = kShown.top() + 14;
+    Stamp(image, x + 3, y + 3, padded, kNavyDark);  // the shadow
+    Mask edge = Ring(padded, true);
+    Stamp(image, x, y, edge, kInk);
+    Stamp(image, x, y, padded, kGold);
+    for (int my = 0; my < padded.height; ++my)
+        for (int mx = 0; mx < padded.width; ++mx)
+            if (padded.At(mx, my) && my < padded.height / 2) Put(image, x + mx, y + my, kGoldLight);
+    CaptionCentred(image, QRect(kShown.left(), y + padded.height + 4, kShown.width(), 16),
+                   QStringLiteral("〜 騎手になって一年を戦え 〜"), kWhite, kNavyDark);
+}
+
+void StartHint(QImage& image) {
+    const QRect plate(kShown.left() + 22, kShown.bottom() - 54, kShown.width() - 44, 42);
+    Fill(image, plate, kNavy);
+    GoldFrame(image, plate, 2);
+    CaptionCentred(image, plate.adjusted(0, 2, 0, -20), QStringLiteral("ファイルメニューの「新規ゲーム」で"), kCream,
+                   kInk);
+    CaptionCentred(image, plate.adjusted(0, 20, 0, -2), QStringLiteral("または「ロード」ではじめてください"), kCream,
+                   kInk);
+}
+
+}  // namespace
+
+QImage DrawTitle() {
+    QImage image = NewImage(kTitleWidth, kTitleHeight, kSky);
+    Sky(image);
+    Cloud(image, 30, 110, 60);
+    Cloud(image, 290, 70, 50);
+    Grandstand(image);
+    Turf(image);
+    Name(image);
+    StartHint(image);
+    return image;
+}
+
+}  // namespace brn::art
