@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "season/wrapping.h"
+
 namespace brn {
 namespace {
 
@@ -60,12 +62,11 @@ const GrowthRow* FindGrowthRow(int32_t age, int32_t month) {
     return nullptr;
 }
 
-// The product is taken wide so that a damaged growth value cannot overflow; the rating
-// itself moves with 32-bit wrap-around.
+// The product is taken wide so that a damaged growth value cannot overflow.
 int32_t Grown(GameRandom& random, int32_t rating, int32_t growth, const GrowthStep& step) {
     int64_t change = step.addend;
     if (step.divisor != 0) change += int64_t{random.Next()} * growth / step.divisor;
-    return static_cast<int32_t>(static_cast<uint32_t>(rating) + static_cast<uint32_t>(change));
+    return WrappingAdd(rating, change);
 }
 
 }  // namespace
