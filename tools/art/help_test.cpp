@@ -1,0 +1,83 @@
+// The help document: every page the viewer can reach from the index exists, is UTF-8
+// text the viewer can show, and the index leads to every topic a player looks for.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringConverter>
+#include <QStringDecoder>
+
+namespace {
+
+const QString kHelpDir = QStringLiteral(BRN_ART_RESOURCES "/help");
+
+QString ReadPage(const QString& name) {
+    QFile file(kHelpDir + "/" + name);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QByteArray bytes = file.readAll();
+    QStringDecoder decoder(QStringConverter::Utf8);
+    QString text = decoder.decode(bytes);
+    return decoder.hasError() ? QString() : text;
+}
+
+QStringList Links(const QString& page) {
+    QStringList links;
+    static const QRegularExpression href(QStringLiteral("href=\"([^\"#]+)"));
+    for (auto match = href.globalMatch(page); match.hasNext();) links << match.next().captured(1);
+    return links;
+}
+
+TEST(Help, EveryPageReachableFromTheIndexExists) {
+    QSet<QString> seen{QStringLiteral("index.html")};
+    QStringList open{QStringLiteral("index.html")};
+    while (!open.isEmpty()) {
+        QString name = open.takeLast();
+        QString page = ReadPage(name);
+        ASSERT_FALSE(page.isEmpty()) << qPrintable(name) << " is missing or not UTF-8";
+        EXPECT_TRUE(page.contains(QStringLiteral("<title>"))) << qPrintable(name);
+        for (const QString& link : Links(page)) {
+            EXPECT_FALSE(link.contains(':')) << qPrintable(name) << " leaves the help: " << qPrintable(link);
+            ASSERT_TRUE(QFile::exists(kHelpDir + "/" + link)) << qPrintable(name) << " -> " << qPrintable(link);
+            if (!seen.contains(link)) {
+                seen.insert(link);
+                if (link.endsWith(QStringLiteral(".html"))) open << link;
+            }
+        }
+    }
+    // No page lies in the folder that the index does not lead to.
+    for (const QString& file : QDir(kHelpDir).entryList(QDir::Files))
+        EXPECT_TRUE(seen.contains(file)) << qPrintable(file) << " cannot be reached from the index";
+}
+
+TEST(Help, IndexCoversEveryTopic) {
+    const QString index = ReadPage(QStringLiteral("index.html"));
+    const QStringList topics{QStringLiteral("はじめかた"), QStringLiteral("画面"),       QStringLiteral("キー"),
+                             QStringLiteral("乗りかた"),   QStringLiteral("クラス"),     QStringLiteral("負担重量"),
+                             QStringLiteral("オッズ"),     QStringLiteral("払戻"),       QStringLiteral("パスモード"),
+                             QStringLiteral("ゲームレベル"), QStringLiteral("保存")};
+    for (const QString& topic : topics) EXPECT_TRUE(index.contains(topic)) << qPrintable(topic);
+}
+
+// The pages quote the game's own words where the player meets them.
+TEST(Help, PagesQuoteTheGamesKeysAndMessages) {
+    struct Quote {
+        const char* page;
+        const char* text;
+    };
+    const Quote quotes[] = {
+        {"keys.html", "<span class=\"key\">8</span></td><td>カーソルを上へ</td><td>追う"},
+        {"keys.html", "<span class=\"key\">U</span></td><td>―</td><td>内へ"},
+        {"saving.html", "レースメニュー以外では、セーブできません。"},
+        {"saving.html", "brnv4.sv"},
+        {"settings.html", "ただいま計算中！！"},
+        {"odds.html", "450 円"},
+        {"start.html", "新規ゲーム"},
+    };
+    for (const Quote& q : quotes)
+        EXPECT_TRUE(ReadPage(q.page).contains(QString::fromUtf8(q.text))) << q.page << ": " << q.text;
+}
+
+}  // namespace
