@@ -328,26 +328,21 @@ TEST_F(SimulationTest, ComputerRunnersChangeLanesByTheRules) {
     }
 }
 
-// Late on with a runner ahead and the outside taken, the runner moves in when it can.
+// Late on with a runner ahead and the outside taken, a runner moves in when the inside
+// is free and stays when it is taken too.
 TEST_F(SimulationTest, LateWithTheOutsideTakenARunnerMovesIn) {
-    Field(3);
-    race().playerRunner = 1;
-    Put(0, 450000, 5);
-    Put(1, 450100, 6);   // level on the outside
-    Put(2, 455000, 5);   // ahead in the lane
-    race().whipCount = {7, 7, 7};
-    StepRace(*game);
-    EXPECT_EQ(runner(0).lane, 4);
-    // Held on both sides it stays.
-    Field(4);
-    race().playerRunner = 1;
-    Put(0, 450000, 5);
-    Put(1, 450100, 6);
-    Put(2, 455000, 5);
-    Put(3, 449900, 4);
-    race().whipCount = {7, 7, 7, 7};
-    StepRace(*game);
-    EXPECT_EQ(runner(0).lane, 5);
+    for (bool insideTaken : {false, true}) {
+        SCOPED_TRACE(insideTaken);
+        Field(4);
+        race().playerRunner = 1;
+        race().whipCount = {7, 7, 7, 7};  // no whips to draw
+        Put(0, 450000, 5);
+        Put(1, 450100, 6);  // level on the outside
+        Put(2, 455000, 5);  // ahead in the lane
+        Put(3, 449900, insideTaken ? 4 : 12);
+        StepRace(*game);
+        EXPECT_EQ(runner(0).lane, insideTaken ? 5 : 4);
+    }
 }
 
 // Held back early on, with the inside taken, a runner pulls out.
