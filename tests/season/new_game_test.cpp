@@ -66,6 +66,8 @@ TEST(StartNewGame, ResetsTheGameAndBreedsTheFirstBand) {
         EXPECT_EQ(world.horses[slot].totalPrize(), 0);
         EXPECT_NE(Text(world.horseNames[slot]), Sjis("ムカシノウマ"));
         EXPECT_EQ(world.histories[slot].raceId[0], -1);
+        // Bred after the clock was set: the first plans look from June week 1 (week slot 20).
+        EXPECT_EQ(world.horses[slot].plannedWeek(), 20);
     }
     for (int32_t slot = kBandSize; slot < kHorseSlots; ++slot) {
         HorseRecord empty;
@@ -154,14 +156,13 @@ TEST(TurnOverYear, FirstBandAgesRetiresAndMovesUpThroughFourYears) {
     world.horses[5].wins() = 1;
 
     for (int32_t year = 1; year <= 4; ++year) {
-        world.jockeys[4].yearPrize() = 120;
-        world.jockeys[4].careerWins() = 30 + year;
+        world.jockeys[4].words = {7, 9, 30 + year, 60 + year, 0, 120, 15, 0, 0, 0};
         EndTheYear(*game);
         SCOPED_TRACE("turnover " + std::to_string(year));
         EXPECT_EQ(world.clock.year, 1995 + year);
         EXPECT_EQ(world.clock.month, 1);
-        EXPECT_EQ(world.jockeys[4].yearPrize(), 0);
-        EXPECT_EQ(world.jockeys[4].careerWins(), 30 + year);
+        // The year's figures start again; career figures and skill carry over.
+        EXPECT_EQ(world.jockeys[4].words, (std::array<int32_t, 10>{0, 0, 30 + year, 60 + year, 0, 0, 15, 0, 0, 0}));
         EXPECT_EQ(Text(world.jockeyNames[kPlayerJockey]), Sjis("ぼく"));
         EXPECT_EQ(world.gameLevel, 2);
 
@@ -175,7 +176,12 @@ TEST(TurnOverYear, FirstBandAgesRetiresAndMovesUpThroughFourYears) {
             EXPECT_EQ(horse.age(), expectedAge) << "slot " << slot;
             if (year == 1 && winsAtFour(i)) world.horses[slot].wins() = 1;
         }
-        for (int32_t slot = 0; slot < kBandSize; ++slot) EXPECT_EQ(world.horses[slot].age(), 3);
+        // The new band is bred in January week 1 (week slot 0) with empty histories.
+        for (int32_t slot = 0; slot < kBandSize; ++slot) {
+            EXPECT_EQ(world.horses[slot].age(), 3);
+            EXPECT_EQ(world.horses[slot].plannedWeek(), 0);
+            EXPECT_EQ(world.histories[slot].raceId[0], -1);
+        }
         for (int32_t slot = (year + 1) * kBandSize; slot < kHorseSlots; ++slot)
             EXPECT_EQ(world.horses[slot].age(), 0);
 
