@@ -1,0 +1,123 @@
+// Golden screenshots: the main screens of a fixed game painted through the Qt canvas with
+// the game's own pictures and face, compared pixel for pixel with the pictures kept in
+// golden/, so that any change of layout, art or font shows. golden/README.md tells how
+// to make them again after a change that is meant.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <string>
+
+#include "screens_qt/golden_game.h"
+#include "platform/qt/qt_canvas.h"
+#include "screens/paint.h"
+
+namespace brn {
+namespace {
+
+const QString kGoldenFolder = QStringLiteral(BRN_SOURCE_DIR "/tests/screens_qt/golden");
+const QString kActualFolder = QStringLiteral(BRN_BINARY_DIR "/golden-actual");
+
+bool UpdatingGoldens() { return qEnvironmentVariableIsSet("BRN_UPDATE_GOLDEN"); }
+
+class GoldenScreenTest : public ::testing::Test {
+protected:
+    GoldenScreenTest() : game(fixtures::MakeGoldenGame()), window(374, 356, QImage::Format_RGB32) {
+        window.fill(Qt::white);  // the window's background, cleared at every change of screen
+    }
+
+    void Paint(int32_t state) {
+        screen.screenState = state;
+        QPainter painter(&window);
+        QtCanvas canvas(painter, fixtures::GameBitmapFolder());
+        PaintScreen(*game, screen, canvas);
+    }
+
+    // Compares the window with golden/<name>.png, or writes it there when asked to.
+    void ExpectLooksLike(const QString& name) {
+        const QString file = kGoldenFolder + "/" + name + ".png";
+        if (UpdatingGoldens()) {
+            ASSERT_TRUE(QDir().mkpath(kGoldenFolder));
+            ASSERT_TRUE(window.save(file)) << file.toStdString();
+            return;
+        }
+        const QImage golden(file);
+        ASSERT_FALSE(golden.isNull()) << "no golden screenshot " << file.toStdString()
+                                      << "; see tests/screens_qt/golden/README.md";
+        const QImage expected = golden.convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(expected.size(), window.size());
+        int differing = 0;
+        for (int y = 0; y < window.height(); ++y) {
+            for (int x = 0; x < window.width(); ++x) differing += window.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+        }
+        if (differing != 0) {
+            QDir().mkpath(kActualFolder);
+            window.save(kActualFolder + "/" + name + ".png");
+        }
+        EXPECT_EQ(differing, 0) << name.toStdString() << ": the picture drawn now is in "
+                                << kActualFolder.toStdString();
+    }
+
+    std::unique_ptr<Game> game;
+    ScreenContext screen;
+    QImage window;
+};
+
+TEST_F(GoldenScreenTest, Title) {
+    Paint(ScreenTitle);
+    ExpectLooksLike("title");
+}
+
+TEST_F(GoldenScreenTest, RaceMenu) {
+    screen.menuCursor = 4;
+    Paint(ScreenRaceMenu);
+    ExpectLooksLike("race_menu");
+}
+
+TEST_F(GoldenScreenTest, JockeyList) {
+    Paint(ScreenJockeyList1);
+    ExpectLooksLike("jockey_list");
+}
+
+TEST_F(GoldenScreenTest, RaceCard) {
+    screen.menuCursor = 0;
+    Paint(ScreenRaceCard);
+    ExpectLooksLike("race_card");
+}
+
+TEST_F(GoldenScreenTest, OddsTable) {
+    Paint(ScreenOddsTable);
+    ExpectLooksLike("odds_table");
+}
+
+TEST_F(GoldenScreenTest, RaceResult) {
+    Paint(ScreenRaceResult);
+    ExpectLooksLike("race_result");
+}
+
+TEST_F(GoldenScreenTest, HorseRecord) {
+    screen.selectedHorse = fixtures::kGoldenRecordHorse;
+    Paint(ScreenHorseRecord);
+    ExpectLooksLike("horse_record");
+}
+
+TEST_F(GoldenScreenTest, RaceViewFirstFrame) {
+    Paint(ScreenRaceView);
+    ExpectLooksLike("race_view_start");
+}
+
+// The first picture, then timer frames drawn over it as the field runs up the course.
+TEST_F(GoldenScreenTest, RaceViewLaterFrame) {
+    Paint(ScreenRaceView);
+    fixtures::RunGoldenRace(*game, 40, [&] {
+        screen.raceFrameFlag = 1;
+        Paint(ScreenRaceView);
+    });
+    ExpectLooksLike("race_view_later");
+}
+
+}  // namespace
+}  // namespace brn
