@@ -53,7 +53,7 @@ QImage DrawRaceCardBackground() {
     QImage image = NewImage(kBackgroundWidth, kBackgroundHeight, kCardPanel.base);
     DrawPanel(image, image.rect(), kCardPanel);
     WhiteBox(image, kRaceInfoBox);
-    TitlePlate(image, QRect(127, 70, 120, 26), QStringLiteral("出走表"), kCardPanel);
+    TitlePlate(image, QRect(127, 70, 120, 26), QStringLiteral("出馬表"), kCardPanel);
     ButtonWell(image, QRect(102, 122, 181, 176), kCardPanel);
     CourseStrip(image, 330);
     return image;

@@ -199,24 +199,15 @@ QImage WinningPost(Surface surface) {
 }
 
 // The running rails: a white rail with its shadow falling to the right and a post every
-// metre. The inner rail runs on the left of its tile, the outer rail on the right.
-QImage InnerRail(Surface surface) {
+// metre. The inner rail runs on the left of its tile (from x = 2), the outer rail on the
+// right (from x = 5).
+QImage Rail(Surface surface, int left) {
     QImage tile = PlainSurface(surface);
-    DrawRows(tile, 0, 0,
-             {"...wWs....", "...wWs....", "...wWs....", "...wWs....", "...wWs....",
-              "...wWs....", "...wWs....", "..fwWss...", "..fwWss...", "...wWs....",
-              "...wWs....", "...wWs....", "...wWs....", "...wWs....", "...wWs...."},
-             TrackPalette(surface));
-    return tile;
-}
-
-QImage OuterRail(Surface surface) {
-    QImage tile = PlainSurface(surface);
-    DrawRows(tile, 0, 0,
-             {"......wWs.", "......wWs.", "......wWs.", "......wWs.", "......wWs.",
-              "......wWs.", "......wWs.", ".....fwWss", ".....fwWss", "......wWs.",
-              "......wWs.", "......wWs.", "......wWs.", "......wWs.", "......wWs."},
-             TrackPalette(surface));
+    const Palette palette = TrackPalette(surface);
+    for (int y = 0; y < kTileHeight; ++y) {
+        bool post = y == 7 || y == 8;
+        DrawRows(tile, left, y, {post ? "fwWss" : ".wWs."}, palette);
+    }
     return tile;
 }
 
@@ -267,8 +258,8 @@ QImage DrawTileSheet() {
         Place(sheet, kPost400m, trackRow, DistancePost(surface, '4'));
         Place(sheet, kWinningPost, trackRow, WinningPost(surface));
         Place(sheet, kPlainTrack, trackRow, PlainSurface(surface));
-        Place(sheet, kInnerRail, trackRow, InnerRail(surface));
-        Place(sheet, kOuterRail, trackRow, OuterRail(surface));
+        Place(sheet, kInnerRail, trackRow, Rail(surface, 2));
+        Place(sheet, kOuterRail, trackRow, Rail(surface, 5));
         Place(sheet, kGateStall, trackRow, GateStall(surface));
     }
     return sheet;

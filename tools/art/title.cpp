@@ -1,9 +1,10 @@
 // BITMAP0, the title picture. The screen shows it from (5, 40), so the picture is
 // composed for that window: a summer sky over the grandstand, the home straight with its
-// white rail, the game's name in large gold letters and the line that tells the player
-// how to begin.
+// white rail and the field at full stretch, the game's name in large gold letters and
+// the line that tells the player how to begin.
 
 #include "artwork.h"
+#include "galloper.h"
 #include "lettering.h"
 #include "palette.h"
 #include "panels.h"
@@ -40,14 +41,14 @@ void Cloud(QImage& image, int x, int y, int width) {
 
 void Grandstand(QImage& image) {
     Fill(image, QRect(0, kHorizon - 12, kTitleWidth, 12), kHillFar);
-    const QRect stand(200, 120, 175, 60);
+    const QRect stand(200, 132, 175, 48);
     Fill(image, QRect(stand.left() - 6, stand.top(), stand.width() + 12, 6), kRed);
     for (int x = stand.left() - 6; x < stand.right() + 6; x += 8) Fill(image, QRect(x, stand.top() + 6, 4, 2), kRed);
     Fill(image, QRect(stand.left(), stand.top() + 6, stand.width(), stand.height() - 6), kStandGrey);
-    for (int row = 0; row < 5; ++row)
+    for (int row = 0; row < 4; ++row)
         for (int x = stand.left() + 2; x < stand.right(); x += 3)
             Put(image, x + row % 2, stand.top() + 14 + row * 6, (x / 3 + row) % 4 ? kStandCrowd : kRed);
-    for (int x = stand.left() + 10; x < stand.right(); x += 40) Fill(image, QRect(x, stand.top() + 6, 2, 54), kSteelDark);
+    for (int x = stand.left() + 10; x < stand.right(); x += 40) Fill(image, QRect(x, stand.top() + 6, 2, stand.height() - 6), kSteelDark);
 }
 
 void Turf(QImage& image) {
@@ -60,6 +61,31 @@ void Turf(QImage& image) {
     for (int x = 3; x < kTitleWidth; x += 20) {
         Fill(image, QRect(x, kRailTop + 3, 2, 10), kRail);
         Fill(image, QRect(x + 2, kRailTop + 4, 1, 9), kTurfShadow);
+    }
+}
+
+// The field in full stretch down the straight, the far runners a little higher up.
+void Field(QImage& image) {
+    struct Runner {
+        int x;
+        int y;
+        int pose;
+        Coat coat;
+        Silks silks;
+    };
+    const Runner runners[] = {
+        {28, 226, 1, kDarkBay, {kBlue, kBlueDark, kYellow}},
+        {150, 222, 0, kChestnut, {kGateGreenLight, kGateGreen, kWhite}},
+        {262, 228, 2, kGrey, {kYellow, kGold, kRed}},
+        {84, 262, 2, kBay, {kRed, kRedDark, kWhite}},
+        {206, 270, 1, kDarkBay, {kWhite, kRailShade, kBlue}},
+        {318, 258, 0, kChestnut, {kNavyLine, kNavy, kYellow}},
+    };
+    for (const Runner& r : runners) {
+        // A shadow on the grass under the runner.
+        Fill(image, QRect(r.x + 10, r.y + kGalloperHeight - 2, 34, 2), kTurfShadow);
+        Fill(image, QRect(r.x + 14, r.y + kGalloperHeight, 26, 1), kTurfShadow);
+        DrawGalloper(image, r.x, r.y, r.pose, r.coat, r.silks);
     }
 }
 
@@ -98,6 +124,7 @@ QImage DrawTitle() {
     Cloud(image, 290, 70, 50);
     Grandstand(image);
     Turf(image);
+    Field(image);
     Name(image);
     StartHint(image);
     return image;
