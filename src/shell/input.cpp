@@ -1,0 +1,216 @@
+// Keys, mouse moves and clicks: the cursor and buttons of the race menu and the race
+// card, the paging screens, and the player's riding keys in the race view.
+
+#include <array>
+#include <span>
+
+#include "raceday/simulation.h"
+#include "shell/shell.h"
+
+namespace brn {
+namespace {
+
+struct ButtonRows {
+    int32_t top;
+    int32_t bottom;
+};
+
+// The buttons of a screen stand in one column; every range is inclusive.
+struct ButtonColumn {
+    int32_t left;
+    int32_t right;
+    std::span<const ButtonRows> rows;
+
+    bool InColumn(int32_t x) const { return x >= left && x <= right; }
+    // The button under the pointer, or -1.
+    int32_t ButtonAt(int32_t x, int32_t y) const {
+        if (!InColumn(x)) return -1;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (y >= rows[i].top && y <= rows[i].bottom) return static_cast<int32_t>(i);
+        }
+        return -1;
+    }
+};
+
+// Last week's results, jockey list, horse record, settings, race.
+constexpr std::array<ButtonRows, 5> kRaceMenuRows = {{{120, 150}, {160, 190}, {200, 230}, {240, 270}, {280, 310}}};
+constexpr ButtonColumn kRaceMenuButtons{105, 270, kRaceMenuRows};
+// Odds table, entries with prize money, start.
+constexpr std::array<ButtonRows, 3> kRaceCardRows = {{{130, 160}, {190, 210}, {250, 270}}};
+constexpr ButtonColumn kRaceCardButtons{110, 275, kRaceCardRows};
+
+const ButtonColumn* ButtonsOf(int32_t screenState) {
+    if (screenState == ScreenRaceMenu) return &kRaceMenuButtons;
+    if (screenState == ScreenRaceCard) return &kRaceCardButtons;
+    return nullptr;
+}
+
+}  // namespace
+
+void Shell::KeyDown(GameKey key) {
+    switch (screen_.screenState) {
+    case ScreenTitle:
+        return;
+    case ScreenRaceView:
+        RaceKey(key);
+        return;
+    case ScreenRaceMenu:
+    case ScreenRaceCard: {
+        int32_t lastButton = static_cast<int32_t>(ButtonsOf(screen_.screenState)->rows.size()) - 1;
+        if (key == GameKey::Eight) {
+            MoveCursor(-1, lastButton);
+        } else if (key == GameKey::K) {
+            MoveCursor(1, lastButton);
+        } else if (key == GameKey::I) {
+            if (screen_.screenState == ScreenRaceMenu) {
+                PressRaceMenuButton(screen_.menuCursor);
+            } else {
+                PressRaceCardButton(screen_.menuCursor);
+            }
+        }
+        return;
+    }
+    default:
+        if (key == GameKey::I) Confirm();
+        return;
+    }
+}
+
+void Shell::MoveCursor(int32_t step, int32_t lastButton) {
+    int32_t cursor = screen_.menuCursor + step;
+    if (cursor < 0) cursor = 0;
+    if (cursor > lastButton) cursor = lastButton;
+    screen_.menuCursor = cursor;
+    platform_.RequestRepaint(Repaint::KeepBackground);
+}
+
+void Shell::MouseMove(int32_t x, int32_t y) {
+    const ButtonColumn* buttons = ButtonsOf(screen_.screenState);
+    if (!buttons) return;
+    int32_t button = buttons->ButtonAt(x, y);
+    if (button < 0 || button == screen_.menuCursor) return;
+    screen_.menuCursor = button;
+    platform_.RequestRepaint(Repaint::KeepBackground);
+}
+
+void Shell::LeftClick(int32_t x, int32_t y) {
+    int32_t state = screen_.screenState;
+    if (state == ScreenTitle || state == ScreenRaceView) return;
+    const ButtonColumn* buttons = ButtonsOf(state);
+    if (!buttons) {
+        Confirm();
+        return;
+    }
+    int32_t button = buttons->ButtonAt(x, y);
+    if (button >= 0) {
+        if (state == ScreenRaceMenu) {
+            PressRaceMenuButton(button);
+        } else {
+            PressRaceCardButton(button);
+        }
+    }
+    if (buttons->InColumn(x)) platform_.RequestRepaint(Repaint::Erase);
+}
+
+void Shell::PressRaceMenuButton(int32_t button) {
+    switch (button) {
+    case 0:
+        screen_.screenState = ScreenLastWeek1;
+        break;
+    case 1:
+        screen_.screenState = ScreenJockeyList1;
+        break;
+    case 2:
+        platform_.OpenHorseBrowser(game_.world, screen_);
+        break;
+    case 3:
+        platform_.OpenSettingsDialog(game_);
+        break;
+    case 4:
+        RunRaceDay();
+        return;
+    default:
+        return;
+    }
+    platform_.RequestRepaint(Repaint::Erase);
+}
+
+void Shell::PressRaceCardButton(int32_t button) {
+    switch (button) {
+    case 0:
+        screen_.screenState = ScreenOddsTable;
+        break;
+    case 1:
+        screen_.screenState = ScreenPrizeTable;
+        break;
+    case 2:
+        StartRace();
+        return;
+    default:
+        return;
+    }
+    platform_.RequestRepaint(Repaint::Erase);
+}
+
+void Shell::Confirm() {
+    switch (screen_.screenState) {
+    case ScreenJockeyList1:
+        screen_.screenState = ScreenJockeyList2;
+        break;
+    case ScreenJockeyList2:
+        screen_.screenState = ScreenJockeyList3;
+        break;
+    case ScreenLastWeek1:
+        screen_.screenState = ScreenLastWeek2;
+        break;
+    case ScreenLastWeek2:
+        screen_.screenState = ScreenLastWeek3;
+        break;
+    case ScreenLastWeek3:
+        screen_.screenState = ScreenLastWeek4;
+        break;
+    case ScreenLastWeek4:
+        screen_.screenState = ScreenLastWeek5;
+        break;
+    case ScreenJockeyList3:
+    case ScreenLastWeek5:
+    case ScreenHorseRecord:
+        screen_.screenState = ScreenRaceMenu;
+        break;
+    case ScreenOddsTable:
+    case ScreenPrizeTable:
+        screen_.screenState = ScreenRaceCard;
+        break;
+    case ScreenRaceResult:
+        ConfirmResult();
+        return;
+    case ScreenTopHorses:
+        screen_.screenState = ScreenTopJockeys;
+        break;
+    case ScreenTopJockeys:
+        ConfirmTopJockeys();
+        return;
+    case ScreenRecordTimes:
+        screen_.menuCursor = 3;
+        screen_.screenState = ScreenRaceMenu;
+        break;
+    default:
+        return;
+    }
+    platform_.RequestRepaint(Repaint::Erase);
+}
+
+// The player's riding keys; a key changes the runner and the next tick shows it.
+void Shell::RaceKey(GameKey key) {
+    if (game_.race.playerRunner == -1) return;
+    NeighbourFlags flags = ComputeNeighbourFlags(game_.race);
+    switch (key) {
+    case GameKey::Eight: Urge(game_); break;
+    case GameKey::K: Restrain(game_); break;
+    case GameKey::I: Whip(game_); break;
+    case GameKey::U: MoveIn(game_, flags); break;
+    case GameKey::O: MoveOut(game_, flags); break;
+    }
+}
+
+}  // namespace brn

@@ -1,0 +1,49 @@
+#pragma once
+// What the shell asks of the window system: message boxes, the three modal dialogs, the
+// race timer, the start sound, the help viewer, repaints and closing the window. The Qt
+// window implements it; the shell's tests answer it from a script.
+
+#include <cstdint>
+#include <string_view>
+
+#include "screens/screen_state.h"
+#include "world/game.h"
+
+namespace brn {
+
+enum class MessageButtons { Ok, OkCancel, YesNo };
+enum class MessageIcon { None, Exclamation, Question, Information };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+// A screen change repaints on a cleared window; cursor moves and race frames draw over
+// what is there.
+enum class Repaint { KeepBackground, Erase };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A modal message box over the window; text and caption are code page 932 bytes.
+    virtual MessageAnswer ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
+                                      MessageIcon icon) = 0;
+
+    // The settings dialog; it returns once its OK has applied the settings (ApplySettings).
+    virtual void OpenSettingsDialog(Game& game) = 0;
+    // The horse browser; it returns once its OK has chosen a horse (ConfirmHorseBrowser).
+    virtual void OpenHorseBrowser(const World& world, ScreenContext& screen) = 0;
+    // The choice between two mounts of the field: 0 rides the first runner, 1 the second.
+    virtual int32_t OpenMountDialog(const Game& game, int32_t firstRunner, int32_t secondRunner) = 0;
+
+    // The 100 ms race timer; starting it while it runs starts it afresh.
+    virtual void StartRaceTimer() = 0;
+    virtual void StopRaceTimer() = 0;
+
+    // Starts a wave file of the game folder and returns at once.
+    virtual void PlaySound(std::string_view fileName) = 0;
+    virtual void OpenHelp() = 0;
+    virtual void RequestRepaint(Repaint kind) = 0;
+    // Ends the program once the running handler has returned.
+    virtual void CloseWindow() = 0;
+};
+
+}  // namespace brn

@@ -1,0 +1,88 @@
+// The road of a race: from the race menu's race button through the race card, the
+// running race and its result to the next race menu, and at the year's end through the
+// top-ten lists and the record times.
+
+#include "raceday/field_building.h"
+#include "raceday/odds.h"
+#include "raceday/simulation.h"
+#include "raceday/settlement.h"
+#include "season/calendar.h"
+#include "season/new_game.h"
+#include "season/rankings.h"
+#include "shell/shell.h"
+
+namespace brn {
+
+void Shell::RunRaceDay() {
+    int32_t raceNotHeld = BuildField(game_, raceDayUi_);
+    platform_.RequestRepaint(Repaint::Erase);
+    screen_.menuCursor = 2;
+    dataChangedFlag_ = 1;
+    screen_.screenState = ScreenBusy;
+    if (raceNotHeld == 0) {
+        ComputeOdds(game_);
+        screen_.screenState = ScreenRaceCard;
+    } else {
+        ShowNextRaceOrYearEnd();
+    }
+    platform_.RequestRepaint(Repaint::Erase);
+}
+
+// With pass mode on, a race the player does not ride is finished at once.
+void Shell::StartRace() {
+    screen_.screenState = ScreenRaceView;
+    if (game_.world.passMode == 1 && game_.race.playerRunner == -1) {
+        FastForwardRace(game_);
+        screen_.screenState = ScreenRaceResult;
+        platform_.RequestRepaint(Repaint::Erase);
+    } else {
+        platform_.StartRaceTimer();
+    }
+    platform_.RequestRepaint(Repaint::Erase);
+}
+
+// One step of the race every 100 ms, the gates opening with the start sound.
+void Shell::TimerTick() {
+    if (screen_.screenState != ScreenRaceView) return;
+    RaceState& race = game_.race;
+    if (race.raceTick == 0) platform_.PlaySound(kStartSoundFile);
+    race.raceTick += 1;
+    StepRace(game_);
+    screen_.raceFrameFlag = 1;
+    platform_.RequestRepaint(Repaint::KeepBackground);
+    CheckFinish(game_);
+    if (race.finishedCount == race.fieldSize) {
+        screen_.screenState = ScreenRaceResult;
+        platform_.StopRaceTimer();
+        SettleRace(game_);
+        platform_.RequestRepaint(Repaint::Erase);
+    }
+}
+
+void Shell::ConfirmResult() {
+    ShowNextRaceOrYearEnd();
+    platform_.RequestRepaint(Repaint::Erase);
+}
+
+// After a race, run or not held: the clock moves on, and after the year's last race
+// (month 13) the year's rankings come before the next race menu.
+void Shell::ShowNextRaceOrYearEnd() {
+    AdvanceCalendar(game_);
+    if (game_.world.clock.month == 13) {
+        ComputeRankings(game_.world);
+        UpdateHallOfFame(game_.world);
+        screen_.screenState = ScreenTopHorses;
+    } else {
+        screen_.screenState = ScreenRaceMenu;
+        screen_.menuCursor = 4;
+    }
+}
+
+void Shell::ConfirmTopJockeys() {
+    TurnOverYear(game_);
+    screen_.menuCursor = 3;
+    screen_.screenState = ScreenRecordTimes;
+    platform_.RequestRepaint(Repaint::Erase);
+}
+
+}  // namespace brn

@@ -1,0 +1,35 @@
+#include "shell/shell.h"
+
+#include "world/file_messages.h"
+#include "world/files.h"
+#include "world/sjis.h"
+
+namespace brn {
+
+void PlatformRaceDayUi::ShowRaceNotHeld() {
+    platform_.ShowMessage(Sjis("出走登録が５頭を満たしませんでした。"), Sjis("確認メッセージ "), MessageButtons::Ok,
+                          MessageIcon::None);
+}
+
+int32_t PlatformRaceDayUi::ChooseMount(const Game& game, int32_t firstRunner, int32_t secondRunner) {
+    return platform_.OpenMountDialog(game, firstRunner, secondRunner);
+}
+
+void PlatformRaceDayUi::AnnounceMount(const std::string& text) {
+    platform_.ShowMessage(text, Sjis("確認メッセージ"), MessageButtons::Ok, MessageIcon::None);
+}
+
+Shell::Shell(Game& game, Platform& platform) : game_(game), platform_(platform), raceDayUi_(platform) {}
+
+bool Shell::Start(const std::filesystem::path& gameFolder) {
+    gameFolder_ = gameFolder;
+    game_.SeedFromClock();
+    FileReport report;
+    if (LoadDataFiles(game_.world, gameFolder_, &report) == 0) return true;
+    platform_.ShowMessage(Sjis(DataFileMessage(report)), Sjis("確認メッセージ "), MessageButtons::Ok,
+                          MessageIcon::Exclamation);
+    platform_.CloseWindow();
+    return false;
+}
+
+}  // namespace brn

@@ -1,0 +1,87 @@
+#pragma once
+// The game's one window, seen from the game: which screen is shown, which button is
+// highlighted, and what every key, mouse move, click, menu command and timer tick does.
+// It draws nothing itself; it asks the platform to repaint and the screens draw what the
+// screen state names.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "raceday/race_day_ui.h"
+#include "screens/screen_state.h"
+#include "shell/platform.h"
+#include "world/game.h"
+
+namespace brn {
+
+// The keys the game listens to, by key code: the 8 of the main row and the letters K, I,
+// U and O, with or without Shift.
+enum class GameKey { Eight, K, I, U, O };
+
+inline constexpr char kStartSoundFile[] = "BRGATE2.WAV";
+
+// Field building's questions, answered through the platform's message boxes and the
+// mount dialog.
+class PlatformRaceDayUi : public RaceDayUi {
+public:
+    explicit PlatformRaceDayUi(Platform& platform) : platform_(platform) {}
+    void ShowRaceNotHeld() override;
+    int32_t ChooseMount(const Game& game, int32_t firstRunner, int32_t secondRunner) override;
+    void AnnounceMount(const std::string& text) override;
+
+private:
+    Platform& platform_;
+};
+
+class Shell {
+public:
+    Shell(Game& game, Platform& platform);
+
+    // Seeds the generator and reads the data files of the game folder. When a file is
+    // missing or damaged it tells the player, closes the window and returns false.
+    bool Start(const std::filesystem::path& gameFolder);
+
+    void KeyDown(GameKey key);
+    void MouseMove(int32_t x, int32_t y);
+    void LeftClick(int32_t x, int32_t y);
+    void MenuCommand(int32_t command);
+    void TimerTick();
+
+    ScreenContext& screen() { return screen_; }
+    const ScreenContext& screen() const { return screen_; }
+    // 1 once a race day has been started since the last New game or Load.
+    int32_t dataChangedFlag() const { return dataChangedFlag_; }
+
+private:
+    // Input on the two button screens and on the paging screens.
+    void PressRaceMenuButton(int32_t button);
+    void PressRaceCardButton(int32_t button);
+    void Confirm();
+    void RaceKey(GameKey key);
+    void MoveCursor(int32_t step, int32_t lastButton);
+
+    // The road of a race.
+    void RunRaceDay();
+    void StartRace();
+    void ConfirmResult();
+    void ShowNextRaceOrYearEnd();
+    void ConfirmTopJockeys();
+
+    // Menu commands.
+    void NewGame();
+    void Load();
+    void SaveAndQuit();
+    void ForceQuit();
+    void ShowVersion();
+    void EnterNewGame();
+
+    Game& game_;
+    Platform& platform_;
+    PlatformRaceDayUi raceDayUi_;
+    ScreenContext screen_{};
+    int32_t dataChangedFlag_ = 0;
+    std::filesystem::path gameFolder_ = ".";
+};
+
+}  // namespace brn

@@ -1,0 +1,60 @@
+#pragma once
+// The main window as the player sees it: its caption, the drawing area below the menu
+// bar and the menu with its command codes. The texts are UTF-8 here; the window turns
+// them into what its toolkit shows.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace brn {
+
+inline constexpr std::string_view kWindowCaption = "Brenlatto for Windows95 ver1.1β１";
+// Second line of the version box.
+inline constexpr std::string_view kAuthorshipLine = "Copyright (C) The Brenlatto developers";
+
+// Every screen is laid out for this drawing area, in pixels.
+inline constexpr int32_t kClientWidth = 374;
+inline constexpr int32_t kClientHeight = 356;
+
+enum Command : int32_t {
+    CommandNewGame = 40005,
+    CommandLoad = 40006,
+    CommandSaveAndQuit = 40008,
+    CommandForceQuit = 40015,
+    CommandVersion = 40016,
+    CommandHelp = 40017,
+};
+
+inline constexpr int32_t kSeparator = 0;
+
+struct MenuItem {
+    std::string_view text;
+    int32_t command;  // kSeparator draws a line
+};
+
+struct MenuPopup {
+    std::string_view title;
+    std::span<const MenuItem> items;
+};
+
+inline constexpr std::array<MenuItem, 5> kFileMenu = {{
+    {"新規ゲーム", CommandNewGame},
+    {"ロード", CommandLoad},
+    {"", kSeparator},
+    {"強制終了", CommandForceQuit},
+    {"保存終了", CommandSaveAndQuit},
+}};
+
+inline constexpr std::array<MenuItem, 2> kHelpMenu = {{
+    {"バージョン情報", CommandVersion},
+    {"ヘ　ル　プ", CommandHelp},
+}};
+
+inline constexpr std::array<MenuPopup, 2> kMainMenu = {{
+    {"ファイル", kFileMenu},
+    {"ヘルプ", kHelpMenu},
+}};
+
+}  // namespace brn

@@ -1,0 +1,250 @@
+// The menu commands on every kind of screen, and the start of the program.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "season/new_game.h"
+#include "shell/shell_fixture.h"
+#include "shell/window.h"
+#include "world/file_messages.h"
+
+namespace brn::testing {
+namespace {
+
+constexpr char kConfirmCaption[] = "確認メッセージ ";
+
+bool SaveExists(const std::filesystem::path& folder) { return std::filesystem::exists(folder / kSaveFileName); }
+
+// One screen of each kind: the title, the two button screens, paging screens, the race
+// view and the year's end.
+const int32_t kEveryKindOfScreen[] = {ScreenTitle,      ScreenRaceMenu,   ScreenJockeyList2, ScreenHorseRecord,
+                                      ScreenLastWeek5,  ScreenRaceCard,   ScreenOddsTable,   ScreenPrizeTable,
+                                      ScreenRaceView,   ScreenRaceResult, ScreenTopHorses,   ScreenTopJockeys,
+                                      ScreenRecordTimes};
+
+TEST_F(ShellTest, StartWithoutDataFilesTellsThePlayerAndCloses) {
+    std::filesystem::remove(folder / kRaceFileName);
+    auto fresh = MakeGame();
+    FakePlatform window;
+    Shell starting(*fresh, window);
+    EXPECT_FALSE(starting.Start(folder));
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.messages[0], (ShownMessage{"ゲームファイルが見つかりません。\nゲームを終了します。",
+                                                kConfirmCaption, MessageButtons::Ok, MessageIcon::Exclamation}));
+    EXPECT_EQ(window.log, (std::vector<std::string>{"message", "close"}));
+    EXPECT_EQ(starting.screen().screenState, ScreenTitle);
+}
+
+TEST_F(ShellTest, StartReadsTheDataFilesAndShowsTheTitle) {
+    auto fresh = MakeGame([] { return int64_t{0}; });
+    FakePlatform window;
+    Shell starting(*fresh, window);
+    EXPECT_TRUE(starting.Start(folder));
+    EXPECT_TRUE(window.log.empty());
+    EXPECT_EQ(fresh->world.jockeyCount, fixtures::kSmallJockeyCount);
+    EXPECT_EQ(starting.screen().screenState, ScreenTitle);
+    EXPECT_EQ(starting.screen().menuCursor, 0);
+    EXPECT_EQ(starting.dataChangedFlag(), 0);
+}
+
+class EveryScreenTest : public ShellTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(EveryScreenTest, NewGameOpensTheSettingsAndEndsOnTheRaceMenu) {
+    ShowScreen(GetParam(), 1);
+    platform.timerRunning = GetParam() == ScreenRaceView;
+    world().clock = GameClock{1997, 9, 3, 5};
+    platform.settingsChoice = SettingsValues{2, Sjis("ＡＢ"), true};
+    shell->MenuCommand(CommandNewGame);
+    EXPECT_EQ(platform.log, (std::vector<std::string>{"timer stop", "settings"}));
+    EXPECT_FALSE(platform.timerRunning);
+    EXPECT_EQ(world().clock.year, 1995);
+    EXPECT_EQ(world().clock.month, 6);
+    EXPECT_FALSE(Text(world().horseNames[0]).empty());
+    EXPECT_EQ(Text(world().jockeyNames[kPlayerJockey]), Sjis("ＡＢ"));
+    EXPECT_EQ(world().passMode, 1);
+    EXPECT_EQ(screen().screenState, ScreenRaceMenu);
+    EXPECT_EQ(screen().menuCursor, 1);
+    EXPECT_EQ(shell->dataChangedFlag(), 0);
+    EXPECT_EQ(platform.repaints.back(), Repaint::Erase);
+}
+
+TEST_P(EveryScreenTest, LoadWithoutASavedGameStartsANewGame) {
+    ShowScreen(GetParam());
+    shell->MenuCommand(CommandLoad);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0], (ShownMessage{"バージョンが違うので読み込めません。\n新規ゲームではじめます。",
+                                                  kConfirmCaption, MessageButtons::Ok, MessageIcon::Exclamation}));
+    EXPECT_EQ(platform.log, (std::vector<std::string>{"timer stop", "message", "settings"}));
+    EXPECT_FALSE(Text(world().horseNames[0]).empty());
+    EXPECT_EQ(screen().screenState, ScreenRaceMenu);
+    EXPECT_EQ(shell->dataChangedFlag(), 0);
+}
+
+// Help and Version change nothing of the game, whatever the screen.
+TEST_P(EveryScreenTest, VersionAndHelpLeaveTheScreenAlone) {
+    ShowScreen(GetParam(), 2);
+    shell->MenuCommand(CommandVersion);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0], (ShownMessage{std::string(kWindowCaption) + "\n" + std::string(kAuthorshipLine),
+                                                  "バージョン情報 ", MessageButtons::Ok, MessageIcon::Information}));
+    shell->MenuCommand(CommandHelp);
+    EXPECT_EQ(platform.log, (std::vector<std::string>{"message", "help"}));
+    EXPECT_EQ(screen().screenState, GetParam());
+    EXPECT_EQ(screen().menuCursor, 2);
+    EXPECT_TRUE(platform.repaints.empty());
+}
+
+// Save and quit works only on the race menu; the title asks to quit without saving and
+// every other screen refuses.
+TEST_P(EveryScreenTest, SaveAndQuitAnswersByScreen) {
+    const int32_t state = GetParam();
+    ShowScreen(state);
+    shell->MenuCommand(CommandSaveAndQuit);
+    ShownMessage expected{"レースメニュー以外では、セーブできません。", kConfirmCaption, MessageButtons::Ok,
+                          MessageIcon::Exclamation};
+    if (state == ScreenTitle) {
+        expected = {"プログラムを終了しますか？", "終了確認メッセージ ", MessageButtons::OkCancel,
+                    MessageIcon::Question};
+    } else if (state == ScreenRaceMenu) {
+        expected = {"ゲームデータを保存して終了しますか？", "保存終了", MessageButtons::OkCancel,
+                    MessageIcon::Question};
+    }
+    EXPECT_EQ(platform.messages, std::vector<ShownMessage>{expected});
+    EXPECT_EQ(platform.closeCount, state == ScreenTitle || state == ScreenRaceMenu ? 1 : 0);
+    EXPECT_EQ(SaveExists(folder), state == ScreenRaceMenu);
+    EXPECT_EQ(screen().screenState, state);
+}
+
+TEST_P(EveryScreenTest, ForceQuitClosesAtOnceWhileNothingChanged) {
+    ShowScreen(GetParam());
+    shell->MenuCommand(CommandForceQuit);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(platform.closeCount, 1);
+    EXPECT_FALSE(SaveExists(folder));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EveryScreenTest, ::testing::ValuesIn(kEveryKindOfScreen));
+
+TEST_F(ShellTest, CancelKeepsTheWindowOpen) {
+    for (int32_t state : {ScreenTitle, ScreenRaceMenu}) {
+        ShowScreen(state);
+        platform.answers = {MessageAnswer::Cancel};
+        shell->MenuCommand(CommandSaveAndQuit);
+        EXPECT_EQ(platform.closeCount, 0);
+        EXPECT_EQ(screen().screenState, state);
+    }
+    EXPECT_FALSE(SaveExists(folder));
+}
+
+TEST_F(ShellTest, SaveAndQuitWritesTheGameBeforeClosing) {
+    StartNewGame(*game);
+    ShowScreen(ScreenRaceMenu);
+    world().clock = GameClock{1996, 3, 2, 7};
+    shell->MenuCommand(CommandSaveAndQuit);
+    ASSERT_EQ(platform.closeCount, 1);
+    auto reloaded = MakeGame();
+    ASSERT_EQ(LoadDataFiles(reloaded->world, folder), 0);
+    ASSERT_EQ(LoadGame(reloaded->world, folder), 0);
+    EXPECT_EQ(EncodeSavedGame(reloaded->world), EncodeSavedGame(world()));
+}
+
+// A save that cannot be written must not close the window: the game would be lost.
+TEST_F(ShellTest, SaveThatFailsKeepsTheGameOnTheRaceMenu) {
+    ShowScreen(ScreenRaceMenu, 4);
+    std::filesystem::remove_all(folder);
+    shell->MenuCommand(CommandSaveAndQuit);
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[1], (ShownMessage{"ゲームデータを保存できませんでした。", kConfirmCaption,
+                                                  MessageButtons::Ok, MessageIcon::Exclamation}));
+    EXPECT_EQ(platform.closeCount, 0);
+    EXPECT_EQ(screen().screenState, ScreenRaceMenu);
+    EXPECT_EQ(screen().menuCursor, 4);
+}
+
+TEST_F(ShellTest, LoadRestoresTheSavedGame) {
+    StartNewGame(*game);
+    world().clock = GameClock{1996, 3, 2, 7};
+    world().passMode = 1;
+    ASSERT_EQ(SaveGame(world(), folder), 0);
+    const Bytes saved = EncodeSavedGame(world());
+    world().clock = GameClock{1999, 1, 1, 1};
+    world().passMode = 0;
+    ShowScreen(ScreenTitle);
+    shell->MenuCommand(CommandLoad);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(platform.log, std::vector<std::string>{"timer stop"});
+    EXPECT_EQ(EncodeSavedGame(world()), saved);
+    EXPECT_EQ(screen().screenState, ScreenRaceMenu);
+    EXPECT_EQ(shell->dataChangedFlag(), 0);
+    EXPECT_EQ(platform.repaints, std::vector<Repaint>{Repaint::Erase});
+}
+
+TEST_F(ShellTest, DamagedSaveIsRefusedWholeAndANewGameBegins) {
+    ASSERT_EQ(SaveGame(world(), folder), 0);
+    std::filesystem::resize_file(folder / kSaveFileName, kSaveFileSize - 1);
+    world().passMode = 1;
+    shell->MenuCommand(CommandLoad);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, kDamagedSaveMessage);
+    EXPECT_EQ(platform.log.back(), "settings");
+    EXPECT_EQ(world().clock.year, 1995);
+    EXPECT_EQ(screen().screenState, ScreenRaceMenu);
+}
+
+// Force quit asks only once a race day has run, and New game or Load clear that again.
+TEST_F(ShellTest, ForceQuitAsksAfterARaceDay) {
+    EnterField(4);
+    ShowScreen(ScreenRaceMenu, 4);
+    shell->KeyDown(GameKey::I);
+    ASSERT_EQ(shell->dataChangedFlag(), 1);
+    platform.Forget();
+
+    platform.answers = {MessageAnswer::Cancel};
+    shell->MenuCommand(CommandForceQuit);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0], (ShownMessage{"データが変更されていますが保存せずに終了しますか？", "強制終了",
+                                                  MessageButtons::OkCancel, MessageIcon::Question}));
+    EXPECT_EQ(platform.closeCount, 0);
+
+    shell->MenuCommand(CommandForceQuit);
+    EXPECT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.closeCount, 1);
+    EXPECT_FALSE(SaveExists(folder));
+
+    for (int32_t command : {CommandNewGame, CommandLoad}) {
+        shell->KeyDown(GameKey::I);  // another race day from the race menu
+        ASSERT_EQ(shell->dataChangedFlag(), 1);
+        shell->MenuCommand(command);
+        EXPECT_EQ(shell->dataChangedFlag(), 0);
+        platform.Forget();
+        shell->MenuCommand(CommandForceQuit);
+        EXPECT_TRUE(platform.messages.empty()) << command;
+    }
+}
+
+// A race keeps running behind the refusal; the timer is left alone.
+TEST_F(ShellTest, SaveDuringARaceIsRefusedAndTheRaceGoesOn) {
+    EnterField(6);
+    ShowScreen(ScreenRaceMenu, 4);
+    shell->KeyDown(GameKey::I);
+    shell->KeyDown(GameKey::I);
+    ASSERT_EQ(screen().screenState, ScreenRaceView);
+    shell->TimerTick();
+    shell->MenuCommand(CommandSaveAndQuit);
+    EXPECT_TRUE(platform.timerRunning);
+    shell->TimerTick();
+    EXPECT_EQ(game->race.raceTick, 2);
+    EXPECT_FALSE(SaveExists(folder));
+}
+
+TEST_F(ShellTest, UnknownCommandsDoNothing) {
+    ShowScreen(ScreenRaceMenu, 2);
+    for (int32_t command : {0, 1, 40007, 40018}) shell->MenuCommand(command);
+    EXPECT_TRUE(platform.log.empty());
+    EXPECT_TRUE(platform.repaints.empty());
+    EXPECT_EQ(screen().screenState, ScreenRaceMenu);
+}
+
+}  // namespace
+}  // namespace brn::testing

@@ -1,0 +1,177 @@
+// What the settings dialog and the horse browser do with the world, without a window.
+
+#include <gtest/gtest.h>
+
+#include "fixtures/small_world.h"
+#include "shell/fake_platform.h"
+#include "shell/horse_browser.h"
+#include "shell/settings.h"
+#include "world/files.h"
+#include "world/text_field.h"
+
+namespace brn::testing {
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = fixtures::MakeSmallGame();
+        world().gameLevel = 3;
+        world().passMode = 0;
+        world().reservedValue = 500;
+        world().jockeys[kPlayerJockey].skill() = 7;
+        CopyText(world().jockeyNames[kPlayerJockey], Sjis("騎手"));
+    }
+    World& world() { return game->world; }
+    JockeyRecord& player() { return world().jockeys[kPlayerJockey]; }
+
+    std::unique_ptr<Game> game;
+    FakePlatform platform;
+};
+
+TEST_F(SettingsTest, OpeningShowsTheCurrentSettings) {
+    world().gameLevel = 2;
+    world().passMode = 1;
+    SettingsValues shown = SettingsOnOpening(world());
+    EXPECT_EQ(shown.levelEntry, 1);
+    EXPECT_EQ(shown.playerName, Sjis("騎手"));
+    EXPECT_TRUE(shown.passModeOn);
+    EXPECT_EQ(kLevelNames, (std::array<std::string_view, 3>{"初級", "中級", "上級"}));
+}
+
+TEST_F(SettingsTest, UntouchedOkOnlyClearsTheReservedValue) {
+    const Bytes before = EncodeSavedGame(world());
+    ApplySettings(world(), SettingsOnOpening(world()), platform);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(world().reservedValue, 0);
+    world().reservedValue = 500;
+    EXPECT_EQ(EncodeSavedGame(world()), before);
+}
+
+// The level already in force asks nothing and keeps the skill the player has earned.
+TEST_F(SettingsTest, SameLevelKeepsTheGrownSkill) {
+    player().skill() = 55;
+    ApplySettings(world(), {2, Sjis("騎手"), false}, platform);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(player().skill(), 55);
+    EXPECT_EQ(world().gameLevel, 3);
+}
+
+struct LevelCase {
+    int32_t from;
+    int32_t toEntry;
+    MessageAnswer answer;
+    int32_t level;
+    int32_t skill;
+};
+
+class LevelChangeTest : public SettingsTest, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(LevelChangeTest, AChangedLevelAsksFirst) {
+    const LevelCase c = GetParam();
+    world().gameLevel = c.from;
+    platform.answers = {c.answer};
+    ApplySettings(world(), {c.toEntry, Sjis("新人"), true}, platform);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0],
+              (ShownMessage{"ゲームレベルが変更されると、騎手レベルが初期化されますが\nよろしいですか？",
+                            "確認メッセージ ", MessageButtons::YesNo, MessageIcon::None}));
+    EXPECT_EQ(world().gameLevel, c.level);
+    EXPECT_EQ(player().skill(), c.skill);
+    // The name and pass mode are taken over whatever the answer.
+    EXPECT_EQ(Text(world().jockeyNames[kPlayerJockey]), Sjis("新人"));
+    EXPECT_EQ(world().passMode, 1);
+    EXPECT_EQ(world().reservedValue, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelChangeTest,
+                         ::testing::Values(LevelCase{3, 0, MessageAnswer::Yes, 1, 20},
+                                           LevelCase{3, 1, MessageAnswer::Yes, 2, 10},
+                                           LevelCase{1, 2, MessageAnswer::Yes, 3, 0},
+                                           LevelCase{3, 0, MessageAnswer::No, 3, 7},
+                                           LevelCase{2, 2, MessageAnswer::No, 2, 7}));
+
+struct NameCase {
+    const char* typed;  // UTF-8
+    const char* kept;
+};
+
+class NameCutTest : public SettingsTest, public ::testing::WithParamInterface<NameCase> {};
+
+// Five bytes of name at most, and never half of a two-byte character.
+TEST_P(NameCutTest, NameIsCutToFiveBytes) {
+    const NameCase c = GetParam();
+    ApplySettings(world(), {2, Sjis(c.typed), false}, platform);
+    EXPECT_EQ(Text(world().jockeyNames[kPlayerJockey]), Sjis(c.kept)) << c.typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameCutTest,
+                         ::testing::Values(NameCase{"", ""}, NameCase{"ABCDE", "ABCDE"}, NameCase{"ABCDEFG", "ABCDE"},
+                                           NameCase{"騎手ｱ", "騎手ｱ"}, NameCase{"騎手ABC", "騎手A"},
+                                           NameCase{"A騎手B", "A騎手"}, NameCase{"AB騎手", "AB騎"},
+                                           NameCase{"騎手騎手", "騎手"}));
+
+TEST_F(SettingsTest, PassModeFollowsTheRadioButtons) {
+    for (bool on : {true, false, true}) {
+        ApplySettings(world(), {2, Sjis("騎手"), on}, platform);
+        EXPECT_EQ(world().passMode, on ? 1 : 0);
+    }
+}
+
+class HorseBrowserTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = fixtures::MakeSmallGame();
+        for (int32_t slot = 0; slot < 120; slot += 2) {
+            fixtures::PutHorse(world(), slot, 3, 0, "サン" + std::to_string(slot));
+        }
+        for (int32_t slot = 240; slot < 360; ++slot) {
+            fixtures::PutHorse(world(), slot, 5, 0, "ゴ" + std::to_string(slot));
+        }
+    }
+    World& world() { return game->world; }
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(HorseBrowserTest, TheThreeYearOldsShowEverySlotEvenUnnamed) {
+    std::vector<std::string> lines = HorseBrowserLines(world(), 0);
+    ASSERT_EQ(lines.size(), 120u);
+    EXPECT_EQ(lines[0], Sjis("サン0"));
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[118], Sjis("サン118"));
+}
+
+TEST_F(HorseBrowserTest, OlderBandsLeaveOutUnnamedSlots) {
+    EXPECT_TRUE(HorseBrowserLines(world(), 1).empty());
+    std::vector<std::string> fives = HorseBrowserLines(world(), 2);
+    ASSERT_EQ(fives.size(), 120u);
+    EXPECT_EQ(fives[3], Sjis("ゴ243"));
+    EXPECT_TRUE(HorseBrowserLines(world(), 4).empty());
+    EXPECT_EQ(kBandNames[2], "５歳馬");
+}
+
+struct BrowserPick {
+    int32_t band;
+    int32_t line;
+    int32_t horse;
+};
+
+class BrowserPickTest : public HorseBrowserTest, public ::testing::WithParamInterface<BrowserPick> {};
+
+// OK shows the record of the band's base slot plus the selected line; with no line
+// selected, the band's first slot.
+TEST_P(BrowserPickTest, OkChoosesTheRecordToShow) {
+    const BrowserPick c = GetParam();
+    ScreenContext screen{ScreenRaceMenu, 2, 0, 77};
+    ConfirmHorseBrowser(screen, c.band, c.line);
+    EXPECT_EQ(screen.selectedHorse, c.horse);
+    EXPECT_EQ(screen.screenState, ScreenHorseRecord);
+    EXPECT_EQ(screen.menuCursor, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Picks, BrowserPickTest,
+                         ::testing::Values(BrowserPick{2, 3, 243}, BrowserPick{0, 0, 0}, BrowserPick{0, 119, 119},
+                                           BrowserPick{4, 119, 599}, BrowserPick{0, -1, 0}, BrowserPick{3, -1, 360}));
+
+}  // namespace
+}  // namespace brn::testing

@@ -1,0 +1,113 @@
+#pragma once
+// A window without a window: it answers message boxes and dialogs from a script and
+// writes down everything the shell asked of it, in order.
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/horse_browser.h"
+#include "shell/platform.h"
+#include "shell/settings.h"
+#include "world/sjis.h"
+
+namespace brn::testing {
+
+struct ShownMessage {
+    std::string text;     // UTF-8
+    std::string caption;  // UTF-8
+    MessageButtons buttons;
+    MessageIcon icon;
+
+    bool operator==(const ShownMessage&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const ShownMessage& shown) {
+    return out << "[" << shown.caption << "] " << shown.text << " (buttons " << static_cast<int>(shown.buttons)
+               << ", icon " << static_cast<int>(shown.icon) << ")";
+}
+
+class FakePlatform : public Platform {
+public:
+    // Answers for the next message boxes; without one a box is answered with its first
+    // button (OK or Yes).
+    std::deque<MessageAnswer> answers;
+    // What the settings dialog's OK finds; without it the dialog is confirmed untouched.
+    std::optional<SettingsValues> settingsChoice;
+    // Band and selected line of the horse browser's OK.
+    std::pair<int32_t, int32_t> browserChoice{0, 0};
+    int32_t mountChoice = 0;
+
+    std::vector<ShownMessage> messages;
+    std::vector<std::string> log;  // "message", "settings", "browser", "mount", "timer start", ...
+    std::vector<Repaint> repaints;
+    std::vector<std::string> sounds;
+    bool timerRunning = false;
+    int32_t closeCount = 0;
+
+    MessageAnswer ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
+                              MessageIcon icon) override {
+        messages.push_back({Utf8FromCp932(text).value_or("<not cp932>"), Utf8FromCp932(caption).value_or("<not cp932>"),
+                            buttons, icon});
+        log.push_back("message");
+        if (!answers.empty()) {
+            MessageAnswer answer = answers.front();
+            answers.pop_front();
+            return answer;
+        }
+        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    }
+
+    void OpenSettingsDialog(Game& game) override {
+        log.push_back("settings");
+        ApplySettings(game.world, settingsChoice.value_or(SettingsOnOpening(game.world)), *this);
+    }
+
+    void OpenHorseBrowser(const World&, ScreenContext& screen) override {
+        log.push_back("browser");
+        ConfirmHorseBrowser(screen, browserChoice.first, browserChoice.second);
+    }
+
+    int32_t OpenMountDialog(const Game&, int32_t, int32_t) override {
+        log.push_back("mount");
+        return mountChoice;
+    }
+
+    void StartRaceTimer() override {
+        log.push_back("timer start");
+        timerRunning = true;
+    }
+    void StopRaceTimer() override {
+        log.push_back("timer stop");
+        timerRunning = false;
+    }
+    void PlaySound(std::string_view fileName) override {
+        log.push_back("sound");
+        sounds.emplace_back(fileName);
+    }
+    void OpenHelp() override { log.push_back("help"); }
+    void RequestRepaint(Repaint kind) override { repaints.push_back(kind); }
+    void CloseWindow() override {
+        log.push_back("close");
+        ++closeCount;
+    }
+
+    void Forget() {
+        messages.clear();
+        log.clear();
+        repaints.clear();
+        sounds.clear();
+    }
+    bool Erased() const {
+        for (Repaint kind : repaints) {
+            if (kind == Repaint::Erase) return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace brn::testing
