@@ -23,8 +23,12 @@ inline constexpr int32_t kGoldenRunners = 8;
 inline constexpr int32_t kGoldenFirstHorse = 200;
 inline constexpr int32_t kGoldenRecordHorse = kGoldenFirstHorse + 1;
 
-// The game's own pictures, as the program embeds them.
-inline QString GameBitmapFolder() { return QStringLiteral(BRN_SOURCE_DIR "/resources/bitmaps"); }
+// The game's own pictures, as the program embeds them; BRN_BITMAP_DIR names another
+// folder of them (the pictures of a commit, say, while the art is being redrawn).
+inline QString GameBitmapFolder() {
+    const QString folder = qEnvironmentVariable("BRN_BITMAP_DIR");
+    return folder.isEmpty() ? QStringLiteral(BRN_SOURCE_DIR "/resources/bitmaps") : folder;
+}
 
 inline std::unique_ptr<Game> MakeGoldenGame() {
     auto game = MakeSmallGame();
