@@ -137,6 +137,39 @@ TEST_F(FieldBuildingTest, TheCutGoesByStandingWithEqualsDrawn) {
     EXPECT_EQ(leftOut, (std::set<int32_t>{8, 9, 10}));
 }
 
+struct ShuffleCase {
+    const char* what;
+    int32_t entries;     // horses 1 to n, jockeys all different
+    int32_t equalFrom;   // horses from this slot on share one standing; the rest differ
+    int32_t fieldSize;
+    int32_t shuffleDraws;
+};
+
+// Every draw of a race day is accounted for: 601 passes draw once for each pair of equal
+// neighbours, only when the list is cut; then 40 for the gates and two per runner.
+TEST_F(FieldBuildingTest, TheShuffleDrawsOnlyForEqualNeighboursOfACutList) {
+    const ShuffleCase cases[] = {
+        {"cut, three equal at the end", 10, 8, 8, 601 * 2},
+        {"cut, all equal", 10, 1, 8, 601 * 9},
+        {"cut, all different", 10, 11, 8, 0},
+        {"no cut, all equal", 8, 1, 8, 0},
+    };
+    for (const ShuffleCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetRace(1600, 0, 500, 0);
+        for (int32_t slot = 1; slot <= 12; ++slot) horse(slot).plannedWeek() = -1;
+        for (int32_t slot = 1; slot <= c.entries; ++slot) {
+            AddHorse(slot, slot, slot % 12 + 1).classEarnings() = slot >= c.equalFrom ? 30 : 1000 - slot;
+        }
+        ASSERT_EQ(Build(), 0);
+        EXPECT_EQ(race().fieldSize, c.fieldSize);
+        GameRandom reference;
+        reference.Seed(static_cast<uint32_t>(kFixedSeconds));
+        for (int32_t d = 0; d < c.shuffleDraws + 40 + 2 * c.fieldSize; ++d) reference.Next();
+        EXPECT_EQ(game->random.State(), reference.State());
+    }
+}
+
 struct MeritCase {
     int32_t rating[2];
     int32_t totalPrize[2];
