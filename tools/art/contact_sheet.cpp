@@ -42,21 +42,25 @@ QImage MockTitle(const Artwork& art) {
     return screen;
 }
 
-QImage MockRaceMenu(const Artwork& art, int cursor) {
+// A background with a column of buttons, the one under the cursor highlighted.
+QImage MockButtonScreen(const QImage& background, const QImage& buttons, int count, QPoint first, int spacing,
+                        int cursor) {
     QImage screen = NewImage(kScreenWidth, kScreenHeight, kWhite);
-    Blit(screen, art.bitmaps[3], 0, 0, 373, 355, 0, 0);
-    for (int i = 0; i < 5; ++i) Blit(screen, art.bitmaps[7], 0, 30 * i, 165, 30, 105, 120 + 40 * i);
-    Blit(screen, art.bitmaps[7], 165, 30 * cursor, 165, 30, 105, 120 + 40 * cursor);
+    Blit(screen, background, 0, 0, 373, 355, 0, 0);
+    for (int i = 0; i < count; ++i) Blit(screen, buttons, 0, 30 * i, 165, 30, first.x(), first.y() + spacing * i);
+    Blit(screen, buttons, 165, 30 * cursor, 165, 30, first.x(), first.y() + spacing * cursor);
+    return screen;
+}
+
+QImage MockRaceMenu(const Artwork& art, int cursor) {
+    QImage screen = MockButtonScreen(art.bitmaps[3], art.bitmaps[7], 5, {105, 120}, 40, cursor);
     WindowText(screen, 40, 60, QStringLiteral("11Ｒ ジャパンカップ  25000万円"));
     WindowText(screen, 100, 80, QStringLiteral("混合戦  距離 芝2400m"));
     return screen;
 }
 
 QImage MockRaceCard(const Artwork& art, int cursor) {
-    QImage screen = NewImage(kScreenWidth, kScreenHeight, kWhite);
-    Blit(screen, art.bitmaps[5], 0, 0, 373, 355, 0, 0);
-    for (int i = 0; i < 3; ++i) Blit(screen, art.bitmaps[6], 0, 30 * i, 165, 30, 110, 130 + 60 * i);
-    Blit(screen, art.bitmaps[6], 165, 30 * cursor, 165, 30, 110, 130 + 60 * cursor);
+    QImage screen = MockButtonScreen(art.bitmaps[5], art.bitmaps[6], 3, {110, 130}, 60, cursor);
     WindowText(screen, 11, 22, QStringLiteral("12Ｒ 若葉ステークスオープン  "));
     WindowText(screen, 250, 22, QStringLiteral("混 ダ1800m"));
     return screen;
