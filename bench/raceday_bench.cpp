@@ -1,6 +1,7 @@
 // One race day in pieces: a single step of a twelve-runner race, whole races of 3,600 m
-// and 1,000 m, and the building of a field from a long entry list. The world is built in
-// code (jockeys, one race, horses of varied abilities), so no data files are needed.
+// and 1,000 m, and the building of a field from a long entry list. The world is the small
+// one the tests build in code, with one race and horses of varied abilities, so no data
+// files are needed.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 
 #include "raceday/field_building.h"
 #include "raceday/simulation.h"
+#include "fixtures/small_world.h"
 #include "world/game.h"
 
 namespace {
@@ -44,23 +46,15 @@ void PutRunner(World& world, GameRandom& random, int32_t slot) {
 // A game whose current race (June, week 1, race 1) has the given distance and entries,
 // `equalStandings` of which share one class standing; the others all differ.
 std::unique_ptr<Game> MakeRaceDay(int32_t distance, int32_t entries, int32_t equalStandings) {
-    auto game = MakeGame([] { return int64_t{20240601}; });
+    auto game = fixtures::MakeSmallGame();
     World& world = game->world;
+    // More jockeys than a full field, so that bookings settle without many random draws.
     world.jockeyCount = kJockeys;
-    for (int32_t j = 0; j < kJockeys; ++j) {
-        world.jockeys[j].skill() = j % 16;
-        CopyText(world.jockeyNames[j], "J" + std::to_string(j));
-    }
-    world.weeksPerMonth = 4;
-    world.racesPerDay = 12;
-    world.clock = GameClock{1995, 6, 1, 1};
-    world.gameLevel = 3;
+    for (int32_t j = fixtures::kSmallJockeyCount; j < kJockeys; ++j) world.jockeys[j].skill() = j % 16;
     for (int32_t row = 0; row < kRecordRows; ++row) {
         world.recordTimes[row].distance() = kRaceDistances[row];
         world.recordTimes[row].time() = 3000;
     }
-    for (HorseRecord& horse : world.horses) horse.plannedWeek() = -1;
-    for (RaceHistory& history : world.histories) history.Clear();
 
     RaceDefinition& race = CurrentRace(world);
     race.distance() = distance;
