@@ -67,6 +67,18 @@ TEST(CalendarAdvance, GrowsTheHorsesOnlyWhenTheMonthTurns) {
     EXPECT_NE(game->random.State(), state);
 }
 
+TEST(CalendarAdvance, YearEndBringsTheGrowthOfMonthThirteen) {
+    auto game = MakeSmallGame();
+    World& world = game->world;
+    PutHorse(world, 0, 3).growth() = 30;
+    world.clock = GameClock{1995, 12, 4, 12};
+    AdvanceCalendar(*game);
+    ASSERT_EQ(world.clock.month, 13);
+    // The three-year-old gets the row from July on: +3 and 0 to 2 more on the short distance.
+    EXPECT_GE(world.horses[0].distanceRating(0), 3);
+    EXPECT_LE(world.horses[0].distanceRating(0), 5);
+}
+
 // The growth table: for a horse of the age in the new month, each rating changes by
 // r * growth / divisor + addend with its own draw, in the order [0], [1], [2].
 struct GrowthCase {
