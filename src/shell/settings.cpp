@@ -22,8 +22,10 @@ int32_t PlayerSkillForLevel(int32_t gameLevel) {
 }
 
 void ApplySettings(World& world, const SettingsValues& chosen, Platform& platform) {
+    // With no line of the level list selected the level stays as it is.
+    bool levelChosen = chosen.levelEntry >= 0 && chosen.levelEntry < static_cast<int32_t>(kLevelNames.size());
     int32_t level = chosen.levelEntry + 1;
-    if (level != world.gameLevel) {
+    if (levelChosen && level != world.gameLevel) {
         MessageAnswer answer = platform.ShowMessage(
             Sjis("ゲームレベルが変更されると、騎手レベルが初期化されますが\nよろしいですか？"),
             Sjis("確認メッセージ "), MessageButtons::YesNo, MessageIcon::None);

@@ -111,6 +111,16 @@ INSTANTIATE_TEST_SUITE_P(Names, NameCutTest,
                                            NameCase{"A騎手B", "A騎手"}, NameCase{"AB騎手", "AB騎"},
                                            NameCase{"騎手騎手", "騎手"}));
 
+// A level list with no line selected keeps the level and asks nothing.
+TEST_F(SettingsTest, NoLevelSelectedKeepsTheLevel) {
+    for (int32_t entry : {-1, 3}) {
+        ApplySettings(world(), {entry, Sjis("騎手"), false}, platform);
+        EXPECT_TRUE(platform.messages.empty());
+        EXPECT_EQ(world().gameLevel, 3);
+        EXPECT_EQ(player().skill(), 7);
+    }
+}
+
 TEST_F(SettingsTest, PassModeFollowsTheRadioButtons) {
     for (bool on : {true, false, true}) {
         ApplySettings(world(), {2, Sjis("騎手"), on}, platform);

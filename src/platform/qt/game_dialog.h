@@ -1,0 +1,43 @@
+#pragma once
+// The base of the game's three modal dialogs. Their layouts are given in dialog units,
+// a quarter of the font's average character width across and an eighth of its height
+// down, so a dialog keeps its proportions in the game's 16-pixel face. A dialog closes
+// only through its own button: Escape and the close box leave it open.
+
+#include <QDialog>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+
+namespace brn {
+
+struct DialogUnits {
+    int baseX = 8;
+    int baseY = 16;
+
+    static DialogUnits Of(const QFont& font);
+    QRect Rect(int x, int y, int width, int height) const;
+};
+
+class GameDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    GameDialog(QWidget* parent, const QString& caption, int widthUnits, int heightUnits);
+
+    // Escape and the close box end up here; the dialog stays open.
+    void reject() override {}
+
+protected:
+    // Puts a control at its place in the template; a label or button whose text needs
+    // more room than the template gives grows to the right. Controls with an id are found by it
+    // (their object name is the id).
+    void Place(QWidget* control, int x, int y, int width, int height, int id = 0);
+    QLabel* AddLabel(const QString& text, int x, int y, int width, int height, int id = 0);
+
+private:
+    DialogUnits units_;
+};
+
+}  // namespace brn

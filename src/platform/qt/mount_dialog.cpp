@@ -1,0 +1,77 @@
+#include "platform/qt/mount_dialog.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "platform/qt/qt_text.h"
+#include "raceday/mount_offer.h"
+
+namespace brn {
+namespace {
+
+QLineEdit* ReadOnlyField() {
+    auto* field = new QLineEdit;
+    field->setReadOnly(true);
+    return field;
+}
+
+}  // namespace
+
+MountDialog::MountDialog(const Game& game, int32_t firstRunner, int32_t secondRunner, QWidget* parent)
+    : GameDialog(parent, QStringLiteral("騎乗馬選択"), 255, 107),
+      game_(game),
+      horses_{game.race.field[firstRunner].horse, game.race.field[secondRunner].horse} {
+    AddLabel(QStringLiteral("騎乗対象馬"), 7, 7, 37, 9, 1015);
+    candidates_ = new QListWidget;
+    Place(candidates_, 7, 17, 127, 21, Candidates);
+    candidates_->setSelectionMode(QAbstractItemView::SingleSelection);
+    candidates_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    candidates_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    AddLabel(QStringLiteral("馬詳細"), 145, 16, 23, 9, 1017);
+    details_ = ReadOnlyField();
+    Place(details_, 145, 25, 64, 14, Details);
+    auto* showResults = new QPushButton(QStringLiteral("前走結果"));
+    Place(showResults, 7, 55, 42, 14, ShowResults);
+    showResults->setDefault(true);
+    AddLabel(QStringLiteral("前走結果"), 65, 58, 28, 8, 1016);
+    AddLabel(QStringLiteral("前々走"), 65, 72, 22, 8);
+    AddLabel(QStringLiteral("３走前"), 66, 85, 19, 8);
+    results_[0] = ReadOnlyField();
+    Place(results_[0], 93, 55, 153, 14, LastRace);
+    results_[1] = ReadOnlyField();
+    Place(results_[1], 93, 70, 153, 13, RaceBeforeLast);
+    results_[2] = ReadOnlyField();
+    Place(results_[2], 93, 83, 153, 13, ThreeRacesBack);
+    auto* ride = new QPushButton(QStringLiteral("騎乗"));
+    Place(ride, 7, 82, 42, 14, 1);
+    ride->setAutoDefault(false);
+
+    for (int32_t horse : horses_) candidates_->addItem(QStringFromCp932(Text(game_.world.horseNames[horse])));
+    candidates_->setCurrentRow(0);
+
+    connect(showResults, &QPushButton::clicked, this, &MountDialog::ShowSelectedHorse);
+    connect(ride, &QPushButton::clicked, this, &MountDialog::Ride);
+}
+
+// Entry 0 is the first candidate; anything else, no selection included, the second.
+int32_t MountDialog::SelectedEntry() const {
+    const QList<QListWidgetItem*> selected = candidates_->selectedItems();
+    return !selected.isEmpty() && candidates_->row(selected.first()) == 0 ? 0 : 1;
+}
+
+void MountDialog::ShowSelectedHorse() {
+    const int32_t horse = horses_[SelectedEntry()];
+    details_->setText(QStringFromCp932(MountDetailsText(game_.world, horse)));
+    for (int32_t entry = 0; entry < 3; ++entry)
+        results_[entry]->setText(QStringFromCp932(MountResultText(game_.world, horse, entry)));
+}
+
+// A list without a selection keeps the first candidate, which the dialog opened with.
+void MountDialog::Ride() {
+    const QList<QListWidgetItem*> selected = candidates_->selectedItems();
+    choice_ = !selected.isEmpty() && candidates_->row(selected.first()) == 1 ? 1 : 0;
+    accept();
+}
+
+}  // namespace brn

@@ -1,0 +1,48 @@
+#pragma once
+// The choice between two mounts of one race: each horse's details and last three races
+// on request, and the ride.
+
+#include <array>
+#include <cstdint>
+
+#include "platform/qt/game_dialog.h"
+#include "world/game.h"
+
+class QLineEdit;
+class QListWidget;
+
+namespace brn {
+
+class MountDialog : public GameDialog {
+    Q_OBJECT
+
+public:
+    enum ControlId {
+        LastRace = 1000,
+        Details = 1001,
+        Candidates = 1006,
+        ShowResults = 1013,
+        RaceBeforeLast = 1018,
+        ThreeRacesBack = 1019,
+    };
+
+    // The two candidates are runners of the field.
+    MountDialog(const Game& game, int32_t firstRunner, int32_t secondRunner, QWidget* parent);
+
+    // 0 rides the first candidate, 1 the second; valid once the dialog has closed.
+    int32_t choice() const { return choice_; }
+
+private:
+    int32_t SelectedEntry() const;
+    void ShowSelectedHorse();
+    void Ride();
+
+    const Game& game_;
+    std::array<int32_t, 2> horses_{};
+    int32_t choice_ = 0;
+    QListWidget* candidates_;
+    QLineEdit* details_;
+    std::array<QLineEdit*, 3> results_{};
+};
+
+}  // namespace brn

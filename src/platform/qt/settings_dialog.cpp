@@ -1,0 +1,52 @@
+#include "platform/qt/settings_dialog.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/qt/qt_text.h"
+#include "shell/settings.h"
+
+namespace brn {
+
+SettingsDialog::SettingsDialog(World& world, Platform& platform, QWidget* parent)
+    : GameDialog(parent, QStringLiteral("ゲーム設定"), 113, 75), world_(world), platform_(platform) {
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    Place(ok, 55, 54, 50, 14, 1);
+    ok->setDefault(true);
+    AddLabel(QStringLiteral("騎手名"), 7, 7, 36, 8);
+    name_ = new QLineEdit;
+    Place(name_, 7, 15, 43, 12, NameField);
+    AddLabel(QStringLiteral("パスモード"), 58, 7, 39, 10);
+    passOn_ = new QRadioButton(QStringLiteral("Ｏｎ"));
+    Place(passOn_, 58, 19, 31, 12, PassModeOn);
+    auto* passOff = new QRadioButton(QStringLiteral("Ｏｆｆ"));
+    Place(passOff, 58, 29, 32, 14, PassModeOff);
+    AddLabel(QStringLiteral("ゲームレベル"), 7, 31, 43, 8);
+    levels_ = new QListWidget;
+    Place(levels_, 7, 39, 43, 29, LevelList);
+    levels_->setSelectionMode(QAbstractItemView::SingleSelection);
+    levels_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    levels_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    const SettingsValues shown = SettingsOnOpening(world_);
+    for (std::string_view level : kLevelNames) levels_->addItem(QStringFromUtf8(level));
+    levels_->setCurrentRow(shown.levelEntry);
+    (shown.passModeOn ? passOn_ : passOff)->setChecked(true);
+    name_->setText(QStringFromCp932(shown.playerName));
+
+    connect(ok, &QPushButton::clicked, this, &SettingsDialog::Confirm);
+}
+
+void SettingsDialog::Confirm() {
+    SettingsValues chosen;
+    const QList<QListWidgetItem*> selected = levels_->selectedItems();
+    chosen.levelEntry = selected.isEmpty() ? -1 : levels_->row(selected.first());
+    chosen.playerName = Cp932FromQString(name_->text());
+    chosen.passModeOn = passOn_->isChecked();
+    ApplySettings(world_, chosen, platform_);
+    accept();
+}
+
+}  // namespace brn
