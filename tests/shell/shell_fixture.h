@@ -53,13 +53,42 @@ inline void CloseEmptyRaceSlots(World& world) {
     }
 }
 
+// count horses planned on the clock's race, an open race of 1000 m for twelve runners;
+// the player is the regular jockey of the horse in slot playerHorse.
+inline void EnterTestField(World& world, int32_t count, int32_t playerHorse = -1) {
+    int32_t weekSlot = WeekSlot(world);
+    int32_t raceSlot = RaceSlot(world);
+    fixtures::PutRace(world, weekSlot, raceSlot, {.distance = 1000, .condition = 203, .raceClass = 10, .prize = 1000});
+    for (int32_t slot = 0; slot < count; ++slot) {
+        HorseRecord& horse = fixtures::PutHorse(world, slot, 4, 0, "テスト" + std::to_string(slot));
+        for (int band = 0; band < 3; ++band) horse.distanceRating(band) = 1600;
+        horse.paceEarly() = 50;
+        horse.paceMiddle() = 50;
+        horse.paceLate() = 50;
+        horse.growth() = 30;
+        horse.whipResponse() = 10;
+        horse.whipTolerance() = 5;
+        horse.sire() = slot % fixtures::kSmallBloodlineCount;
+        horse.regularJockey() = slot == playerHorse ? kPlayerJockey : 1 + slot % (fixtures::kSmallJockeyCount - 1);
+        horse.secondJockey() = 1 + (slot + 5) % (fixtures::kSmallJockeyCount - 1);
+        horse.plannedWeek() = weekSlot;
+        horse.plannedRace() = raceSlot;
+    }
+}
+
+// A game folder of the small world's data files, for a test that starts the game.
+inline std::unique_ptr<Game> MakeShellGame(std::filesystem::path* folder) {
+    auto game = fixtures::MakeSmallGame();
+    fixtures::PutStarterCalendar(game->world);
+    CloseEmptyRaceSlots(game->world);
+    *folder = MakeGameFolder(game->world);
+    return game;
+}
+
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game = fixtures::MakeSmallGame();
-        fixtures::PutStarterCalendar(game->world);
-        CloseEmptyRaceSlots(game->world);
-        folder = MakeGameFolder(game->world);
+        game = MakeShellGame(&folder);
         shell = std::make_unique<Shell>(*game, platform);
         ASSERT_TRUE(shell->Start(folder));
         platform.Forget();
@@ -74,29 +103,7 @@ protected:
         screen().menuCursor = cursor;
     }
 
-    // count horses planned on the clock's race, an open race of 1000 m for twelve
-    // runners; the player is the regular jockey of the horse in slot playerHorse.
-    void EnterField(int32_t count, int32_t playerHorse = -1) {
-        int32_t weekSlot = WeekSlot(world());
-        int32_t raceSlot = RaceSlot(world());
-        fixtures::PutRace(world(), weekSlot, raceSlot, {.distance = 1000, .condition = 203, .raceClass = 10,
-                                                       .prize = 1000});
-        for (int32_t slot = 0; slot < count; ++slot) {
-            HorseRecord& horse = fixtures::PutHorse(world(), slot, 4, 0, "テスト" + std::to_string(slot));
-            for (int band = 0; band < 3; ++band) horse.distanceRating(band) = 1600;
-            horse.paceEarly() = 50;
-            horse.paceMiddle() = 50;
-            horse.paceLate() = 50;
-            horse.growth() = 30;
-            horse.whipResponse() = 10;
-            horse.whipTolerance() = 5;
-            horse.sire() = slot % fixtures::kSmallBloodlineCount;
-            horse.regularJockey() = slot == playerHorse ? kPlayerJockey : 1 + slot % (fixtures::kSmallJockeyCount - 1);
-            horse.secondJockey() = 1 + (slot + 5) % (fixtures::kSmallJockeyCount - 1);
-            horse.plannedWeek() = weekSlot;
-            horse.plannedRace() = raceSlot;
-        }
-    }
+    void EnterField(int32_t count, int32_t playerHorse = -1) { EnterTestField(world(), count, playerHorse); }
 
     // Runs timer ticks until the race is over (or a safe number of them has passed).
     int32_t RunRace() {

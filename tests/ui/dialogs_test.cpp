@@ -1,0 +1,257 @@
+// The three dialogs on the offscreen platform: their controls and places, what OK or the
+// ride button takes over, and that Escape and the close box leave them open.
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "fixtures/small_world.h"
+#include "platform/qt/horse_browser_dialog.h"
+#include "platform/qt/mount_dialog.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/settings_dialog.h"
+#include "raceday/mount_offer.h"
+#include "shell/fake_platform.h"
+#include "world/text_field.h"
+
+namespace brn::testing {
+namespace {
+
+template <class Control>
+Control* ById(QWidget* dialog, int id) {
+    auto* control = dialog->findChild<Control*>(QString::number(id));
+    EXPECT_NE(control, nullptr) << "control " << id;
+    return control;
+}
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QStringList Lines(QListWidget* list) {
+    QStringList lines;
+    for (int row = 0; row < list->count(); ++row) lines << list->item(row)->text();
+    return lines;
+}
+
+int SelectedRow(QListWidget* list) {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+// Escape and the close box must not close a game dialog.
+void ExpectStaysOpen(QDialog& dialog) {
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.close();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST(DialogUnitsTest, TheGameFaceGivesTwoPixelsAUnit) {
+    const DialogUnits units = DialogUnits::Of(GameFont());
+    EXPECT_EQ(units.baseX, 8);
+    EXPECT_EQ(units.baseY, 16);
+    EXPECT_EQ(units.Rect(55, 54, 50, 14), QRect(110, 108, 100, 28));
+}
+
+class SettingsDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = fixtures::MakeSmallGame();
+        game->world.gameLevel = 2;
+        game->world.passMode = 1;
+        game->world.jockeys[kPlayerJockey].skill() = 33;
+        CopyText(game->world.jockeyNames[kPlayerJockey], Sjis("騎手"));
+        dialog = std::make_unique<SettingsDialog>(game->world, platform, nullptr);
+        dialog->show();
+    }
+    World& world() { return game->world; }
+
+    std::unique_ptr<Game> game;
+    FakePlatform platform;
+    std::unique_ptr<SettingsDialog> dialog;
+};
+
+TEST_F(SettingsDialogTest, OpensWithTheCurrentSettings) {
+    EXPECT_EQ(dialog->windowTitle(), Q("ゲーム設定"));
+    EXPECT_EQ(dialog->size(), QSize(226, 150));
+    auto* levels = ById<QListWidget>(dialog.get(), SettingsDialog::LevelList);
+    EXPECT_EQ(Lines(levels), (QStringList{Q("初級"), Q("中級"), Q("上級")}));
+    EXPECT_EQ(SelectedRow(levels), 1);
+    EXPECT_EQ(levels->geometry(), QRect(14, 78, 86, 58));
+    EXPECT_TRUE(ById<QRadioButton>(dialog.get(), SettingsDialog::PassModeOn)->isChecked());
+    EXPECT_FALSE(ById<QRadioButton>(dialog.get(), SettingsDialog::PassModeOff)->isChecked());
+    EXPECT_EQ(ById<QRadioButton>(dialog.get(), SettingsDialog::PassModeOn)->text(), Q("Ｏｎ"));
+    EXPECT_EQ(ById<QLineEdit>(dialog.get(), SettingsDialog::NameField)->text(), Q("騎手"));
+    auto* ok = ById<QPushButton>(dialog.get(), 1);
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(ok->geometry(), QRect(110, 108, 100, 28));
+    QStringList labels;
+    for (QLabel* label : dialog->findChildren<QLabel*>()) labels << label->text();
+    EXPECT_EQ(labels, (QStringList{Q("騎手名"), Q("パスモード"), Q("ゲームレベル")}));
+    ExpectStaysOpen(*dialog);
+}
+
+// OK takes over the name (cut to five bytes), pass mode and, after the question, the level.
+TEST_F(SettingsDialogTest, OkTakesOverWhatThePlayerSet) {
+    ById<QLineEdit>(dialog.get(), SettingsDialog::NameField)->setText(Q("ＡＢＣ"));
+    QTest::mouseClick(ById<QRadioButton>(dialog.get(), SettingsDialog::PassModeOff), Qt::LeftButton);
+    auto* levels = ById<QListWidget>(dialog.get(), SettingsDialog::LevelList);
+    QTest::mouseClick(levels->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      levels->visualItemRect(levels->item(0)).center());
+    platform.answers = {MessageAnswer::Yes};
+    QTest::mouseClick(ById<QPushButton>(dialog.get(), 1), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(Text(world().jockeyNames[kPlayerJockey]), Sjis("ＡＢ"));
+    EXPECT_EQ(world().passMode, 0);
+    EXPECT_EQ(world().gameLevel, 1);
+    EXPECT_EQ(world().jockeys[kPlayerJockey].skill(), 20);
+}
+
+// Enter presses the default OK; characters the game cannot write are left out.
+TEST_F(SettingsDialogTest, EnterConfirmsAndUntypableCharactersAreDropped) {
+    ById<QLineEdit>(dialog.get(), SettingsDialog::NameField)->setText(QString::fromUtf8("\U0001F40EAb"));
+    QTest::keyClick(ById<QLineEdit>(dialog.get(), SettingsDialog::NameField), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(Text(world().jockeyNames[kPlayerJockey]), "Ab");
+    EXPECT_EQ(world().passMode, 1);
+    EXPECT_EQ(world().gameLevel, 2);
+    EXPECT_EQ(world().jockeys[kPlayerJockey].skill(), 33);
+}
+
+class HorseBrowserDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = fixtures::MakeSmallGame();
+        for (int32_t slot = 0; slot < 120; ++slot) {
+            if (slot != 5) fixtures::PutHorse(game->world, slot, 3, 0, "サン" + std::to_string(slot));
+        }
+        for (int32_t slot = 240; slot < 360; ++slot) {
+            fixtures::PutHorse(game->world, slot, 5, 0, "ゴ" + std::to_string(slot));
+        }
+        dialog = std::make_unique<HorseBrowserDialog>(game->world, screen, nullptr);
+        dialog->show();
+    }
+    QRadioButton* Band(int band) { return ById<QRadioButton>(dialog.get(), HorseBrowserDialog::FirstBandButton + band); }
+    QListWidget* List() { return ById<QListWidget>(dialog.get(), HorseBrowserDialog::HorseList); }
+
+    std::unique_ptr<Game> game;
+    ScreenContext screen{ScreenRaceMenu, 2, 0, 0};
+    std::unique_ptr<HorseBrowserDialog> dialog;
+};
+
+TEST_F(HorseBrowserDialogTest, OpensOnTheThreeYearOldsWithNoLineSelected) {
+    EXPECT_EQ(dialog->windowTitle(), Q("競走馬情報表示"));
+    EXPECT_EQ(dialog->size(), QSize(316, 170));
+    EXPECT_TRUE(Band(0)->isChecked());
+    const QStringList bandTexts{Q("３歳馬"), Q("４歳馬"), Q("５歳馬"), Q("６歳馬"), Q("７歳馬")};
+    for (int band = 0; band < 5; ++band) EXPECT_EQ(Band(band)->text(), bandTexts[band]);
+    EXPECT_EQ(Band(3)->geometry().topLeft(), QPoint(14, 110));
+    ASSERT_EQ(List()->count(), 120);
+    EXPECT_EQ(List()->item(4)->text(), Q("サン4"));
+    EXPECT_EQ(List()->item(5)->text(), QString());
+    EXPECT_EQ(SelectedRow(List()), -1);
+    ExpectStaysOpen(*dialog);
+}
+
+TEST_F(HorseBrowserDialogTest, ABandButtonShowsItsHorsesAndOkShowsTheRecord) {
+    QTest::mouseClick(Band(2), Qt::LeftButton);
+    ASSERT_EQ(List()->count(), 120);
+    EXPECT_EQ(List()->item(0)->text(), Q("ゴ240"));
+    EXPECT_EQ(SelectedRow(List()), 0);
+    QTest::mouseClick(Band(1), Qt::LeftButton);
+    EXPECT_EQ(List()->count(), 0);
+    QTest::mouseClick(Band(2), Qt::LeftButton);
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, List()->visualItemRect(List()->item(3)).center());
+    QTest::mouseClick(ById<QPushButton>(dialog.get(), 1), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(screen.selectedHorse, 243);
+    EXPECT_EQ(screen.screenState, ScreenHorseRecord);
+}
+
+// Clicking the three-year-olds' button again lists every slot and selects the first line.
+TEST_F(HorseBrowserDialogTest, ThreeYearOldsAgainSelectTheFirstLine) {
+    QTest::mouseClick(Band(4), Qt::LeftButton);
+    QTest::mouseClick(Band(0), Qt::LeftButton);
+    EXPECT_EQ(List()->count(), 120);
+    EXPECT_EQ(SelectedRow(List()), 0);
+    QTest::keyClick(List(), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(screen.selectedHorse, 0);
+}
+
+class MountDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = fixtures::MakeSmallGame();
+        fixtures::PutRace(game->world, 20, 3, {.distance = 1800, .surface = 1}, "ダート特別");
+        fixtures::PutHorse(game->world, 11, 4, 0, "イチバン");
+        fixtures::PutHorse(game->world, 12, 5, 2, "ニバン");
+        game->world.horses[12].starts() = 7;
+        game->world.horses[12].wins() = 2;
+        RaceHistory& history = game->world.histories[12];
+        history.raceId[0] = 2003;
+        history.place[0] = 3;
+        history.jockey[0] = 4;
+        game->race.fieldSize = 8;
+        game->race.field[2].horse = 11;
+        game->race.field[6].horse = 12;
+        dialog = std::make_unique<MountDialog>(*game, 2, 6, nullptr);
+        dialog->show();
+    }
+    QLineEdit* Field(int id) { return ById<QLineEdit>(dialog.get(), id); }
+    QListWidget* List() { return ById<QListWidget>(dialog.get(), MountDialog::Candidates); }
+    QString Shown(std::string cp932) { return QString::fromUtf8(Utf8FromCp932(cp932).value_or("?")); }
+
+    std::unique_ptr<Game> game;
+    std::unique_ptr<MountDialog> dialog;
+};
+
+TEST_F(MountDialogTest, OpensOnTheFirstCandidateWithEmptyFields) {
+    EXPECT_EQ(dialog->windowTitle(), Q("騎乗馬選択"));
+    EXPECT_EQ(dialog->size(), QSize(510, 214));
+    EXPECT_EQ(Lines(List()), (QStringList{Q("イチバン"), Q("ニバン")}));
+    EXPECT_EQ(SelectedRow(List()), 0);
+    for (int id : {1001, 1000, 1018, 1019}) {
+        EXPECT_TRUE(Field(id)->text().isEmpty()) << id;
+        EXPECT_TRUE(Field(id)->isReadOnly()) << id;
+    }
+    EXPECT_EQ(Field(MountDialog::LastRace)->geometry(), QRect(186, 110, 306, 28));
+    EXPECT_EQ(ById<QPushButton>(dialog.get(), 1)->text(), Q("騎乗"));
+    EXPECT_TRUE(ById<QPushButton>(dialog.get(), MountDialog::ShowResults)->isDefault());
+    ExpectStaysOpen(*dialog);
+}
+
+TEST_F(MountDialogTest, ResultsButtonShowsTheSelectedHorse) {
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, List()->visualItemRect(List()->item(1)).center());
+    QTest::mouseClick(ById<QPushButton>(dialog.get(), MountDialog::ShowResults), Qt::LeftButton);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Field(MountDialog::Details)->text(), Shown(MountDetailsText(game->world, 12)));
+    EXPECT_EQ(Field(MountDialog::Details)->text(), Q("5歳騙馬 7戦2勝          "));
+    EXPECT_EQ(Field(MountDialog::LastRace)->text(), Shown(MountResultText(game->world, 12, 0)));
+    EXPECT_FALSE(Field(MountDialog::LastRace)->text().isEmpty());
+    EXPECT_TRUE(Field(MountDialog::RaceBeforeLast)->text().isEmpty());
+    EXPECT_TRUE(Field(MountDialog::ThreeRacesBack)->text().isEmpty());
+
+    QTest::mouseClick(ById<QPushButton>(dialog.get(), 1), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->choice(), 1);
+}
+
+TEST_F(MountDialogTest, RidingWithoutLookingKeepsTheFirstCandidate) {
+    QTest::mouseClick(ById<QPushButton>(dialog.get(), 1), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->choice(), 0);
+}
+
+}  // namespace
+}  // namespace brn::testing

@@ -1,0 +1,164 @@
+// The real program under Xvfb: real X key presses and mouse clicks start a new game,
+// confirm the settings, run a race day and start the race; screenshots of the window
+// show the race card and then the result.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QThread>
+#include <filesystem>
+
+#include "platform/qt/qt_canvas.h"
+#include "shell/shell_fixture.h"
+#include "shell/window.h"
+
+namespace brn::testing {
+namespace {
+
+// xdotool's answer, without the line end; empty when it failed.
+QString Xdotool(const QStringList& arguments) {
+    QProcess tool;
+    tool.start(QStringLiteral(BRN_XDOTOOL), arguments);
+    tool.waitForFinished(30000);
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+// The first visible window whose name matches; 0 when none.
+WId FindWindow(const QString& namePattern) {
+    const QStringList ids = Xdotool({"search", "--onlyvisible", "--name", namePattern}).split('\n', Qt::SkipEmptyParts);
+    return ids.isEmpty() ? 0 : ids.first().toULongLong();
+}
+
+WId WaitForWindow(const QString& namePattern, int seconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < seconds * 1000) {
+        if (WId id = FindWindow(namePattern)) return id;
+        QThread::msleep(100);
+    }
+    return 0;
+}
+
+// Keys go to the window given, or with 0 to whatever holds the keyboard (an open menu).
+void PressKeys(WId window, const QStringList& keys) {
+    if (window != 0) Xdotool({"windowfocus", "--sync", QString::number(window)});
+    for (const QString& key : keys) {
+        Xdotool({"key", "--delay", "80", key});
+        QThread::msleep(150);
+    }
+}
+
+void ClickAt(WId window, int x, int y) {
+    Xdotool({"mousemove", "--window", QString::number(window), "--sync", QString::number(x), QString::number(y)});
+    Xdotool({"click", "1"});
+    QThread::msleep(300);
+}
+
+// The drawing area of the main window: its lowest 374 x 356 pixels, below the menu bar.
+QImage DrawingArea(WId window) {
+    QThread::msleep(300);  // let the program finish its repaint
+    const QImage whole = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
+    return whole.copy(0, whole.height() - kClientHeight, kClientWidth, kClientHeight).convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of the area's pixels that are those of a screen's plate at the same place.
+double ShareOfPlate(const QImage& area, const char* plateFile) {
+    const QImage plate = QImage(QString::fromUtf8(plateFile)).convertToFormat(QImage::Format_RGB32);
+    int same = 0;
+    for (int y = 0; y < kClientHeight; ++y) {
+        for (int x = 0; x < kClientWidth; ++x) same += area.pixel(x, y) == plate.pixel(x, y);
+    }
+    return static_cast<double>(same) / (kClientWidth * kClientHeight);
+}
+
+// The result screen's win line starts with these words at (0, 290).
+bool ShowsTheWinLine(const QImage& area) {
+    QImage expected(48, 16, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        QtCanvas canvas(painter);
+        canvas.Text(0, 0, Sjis("単勝　"));
+    }
+    return area.copy(0, 290, 48, 16) == expected;
+}
+
+class EndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = MakeShellGame(&folder);
+        program.setWorkingDirectory(QString::fromStdString(folder.string()));
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(BRN_PROGRAM), {});
+        ASSERT_TRUE(program.waitForStarted());
+        window = WaitForWindow(QStringLiteral("^Brenlatto for Windows95"), 30);
+        ASSERT_NE(window, 0u) << "the main window did not appear";
+    }
+    void TearDown() override {
+        program.kill();
+        program.waitForFinished();
+        std::filesystem::remove_all(folder);
+    }
+
+    // Answers any message box (the mount announcement, a race not held) with Enter.
+    void ConfirmMessageBoxes() {
+        while (WId box = FindWindow(QStringLiteral("^確認メッセージ"))) PressKeys(box, {"Return"});
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<Game> game;
+    QProcess program;
+    WId window = 0;
+};
+
+TEST_F(EndToEndTest, NewGameRaceCardAndResultByRealKeys) {
+    // New game: the first item of the File menu, at the left end of the menu bar.
+    ClickAt(window, 20, 8);
+    PressKeys(0, {"Down", "Return"});
+    const WId settings = WaitForWindow(QStringLiteral("^ゲーム設定$"), 30);
+    ASSERT_NE(settings, 0u) << "New game did not open the settings";
+    ClickAt(settings, 124, 50);  // pass mode on: a race without the player runs at once
+    PressKeys(settings, {"Return"});
+    ASSERT_EQ(WaitForWindow(QStringLiteral("^ゲーム設定$"), 0), 0u);
+
+    // The race menu's cursor starts on the first button; K four times reaches the race
+    // button. A race not held comes back to the race menu on the race button.
+    PressKeys(window, {"k", "k", "k", "k"});
+    bool raceCard = false;
+    for (int attempt = 0; attempt < 12 && !raceCard; ++attempt) {
+        PressKeys(window, {"i"});
+        ConfirmMessageBoxes();
+        const QImage area = DrawingArea(window);
+        const double card = ShareOfPlate(area, BRN_BITMAP_DIR "/BITMAP5.png");
+        raceCard = card > 0.5 && card > ShareOfPlate(area, BRN_BITMAP_DIR "/BITMAP3.png");
+    }
+    ASSERT_TRUE(raceCard) << "no race card after the race button";
+
+    // The race card's cursor stands on the start button.
+    PressKeys(window, {"i"});
+    bool result = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!result && clock.elapsed() < 240000) {
+        result = ShowsTheWinLine(DrawingArea(window));
+        if (!result) QThread::msleep(1000);
+    }
+    EXPECT_TRUE(result) << "the result did not show";
+    DrawingArea(window).save(QString::fromStdString((folder / "result.png").string()));
+}
+
+}  // namespace
+}  // namespace brn::testing
+
+int main(int argc, char* argv[]) {
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

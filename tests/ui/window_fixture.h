@@ -1,0 +1,46 @@
+#pragma once
+// The real main window on the small world's data files, shown on the offscreen platform.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "platform/qt/game_view.h"
+#include "platform/qt/main_window.h"
+#include "shell/shell_fixture.h"
+
+namespace brn::testing {
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = MakeShellGame(&folder);
+        window = std::make_unique<MainWindow>(*game, QString::fromStdString(folder.string()));
+        ASSERT_TRUE(window->Start());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void TearDown() override {
+        window.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    ScreenContext& screen() { return window->shell().screen(); }
+    World& world() { return game->world; }
+    GameView& view() { return window->view(); }
+
+    void ShowScreen(int32_t state, int32_t cursor = 0) {
+        screen().screenState = state;
+        screen().menuCursor = cursor;
+        view().RequestRepaint(Repaint::Erase);
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace brn::testing

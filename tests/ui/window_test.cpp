@@ -1,0 +1,318 @@
+// The main window on the offscreen platform: its face, real key and mouse events, the
+// menu commands and the race timer.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/qt/help_viewer.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/qt_canvas.h"
+#include "screens/paint.h"
+#include "shell/window.h"
+#include "ui/modal.h"
+#include "ui/window_fixture.h"
+
+namespace brn::testing {
+namespace {
+
+// The screen as the screens draw it on a cleared picture.
+QImage Painted(Game& game, ScreenContext screen) {
+    QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QtCanvas canvas(painter);
+    PaintScreen(game, screen, canvas);
+    return image;
+}
+
+QAction* CommandAction(QMenuBar* bar, int32_t command) {
+    for (QAction* popup : bar->actions()) {
+        for (QAction* item : popup->menu()->actions()) {
+            if (item->data().toInt() == command) return item;
+        }
+    }
+    return nullptr;
+}
+
+void ClickButton(QWidget* box, const QString& text) {
+    for (QPushButton* button : box->findChildren<QPushButton*>()) {
+        if (button->text() == text) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << text.toStdString();
+}
+
+TEST_F(WindowTest, CaptionFixedSizeAndDrawingArea) {
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Brenlatto for Windows95 ver1.1β１"));
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(view().size(), QSize(374, 356));
+    EXPECT_EQ(view().mapTo(window.get(), QPoint(0, 0)), QPoint(0, window->menuBar()->height()));
+    EXPECT_EQ(window->height(), window->menuBar()->height() + 356);
+}
+
+TEST_F(WindowTest, MenuBarHoldsTheGamesCommandsInOrder) {
+    struct Item {
+        const char* text;
+        int32_t command;  // 0: separator
+    };
+    const std::vector<std::pair<const char*, std::vector<Item>>> expected = {
+        {"ファイル", {{"新規ゲーム", 40005}, {"ロード", 40006}, {"", 0}, {"強制終了", 40015}, {"保存終了", 40008}}},
+        {"ヘルプ", {{"バージョン情報", 40016}, {"ヘ　ル　プ", 40017}}},
+    };
+    const QList<QAction*> popups = window->menuBar()->actions();
+    ASSERT_EQ(popups.size(), 2);
+    for (int p = 0; p < 2; ++p) {
+        EXPECT_EQ(popups[p]->text(), QString::fromUtf8(expected[p].first));
+        const QList<QAction*> items = popups[p]->menu()->actions();
+        ASSERT_EQ(items.size(), static_cast<qsizetype>(expected[p].second.size()));
+        for (int i = 0; i < items.size(); ++i) {
+            const Item& want = expected[p].second[i];
+            EXPECT_EQ(items[i]->isSeparator(), want.command == 0);
+            EXPECT_EQ(items[i]->text(), QString::fromUtf8(want.text));
+            if (want.command != 0) {
+                EXPECT_EQ(items[i]->data().toInt(), want.command);
+            }
+        }
+    }
+}
+
+struct KeyCase {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int32_t cursor;  // from 2 on the race menu
+};
+
+class KeyTest : public WindowTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyTest, KeysByCodeWithAndWithoutShift) {
+    const KeyCase c = GetParam();
+    ShowScreen(ScreenRaceMenu, 2);
+    QTest::keyClick(&view(), c.key, c.modifiers);
+    EXPECT_EQ(screen().menuCursor, c.cursor);
+    EXPECT_EQ(screen().screenState, ScreenRaceMenu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTest,
+    ::testing::Values(KeyCase{Qt::Key_K, Qt::NoModifier, 3}, KeyCase{Qt::Key_K, Qt::ShiftModifier, 3},
+                      KeyCase{Qt::Key_8, Qt::NoModifier, 1}, KeyCase{Qt::Key_8, Qt::ShiftModifier, 1},
+                      KeyCase{Qt::Key_8, Qt::KeypadModifier, 2}, KeyCase{Qt::Key_2, Qt::NoModifier, 2},
+                      KeyCase{Qt::Key_J, Qt::NoModifier, 2}, KeyCase{Qt::Key_Up, Qt::NoModifier, 2},
+                      KeyCase{Qt::Key_U, Qt::NoModifier, 2}));
+
+struct NativeKeyCase {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    quint32 scanCode;
+    std::optional<GameKey> expected;
+};
+
+// Shift turns the main row's 8 into another symbol; its X11 key code still names it.
+TEST(GameKeyTest, MainRowEightWhateverShiftMakesOfIt) {
+    const NativeKeyCase cases[] = {
+        {Qt::Key_Asterisk, Qt::ShiftModifier, 17, GameKey::Eight},
+        {Qt::Key_ParenLeft, Qt::ShiftModifier, 17, GameKey::Eight},
+        {Qt::Key_Asterisk, Qt::NoModifier, 63, std::nullopt},
+        {Qt::Key_8, Qt::KeypadModifier, 80, std::nullopt},
+        {Qt::Key_I, Qt::ShiftModifier, 31, GameKey::I},
+        {Qt::Key_O, Qt::NoModifier, 32, GameKey::O},
+        {Qt::Key_U, Qt::NoModifier, 30, GameKey::U},
+    };
+    for (const NativeKeyCase& c : cases) EXPECT_EQ(GameKeyOf(c.key, c.modifiers, c.scanCode), c.expected) << c.key;
+}
+
+TEST_F(WindowTest, MouseMovesHighlightAndClicksPress) {
+    ShowScreen(ScreenRaceMenu, 4);
+    QTest::mouseMove(&view(), QPoint(200, 175));
+    QTRY_COMPARE(screen().menuCursor, 1);
+    QTest::mouseClick(&view(), Qt::RightButton, Qt::NoModifier, QPoint(200, 135));
+    EXPECT_EQ(screen().screenState, ScreenRaceMenu);
+    QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 135));
+    EXPECT_EQ(screen().screenState, ScreenLastWeek1);
+    QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 350));
+    EXPECT_EQ(screen().screenState, ScreenLastWeek2);
+}
+
+// A screen change clears the picture; a repaint that keeps the background draws over
+// what is there (the busy screen draws nothing of its own).
+TEST_F(WindowTest, RepaintsWithAndWithoutErasing) {
+    ShowScreen(ScreenRaceMenu, 1);
+    QCoreApplication::processEvents();
+    const QImage menu = Painted(*game, screen());
+    EXPECT_EQ(view().picture(), menu);
+    EXPECT_NE(menu.pixel(0, 0), QColor(Qt::white).rgb());  // the menu's picture is embedded
+
+    screen().screenState = ScreenBusy;
+    view().RequestRepaint(Repaint::KeepBackground);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view().picture(), menu);
+
+    view().RequestRepaint(Repaint::Erase);
+    QCoreApplication::processEvents();
+    QImage white(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    EXPECT_EQ(view().picture(), white);
+}
+
+TEST_F(WindowTest, VersionCommandShowsTheInformationBox) {
+    bool shown = false;
+    OnNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), QString::fromUtf8("バージョン情報 "));
+        EXPECT_EQ(box->text(), QString::fromUtf8(std::string(kWindowCaption) + "\n" + std::string(kAuthorshipLine)));
+        EXPECT_EQ(box->icon(), QMessageBox::Information);
+        EXPECT_EQ(box->buttons().size(), 1);
+        shown = true;
+        ClickButton(box, "OK");
+    });
+    CommandAction(window->menuBar(), CommandVersion)->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(WindowTest, HelpCommandOpensTheIndexPage) {
+    CommandAction(window->menuBar(), CommandHelp)->trigger();
+    auto* help = window->findChild<HelpViewer*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->source(), QUrl(HelpViewer::kIndexPage));
+    EXPECT_FALSE(help->toPlainText().isEmpty());
+}
+
+TEST_F(WindowTest, ForceQuitOnAFreshGameClosesTheWindow) {
+    CommandAction(window->menuBar(), CommandForceQuit)->trigger();
+    QTRY_VERIFY(!window->isVisible());
+}
+
+TEST_F(WindowTest, SaveAndQuitOnTheRaceMenuSavesAndCloses) {
+    ShowScreen(ScreenRaceMenu);
+    OnNextModal([](QWidget* box) {
+        EXPECT_EQ(box->windowTitle(), QString::fromUtf8("保存終了"));
+        ClickButton(box, "OK");
+    });
+    CommandAction(window->menuBar(), CommandSaveAndQuit)->trigger();
+    EXPECT_TRUE(std::filesystem::exists(folder / kSaveFileName));
+    QTRY_VERIFY(!window->isVisible());
+}
+
+struct BoxCase {
+    MessageButtons buttons;
+    MessageIcon icon;
+    QMessageBox::Icon qtIcon;
+    std::vector<const char*> texts;
+};
+
+class MessageBoxTest : public WindowTest, public ::testing::WithParamInterface<BoxCase> {};
+
+// Every button answers for itself; Escape gives the last button's answer.
+TEST_P(MessageBoxTest, ButtonsIconsAndAnswers) {
+    const BoxCase c = GetParam();
+    const std::vector<MessageAnswer> answers =
+        c.buttons == MessageButtons::Ok
+            ? std::vector<MessageAnswer>{MessageAnswer::Ok}
+            : (c.buttons == MessageButtons::OkCancel ? std::vector<MessageAnswer>{MessageAnswer::Ok, MessageAnswer::Cancel}
+                                                      : std::vector<MessageAnswer>{MessageAnswer::Yes, MessageAnswer::No});
+    for (std::size_t pressed = 0; pressed <= c.texts.size(); ++pressed) {
+        OnNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), QString::fromUtf8("確認メッセージ "));
+            EXPECT_EQ(box->text(), QString::fromUtf8("一行目\n二行目"));
+            EXPECT_EQ(box->icon(), c.qtIcon);
+            EXPECT_EQ(box->buttons().size(), static_cast<qsizetype>(c.texts.size()));
+            if (pressed < c.texts.size()) {
+                ClickButton(box, QString::fromUtf8(c.texts[pressed]));
+            } else {
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+        });
+        const MessageAnswer answer = ShowMessageBox(window.get(), Sjis("一行目\n二行目"), Sjis("確認メッセージ "), c.buttons, c.icon);
+        EXPECT_EQ(answer, answers[std::min(pressed, answers.size() - 1)]) << pressed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, MessageBoxTest,
+    ::testing::Values(BoxCase{MessageButtons::Ok, MessageIcon::Exclamation, QMessageBox::Warning, {"OK"}},
+                      BoxCase{MessageButtons::OkCancel, MessageIcon::Question, QMessageBox::Question, {"OK", "キャンセル"}},
+                      BoxCase{MessageButtons::YesNo, MessageIcon::None, QMessageBox::NoIcon, {"はい", "いいえ"}},
+                      BoxCase{MessageButtons::Ok, MessageIcon::Information, QMessageBox::Information, {"OK"}}));
+
+class RaceWindowTest : public WindowTest {
+protected:
+    // A race of six the player does not ride, started from the race menu by keys.
+    void StartRace() {
+        EnterTestField(world(), 6);
+        ShowScreen(ScreenRaceMenu, 4);
+        QTest::keyClick(&view(), Qt::Key_I);
+        ASSERT_EQ(screen().screenState, ScreenRaceCard);
+        QTest::keyClick(&view(), Qt::Key_I);
+        ASSERT_EQ(screen().screenState, ScreenRaceView);
+        ASSERT_TRUE(window->raceTimerRunning());
+    }
+    // Brings every runner to a few metres before the line, so the timer finishes the race
+    // within a few ticks.
+    void NearTheFinish() {
+        for (int32_t k = 0; k < game->race.fieldSize; ++k) game->race.runners[k].position = 479000;
+    }
+};
+
+TEST_F(RaceWindowTest, TimerRunsTheRaceToTheResult) {
+    StartRace();
+    QTRY_VERIFY(game->race.raceTick >= 2);
+    NearTheFinish();
+    QTRY_COMPARE_WITH_TIMEOUT(screen().screenState, ScreenRaceResult, 30000);
+    EXPECT_FALSE(window->raceTimerRunning());
+    EXPECT_EQ(game->race.finishedCount, 6);
+    EXPECT_EQ(world().lastWeek[0].count(), 6);
+    QTRY_COMPARE(view().picture(), Painted(*game, screen()));
+
+    // Confirming the result by a click brings the next race menu.
+    QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(screen().screenState, ScreenRaceMenu);
+    EXPECT_EQ(world().clock.raceNumber, 2);
+}
+
+// The race goes on while a message box is open over it.
+TEST_F(RaceWindowTest, TimerTicksWhileAMessageBoxIsOpen) {
+    StartRace();
+    int32_t ticksWhileOpen = 0;
+    OnNextModal([&](QWidget* box) {
+        const int32_t before = game->race.raceTick;
+        QTRY_VERIFY(game->race.raceTick >= before + 3);
+        ticksWhileOpen = game->race.raceTick - before;
+        ClickButton(box, "OK");
+    });
+    CommandAction(window->menuBar(), CommandSaveAndQuit)->trigger();  // refused during a race
+    EXPECT_GE(ticksWhileOpen, 3);
+    EXPECT_EQ(screen().screenState, ScreenRaceView);
+    EXPECT_TRUE(window->raceTimerRunning());
+}
+
+TEST_F(RaceWindowTest, RidingKeysSteerThePlayersRunner) {
+    EnterTestField(world(), 6, 0);
+    ShowScreen(ScreenRaceMenu, 4);
+    OnNextModal([](QWidget* box) { ClickButton(box, "OK"); });  // the mount announcement
+    QTest::keyClick(&view(), Qt::Key_I);
+    ASSERT_EQ(screen().screenState, ScreenRaceCard);
+    QTest::keyClick(&view(), Qt::Key_I);
+    ASSERT_NE(game->race.playerRunner, -1);
+    QTest::keyClick(&view(), Qt::Key_I, Qt::ShiftModifier);
+    EXPECT_EQ(game->race.whipCount[game->race.playerRunner], 1);
+}
+
+}  // namespace
+}  // namespace brn::testing
