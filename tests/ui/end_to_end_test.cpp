@@ -11,7 +11,6 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
-#include <QTest>
 #include <QThread>
 #include <filesystem>
 
@@ -121,7 +120,7 @@ protected:
 TEST_F(EndToEndTest, NewGameRaceCardAndResultByRealKeys) {
     // New game: the first item of the File menu, at the left end of the menu bar.
     ClickAt(window, 20, 8);
-    PressKeys(0, {"Down", "Return"});
+    PressKeys(0, {"Down", "Return"});  // the open menu holds the keyboard
     const WId settings = WaitForWindow(QStringLiteral("^ゲーム設定$"), 30);
     ASSERT_NE(settings, 0u) << "New game did not open the settings";
     ClickAt(settings, 124, 50);  // pass mode on: a race without the player runs at once
@@ -151,7 +150,6 @@ TEST_F(EndToEndTest, NewGameRaceCardAndResultByRealKeys) {
         if (!result) QThread::msleep(1000);
     }
     EXPECT_TRUE(result) << "the result did not show";
-    DrawingArea(window).save(QString::fromStdString((folder / "result.png").string()));
 }
 
 }  // namespace
