@@ -22,7 +22,8 @@ struct GoldenRun {
     int64_t raceDays;
 };
 
-// A new game, a little more than a month, and a whole year with the turnover and a few races after it.
+// A new game, a little more than a month of race days, and a little more than a year of race
+// days: a new game starts in June, so 600 passes the first turnover and runs into the next year.
 constexpr GoldenRun kGoldenRuns[] = {{1, 0}, {1, 40}, {1, 600}, {2, 0}, {2, 40}, {2, 600}};
 
 std::string ReadAll(const fs::path& path) {
@@ -49,6 +50,7 @@ TEST(GoldenRuns, SavedGamesMatchByteForByte) {
         std::ostringstream out, err;
         ASSERT_EQ(RunSimulation(options, out, err), 0) << err.str();
         fs::path golden = fs::path(BRN_GOLDEN_DIR) / name;
+        if (update) fs::create_directories(BRN_GOLDEN_DIR);
         if (update) fs::copy_file(scratch / name, golden, fs::copy_options::overwrite_existing);
         ASSERT_TRUE(fs::exists(golden)) << "missing golden file; run scripts/update-golden-saves";
         std::string expected = ReadAll(golden);
