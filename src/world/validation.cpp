@@ -39,12 +39,29 @@ bool IsValidHistoryEntry(const World& world, const RaceHistory& history, int i) 
            InRange(history.place[i], 1, kMaxPlace) && InRange(history.jockey[i], 0, world.jockeyCount - 1);
 }
 
+// A horse that can still race carries figures the race arithmetic works with. A hand-edited
+// save could hold numbers no horse reaches in play: a negative start count divides the odds
+// by zero, a tiny rating or a huge weight makes strides that never reach the line, a huge
+// pace overflows the stride. The bounds lie far outside anything a game produces.
+bool IsRunnable(const HorseRecord& horse) {
+    for (int band = 0; band < 3; ++band)
+        if (!InRange(horse.distanceRating(band), 1000, 9999)) return false;
+    return InRange(horse.runningStyle(), 0, 3) && InRange(horse.distanceType(), 0, 3) &&
+           InRange(horse.paceEarly(), 0, 999) && InRange(horse.paceMiddle(), 0, 999) &&
+           InRange(horse.paceLate(), 0, 999) && InRange(horse.whipResponse(), 0, 999) &&
+           InRange(horse.whipTolerance(), 0, 999) && InRange(horse.formAndDirt(), 0, 9999) &&
+           InRange(horse.growth(), 0, 999) && InRange(horse.starts(), 0, 99999) &&
+           InRange(horse.wins(), 0, horse.starts()) && InRange(horse.totalPrize(), 0, 99999) &&
+           InRange(horse.classEarnings(), 0, 99999);
+}
+
 bool CheckHorse(const World& world, int slot, std::string* detail) {
     const HorseRecord& horse = world.horses[slot];
     std::string where = "horse slot " + std::to_string(slot) + ": ";
     int32_t age = horse.age();
     if (!(age == -1 || age == 0 || InRange(age, 3, 7))) return Fail(detail, where + "age");
     if (!InRange(horse.sex(), 0, 2)) return Fail(detail, where + "sex");
+    if (InRange(age, 3, 7) && !IsRunnable(horse)) return Fail(detail, where + "racing figures");
     if (horse.plannedWeek() != -1 &&
         !(InRange(horse.plannedWeek(), 0, kWeekSlots - 1) && InRange(horse.plannedRace(), 0, kRaceSlots - 1)))
         return Fail(detail, where + "planned race");
@@ -104,6 +121,8 @@ bool CheckSavedGame(const World& world, std::string* detail) {
     if (!InRange(world.gameLevel, 1, 3)) return Fail(detail, "gameLevel");
     for (int slot = 0; slot < kHorseSlots; ++slot)
         if (!CheckHorse(world, slot, detail)) return false;
+    for (int slot = 0; slot < world.jockeyCount; ++slot)
+        if (!InRange(world.jockeys[slot].skill(), 0, 9999)) return Fail(detail, "jockey skill");
     for (int row = 0; row < kRecordRows; ++row)
         if (world.recordTimes[row].distance() != kRaceDistances[row])
             return Fail(detail, "record time distance " + std::to_string(row));

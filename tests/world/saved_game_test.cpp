@@ -133,6 +133,17 @@ TEST(SavedGame, DamagedSavesAreRefusedWithTheWorldUntouched) {
         {"history place 13", [](World& w) { w.histories[7].place[0] = 13; }},
         {"history jockey beyond the count", [](World& w) { w.histories[7].jockey[3] = 31; }},
         {"half-empty history entry", [](World& w) { w.histories[7].place[5] = 1; }},
+        {"negative starts", [](World& w) { w.horses[7].starts() = -1; }},
+        {"more wins than starts", [](World& w) { w.horses[7].wins() = w.horses[7].starts() + 1; }},
+        {"rating too low to race", [](World& w) { w.horses[7].distanceRating(2) = 999; }},
+        {"rating beyond any horse", [](World& w) { w.horses[7].distanceRating(0) = 10000; }},
+        {"pace that overflows a stride", [](World& w) { w.horses[7].paceLate() = 70000; }},
+        {"running style 4", [](World& w) { w.horses[7].runningStyle() = 4; }},
+        {"distance type 4", [](World& w) { w.horses[7].distanceType() = 4; }},
+        {"negative form", [](World& w) { w.horses[7].formAndDirt() = -1; }},
+        {"class earnings for a crushing weight", [](World& w) { w.horses[7].classEarnings() = 100000; }},
+        {"prize for a crushing handicap", [](World& w) { w.horses[7].totalPrize() = 100000; }},
+        {"negative jockey skill", [](World& w) { w.jockeys[3].skill() = -1; }},
         {"record distance", [](World& w) { w.recordTimes[4].distance() = 1900; }},
         {"last result count 13", [](World& w) { w.lastWeek[0].count() = 13; }},
         {"negative last result count", [](World& w) { w.lastWeek[0].count() = -1; }},
@@ -175,6 +186,17 @@ TEST(SavedGame, EmptySlotsOfANewGameAreValid) {
     world->horses[3] = HorseRecord{};
     world->horses[3].plannedWeek() = -1;
     world->horses[4] = HorseRecord{};  // plan 0 / 0
+    Bytes bytes = EncodeSavedGame(*world);
+    EXPECT_EQ(DecodeSavedGame(bytes, *world), FileFault::None);
+}
+
+TEST(SavedGame, RetiredHorsesAreNotHeldToTheRacingFigures) {
+    // A retired horse never runs again, so its figures are not checked; a damaged save's
+    // racing figures are refused only for horses that can still be entered.
+    auto world = testing::MakeValidWorld();
+    world->horses[7].age() = -1;
+    world->horses[7].distanceRating(0) = 0;
+    world->horses[7].starts() = -1;
     Bytes bytes = EncodeSavedGame(*world);
     EXPECT_EQ(DecodeSavedGame(bytes, *world), FileFault::None);
 }

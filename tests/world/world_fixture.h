@@ -65,7 +65,13 @@ inline void FillGamePart(World& world) {
         horse.plannedRace() = slot % 8;
         horse.words[15] = -123456;  // reserved words travel with the record
         horse.words[30] = 0x7FFFFFFF;
-        horse.distanceRating(1) = 1600 + slot % 50;
+        for (int band = 0; band < 3; ++band) horse.distanceRating(band) = 1550 + 40 * band + slot % 50;
+        horse.paceEarly() = 30;
+        horse.paceMiddle() = 30;
+        horse.paceLate() = 30;
+        horse.starts() = slot % 11;
+        horse.wins() = horse.starts() / 3;
+        horse.totalPrize() = 40 * (slot % 3);
         RaceHistory& history = world.histories[slot];
         history.raceId[0] = MakeRaceId(slot % 48, 2);
         history.place[0] = 1 + slot % 12;
