@@ -94,6 +94,11 @@ struct KeyCase {
     int32_t cursor;  // from 2 on the race menu
 };
 
+// Readable and stable test names (the default prints the bytes of the case).
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << "key " << c.key << " modifiers " << c.modifiers.toInt() << " cursor " << c.cursor;
+}
+
 class KeyTest : public WindowTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyTest, KeysByCodeWithAndWithoutShift) {
@@ -214,6 +219,10 @@ struct BoxCase {
     QMessageBox::Icon qtIcon;
     std::vector<const char*> texts;
 };
+
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << "buttons " << static_cast<int>(c.buttons) << " icon " << static_cast<int>(c.icon);
+}
 
 class MessageBoxTest : public WindowTest, public ::testing::WithParamInterface<BoxCase> {};
 
