@@ -21,7 +21,11 @@ public:
 
     void Word(int32_t value) {
         auto bits = static_cast<uint32_t>(value);
-        for (int shift = 0; shift < 32; shift += 8) out_.push_back(static_cast<uint8_t>(bits >> shift));
+        uint8_t* b = Grow(4);
+        b[0] = static_cast<uint8_t>(bits);
+        b[1] = static_cast<uint8_t>(bits >> 8);
+        b[2] = static_cast<uint8_t>(bits >> 16);
+        b[3] = static_cast<uint8_t>(bits >> 24);
     }
     template <std::size_t N>
     void Words(const std::array<int32_t, N>& words) {
@@ -29,12 +33,18 @@ public:
     }
     template <std::size_t N>
     void Field(const TextField<N>& field) {
-        for (char c : field) out_.push_back(static_cast<uint8_t>(c));
+        std::memcpy(Grow(N), field.data(), N);
     }
     void Skip(std::size_t count) { out_.insert(out_.end(), count, 0); }
     std::size_t Position() const { return out_.size(); }
 
 private:
+    // Room for count more bytes at the end.
+    uint8_t* Grow(std::size_t count) {
+        out_.resize(out_.size() + count);
+        return out_.data() + out_.size() - count;
+    }
+
     std::vector<uint8_t>& out_;
 };
 
@@ -45,7 +55,14 @@ public:
     // Reading past the end yields zeros and marks the stream as overrun.
     void Word(int32_t& value) {
         uint32_t bits = 0;
-        for (int shift = 0; shift < 32; shift += 8) bits |= static_cast<uint32_t>(Byte()) << shift;
+        if (Available(4)) {
+            const uint8_t* b = bytes_.data() + position_;
+            bits = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
+                   static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
+            position_ += 4;
+        } else {
+            for (int shift = 0; shift < 32; shift += 8) bits |= static_cast<uint32_t>(Byte()) << shift;
+        }
         value = static_cast<int32_t>(bits);
     }
     template <std::size_t N>
@@ -54,6 +71,11 @@ public:
     }
     template <std::size_t N>
     void Field(TextField<N>& field) {
+        if (Available(N)) {
+            std::memcpy(field.data(), bytes_.data() + position_, N);
+            position_ += N;
+            return;
+        }
         for (char& c : field) c = static_cast<char>(Byte());
     }
     void Skip(std::size_t count) {
@@ -63,6 +85,8 @@ public:
     bool Overrun() const { return overrun_; }
 
 private:
+    bool Available(std::size_t count) const { return count <= bytes_.size() - position_; }
+
     uint8_t Byte() {
         if (position_ >= bytes_.size()) {
             overrun_ = true;
