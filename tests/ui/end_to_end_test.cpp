@@ -45,6 +45,17 @@ WId WaitForWindow(const QString& namePattern, int seconds) {
     return 0;
 }
 
+// True once no visible window matches, within the time given.
+bool WaitForWindowGone(const QString& namePattern, int seconds) {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (FindWindow(namePattern) == 0) return true;
+        QThread::msleep(100);
+    } while (clock.elapsed() < seconds * 1000);
+    return false;
+}
+
 // Keys go to the window given, or with 0 to whatever holds the keyboard (an open menu).
 void PressKeys(WId window, const QStringList& keys) {
     if (window != 0) Xdotool({"windowfocus", "--sync", QString::number(window)});
@@ -106,9 +117,17 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    // Answers any message box (the mount announcement, a race not held) with Enter.
+    // Answers any message box (the mount announcement, a race not held) with Enter, and
+    // the mount choice (when the player is booked on two runners) with its ride button,
+    // at dialog units (7, 82) to (49, 96), two pixels a unit.
     void ConfirmMessageBoxes() {
         while (WId box = FindWindow(QStringLiteral("^確認メッセージ"))) PressKeys(box, {"Return"});
+        for (int tries = 0; tries < 5; ++tries) {
+            const WId choice = FindWindow(QStringLiteral("^騎乗馬選択$"));
+            if (choice == 0) break;
+            ClickAt(choice, 56, 178);
+            while (WId box = FindWindow(QStringLiteral("^確認メッセージ"))) PressKeys(box, {"Return"});
+        }
     }
 
     std::filesystem::path folder;
@@ -125,18 +144,27 @@ TEST_F(EndToEndTest, NewGameRaceCardAndResultByRealKeys) {
     ASSERT_NE(settings, 0u) << "New game did not open the settings";
     ClickAt(settings, 124, 50);  // pass mode on: a race without the player runs at once
     PressKeys(settings, {"Return"});
-    ASSERT_EQ(WaitForWindow(QStringLiteral("^ゲーム設定$"), 0), 0u);
+    ASSERT_TRUE(WaitForWindowGone(QStringLiteral("^ゲーム設定$"), 30)) << "the settings did not close";
 
     // The race menu's cursor starts on the first button; K four times reaches the race
     // button. A race not held comes back to the race menu on the race button.
     PressKeys(window, {"k", "k", "k", "k"});
     bool raceCard = false;
+    // A slow machine (or a sanitizer build) may take a while to show a message box or to
+    // repaint, so each race day is watched for a few seconds before the next press.
     for (int attempt = 0; attempt < 12 && !raceCard; ++attempt) {
         PressKeys(window, {"i"});
+        QElapsedTimer watch;
+        watch.start();
+        while (!raceCard && watch.elapsed() < 4000) {
+            ConfirmMessageBoxes();
+            const QImage area = DrawingArea(window);
+            const double card = ShareOfPlate(area, BRN_BITMAP_DIR "/BITMAP5.png");
+            raceCard = card > 0.5 && card > ShareOfPlate(area, BRN_BITMAP_DIR "/BITMAP3.png");
+            const bool menu = ShareOfPlate(area, BRN_BITMAP_DIR "/BITMAP3.png") > 0.5;
+            if (menu && watch.elapsed() > 2500) break;  // the race was not held: next race day
+        }
         ConfirmMessageBoxes();
-        const QImage area = DrawingArea(window);
-        const double card = ShareOfPlate(area, BRN_BITMAP_DIR "/BITMAP5.png");
-        raceCard = card > 0.5 && card > ShareOfPlate(area, BRN_BITMAP_DIR "/BITMAP3.png");
     }
     ASSERT_TRUE(raceCard) << "no race card after the race button";
 
