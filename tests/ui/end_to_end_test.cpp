@@ -168,12 +168,13 @@ TEST_F(EndToEndTest, NewGameRaceCardAndResultByRealKeys) {
     }
     ASSERT_TRUE(raceCard) << "no race card after the race button";
 
-    // The race card's cursor stands on the start button.
+    // The race card's cursor stands on the start button. A race the player rides runs on
+    // the 100 ms timer, up to about four minutes for the longest.
     PressKeys(window, {"i"});
     bool result = false;
     QElapsedTimer clock;
     clock.start();
-    while (!result && clock.elapsed() < 240000) {
+    while (!result && clock.elapsed() < 420000) {
         result = ShowsTheWinLine(DrawingArea(window));
         if (!result) QThread::msleep(1000);
     }
