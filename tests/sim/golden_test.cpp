@@ -50,8 +50,10 @@ TEST(GoldenRuns, SavedGamesMatchByteForByte) {
         std::ostringstream out, err;
         ASSERT_EQ(RunSimulation(options, out, err), 0) << err.str();
         fs::path golden = fs::path(BRN_GOLDEN_DIR) / name;
-        if (update) fs::create_directories(BRN_GOLDEN_DIR);
-        if (update) fs::copy_file(scratch / name, golden, fs::copy_options::overwrite_existing);
+        if (update) {
+            fs::create_directories(BRN_GOLDEN_DIR);
+            fs::copy_file(scratch / name, golden, fs::copy_options::overwrite_existing);
+        }
         ASSERT_TRUE(fs::exists(golden)) << "missing golden file; run scripts/update-golden-saves";
         std::string expected = ReadAll(golden);
         std::string actual = ReadAll(scratch / name);

@@ -120,13 +120,17 @@ protected:
     // Answers any message box (the mount announcement, a race not held) with Enter, and
     // the mount choice (when the player is booked on two runners) with its ride button,
     // at dialog units (7, 82) to (49, 96), two pixels a unit.
+    // A race day shows at most a few of them; the bound keeps a box that will not close
+    // from hanging the test.
     void ConfirmMessageBoxes() {
-        while (WId box = FindWindow(QStringLiteral("^確認メッセージ"))) PressKeys(box, {"Return"});
-        for (int tries = 0; tries < 5; ++tries) {
-            const WId choice = FindWindow(QStringLiteral("^騎乗馬選択$"));
-            if (choice == 0) break;
-            ClickAt(choice, 56, 178);
-            while (WId box = FindWindow(QStringLiteral("^確認メッセージ"))) PressKeys(box, {"Return"});
+        for (int answered = 0; answered < 10; ++answered) {
+            if (WId box = FindWindow(QStringLiteral("^確認メッセージ"))) {
+                PressKeys(box, {"Return"});
+            } else if (WId choice = FindWindow(QStringLiteral("^騎乗馬選択$"))) {
+                ClickAt(choice, 56, 178);
+            } else {
+                return;
+            }
         }
     }
 
@@ -160,9 +164,9 @@ TEST_F(EndToEndTest, NewGameRaceCardAndResultByRealKeys) {
             ConfirmMessageBoxes();
             const QImage area = DrawingArea(window);
             const double card = ShareOfPlate(area, BRN_BITMAP_DIR "/BITMAP5.png");
-            raceCard = card > 0.5 && card > ShareOfPlate(area, BRN_BITMAP_DIR "/BITMAP3.png");
-            const bool menu = ShareOfPlate(area, BRN_BITMAP_DIR "/BITMAP3.png") > 0.5;
-            if (menu && watch.elapsed() > 2500) break;  // the race was not held: next race day
+            const double menu = ShareOfPlate(area, BRN_BITMAP_DIR "/BITMAP3.png");
+            raceCard = card > 0.5 && card > menu;
+            if (menu > 0.5 && watch.elapsed() > 2500) break;  // the race was not held: next race day
         }
         ConfirmMessageBoxes();
     }
