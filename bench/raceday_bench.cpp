@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "fixtures/small_world.h"
 #include "raceday/field_building.h"
 #include "raceday/simulation.h"
-#include "fixtures/small_world.h"
 #include "world/game.h"
 
 namespace {

@@ -66,8 +66,8 @@ void ResolveJockeyConflicts(Game& game, RaceDayUi& ui) {
                     kept = keepFirst ? a : b;
                     released = keepFirst ? b : a;
                 } else {
-                    const bool firstWeaker = Merit(world.horses[race.field[a].horse]) <
-                                             Merit(world.horses[race.field[b].horse]);
+                    const bool firstWeaker =
+                        Merit(world.horses[race.field[a].horse]) < Merit(world.horses[race.field[b].horse]);
                     released = firstWeaker ? a : b;
                     kept = firstWeaker ? b : a;
                 }

@@ -29,8 +29,8 @@ std::string MountResultText(const World& world, int32_t horse, int32_t entry) {
     const int32_t raceId = history.raceId[entry];
     const RaceDefinition& race = RaceById(world, raceId);
     return std::string(Text(RaceNameById(world, raceId))) + " " + SurfaceLabel(race.surface()) +
-           std::to_string(race.distance()) + "m " + std::string(Text(world.jockeyNames[history.jockey[entry]])) +
-           " " + std::to_string(history.place[entry]) + Sjis("位");
+           std::to_string(race.distance()) + "m " + std::string(Text(world.jockeyNames[history.jockey[entry]])) + " " +
+           std::to_string(history.place[entry]) + Sjis("位");
 }
 
 std::string MountAnnouncementText(const World& world, int32_t horse) {

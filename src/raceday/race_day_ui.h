@@ -11,7 +11,7 @@
 namespace brn {
 
 class RaceDayUi {
-public:
+  public:
     virtual ~RaceDayUi() = default;
     // "出走登録が５頭を満たしませんでした。" with caption "確認メッセージ ", OK only.
     virtual void ShowRaceNotHeld() = 0;
@@ -24,7 +24,7 @@ public:
 
 // Shows nothing and always keeps the first candidate.
 class SilentRaceDayUi : public RaceDayUi {
-public:
+  public:
     void ShowRaceNotHeld() override {}
     int32_t ChooseMount(const Game&, int32_t, int32_t) override { return 0; }
     void AnnounceMount(const std::string&) override {}

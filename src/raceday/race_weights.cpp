@@ -7,12 +7,12 @@ namespace brn {
 namespace {
 
 enum WeightRule : int32_t {
-    kWeightForAge = 0,        // "馬齢"
-    kWinsAllowance = 1,       // "別定" by wins
-    kHandicap = 2,            // "ハンデ"
-    kSetWeightsHeavy = 3,     // "定量", 57 kg up to five years
-    kSetWeights = 4,          // "定量" by age
-    kEarningsAllowance = 5,   // "別定" by class earnings
+    kWeightForAge = 0,       // "馬齢"
+    kWinsAllowance = 1,      // "別定" by wins
+    kHandicap = 2,           // "ハンデ"
+    kSetWeightsHeavy = 3,    // "定量", 57 kg up to five years
+    kSetWeights = 4,         // "定量" by age
+    kEarningsAllowance = 5,  // "別定" by class earnings
 };
 
 int32_t WeightForAge(int32_t age) {
@@ -24,18 +24,18 @@ int32_t WeightForAge(int32_t age) {
 int32_t RuleWeight(int32_t rule, const HorseRecord& horse) {
     const int32_t age = horse.age();
     switch (rule) {
-    case kWinsAllowance:
-        if (age == 3) return 53 + horse.wins() / 3;
-        if (age == 4) return 54 + horse.wins() / 2;
-        return 54 + horse.wins();
-    case kSetWeightsHeavy:
-        return age <= 5 ? 57 : 56;
-    case kEarningsAllowance:
-        if (age == 3) return 53 + horse.classEarnings() / 200;
-        if (age == 4) return 54 + horse.classEarnings() / 500;
-        return 54 + horse.classEarnings() / 2000;
-    default:
-        return WeightForAge(age);
+        case kWinsAllowance:
+            if (age == 3) return 53 + horse.wins() / 3;
+            if (age == 4) return 54 + horse.wins() / 2;
+            return 54 + horse.wins();
+        case kSetWeightsHeavy:
+            return age <= 5 ? 57 : 56;
+        case kEarningsAllowance:
+            if (age == 3) return 53 + horse.classEarnings() / 200;
+            if (age == 4) return 54 + horse.classEarnings() / 500;
+            return 54 + horse.classEarnings() / 2000;
+        default:
+            return WeightForAge(age);
     }
 }
 

@@ -20,7 +20,8 @@ void OrderSameStepFinishes(RaceState& race) {
         swapped = false;
         for (int32_t k = 0; k + 1 < race.fieldSize; ++k) {
             if (race.finishTick[k] != race.finishTick[k + 1]) continue;
-            if (race.runners[race.finishOrder[k]].finishPosition < race.runners[race.finishOrder[k + 1]].finishPosition) {
+            if (race.runners[race.finishOrder[k]].finishPosition <
+                race.runners[race.finishOrder[k + 1]].finishPosition) {
                 std::swap(race.finishOrder[k], race.finishOrder[k + 1]);
                 swapped = true;
             }

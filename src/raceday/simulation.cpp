@@ -18,12 +18,12 @@ constexpr int32_t kPlayerWhips = 15;
 
 // Differences of positions are hundredths of a metre; the rules look at whole metres,
 // truncated toward zero. These compare the difference directly instead of dividing.
-constexpr bool WholeMetresZero(int32_t d) { return d > -100 && d < 100; }   // d / 100 == 0
-constexpr bool WholeMetresPositive(int32_t d) { return d >= 100; }          // d / 100 > 0
-constexpr bool WholeMetresNegative(int32_t d) { return d <= -100; }         // d / 100 < 0
-constexpr bool WholeMetresAtMost(int32_t d, int32_t m) { return d < (m + 1) * 100; }    // m >= 0
-constexpr bool WholeMetresAtLeast(int32_t d, int32_t m) { return d > (m - 1) * 100; }   // m <= 0
-constexpr bool Level(int32_t d) { return d > -200 && d < 200; }             // |d / 100| < 2
+constexpr bool WholeMetresZero(int32_t d) { return d > -100 && d < 100; }              // d / 100 == 0
+constexpr bool WholeMetresPositive(int32_t d) { return d >= 100; }                     // d / 100 > 0
+constexpr bool WholeMetresNegative(int32_t d) { return d <= -100; }                    // d / 100 < 0
+constexpr bool WholeMetresAtMost(int32_t d, int32_t m) { return d < (m + 1) * 100; }   // m >= 0
+constexpr bool WholeMetresAtLeast(int32_t d, int32_t m) { return d > (m - 1) * 100; }  // m <= 0
+constexpr bool Level(int32_t d) { return d > -200 && d < 200; }                        // |d / 100| < 2
 
 // The ability for the third of the race the runner is in: (distance run) * 3 / length + 1,
 // with the late pace for anything but the first two thirds.
@@ -44,8 +44,9 @@ void ComputeStride(Game& game, int32_t i) {
     const int32_t ability = PaceFor(horse, runner.position - race.startPosition, race.raceDistance * 100);
     const int32_t skill = world.jockeys[race.field[i].jockey].skill();
     const int32_t r = game.random.Next();
-    int32_t stride = ((r * (ability + skill / 6 + 3)) / 10000 * 1200 / race.raceDistance + race.raceRating[i] + 54 -
-                      runner.weight) / 10;
+    int32_t stride =
+        ((r * (ability + skill / 6 + 3)) / 10000 * 1200 / race.raceDistance + race.raceRating[i] + 54 - runner.weight) /
+        10;
 
     // A computer jockey picks up the whip more and more often over the last 400 m.
     if (computer && race.whipCount[i] < kComputerWhips) {
@@ -95,8 +96,8 @@ bool NearReference(const RaceState& race, int32_t k) {
 // more and stores the effort as reserve.
 void HoldBack(RaceState& race, int32_t behind, int32_t ahead, bool wideGap) {
     const bool computer = behind != race.playerRunner;
-    race.stepDistance[behind] = race.runners[ahead].position - race.runners[behind].position +
-                                race.stepDistance[ahead] - (wideGap ? 201 : 101);
+    race.stepDistance[behind] =
+        race.runners[ahead].position - race.runners[behind].position + race.stepDistance[ahead] - (wideGap ? 201 : 101);
     if (computer) {
         race.stepDistance[behind] -= 74;
         ++race.runners[behind].reserve;
@@ -168,8 +169,7 @@ void StepRace(Game& game) {
     for (int32_t i = 0; i < race.fieldSize; ++i) ComputeStride(game, i);
 
     for (int32_t i = 0; i < race.fieldSize; ++i) race.runners[i].blockedBy = kNotBlocked;
-    while (HoldPass(race)) {
-    }
+    while (HoldPass(race)) {}
 
     for (int32_t i = 0; i < race.fieldSize; ++i) race.runners[i].position += race.stepDistance[i];
 

@@ -9,20 +9,20 @@
 namespace brn {
 
 enum class Bitmap : int32_t {
-    Title = 0,       // BITMAP0, 380 x 401
-    RaceTiles = 1,   // BITMAP1, 70 x 60: 7 x 4 tiles of 10 x 15
-    RaceFrame = 2,   // BITMAP2, 214 x 356
-    RaceMenu = 3,    // BITMAP3, 374 x 356
-    RaceClock = 4,   // BITMAP4, 80 x 480: 24 strips of 80 x 20
-    RaceCard = 5,    // BITMAP5, 374 x 356
-    CardButtons = 6, // BITMAP6, 330 x 90
-    MenuButtons = 7, // BITMAP7, 330 x 267
-    CoursePlan = 8,  // BITMAP8, 120 x 100
-    Marker = 9,      // BITMAP9, 6 x 6
+    Title = 0,        // BITMAP0, 380 x 401
+    RaceTiles = 1,    // BITMAP1, 70 x 60: 7 x 4 tiles of 10 x 15
+    RaceFrame = 2,    // BITMAP2, 214 x 356
+    RaceMenu = 3,     // BITMAP3, 374 x 356
+    RaceClock = 4,    // BITMAP4, 80 x 480: 24 strips of 80 x 20
+    RaceCard = 5,     // BITMAP5, 374 x 356
+    CardButtons = 6,  // BITMAP6, 330 x 90
+    MenuButtons = 7,  // BITMAP7, 330 x 267
+    CoursePlan = 8,   // BITMAP8, 120 x 100
+    Marker = 9,       // BITMAP9, 6 x 6
 };
 
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
     virtual void Blit(Bitmap bitmap, int32_t srcX, int32_t srcY, int32_t width, int32_t height, int32_t dstX,
                       int32_t dstY) = 0;

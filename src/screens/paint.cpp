@@ -7,28 +7,67 @@ namespace brn {
 void PaintScreen(Game& game, ScreenContext& screen, Canvas& canvas) {
     const World& world = game.world;
     switch (screen.screenState) {
-        case ScreenTitle: DrawTitle(canvas); break;
-        case ScreenRaceMenu: DrawRaceMenu(world, screen.menuCursor, canvas); break;
-        case ScreenJockeyList1: DrawJockeyList(world, 0, canvas); break;
-        case ScreenJockeyList2: DrawJockeyList(world, 1, canvas); break;
-        case ScreenJockeyList3: DrawJockeyList(world, 2, canvas); break;
-        case ScreenHorseRecord: DrawHorseRecord(world, screen.selectedHorse, canvas); break;
-        case ScreenLastWeek1: DrawLastWeek(world, 0, canvas); break;
-        case ScreenLastWeek2: DrawLastWeek(world, 1, canvas); break;
-        case ScreenLastWeek3: DrawLastWeek(world, 2, canvas); break;
-        case ScreenLastWeek4: DrawLastWeek(world, 3, canvas); break;
-        case ScreenLastWeek5: DrawLastWeek(world, 4, canvas); break;
-        case ScreenRaceCard: DrawRaceCard(game, screen.menuCursor, canvas); break;
-        case ScreenOddsTable: DrawOddsTable(game, canvas); break;
-        case ScreenPrizeTable: DrawPrizeTable(game, canvas); break;
-        case ScreenRaceView: DrawRaceView(game, screen, canvas); break;
-        case ScreenRaceResult: DrawRaceResult(game, canvas); break;
-        case ScreenTopHorses: DrawTopHorses(world, canvas); break;
-        case ScreenTopJockeys: DrawTopJockeys(world, canvas); break;
-        case ScreenRecordTimes: DrawRecordTimes(world, canvas); break;
+        case ScreenTitle:
+            DrawTitle(canvas);
+            break;
+        case ScreenRaceMenu:
+            DrawRaceMenu(world, screen.menuCursor, canvas);
+            break;
+        case ScreenJockeyList1:
+            DrawJockeyList(world, 0, canvas);
+            break;
+        case ScreenJockeyList2:
+            DrawJockeyList(world, 1, canvas);
+            break;
+        case ScreenJockeyList3:
+            DrawJockeyList(world, 2, canvas);
+            break;
+        case ScreenHorseRecord:
+            DrawHorseRecord(world, screen.selectedHorse, canvas);
+            break;
+        case ScreenLastWeek1:
+            DrawLastWeek(world, 0, canvas);
+            break;
+        case ScreenLastWeek2:
+            DrawLastWeek(world, 1, canvas);
+            break;
+        case ScreenLastWeek3:
+            DrawLastWeek(world, 2, canvas);
+            break;
+        case ScreenLastWeek4:
+            DrawLastWeek(world, 3, canvas);
+            break;
+        case ScreenLastWeek5:
+            DrawLastWeek(world, 4, canvas);
+            break;
+        case ScreenRaceCard:
+            DrawRaceCard(game, screen.menuCursor, canvas);
+            break;
+        case ScreenOddsTable:
+            DrawOddsTable(game, canvas);
+            break;
+        case ScreenPrizeTable:
+            DrawPrizeTable(game, canvas);
+            break;
+        case ScreenRaceView:
+            DrawRaceView(game, screen, canvas);
+            break;
+        case ScreenRaceResult:
+            DrawRaceResult(game, canvas);
+            break;
+        case ScreenTopHorses:
+            DrawTopHorses(world, canvas);
+            break;
+        case ScreenTopJockeys:
+            DrawTopJockeys(world, canvas);
+            break;
+        case ScreenRecordTimes:
+            DrawRecordTimes(world, canvas);
+            break;
         // While the race day is prepared the window keeps the race menu it shows; any
         // other state leaves the window as it is too.
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -47,9 +47,7 @@ bool OnStrip(int32_t offset) { return std::abs(offset) < kReach; }
 
 // How many rows a fixed point of the course (the gate, a post) lies ahead of the followed
 // runner, counting the row it is about to reach.
-int32_t RowsAhead(int32_t target, int32_t followed) {
-    return (target - followed) / 100 + (followed <= target ? 1 : 0);
-}
+int32_t RowsAhead(int32_t target, int32_t followed) { return (target - followed) / 100 + (followed <= target ? 1 : 0); }
 
 struct MarkerOffset {
     int32_t dx;
@@ -59,19 +57,32 @@ struct MarkerOffset {
 // Where on the course plan each stretch of the course lies.
 MarkerOffset MarkerFor(char segmentCode) {
     switch (segmentCode) {
-        case '1': return {36, 73};   // bottom straight, left
-        case '2': return {8, 66};    // left bend, lower
-        case '3': return {8, 41};    // left bend, upper
-        case '4': return {36, 35};   // top straight, left
-        case '5': return {63, 35};   // top straight, middle
-        case '6': return {83, 41};   // inner right bend, upper
-        case '7': return {83, 66};   // inner right bend, lower
-        case '8': return {87, 35};   // top straight, right
-        case '9': return {106, 41};  // outer right bend, upper
-        case 'A': return {106, 66};  // outer right bend, lower
-        case 'B': return {87, 73};   // bottom straight, right
-        case 'C': return {108, 35};  // right end of the top straight
-        default: return {63, 73};    // the home straight, where every race finishes
+        case '1':
+            return {36, 73};  // bottom straight, left
+        case '2':
+            return {8, 66};  // left bend, lower
+        case '3':
+            return {8, 41};  // left bend, upper
+        case '4':
+            return {36, 35};  // top straight, left
+        case '5':
+            return {63, 35};  // top straight, middle
+        case '6':
+            return {83, 41};  // inner right bend, upper
+        case '7':
+            return {83, 66};  // inner right bend, lower
+        case '8':
+            return {87, 35};  // top straight, right
+        case '9':
+            return {106, 41};  // outer right bend, upper
+        case 'A':
+            return {106, 66};  // outer right bend, lower
+        case 'B':
+            return {87, 73};  // bottom straight, right
+        case 'C':
+            return {108, 35};  // right end of the top straight
+        default:
+            return {63, 73};  // the home straight, where every race finishes
     }
 }
 

@@ -20,33 +20,50 @@ int32_t HalvedStanding(int32_t age, int32_t month, int32_t classEarnings) {
 
 bool MeetsClass(const HorseRecord& horse, int32_t raceClass, int32_t standing) {
     switch (raceClass) {
-        case -1: return horse.starts() == 0;                    // debut
-        case -2: return horse.wins() == 0;                      // maiden
-        case 0: return horse.starts() != 0 && horse.wins() == 0;
-        case 1: return horse.wins() >= 1 && standing <= 50;
-        case 2: return horse.wins() >= 1 && standing <= 90;
-        case 3: return horse.wins() >= 1 && standing <= 150;
-        case 10: return standing >= 40;
-        case 15: return standing >= 80;
-        case 20: return standing >= 150;
-        case 30: return standing >= 300;
-        default: return false;
+        case -1:
+            return horse.starts() == 0;  // debut
+        case -2:
+            return horse.wins() == 0;  // maiden
+        case 0:
+            return horse.starts() != 0 && horse.wins() == 0;
+        case 1:
+            return horse.wins() >= 1 && standing <= 50;
+        case 2:
+            return horse.wins() >= 1 && standing <= 90;
+        case 3:
+            return horse.wins() >= 1 && standing <= 150;
+        case 10:
+            return standing >= 40;
+        case 15:
+            return standing >= 80;
+        case 20:
+            return standing >= 150;
+        case 30:
+            return standing >= 300;
+        default:
+            return false;
     }
 }
 
 bool MeetsAge(const RaceDefinition& race, int32_t age) {
     switch (race.ageRule()) {
-        case 1: return race.conditionAge() == age;
-        case 2: return race.conditionAge() <= age;
-        default: return false;
+        case 1:
+            return race.conditionAge() == age;
+        case 2:
+            return race.conditionAge() <= age;
+        default:
+            return false;
     }
 }
 
 bool MeetsSex(const RaceDefinition& race, int32_t sex) {
     switch (race.sexRule()) {
-        case 0: return true;
-        case 1: return sex == 1;
-        default: return false;
+        case 0:
+            return true;
+        case 1:
+            return sex == 1;
+        default:
+            return false;
     }
 }
 
@@ -59,22 +76,29 @@ bool MeetsEntryCategory(const HorseRecord& horse, const RaceDefinition& race) {
 // Weight-for-wins, allowance and handicap races keep out horses that have done too well.
 bool ExcludedByWeightRule(const HorseRecord& horse, const RaceDefinition& race, const SearchWeek& week) {
     switch (race.weightRule()) {
-        case 1: return horse.wins() > 6 - (week.age - 3) / 2;
+        case 1:
+            return horse.wins() > 6 - (week.age - 3) / 2;
         case 5: {
             int32_t d = week.classDivisor;
             return int64_t{horse.classEarnings() / d} * (2000 / d) > 4;
         }
-        case 2: return horse.totalPrize() / 250 >= 6;
-        default: return false;
+        case 2:
+            return horse.totalPrize() / 250 >= 6;
+        default:
+            return false;
     }
 }
 
 int32_t PreferredDistance(int32_t distanceType, int32_t raceDistance) {
     switch (distanceType) {
-        case 0: return 1200;
-        case 1: return 2000;
-        case 2: return 2500;
-        default: return raceDistance - 100;
+        case 0:
+            return 1200;
+        case 1:
+            return 2000;
+        case 2:
+            return 2500;
+        default:
+            return raceDistance - 100;
     }
 }
 
@@ -107,12 +131,11 @@ SearchWeek MakeSearchWeek(const World& world, int32_t horse, int32_t searchWeek)
 
 bool MayEnter(const HorseRecord& horse, const RaceDefinition& race, const SearchWeek& week) {
     return MeetsClass(horse, race.raceClass(), week.standing) && MeetsAge(race, week.age) &&
-           MeetsSex(race, horse.sex()) && MeetsEntryCategory(horse, race) &&
-           !ExcludedByWeightRule(horse, race, week);
+           MeetsSex(race, horse.sex()) && MeetsEntryCategory(horse, race) && !ExcludedByWeightRule(horse, race, week);
 }
 
-int32_t CandidateScore(const World& world, const HorseRecord& horse, const RaceDefinition& race,
-                       const SearchWeek& week, int32_t lastPlace, int32_t raceFieldSize) {
+int32_t CandidateScore(const World& world, const HorseRecord& horse, const RaceDefinition& race, const SearchWeek& week,
+                       int32_t lastPlace, int32_t raceFieldSize) {
     const int32_t now = WeekSlot(world);
     // A horse in form looks for a rich race, one out of form for a modest one.
     int32_t prizeLevel = race.prize() / 85 + 100;

@@ -28,7 +28,7 @@ SearchWeek MakeSearchWeek(const World& world, int32_t horse, int32_t searchWeek)
 bool MayEnter(const HorseRecord& horse, const RaceDefinition& race, const SearchWeek& week);
 
 // How well the race suits the horse; a larger score (compared as unsigned) wins.
-int32_t CandidateScore(const World& world, const HorseRecord& horse, const RaceDefinition& race,
-                       const SearchWeek& week, int32_t lastPlace, int32_t raceFieldSize);
+int32_t CandidateScore(const World& world, const HorseRecord& horse, const RaceDefinition& race, const SearchWeek& week,
+                       int32_t lastPlace, int32_t raceFieldSize);
 
 }  // namespace brn

@@ -11,13 +11,26 @@ namespace brn {
 
 void Shell::MenuCommand(int32_t command) {
     switch (command) {
-    case CommandNewGame: NewGame(); break;
-    case CommandLoad: Load(); break;
-    case CommandSaveAndQuit: SaveAndQuit(); break;
-    case CommandForceQuit: ForceQuit(); break;
-    case CommandVersion: ShowVersion(); break;
-    case CommandHelp: platform_.OpenHelp(); break;
-    default: break;
+        case CommandNewGame:
+            NewGame();
+            break;
+        case CommandLoad:
+            Load();
+            break;
+        case CommandSaveAndQuit:
+            SaveAndQuit();
+            break;
+        case CommandForceQuit:
+            ForceQuit();
+            break;
+        case CommandVersion:
+            ShowVersion();
+            break;
+        case CommandHelp:
+            platform_.OpenHelp();
+            break;
+        default:
+            break;
     }
 }
 

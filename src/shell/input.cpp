@@ -49,30 +49,30 @@ const ButtonColumn* ButtonsOf(int32_t screenState) {
 
 void Shell::KeyDown(GameKey key) {
     switch (screen_.screenState) {
-    case ScreenTitle:
-        return;
-    case ScreenRaceView:
-        RaceKey(key);
-        return;
-    case ScreenRaceMenu:
-    case ScreenRaceCard: {
-        int32_t lastButton = static_cast<int32_t>(ButtonsOf(screen_.screenState)->rows.size()) - 1;
-        if (key == GameKey::Eight) {
-            MoveCursor(-1, lastButton);
-        } else if (key == GameKey::K) {
-            MoveCursor(1, lastButton);
-        } else if (key == GameKey::I) {
-            if (screen_.screenState == ScreenRaceMenu) {
-                PressRaceMenuButton(screen_.menuCursor);
-            } else {
-                PressRaceCardButton(screen_.menuCursor);
+        case ScreenTitle:
+            return;
+        case ScreenRaceView:
+            RaceKey(key);
+            return;
+        case ScreenRaceMenu:
+        case ScreenRaceCard: {
+            int32_t lastButton = static_cast<int32_t>(ButtonsOf(screen_.screenState)->rows.size()) - 1;
+            if (key == GameKey::Eight) {
+                MoveCursor(-1, lastButton);
+            } else if (key == GameKey::K) {
+                MoveCursor(1, lastButton);
+            } else if (key == GameKey::I) {
+                if (screen_.screenState == ScreenRaceMenu) {
+                    PressRaceMenuButton(screen_.menuCursor);
+                } else {
+                    PressRaceCardButton(screen_.menuCursor);
+                }
             }
+            return;
         }
-        return;
-    }
-    default:
-        if (key == GameKey::I) Confirm();
-        return;
+        default:
+            if (key == GameKey::I) Confirm();
+            return;
     }
 }
 
@@ -114,88 +114,88 @@ void Shell::LeftClick(int32_t x, int32_t y) {
 
 void Shell::PressRaceMenuButton(int32_t button) {
     switch (button) {
-    case 0:
-        screen_.screenState = ScreenLastWeek1;
-        break;
-    case 1:
-        screen_.screenState = ScreenJockeyList1;
-        break;
-    case 2:
-        platform_.OpenHorseBrowser(game_.world, screen_);
-        break;
-    case 3:
-        platform_.OpenSettingsDialog(game_);
-        break;
-    case 4:
-        RunRaceDay();
-        return;
-    default:
-        return;
+        case 0:
+            screen_.screenState = ScreenLastWeek1;
+            break;
+        case 1:
+            screen_.screenState = ScreenJockeyList1;
+            break;
+        case 2:
+            platform_.OpenHorseBrowser(game_.world, screen_);
+            break;
+        case 3:
+            platform_.OpenSettingsDialog(game_);
+            break;
+        case 4:
+            RunRaceDay();
+            return;
+        default:
+            return;
     }
     platform_.RequestRepaint(Repaint::Erase);
 }
 
 void Shell::PressRaceCardButton(int32_t button) {
     switch (button) {
-    case 0:
-        screen_.screenState = ScreenOddsTable;
-        break;
-    case 1:
-        screen_.screenState = ScreenPrizeTable;
-        break;
-    case 2:
-        StartRace();
-        return;
-    default:
-        return;
+        case 0:
+            screen_.screenState = ScreenOddsTable;
+            break;
+        case 1:
+            screen_.screenState = ScreenPrizeTable;
+            break;
+        case 2:
+            StartRace();
+            return;
+        default:
+            return;
     }
     platform_.RequestRepaint(Repaint::Erase);
 }
 
 void Shell::Confirm() {
     switch (screen_.screenState) {
-    case ScreenJockeyList1:
-        screen_.screenState = ScreenJockeyList2;
-        break;
-    case ScreenJockeyList2:
-        screen_.screenState = ScreenJockeyList3;
-        break;
-    case ScreenLastWeek1:
-        screen_.screenState = ScreenLastWeek2;
-        break;
-    case ScreenLastWeek2:
-        screen_.screenState = ScreenLastWeek3;
-        break;
-    case ScreenLastWeek3:
-        screen_.screenState = ScreenLastWeek4;
-        break;
-    case ScreenLastWeek4:
-        screen_.screenState = ScreenLastWeek5;
-        break;
-    case ScreenJockeyList3:
-    case ScreenLastWeek5:
-    case ScreenHorseRecord:
-        screen_.screenState = ScreenRaceMenu;
-        break;
-    case ScreenOddsTable:
-    case ScreenPrizeTable:
-        screen_.screenState = ScreenRaceCard;
-        break;
-    case ScreenRaceResult:
-        ConfirmResult();
-        return;
-    case ScreenTopHorses:
-        screen_.screenState = ScreenTopJockeys;
-        break;
-    case ScreenTopJockeys:
-        ConfirmTopJockeys();
-        return;
-    case ScreenRecordTimes:
-        screen_.menuCursor = 3;
-        screen_.screenState = ScreenRaceMenu;
-        break;
-    default:
-        return;
+        case ScreenJockeyList1:
+            screen_.screenState = ScreenJockeyList2;
+            break;
+        case ScreenJockeyList2:
+            screen_.screenState = ScreenJockeyList3;
+            break;
+        case ScreenLastWeek1:
+            screen_.screenState = ScreenLastWeek2;
+            break;
+        case ScreenLastWeek2:
+            screen_.screenState = ScreenLastWeek3;
+            break;
+        case ScreenLastWeek3:
+            screen_.screenState = ScreenLastWeek4;
+            break;
+        case ScreenLastWeek4:
+            screen_.screenState = ScreenLastWeek5;
+            break;
+        case ScreenJockeyList3:
+        case ScreenLastWeek5:
+        case ScreenHorseRecord:
+            screen_.screenState = ScreenRaceMenu;
+            break;
+        case ScreenOddsTable:
+        case ScreenPrizeTable:
+            screen_.screenState = ScreenRaceCard;
+            break;
+        case ScreenRaceResult:
+            ConfirmResult();
+            return;
+        case ScreenTopHorses:
+            screen_.screenState = ScreenTopJockeys;
+            break;
+        case ScreenTopJockeys:
+            ConfirmTopJockeys();
+            return;
+        case ScreenRecordTimes:
+            screen_.menuCursor = 3;
+            screen_.screenState = ScreenRaceMenu;
+            break;
+        default:
+            return;
     }
     platform_.RequestRepaint(Repaint::Erase);
 }
@@ -205,11 +205,21 @@ void Shell::RaceKey(GameKey key) {
     if (game_.race.playerRunner == -1) return;
     NeighbourFlags flags = ComputeNeighbourFlags(game_.race);
     switch (key) {
-    case GameKey::Eight: Urge(game_); break;
-    case GameKey::K: Restrain(game_); break;
-    case GameKey::I: Whip(game_); break;
-    case GameKey::U: MoveIn(game_, flags); break;
-    case GameKey::O: MoveOut(game_, flags); break;
+        case GameKey::Eight:
+            Urge(game_);
+            break;
+        case GameKey::K:
+            Restrain(game_);
+            break;
+        case GameKey::I:
+            Whip(game_);
+            break;
+        case GameKey::U:
+            MoveIn(game_, flags);
+            break;
+        case GameKey::O:
+            MoveOut(game_, flags);
+            break;
     }
 }
 

@@ -20,7 +20,7 @@ enum class MessageAnswer { Ok, Cancel, Yes, No };
 enum class Repaint { KeepBackground, Erase };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // A modal message box over the window; text and caption are code page 932 bytes.

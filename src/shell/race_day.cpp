@@ -4,8 +4,8 @@
 
 #include "raceday/field_building.h"
 #include "raceday/odds.h"
-#include "raceday/simulation.h"
 #include "raceday/settlement.h"
+#include "raceday/simulation.h"
 #include "season/calendar.h"
 #include "season/new_game.h"
 #include "season/rankings.h"

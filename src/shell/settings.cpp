@@ -15,9 +15,12 @@ SettingsValues SettingsOnOpening(const World& world) {
 
 int32_t PlayerSkillForLevel(int32_t gameLevel) {
     switch (gameLevel) {
-    case 1: return 20;
-    case 2: return 10;
-    default: return 0;
+        case 1:
+            return 20;
+        case 2:
+            return 10;
+        default:
+            return 0;
     }
 }
 
@@ -26,9 +29,9 @@ void ApplySettings(World& world, const SettingsValues& chosen, Platform& platfor
     bool levelChosen = chosen.levelEntry >= 0 && chosen.levelEntry < static_cast<int32_t>(kLevelNames.size());
     int32_t level = chosen.levelEntry + 1;
     if (levelChosen && level != world.gameLevel) {
-        MessageAnswer answer = platform.ShowMessage(
-            Sjis("ゲームレベルが変更されると、騎手レベルが初期化されますが\nよろしいですか？"),
-            Sjis("確認メッセージ "), MessageButtons::YesNo, MessageIcon::None);
+        MessageAnswer answer =
+            platform.ShowMessage(Sjis("ゲームレベルが変更されると、騎手レベルが初期化されますが\nよろしいですか？"),
+                                 Sjis("確認メッセージ "), MessageButtons::YesNo, MessageIcon::None);
         if (answer == MessageAnswer::Yes) {
             world.gameLevel = level;
             world.jockeys[kPlayerJockey].skill() = PlayerSkillForLevel(level);

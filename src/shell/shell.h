@@ -24,18 +24,18 @@ inline constexpr char kStartSoundFile[] = "BRGATE2.WAV";
 // Field building's questions, answered through the platform's message boxes and the
 // mount dialog.
 class PlatformRaceDayUi : public RaceDayUi {
-public:
+  public:
     explicit PlatformRaceDayUi(Platform& platform) : platform_(platform) {}
     void ShowRaceNotHeld() override;
     int32_t ChooseMount(const Game& game, int32_t firstRunner, int32_t secondRunner) override;
     void AnnounceMount(const std::string& text) override;
 
-private:
+  private:
     Platform& platform_;
 };
 
 class Shell {
-public:
+  public:
     Shell(Game& game, Platform& platform);
 
     // Seeds the generator and reads the data files of the game folder. When a file is
@@ -53,7 +53,7 @@ public:
     // 1 once a race day has been started since the last New game or Load.
     int32_t dataChangedFlag() const { return dataChangedFlag_; }
 
-private:
+  private:
     // Input on the two button screens and on the paging screens.
     void PressRaceMenuButton(int32_t button);
     void PressRaceCardButton(int32_t button);

@@ -16,7 +16,7 @@
 namespace brn {
 
 class ByteWriter {
-public:
+  public:
     explicit ByteWriter(std::vector<uint8_t>& out) : out_(out) {}
 
     void Word(int32_t value) {
@@ -38,7 +38,7 @@ public:
     void Skip(std::size_t count) { out_.insert(out_.end(), count, 0); }
     std::size_t Position() const { return out_.size(); }
 
-private:
+  private:
     // Room for count more bytes at the end.
     uint8_t* Grow(std::size_t count) {
         out_.resize(out_.size() + count);
@@ -49,7 +49,7 @@ private:
 };
 
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
     // Reading past the end yields zeros and marks the stream as overrun.
@@ -57,8 +57,8 @@ public:
         uint32_t bits = 0;
         if (Available(4)) {
             const uint8_t* b = bytes_.data() + position_;
-            bits = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
-                   static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
+            bits = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
+                   static_cast<uint32_t>(b[3]) << 24;
             position_ += 4;
         } else {
             for (int shift = 0; shift < 32; shift += 8) bits |= static_cast<uint32_t>(Byte()) << shift;
@@ -84,7 +84,7 @@ public:
     std::size_t Position() const { return position_; }
     bool Overrun() const { return overrun_; }
 
-private:
+  private:
     bool Available(std::size_t count) const { return count <= bytes_.size() - position_; }
 
     uint8_t Byte() {

@@ -17,20 +17,27 @@ constexpr std::size_t kWord = 4;
 
 // Saved game blocks after the two leading words (format tag, data version), in file order.
 constexpr std::array<std::size_t, 21> kSaveBlocks = {
-    kHorseSlots * HorseRecord::kWords * kWord,                // 3  horse records
-    kHorseSlots * RaceHistory::kEntries * 3 * kWord,          // 4  race histories
-    kHorseSlots * kHorseNameBytes,                            // 5  horse names
-    kRecordRows * kHorseNameBytes,                            // 6  record holder names
-    kHallRows * kJockeyNameBytes,                             // 7  hall of fame jockey names
-    kHallRows * kHorseNameBytes,                              // 8  hall of fame horse names
-    kJockeySlots * kJockeyNameBytes,                          // 9  jockey names
-    kJockeySlots * JockeyRecord::kWords * kWord,              // 10 jockey records
-    kRecordRows * RecordTimeRow::kWords * kWord,              // 11 record times
-    kHallRows * HallJockeyRow::kWords * kWord,                // 12 hall of fame jockey rows
-    kHallRows * HallHorseRow::kWords * kWord,                 // 13 hall of fame horse rows
-    kRaceSlots * kRaceSlots * kHorseNameBytes,                // 14 last results: names
-    kRaceSlots * LastWeekBlock::kWords * kWord,               // 15 last results: blocks
-    kWord, kWord, kWord, kWord, kWord, kWord, kWord, kWord,   // 16-23 clock, settings
+    kHorseSlots * HorseRecord::kWords * kWord,       // 3  horse records
+    kHorseSlots* RaceHistory::kEntries * 3 * kWord,  // 4  race histories
+    kHorseSlots* kHorseNameBytes,                    // 5  horse names
+    kRecordRows* kHorseNameBytes,                    // 6  record holder names
+    kHallRows* kJockeyNameBytes,                     // 7  hall of fame jockey names
+    kHallRows* kHorseNameBytes,                      // 8  hall of fame horse names
+    kJockeySlots* kJockeyNameBytes,                  // 9  jockey names
+    kJockeySlots* JockeyRecord::kWords* kWord,       // 10 jockey records
+    kRecordRows* RecordTimeRow::kWords* kWord,       // 11 record times
+    kHallRows* HallJockeyRow::kWords* kWord,         // 12 hall of fame jockey rows
+    kHallRows* HallHorseRow::kWords* kWord,          // 13 hall of fame horse rows
+    kRaceSlots* kRaceSlots* kHorseNameBytes,         // 14 last results: names
+    kRaceSlots* LastWeekBlock::kWords* kWord,        // 15 last results: blocks
+    kWord,
+    kWord,
+    kWord,
+    kWord,
+    kWord,
+    kWord,
+    kWord,
+    kWord,  // 16-23 clock, settings
 };
 
 constexpr std::size_t SaveBlockOffset(std::size_t block) {
@@ -47,12 +54,9 @@ static_assert(SaveBlockOffset(14) == 162813);
 static_assert(SaveBlockOffset(16) == 167997);
 static_assert(SaveBlockOffset(24) == kSaveFileSize);
 
-static_assert(kWord + kJockeySlots * JockeyRecord::kWords * kWord + kJockeySlots * kJockeyNameBytes ==
-              kJockeyFileSize);
-static_assert(6 * kWord + kWeekSlots * kRaceSlots * (RaceDefinition::kWords * kWord + kRaceNameBytes) ==
-              kRaceFileSize);
-static_assert(kWord + kBloodlineSlots * (kHorseNameBytes + BloodlineRecord::kWords * kWord) ==
-              kBloodlineFileSize);
+static_assert(kWord + kJockeySlots * JockeyRecord::kWords * kWord + kJockeySlots * kJockeyNameBytes == kJockeyFileSize);
+static_assert(6 * kWord + kWeekSlots * kRaceSlots * (RaceDefinition::kWords * kWord + kRaceNameBytes) == kRaceFileSize);
+static_assert(kWord + kBloodlineSlots * (kHorseNameBytes + BloodlineRecord::kWords * kWord) == kBloodlineFileSize);
 
 }  // namespace layout
 

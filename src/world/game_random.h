@@ -8,7 +8,7 @@
 namespace brn {
 
 class GameRandom {
-public:
+  public:
     static constexpr int32_t kRange = 32768;  // results are 0 to kRange - 1
 
     void Seed(uint32_t seed) { state_ = seed; }
@@ -20,7 +20,7 @@ public:
         return static_cast<int32_t>((state_ >> 16) & 0x7FFFu);
     }
 
-private:
+  private:
     uint32_t state_ = 0;
 };
 

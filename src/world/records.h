@@ -10,8 +10,8 @@
 
 namespace brn {
 
-#define BRN_WORD(name, index)                              \
-    int32_t& name() { return words[index]; }               \
+#define BRN_WORD(name, index)                \
+    int32_t& name() { return words[index]; } \
     int32_t name() const { return words[index]; }
 
 struct HorseRecord {
@@ -25,21 +25,21 @@ struct HorseRecord {
     // Base ratings for races up to 1200 m, 1201 to 2400 m and 2401 to 3600 m.
     int32_t& distanceRating(int band) { return words[3 + band]; }
     int32_t distanceRating(int band) const { return words[3 + band]; }
-    BRN_WORD(runningStyle, 6)   // 0 front-runner, 1 stalker, 2 closer, 3 deep closer
-    BRN_WORD(distanceType, 7)   // 0 to 3: which distances the planning prefers
+    BRN_WORD(runningStyle, 6)  // 0 front-runner, 1 stalker, 2 closer, 3 deep closer
+    BRN_WORD(distanceType, 7)  // 0 to 3: which distances the planning prefers
     BRN_WORD(wins, 8)
-    BRN_WORD(totalPrize, 9)     // career prize money, 100,000 yen units
+    BRN_WORD(totalPrize, 9)  // career prize money, 100,000 yen units
     BRN_WORD(regularJockey, 10)
-    BRN_WORD(classEarnings, 11) // decides classes and weights, 100,000 yen units
-    BRN_WORD(plannedWeek, 12)   // week slot of the next planned race, -1 none
-    BRN_WORD(plannedRace, 13)   // race slot of the next planned race
-    BRN_WORD(sire, 14)          // last two decimal digits: bloodline index
-    BRN_WORD(formAndDirt, 17)   // hundreds: formSpread; last two digits: dirtPenalty
-    BRN_WORD(origin, 18)        // units: 0 none, 1 local origin, 2 foreign-bred
+    BRN_WORD(classEarnings, 11)  // decides classes and weights, 100,000 yen units
+    BRN_WORD(plannedWeek, 12)    // week slot of the next planned race, -1 none
+    BRN_WORD(plannedRace, 13)    // race slot of the next planned race
+    BRN_WORD(sire, 14)           // last two decimal digits: bloodline index
+    BRN_WORD(formAndDirt, 17)    // hundreds: formSpread; last two digits: dirtPenalty
+    BRN_WORD(origin, 18)         // units: 0 none, 1 local origin, 2 foreign-bred
     BRN_WORD(starts, 21)
     BRN_WORD(growth, 22)
-    BRN_WORD(sex, 23)           // 0 male, 1 female, 2 gelding
-    BRN_WORD(age, 24)           // 3 to 7; 0 empty slot; -1 retired
+    BRN_WORD(sex, 23)  // 0 male, 1 female, 2 gelding
+    BRN_WORD(age, 24)  // 3 to 7; 0 empty slot; -1 retired
     BRN_WORD(whipResponse, 25)
     BRN_WORD(secondJockey, 26)
     BRN_WORD(whipTolerance, 27)
@@ -70,21 +70,21 @@ struct JockeyRecord {
     BRN_WORD(yearRides, 1)
     BRN_WORD(careerWins, 2)
     BRN_WORD(careerRides, 3)
-    BRN_WORD(yearPrize, 5)   // 100,000 yen units
-    BRN_WORD(skill, 6)       // riding skill; the screens call it the jockey level
+    BRN_WORD(yearPrize, 5)  // 100,000 yen units
+    BRN_WORD(skill, 6)      // riding skill; the screens call it the jockey level
 };
 
 struct RaceDefinition {
     static constexpr int kWords = 8;
     std::array<int32_t, kWords> words{};
 
-    BRN_WORD(distance, 0)      // metres
-    BRN_WORD(condition, 1)     // hundreds: age rule; tens: fillies only; units: the age
-    BRN_WORD(raceClass, 2)     // -1 debut, -2 maiden, 0, 1, 2, 3, 10, 15, 20, 30
-    BRN_WORD(prize, 3)         // purse, 10,000 yen units
-    BRN_WORD(weightRule, 4)    // 0 to 5
-    BRN_WORD(surface, 6)       // 0 turf, 1 dirt
-    BRN_WORD(entryCategory, 7) // 0 mixed, 1 designated
+    BRN_WORD(distance, 0)       // metres
+    BRN_WORD(condition, 1)      // hundreds: age rule; tens: fillies only; units: the age
+    BRN_WORD(raceClass, 2)      // -1 debut, -2 maiden, 0, 1, 2, 3, 10, 15, 20, 30
+    BRN_WORD(prize, 3)          // purse, 10,000 yen units
+    BRN_WORD(weightRule, 4)     // 0 to 5
+    BRN_WORD(surface, 6)        // 0 turf, 1 dirt
+    BRN_WORD(entryCategory, 7)  // 0 mixed, 1 designated
 
     int32_t ageRule() const { return condition() / 100; }
     int32_t sexRule() const { return condition() / 10 % 10; }
@@ -101,7 +101,7 @@ struct RecordTimeRow {
     std::array<int32_t, kWords> words{};
 
     BRN_WORD(distance, 0)
-    BRN_WORD(time, 1)   // race steps of 0.1 s
+    BRN_WORD(time, 1)  // race steps of 0.1 s
 };
 
 struct HallJockeyRow {

@@ -12,7 +12,7 @@
 namespace brn {
 
 inline constexpr int kHorseSlots = 600;
-inline constexpr int kBandSize = 120;   // one age band: slots 120 * b to 120 * b + 119, age 3 + b
+inline constexpr int kBandSize = 120;  // one age band: slots 120 * b to 120 * b + 119, age 3 + b
 inline constexpr int kBands = 5;
 inline constexpr int kJockeySlots = 35;
 inline constexpr int kWeekSlots = 48;
@@ -23,8 +23,8 @@ inline constexpr int kHallRows = 10;
 inline constexpr int kPlayerJockey = 0;  // jockey slot 0 is the player
 
 // The twelve race distances, in the order of the record-time rows and the course table.
-inline constexpr std::array<int32_t, kRecordRows> kRaceDistances = {
-    1000, 1200, 1400, 1600, 1800, 2000, 2200, 2400, 2500, 3000, 3200, 3600};
+inline constexpr std::array<int32_t, kRecordRows> kRaceDistances = {1000, 1200, 1400, 1600, 1800, 2000,
+                                                                    2200, 2400, 2500, 3000, 3200, 3600};
 
 struct GameClock {
     int32_t year = 0;
@@ -86,15 +86,11 @@ inline int32_t RaceSlot(const World& world) { return world.clock.raceNumber - 1;
 inline int32_t MakeRaceId(int32_t weekSlot, int32_t raceSlot) { return weekSlot * 100 + raceSlot; }
 
 // The calendar race the clock points at.
-inline RaceDefinition& CurrentRace(World& world) {
-    return world.calendar[WeekSlot(world)][RaceSlot(world)];
-}
+inline RaceDefinition& CurrentRace(World& world) { return world.calendar[WeekSlot(world)][RaceSlot(world)]; }
 inline const RaceDefinition& CurrentRace(const World& world) {
     return world.calendar[WeekSlot(world)][RaceSlot(world)];
 }
-inline const RaceName& CurrentRaceName(const World& world) {
-    return world.raceNames[WeekSlot(world)][RaceSlot(world)];
-}
+inline const RaceName& CurrentRaceName(const World& world) { return world.raceNames[WeekSlot(world)][RaceSlot(world)]; }
 
 // The calendar race a history entry or plan names.
 inline const RaceDefinition& RaceById(const World& world, int32_t raceId) {

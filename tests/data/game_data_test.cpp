@@ -17,7 +17,7 @@ namespace brn {
 namespace {
 
 class GameData : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         world_ = std::make_unique<World>();
         FileReport report;
@@ -43,7 +43,7 @@ protected:
         return values;
     }
 
-private:
+  private:
     static inline std::unique_ptr<World> world_;
 };
 
@@ -133,8 +133,7 @@ TEST_F(GameData, EveryKindOfRaceIsRun) {
     EXPECT_EQ(ValuesOf([](const RaceDefinition& r) { return r.surface(); }), (std::set<int32_t>{0, 1}));
     EXPECT_EQ(ValuesOf([](const RaceDefinition& r) { return r.raceClass(); }),
               (std::set<int32_t>{-2, -1, 0, 1, 2, 3, 10, 15, 20, 30}));
-    EXPECT_EQ(ValuesOf([](const RaceDefinition& r) { return r.weightRule(); }),
-              (std::set<int32_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(ValuesOf([](const RaceDefinition& r) { return r.weightRule(); }), (std::set<int32_t>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(ValuesOf([](const RaceDefinition& r) { return r.entryCategory(); }), (std::set<int32_t>{0, 1}));
     EXPECT_EQ(ValuesOf([](const RaceDefinition& r) { return r.ageRule(); }), (std::set<int32_t>{1, 2}))
         << "races for exactly an age and for an age or older";

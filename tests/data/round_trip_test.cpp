@@ -72,14 +72,13 @@ TEST_P(DataRoundTripOddBytes, ComeBackUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DataRoundTripOddBytes,
-    ::testing::Values(
-        OddBytesCase{"jockeys.csv", 4 + 40 * 3 + 4 * 4, 0x2A},  // jockey 3, reserved word 4
-        OddBytesCase{"jockeys.csv", 4 + 40 * 1 + 0, 0x07},      // jockey 1, yearWins
-        OddBytesCase{"jockeys.csv", 1404 + 7 * 2 + 6, 0x41},    // the last byte of jockey 2's name field
-        OddBytesCase{"races.csv", 24 + 32 * 13 + 5 * 4, 0x63},  // week 1, race 2: reserved word 5
-        OddBytesCase{"races.csv", 18456 + 25 * 5 + 24, 0x5A},   // the last byte of a race name field
-        OddBytesCase{"bloodlines.csv", 1154 + 80 * 4 + 4 * 19, 0x11},  // line 4, factor 19
-        OddBytesCase{"bloodlines.csv", 4 + 23 * 2 + 22, 0x30}));       // the last byte of line 2's name
+    ::testing::Values(OddBytesCase{"jockeys.csv", 4 + 40 * 3 + 4 * 4, 0x2A},  // jockey 3, reserved word 4
+                      OddBytesCase{"jockeys.csv", 4 + 40 * 1 + 0, 0x07},      // jockey 1, yearWins
+                      OddBytesCase{"jockeys.csv", 1404 + 7 * 2 + 6, 0x41},    // the last byte of jockey 2's name field
+                      OddBytesCase{"races.csv", 24 + 32 * 13 + 5 * 4, 0x63},  // week 1, race 2: reserved word 5
+                      OddBytesCase{"races.csv", 18456 + 25 * 5 + 24, 0x5A},   // the last byte of a race name field
+                      OddBytesCase{"bloodlines.csv", 1154 + 80 * 4 + 4 * 19, 0x11},  // line 4, factor 19
+                      OddBytesCase{"bloodlines.csv", 4 + 23 * 2 + 22, 0x30}));       // the last byte of line 2's name
 
 TEST(DataRoundTrip, DecompileRefusesWhatTheGameRefuses) {
     const DataFileKind& jockeys = Kind("jockeys.csv");

@@ -17,11 +17,16 @@ enum class Target { JockeyFile, RaceFile, BloodlineFile, SavedGame, SavedGameExa
 
 inline const char* TargetName(Target target) {
     switch (target) {
-        case Target::JockeyFile: return "jockey_file";
-        case Target::RaceFile: return "race_file";
-        case Target::BloodlineFile: return "bloodline_file";
-        case Target::SavedGame: return "saved_game";
-        case Target::SavedGameExact: return "saved_game_exact";
+        case Target::JockeyFile:
+            return "jockey_file";
+        case Target::RaceFile:
+            return "race_file";
+        case Target::BloodlineFile:
+            return "bloodline_file";
+        case Target::SavedGame:
+            return "saved_game";
+        case Target::SavedGameExact:
+            return "saved_game_exact";
     }
     return "?";
 }
@@ -93,9 +98,15 @@ inline Bytes ToSaveLength(std::span<const uint8_t> input) {
 
 inline void CheckInput(Target target, const World& staticWorld, std::span<const uint8_t> input) {
     switch (target) {
-        case Target::SavedGame: CheckSavedGame(staticWorld, input); break;
-        case Target::SavedGameExact: CheckSavedGame(staticWorld, ToSaveLength(input)); break;
-        default: CheckDataFile(target, input); break;
+        case Target::SavedGame:
+            CheckSavedGame(staticWorld, input);
+            break;
+        case Target::SavedGameExact:
+            CheckSavedGame(staticWorld, ToSaveLength(input));
+            break;
+        default:
+            CheckDataFile(target, input);
+            break;
     }
 }
 

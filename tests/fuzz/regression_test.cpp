@@ -20,7 +20,7 @@ Bytes ReadAll(const fs::path& path) {
 }
 
 class FileReaderRegression : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         staticWorld_ = std::make_unique<World>();
         ASSERT_EQ(LoadDataFiles(*staticWorld_, BRN_GAME_DIR), 0) << "build the game data first";

@@ -16,7 +16,7 @@ namespace brn::testing {
 namespace {
 
 class FieldBuildingTest : public RaceFixture {
-protected:
+  protected:
     int32_t Build() { return BuildField(*game, ui); }
 
     std::vector<int32_t> FieldHorses() {
@@ -139,8 +139,8 @@ TEST_F(FieldBuildingTest, TheCutGoesByStandingWithEqualsDrawn) {
 
 struct ShuffleCase {
     const char* what;
-    int32_t entries;     // horses 1 to n, jockeys all different
-    int32_t equalFrom;   // horses from this slot on share one standing; the rest differ
+    int32_t entries;    // horses 1 to n, jockeys all different
+    int32_t equalFrom;  // horses from this slot on share one standing; the rest differ
     int32_t fieldSize;
     int32_t shuffleDraws;
 };
@@ -180,8 +180,7 @@ struct MeritCase {
 // merit = totalPrize / age + (distanceRating[1] - 1550) * 1000, compared unsigned.
 TEST_F(FieldBuildingTest, TheJockeyKeepsTheHorseOfHigherMerit) {
     const MeritCase cases[] = {
-        {{1700, 1650}, {0, 0}, {4, 4}, 0},
-        {{1600, 1600}, {0, 800}, {4, 4}, 1},
+        {{1700, 1650}, {0, 0}, {4, 4}, 0},     {{1600, 1600}, {0, 800}, {4, 4}, 1},
         {{1600, 1600}, {400, 399}, {4, 3}, 1},  // 100 against 133
         {{1600, 1600}, {0, 0}, {4, 4}, 0},      // equal: the first of the pair keeps him
         {{1500, 1700}, {0, 0}, {4, 4}, 0},      // a negative merit counts as very large
@@ -295,11 +294,11 @@ struct RuleWeightCase {
 
 TEST_F(FieldBuildingTest, WeightsFollowTheRule) {
     const RuleWeightCase cases[] = {
-        {0, 3, 9, 999, 53}, {0, 4, 0, 0, 55}, {0, 5, 0, 0, 57}, {0, 6, 0, 0, 56}, {0, 7, 0, 0, 56},
-        {1, 3, 5, 0, 54},   {1, 4, 5, 0, 56}, {1, 5, 5, 0, 59}, {1, 7, 2, 0, 56},
-        {3, 3, 0, 0, 57},   {3, 4, 0, 0, 57}, {3, 5, 0, 0, 57}, {3, 6, 0, 0, 56}, {3, 7, 0, 0, 56},
-        {4, 3, 0, 0, 53},   {4, 4, 0, 0, 55}, {4, 5, 0, 0, 57}, {4, 7, 0, 0, 56},
-        {5, 3, 0, 450, 55}, {5, 4, 0, 1200, 56}, {5, 5, 0, 4500, 56}, {5, 6, 0, 1999, 54},
+        {0, 3, 9, 999, 53},  {0, 4, 0, 0, 55},    {0, 5, 0, 0, 57}, {0, 6, 0, 0, 56},   {0, 7, 0, 0, 56},
+        {1, 3, 5, 0, 54},    {1, 4, 5, 0, 56},    {1, 5, 5, 0, 59}, {1, 7, 2, 0, 56},   {3, 3, 0, 0, 57},
+        {3, 4, 0, 0, 57},    {3, 5, 0, 0, 57},    {3, 6, 0, 0, 56}, {3, 7, 0, 0, 56},   {4, 3, 0, 0, 53},
+        {4, 4, 0, 0, 55},    {4, 5, 0, 0, 57},    {4, 7, 0, 0, 56}, {5, 3, 0, 450, 55}, {5, 4, 0, 1200, 56},
+        {5, 5, 0, 4500, 56}, {5, 6, 0, 1999, 54},
     };
     for (const RuleWeightCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "rule " << c.rule << " age " << c.age);
@@ -357,27 +356,23 @@ struct AllowanceCase {
 
 TEST_F(FieldBuildingTest, MaresAndTheYoungPlayerCarryLess) {
     const AllowanceCase cases[] = {
-        {1, 204, false, 3, 10, 0, 0, 53},   // mare, open race: 2 kg
-        {1, 104, false, 3, 10, 0, 0, 53},
-        {1, 213, false, 3, 10, 0, 0, 54},   // age digit 3: 1 kg
-        {2, 204, false, 3, 10, 0, 0, 55},   // geldings carry full weight
-        {0, 204, true, 3, 3, 5, 100, 53},   // apprentice: 2 kg up to 5 wins
-        {0, 204, true, 3, 3, 6, 100, 54},   // then 1 kg up to 10 wins
-        {0, 204, true, 3, 3, 10, 100, 54},
-        {0, 204, true, 3, 3, 11, 100, 55},
-        {0, 204, true, 3, 3, 0, 101, 55},   // more than 100 rides: none
-        {0, 204, true, 3, -1, 0, 0, 53},    // debut and maiden races count
-        {0, 204, true, 3, -2, 0, 0, 53},
-        {0, 204, true, 3, 10, 0, 0, 55},    // no claim from class 10
-        {0, 204, true, 2, 3, 0, 0, 55},     // nor below the hardest level
-        {0, 204, true, 1, 3, 0, 0, 55},
-        {0, 204, false, 3, 3, 0, 0, 55},    // another jockey claims nothing
-        {1, 213, true, 3, 3, 0, 0, 52},     // both allowances
+        {1, 204, false, 3, 10, 0, 0, 53},                                     // mare, open race: 2 kg
+        {1, 104, false, 3, 10, 0, 0, 53},  {1, 213, false, 3, 10, 0, 0, 54},  // age digit 3: 1 kg
+        {2, 204, false, 3, 10, 0, 0, 55},                                     // geldings carry full weight
+        {0, 204, true, 3, 3, 5, 100, 53},                                     // apprentice: 2 kg up to 5 wins
+        {0, 204, true, 3, 3, 6, 100, 54},                                     // then 1 kg up to 10 wins
+        {0, 204, true, 3, 3, 10, 100, 54}, {0, 204, true, 3, 3, 11, 100, 55},
+        {0, 204, true, 3, 3, 0, 101, 55},                                    // more than 100 rides: none
+        {0, 204, true, 3, -1, 0, 0, 53},                                     // debut and maiden races count
+        {0, 204, true, 3, -2, 0, 0, 53},   {0, 204, true, 3, 10, 0, 0, 55},  // no claim from class 10
+        {0, 204, true, 2, 3, 0, 0, 55},                                      // nor below the hardest level
+        {0, 204, true, 1, 3, 0, 0, 55},    {0, 204, false, 3, 3, 0, 0, 55},  // another jockey claims nothing
+        {1, 213, true, 3, 3, 0, 0, 52},                                      // both allowances
     };
     for (const AllowanceCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "sex " << c.sex << " condition " << c.condition << " player "
-                                          << c.player << " level " << c.gameLevel << " class " << c.raceClass
-                                          << " wins " << c.careerWins << " rides " << c.careerRides);
+        SCOPED_TRACE(::testing::Message() << "sex " << c.sex << " condition " << c.condition << " player " << c.player
+                                          << " level " << c.gameLevel << " class " << c.raceClass << " wins "
+                                          << c.careerWins << " rides " << c.careerRides);
         SetRace(1600, c.raceClass, 1000, 0, 0, c.condition);
         SetField({1});
         horse(1).sex() = c.sex;

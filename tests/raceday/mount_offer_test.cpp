@@ -9,7 +9,7 @@ namespace brn::testing {
 namespace {
 
 class MountOfferTest : public RaceFixture {
-protected:
+  protected:
     // A past race at week slot 5, race slot s, named in code page 932.
     void PutPastRace(int32_t raceSlot, const char* cp932Name, int32_t surface, int32_t distance) {
         RaceDefinition& def = world().calendar[5][raceSlot];
@@ -32,9 +32,18 @@ const std::string kTenSpaces(10, ' ');
 TEST_F(MountOfferTest, DetailsGiveAgeSexStartsAndWins) {
     // 歳 8DCE, 牡馬 89B2 946E, 牝馬 96C4 946E, 騙馬 E978 946E, 戦 90ED, 勝 8F9F.
     const DetailsCase cases[] = {
-        {4, 0, 12, 3, "4\x8D\xCE\x89\xB2\x94\x6E 12\x90\xED" "3\x8F\x9F" + kTenSpaces},
-        {3, 1, 0, 0, "3\x8D\xCE\x96\xC4\x94\x6E 0\x90\xED" "0\x8F\x9F" + kTenSpaces},
-        {7, 2, 105, 21, "7\x8D\xCE\xE9\x78\x94\x6E 105\x90\xED" "21\x8F\x9F" + kTenSpaces},
+        {4, 0, 12, 3,
+         "4\x8D\xCE\x89\xB2\x94\x6E 12\x90\xED"
+         "3\x8F\x9F" +
+             kTenSpaces},
+        {3, 1, 0, 0,
+         "3\x8D\xCE\x96\xC4\x94\x6E 0\x90\xED"
+         "0\x8F\x9F" +
+             kTenSpaces},
+        {7, 2, 105, 21,
+         "7\x8D\xCE\xE9\x78\x94\x6E 105\x90\xED"
+         "21\x8F\x9F" +
+             kTenSpaces},
     };
     for (const DetailsCase& c : cases) {
         SCOPED_TRACE(c.sex);
@@ -60,8 +69,12 @@ TEST_F(MountOfferTest, ResultLinesNameRaceSurfaceDistanceJockeyAndPlace) {
     history.jockey[1] = 0;
 
     // 芝 8EC5, ダ 835F, 位 88CA.
-    EXPECT_EQ(MountResultText(world(), 9, 0), "\x93\x8C\x8B\x9E\x97\x44\x8F\x78 \x8E\xC5" "2400m J3 1\x88\xCA");
-    EXPECT_EQ(MountResultText(world(), 9, 1), "Cup \x83\x5F" "1000m Me 12\x88\xCA");
+    EXPECT_EQ(MountResultText(world(), 9, 0),
+              "\x93\x8C\x8B\x9E\x97\x44\x8F\x78 \x8E\xC5"
+              "2400m J3 1\x88\xCA");
+    EXPECT_EQ(MountResultText(world(), 9, 1),
+              "Cup \x83\x5F"
+              "1000m Me 12\x88\xCA");
     EXPECT_EQ(MountResultText(world(), 9, 2), "");
 }
 

@@ -9,7 +9,7 @@ namespace brn::testing {
 namespace {
 
 class OddsTest : public RaceFixture {
-protected:
+  protected:
     // A field of n equal runners on horses 0 to n - 1, all ridden by jockey 0 of skill 0,
     // so that every score term starts at 0 and a test changes only what it looks at.
     void Field(int n) {
@@ -24,26 +24,26 @@ protected:
         }
         world().jockeys[0].skill() = 0;
     }
-    std::vector<double> Odds() const { return {game->race.odds.begin(), game->race.odds.begin() + game->race.fieldSize}; }
+    std::vector<double> Odds() const {
+        return {game->race.odds.begin(), game->race.odds.begin() + game->race.fieldSize};
+    }
 };
 
 struct EqualCase {
     int runners;
-    int weight;     // sets the common score: 55 gives 1, 54 gives 4 (race card) or 20 (table)
-    bool table;     // TableOdds instead of ComputeOdds
+    int weight;  // sets the common score: 55 gives 1, 54 gives 4 (race card) or 20 (table)
+    bool table;  // TableOdds instead of ComputeOdds
     double odds;
 };
 
 // Equal scores share the pool equally: trunc(0.75 * n * s) * 10 / s tenths each.
 TEST_F(OddsTest, EqualScoresShareThePoolInWholeTenths) {
     const EqualCase cases[] = {
-        {12, 55, false, 9.0},  // 12 runners: 9.0 whatever the score
-        {12, 54, false, 9.0},
-        {5, 55, false, 3.0},   // score 1: pool trunc(3.75) = 3
-        {5, 54, false, 3.7},   // score 4: pool 15, 150 / 4 = 37 tenths
-        {5, 55, true, 3.6},    // table score 5: pool trunc(18.75) = 18, 180 / 5
-        {12, 55, true, 9.0},
-        {8, 60, true, 6.0},    // every table score below 1 becomes 1: 60 / 1 tenths
+        {12, 55, false, 9.0},                       // 12 runners: 9.0 whatever the score
+        {12, 54, false, 9.0}, {5, 55, false, 3.0},  // score 1: pool trunc(3.75) = 3
+        {5, 54, false, 3.7},                        // score 4: pool 15, 150 / 4 = 37 tenths
+        {5, 55, true, 3.6},                         // table score 5: pool trunc(18.75) = 18, 180 / 5
+        {12, 55, true, 9.0},  {8, 60, true, 6.0},   // every table score below 1 becomes 1: 60 / 1 tenths
     };
     for (const EqualCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.runners << " runners, " << c.weight << " kg, table " << c.table);
@@ -83,31 +83,31 @@ TEST_F(OddsTest, DominantFavouritePaysLessThanTheStake) {
 
 TEST_F(OddsTest, RaceCardScoresEveryTerm) {
     Field(5);
-    world().jockeys[3].skill() = 14;   // 14 / 5 = 2
+    world().jockeys[3].skill() = 14;  // 14 / 5 = 2
     race().field[1].jockey = 3;
-    horse(1).totalPrize() = 100;       // 100 / 5 = 20, * 2 / 5 = 8
+    horse(1).totalPrize() = 100;  // 100 / 5 = 20, * 2 / 5 = 8
     horse(1).starts() = 4;
-    race().runners[1].weight = 54;     // + 3
-    race().raceRating[1] = 1601;       // + 30
+    race().runners[1].weight = 54;  // + 3
+    race().raceRating[1] = 1601;    // + 30
     ComputeOdds(*game);
     // score 1 + 30 + 2 + 8 + 3 = 44, the others 1: total 48, pool 36.
-    EXPECT_EQ(race().odds[1], 0.8);   // 360 / 44 = 8 tenths
+    EXPECT_EQ(race().odds[1], 0.8);  // 360 / 44 = 8 tenths
     EXPECT_EQ(race().odds[0], 36.0);
 }
 
 TEST_F(OddsTest, OddsTableScoresEveryTerm) {
     Field(5);
-    world().jockeys[3].skill() = 14;   // + 14
+    world().jockeys[3].skill() = 14;  // + 14
     race().field[1].jockey = 3;
-    horse(1).totalPrize() = 100;       // 2 * (100 / 5) = 40
+    horse(1).totalPrize() = 100;  // 2 * (100 / 5) = 40
     horse(1).starts() = 4;
-    race().runners[1].weight = 54;     // + 15
-    race().raceRating[1] = 1601;       // + 90
-    race().runners[0].weight = 57;     // 5 - 30: below 1, becomes 1
+    race().runners[1].weight = 54;  // + 15
+    race().raceRating[1] = 1601;    // + 90
+    race().runners[0].weight = 57;  // 5 - 30: below 1, becomes 1
     TableOdds(*game);
     // scores 1, 5 + 90 + 14 + 40 + 15 = 164, 5, 5, 5: total 180, pool 135.
     EXPECT_EQ(race().odds[0], 135.0);
-    EXPECT_EQ(race().odds[1], 0.8);   // 1350 / 164 = 8 tenths
+    EXPECT_EQ(race().odds[1], 0.8);  // 1350 / 164 = 8 tenths
     EXPECT_EQ(race().odds[2], 27.0);
 }
 

@@ -14,7 +14,7 @@ namespace {
 // A whole race day on a small field: entries, field, odds, every step of the race and the
 // settlement. The clock is fixed, so the day repeats exactly.
 class RaceDayTest : public RaceFixture {
-protected:
+  protected:
     RaceDayTest() {
         SetRace(2000, 10, 3000, 0);
         for (int32_t s = 1; s <= 9; ++s) {

@@ -17,7 +17,7 @@ namespace brn::testing {
 inline constexpr int64_t kFixedSeconds = 1000000;
 
 class RaceFixture : public ::testing::Test {
-protected:
+  protected:
     RaceFixture() : game(MakeGame([] { return kFixedSeconds; })) {
         World& w = game->world;
         w.jockeyCount = 15;

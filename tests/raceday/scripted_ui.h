@@ -10,7 +10,7 @@
 namespace brn::testing {
 
 class ScriptedRaceDayUi : public RaceDayUi {
-public:
+  public:
     struct Choice {
         int32_t firstHorse;
         int32_t secondHorse;

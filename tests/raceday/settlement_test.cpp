@@ -11,7 +11,7 @@ namespace {
 
 // Five runners on horses 1 to 5 (jockeys 1 to 5) in the race at week slot 20, race slot 0.
 class SettlementTest : public RaceFixture {
-protected:
+  protected:
     struct Crossing {
         int32_t runner;
         int32_t tick;
@@ -74,8 +74,11 @@ TEST_F(SettlementTest, AFasterWinnerSetsTheCourseRecord) {
         world().recordTimes[3].time() = c.recordTime;  // the 1,600 m row
         CopyText(world().recordHolderNames[3], "OldHolderName");
         race().newRecordFlag = 1 - c.flag;
-        Finish({{2, c.winnerTick, 480100}, {0, c.winnerTick + 1, 480050}, {4, c.winnerTick + 2, 480010},
-                {1, c.winnerTick + 3, 480120}, {3, c.winnerTick + 4, 480000}});
+        Finish({{2, c.winnerTick, 480100},
+                {0, c.winnerTick + 1, 480050},
+                {4, c.winnerTick + 2, 480010},
+                {1, c.winnerTick + 3, 480120},
+                {3, c.winnerTick + 4, 480000}});
         SettleRace(*game);
         EXPECT_EQ(world().recordTimes[3].time(), c.recordAfter);
         EXPECT_EQ(race().newRecordFlag, c.flag);
@@ -106,9 +109,9 @@ struct PrizeCase {
 
 TEST_F(SettlementTest, PrizesAndClassEarningsGoToTheFirstThree) {
     const PrizeCase cases[] = {
-        {399, 3, 39, 15, 7, 39, 0},       {400, 3, 40, 16, 8, 40, 0},      {999, 3, 99, 39, 19, 40, 0},
-        {1000, 3, 100, 40, 20, 50, 0},    {1234, 10, 123, 49, 24, 61, 24}, {1234, 20, 123, 49, 24, 61, 24},
-        {1234, 15, 123, 49, 24, 61, 0},   {8000, 30, 800, 320, 160, 400, 0},
+        {399, 3, 39, 15, 7, 39, 0},     {400, 3, 40, 16, 8, 40, 0},        {999, 3, 99, 39, 19, 40, 0},
+        {1000, 3, 100, 40, 20, 50, 0},  {1234, 10, 123, 49, 24, 61, 24},   {1234, 20, 123, 49, 24, 61, 24},
+        {1234, 15, 123, 49, 24, 61, 0}, {8000, 30, 800, 320, 160, 400, 0},
     };
     for (const PrizeCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "purse " << c.purse << " class " << c.raceClass);
@@ -254,15 +257,14 @@ struct SkillCase {
 
 TEST_F(SettlementTest, BigWinsRaiseThePlayersSkillAtTheHardestLevel) {
     const SkillCase cases[] = {
-        {3, true, 10, 1000, 4, 5},   {3, true, 10, 1000, 5, 5},   {3, true, 10, 8000, 4, 5},
-        {3, true, 3, 8000, 4, 7},    {3, true, 3, 8000, 5, 7},    {3, true, 3, 8000, 9, 11},
-        {3, true, 3, 8000, 10, 11},  {3, true, 3, 8000, 14, 15},  {3, true, 3, 8000, 15, 15},
-        {3, true, 20, 9000, 12, 13}, {3, true, 3, 7999, 0, 0},    {3, true, -1, 500, 0, 0},
-        {2, true, 10, 8000, 0, 0},   {1, true, 10, 8000, 0, 0},   {3, false, 10, 8000, 0, 0},
+        {3, true, 10, 1000, 4, 5},  {3, true, 10, 1000, 5, 5},   {3, true, 10, 8000, 4, 5},  {3, true, 3, 8000, 4, 7},
+        {3, true, 3, 8000, 5, 7},   {3, true, 3, 8000, 9, 11},   {3, true, 3, 8000, 10, 11}, {3, true, 3, 8000, 14, 15},
+        {3, true, 3, 8000, 15, 15}, {3, true, 20, 9000, 12, 13}, {3, true, 3, 7999, 0, 0},   {3, true, -1, 500, 0, 0},
+        {2, true, 10, 8000, 0, 0},  {1, true, 10, 8000, 0, 0},   {3, false, 10, 8000, 0, 0},
     };
     for (const SkillCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "level " << c.gameLevel << " class " << c.raceClass << " purse "
-                                          << c.purse << " skill " << c.skill);
+        SCOPED_TRACE(::testing::Message() << "level " << c.gameLevel << " class " << c.raceClass << " purse " << c.purse
+                                          << " skill " << c.skill);
         world().gameLevel = c.gameLevel;
         SetRace(1600, c.raceClass, c.purse, 0);
         Field();

@@ -12,7 +12,7 @@ namespace {
 // Runners whose stride has no random part: every jockey has skill 0 and every horse a
 // pace of -3, so r * (A + S / 6 + 3) is 0 and, at 54 kg, the stride is raceRating / 10.
 class SimulationTest : public RaceFixture {
-protected:
+  protected:
     SimulationTest() {
         for (int32_t j = 0; j < world().jockeyCount; ++j) world().jockeys[j].skill() = 0;
     }
@@ -102,10 +102,10 @@ struct WhipCase {
 // gives whipResponse 10, less the step's decay of 1.
 TEST_F(SimulationTest, ComputerWhipsPastTheThresholdOfItsCount) {
     const WhipCase cases[] = {
-        {0, 440000, false, 0, 160, 2},  {0, 442341, false, 1, 169, 2},  {1, 450000, false, 1, 160, 2},
-        {1, 452341, false, 2, 169, 2},  {2, 462341, false, 3, 169, 2},  {3, 467341, false, 4, 168, 2},
-        {4, 470000, false, 4, 159, 2},  {4, 472341, false, 5, 167, 2},  {5, 477341, false, 6, 166, 2},
-        {6, 477500, false, 6, 157, 2},  {6, 479841, false, 7, 165, 2},  {7, 479841, false, 7, 156, 1},
+        {0, 440000, false, 0, 160, 2}, {0, 442341, false, 1, 169, 2}, {1, 450000, false, 1, 160, 2},
+        {1, 452341, false, 2, 169, 2}, {2, 462341, false, 3, 169, 2}, {3, 467341, false, 4, 168, 2},
+        {4, 470000, false, 4, 159, 2}, {4, 472341, false, 5, 167, 2}, {5, 477341, false, 6, 166, 2},
+        {6, 477500, false, 6, 157, 2}, {6, 479841, false, 7, 165, 2}, {7, 479841, false, 7, 156, 1},
         {0, 479841, true, 0, 160, 1},
     };
     for (const WhipCase& c : cases) {
@@ -144,17 +144,17 @@ TEST_F(SimulationTest, BendsCostEveryLaneButTheRailAndMoveTheWideRunners) {
         {400000, 2, false, 0, 0, 20000, 19998, 0, 0, '3'},  // a factor of 9999 / 10000
         {400000, 4, false, 0, 0, 160, 176, 17, -2, '3'},    // front-runners press on
         {400000, 4, false, 1, 0, 160, 176, 17, -2, '3'},
-        {400000, 4, false, 2, 0, 160, 142, -17, 2, '3'},    // closers wait
+        {400000, 4, false, 2, 0, 160, 142, -17, 2, '3'},  // closers wait
         {400000, 16, false, 3, 0, 160, 142, -17, 2, '3'},
-        {400000, 5, false, 0, 3, 160, 161, 2, 0, '3'},      // still surging: no new push
-        {400000, 5, false, 0, 1, 160, 176, 17, -2, '3'},    // the surge ran out this step
-        {400000, 6, true, 0, 0, 160, 159, 0, 0, '3'},       // the player decides alone
+        {400000, 5, false, 0, 3, 160, 161, 2, 0, '3'},    // still surging: no new push
+        {400000, 5, false, 0, 1, 160, 176, 17, -2, '3'},  // the surge ran out this step
+        {400000, 6, true, 0, 0, 160, 159, 0, 0, '3'},     // the player decides alone
         {340000, 6, false, 0, 0, 160, 160, 0, 0, '8'},
-        {480000, 6, false, 0, 0, 160, 160, 0, 0, '\0'},    // past the line: straight
+        {480000, 6, false, 0, 0, 160, 160, 0, 0, '\0'},  // past the line: straight
     };
     for (const BendCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "lane " << c.lane << " style " << c.style << " surge " << c.surge
-                                          << " at " << c.position);
+        SCOPED_TRACE(::testing::Message()
+                     << "lane " << c.lane << " style " << c.style << " surge " << c.surge << " at " << c.position);
         Field(1);
         horseOf(0).whipResponse() = 0;
         race().playerRunner = c.player ? 0 : -1;
@@ -190,12 +190,11 @@ struct DecayCase {
 // from 468900 on.
 TEST_F(SimulationTest, BoostSurgeAndReserveAddToTheStride) {
     const DecayCase cases[] = {
-        {5, 0, 0, 340000, 164},  {0, 5, 0, 340000, 164},  {0, -5, 0, 340000, 156}, {3, -2, 0, 340000, 161},
-        {0, 0, 7, 468899, 160},  {0, 0, 7, 468900, 167},  {0, 0, -9, 470000, 151},
+        {5, 0, 0, 340000, 164}, {0, 5, 0, 340000, 164}, {0, -5, 0, 340000, 156}, {3, -2, 0, 340000, 161},
+        {0, 0, 7, 468899, 160}, {0, 0, 7, 468900, 167}, {0, 0, -9, 470000, 151},
     };
     for (const DecayCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.whipBoost << " " << c.surge << " " << c.reserve << " at "
-                                          << c.position);
+        SCOPED_TRACE(::testing::Message() << c.whipBoost << " " << c.surge << " " << c.reserve << " at " << c.position);
         Field(1);
         race().playerRunner = 0;
         Put(0, c.position, 1);
@@ -221,13 +220,13 @@ TEST_F(SimulationTest, OverWhippingCostsOnePerWhipBeyondTheTolerance) {
 
 struct HoldCase {
     const char* what;
-    int32_t behind;       // runner 1 or 2; the other is 150 ahead in the same lane
-    int32_t player;       // playerRunner
-    bool referenceNear;   // runner 0, in lane 9, ends level with the runner behind
+    int32_t behind;      // runner 1 or 2; the other is 150 ahead in the same lane
+    int32_t player;      // playerRunner
+    bool referenceNear;  // runner 0, in lane 9, ends level with the runner behind
     int32_t behindStride;
     int32_t startGap;
     int32_t endGap;
-    int32_t reserve;      // of the runner behind
+    int32_t reserve;  // of the runner behind
     bool held;
 };
 
@@ -295,9 +294,9 @@ TEST_F(SimulationTest, HoldsRepeatUntilNothingChanges) {
 
 struct LaneCase {
     const char* what;
-    int32_t position;       // runner 0 before the step; every runner moves 160
+    int32_t position;  // runner 0 before the step; every runner moves 160
     int32_t lane;
-    int32_t otherOffset;    // runner 1, from runner 0
+    int32_t otherOffset;  // runner 1, from runner 0
     int32_t otherLane;
     int32_t laneAfter;
 };
@@ -423,7 +422,7 @@ TEST_F(SimulationTest, FastForwardRunsEveryStepAndSettles) {
 }
 
 class PlayerTest : public SimulationTest {
-protected:
+  protected:
     void SetUp() override {
         Field(3);
         race().playerRunner = 1;
@@ -445,8 +444,8 @@ struct ReserveCase {
 
 TEST_F(PlayerTest, UrgeAndRestrainWithinTheReserveLimits) {
     const ReserveCase cases[] = {
-        {true, 0, -30, -2, 17},   {true, -59, 5, -61, 17}, {true, -60, 5, -60, 5},  {true, 80, 0, 78, 17},
-        {false, 0, 10, 2, -7},    {false, 59, 0, 61, -17}, {false, 60, 0, 60, 0},   {false, -80, -20, -78, -37},
+        {true, 0, -30, -2, 17}, {true, -59, 5, -61, 17}, {true, -60, 5, -60, 5}, {true, 80, 0, 78, 17},
+        {false, 0, 10, 2, -7},  {false, 59, 0, 61, -17}, {false, 60, 0, 60, 0},  {false, -80, -20, -78, -37},
     };
     for (const ReserveCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << (c.urge ? "urge" : "restrain") << " reserve " << c.reserve);

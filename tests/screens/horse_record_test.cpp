@@ -21,7 +21,7 @@ const std::string& Heading() {
 // Horse slot 243 (the fourth five-year-old), a gelding of foreign origin out of sire
 // line 0 with three races on the calendar it can have run.
 class HorseRecordTest : public ScreenTest {
-protected:
+  protected:
     static constexpr int32_t kHorse = 243;
 
     HorseRecordTest() {

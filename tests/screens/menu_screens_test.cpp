@@ -29,7 +29,7 @@ TEST_F(ScreenTest, BusyAndUnknownStatesLeaveTheWindowAlone) {
 // --- Race menu -------------------------------------------------------------------
 
 class RaceMenuTest : public ScreenTest {
-protected:
+  protected:
     RaceMenuTest() {
         world().clock.raceNumber = 3;
         PutRace(world(), WeekSlot(world()), 2, {.distance = 2000, .prize = 1500}, "青葉賞");
@@ -54,7 +54,8 @@ TEST_F(RaceMenuTest, HighlightFollowsEveryCursorPosition) {
     for (int32_t cursor = 0; cursor <= 4; ++cursor) {
         screen.menuCursor = cursor;
         Paint(ScreenRaceMenu);
-        EXPECT_EQ(canvas.Blits().back(), (BlitCall{Bitmap::MenuButtons, 165, 30 * cursor, 165, 30, 105, 120 + 40 * cursor}));
+        EXPECT_EQ(canvas.Blits().back(),
+                  (BlitCall{Bitmap::MenuButtons, 165, 30 * cursor, 165, 30, 105, 120 + 40 * cursor}));
     }
 }
 
@@ -74,7 +75,7 @@ TEST_F(RaceMenuTest, DesignatedDirtRace) {
 // --- Jockey list -------------------------------------------------------------------
 
 class JockeyListTest : public ScreenTest {
-protected:
+  protected:
     JockeyRecord& jockey(int32_t slot) { return world().jockeys[slot]; }
 };
 
@@ -114,12 +115,8 @@ TEST_F(JockeyListTest, CountsLineUpWhateverTheirDigits) {
         std::string careerText;
     };
     const Case cases[] = {
-        {7, 156, "  7", 240, "    7"},
-        {12, 154, " 12", 238, "   12"},
-        {123, 152, "123", 236, "  123"},
-        {1234, 152, "1234", 234, " 1234"},
-        {12345, 152, "12345", 232, "12345"},
-        {123456, 152, "123456", 232, "123456"},
+        {7, 156, "  7", 240, "    7"},     {12, 154, " 12", 238, "   12"},      {123, 152, "123", 236, "  123"},
+        {1234, 152, "1234", 234, " 1234"}, {12345, 152, "12345", 232, "12345"}, {123456, 152, "123456", 232, "123456"},
     };
     for (const Case& c : cases) {
         jockey(0).yearRides() = c.count;
@@ -176,7 +173,7 @@ TEST_F(JockeyListTest, SlotsOutOfUseShowAnEmptyNameAndZeros) {
 // --- Last week's results -------------------------------------------------------------
 
 class LastWeekTest : public ScreenTest {
-protected:
+  protected:
     void PutResult(int32_t raceSlot, std::initializer_list<const char*> names) {
         world().lastWeek[raceSlot].count() = static_cast<int32_t>(names.size());
         int32_t place = 0;
@@ -217,7 +214,8 @@ TEST_F(LastWeekTest, EveryPageShowsItsOwnRaceSlot) {
     for (int32_t page = 0; page < 5; ++page) {
         PutRace(world(), 19, page, {.distance = 1000 + 200 * page}, "賞");
         Paint(states[page]);
-        EXPECT_EQ(canvas.TextAt(0, 0), std::to_string(page + 1) + Sjis("Ｒ 賞 芝") + std::to_string(1000 + 200 * page) + "m");
+        EXPECT_EQ(canvas.TextAt(0, 0),
+                  std::to_string(page + 1) + Sjis("Ｒ 賞 芝") + std::to_string(1000 + 200 * page) + "m");
     }
 }
 
@@ -231,7 +229,7 @@ TEST_F(LastWeekTest, AFullFieldFillsTwelveRows) {
 // --- Year's end ---------------------------------------------------------------------
 
 class YearEndTest : public ScreenTest {
-protected:
+  protected:
     YearEndTest() {
         for (int32_t rank = 0; rank < 10; ++rank) {
             const int32_t slot = 100 + rank;

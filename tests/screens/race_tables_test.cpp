@@ -16,7 +16,7 @@ using fixtures::PutRace;
 // A field of `size` runners in the current race: runner k rides horse slot 200 + k with
 // jockey k + 1, all carrying 55 kg on equal ratings.
 class RaceTableTest : public ScreenTest {
-protected:
+  protected:
     RaceTableTest() {
         world().clock.raceNumber = 5;
         PutRace(world(), WeekSlot(world()), 4, {.distance = 1600, .entryCategory = 1}, "安田記念");
@@ -164,7 +164,7 @@ TEST_F(RaceTableTest, EntriesTableDoesNotTouchTheOdds) {
 }
 
 class RaceResultTest : public RaceTableTest {
-protected:
+  protected:
     RaceResultTest() {
         SetField(5);
         race().finishOrder = {3, 0, 4, 1, 2};
@@ -175,30 +175,17 @@ protected:
 
 TEST_F(RaceResultTest, ListsThePlacesWithTimesAndTheWinPayout) {
     Paint(ScreenRaceResult);
-    EXPECT_EQ(canvas.Texts(), (std::vector<TextCall>{
-                                  {0, 40, Sjis("1着")},
-                                  {60, 40, Sjis("ウマ4")},
-                                  {250, 40, Sjis("騎手E")},
-                                  {300, 40, "1:12.5"},
-                                  {0, 60, Sjis("2着")},
-                                  {60, 60, Sjis("ウマ1")},
-                                  {250, 60, Sjis("騎手B")},
-                                  {300, 60, "1:12.6"},
-                                  {0, 80, Sjis("3着")},
-                                  {60, 80, Sjis("ウマ5")},
-                                  {250, 80, Sjis("騎手F")},
-                                  {300, 80, "1:13.0"},
-                                  {0, 100, Sjis("4着")},
-                                  {60, 100, Sjis("ウマ2")},
-                                  {250, 100, Sjis("騎手C")},
-                                  {300, 100, "1:20.0"},
-                                  {0, 120, Sjis("5着")},
-                                  {60, 120, Sjis("ウマ3")},
-                                  {250, 120, Sjis("騎手D")},
-                                  {300, 120, "1:0.5"},
-                                  {0, 290, Sjis("単勝　4番　450円　")},
-                                  {0, 330, FooterText()},
-                              }));
+    EXPECT_EQ(canvas.Texts(),
+              (std::vector<TextCall>{
+                  {0, 40, Sjis("1着")},      {60, 40, Sjis("ウマ4")},  {250, 40, Sjis("騎手E")},
+                  {300, 40, "1:12.5"},       {0, 60, Sjis("2着")},     {60, 60, Sjis("ウマ1")},
+                  {250, 60, Sjis("騎手B")},  {300, 60, "1:12.6"},      {0, 80, Sjis("3着")},
+                  {60, 80, Sjis("ウマ5")},   {250, 80, Sjis("騎手F")}, {300, 80, "1:13.0"},
+                  {0, 100, Sjis("4着")},     {60, 100, Sjis("ウマ2")}, {250, 100, Sjis("騎手C")},
+                  {300, 100, "1:20.0"},      {0, 120, Sjis("5着")},    {60, 120, Sjis("ウマ3")},
+                  {250, 120, Sjis("騎手D")}, {300, 120, "1:0.5"},      {0, 290, Sjis("単勝　4番　450円　")},
+                  {0, 330, FooterText()},
+              }));
 }
 
 TEST_F(RaceResultTest, ANewRecordIsMarkedBesideTheWinnersTime) {

@@ -23,7 +23,7 @@ constexpr int32_t kStall = 6;
 // it: lane k + 1 for runner k, every runner remembered at row 0 in its own lane, the
 // gate remembered at row 0, the clock at 0. Runner 0 is followed; the player rides none.
 class RaceViewTest : public ScreenTest {
-protected:
+  protected:
     static constexpr int32_t kStart = 480000 - 1600 * 100;
 
     RaceViewTest() { SetField(8); }
@@ -89,9 +89,10 @@ TEST_F(RaceViewTest, FirstPictureDrawsTheWholeTrackAndFrameThenTheFieldBehindThe
 
     std::vector<BlitCall> rest(blits.begin() + 385, blits.end());
     std::vector<BlitCall> expected;
-    for (int32_t q = 0; q < 24; ++q) expected.push_back(Tile(kPlain, kTrackTurf, 0, 15 * q));          // post column
-    for (int32_t lane = 1; lane <= 8; ++lane) expected.push_back(Tile(kPlain, kTrackTurf, (lane + 2) * 10, 195));  // old gate
-    for (int32_t k = 0; k < 8; ++k) expected.push_back(Tile(0, kTurf, (k + 3) * 10, 180));            // runners, frame 0
+    for (int32_t q = 0; q < 24; ++q) expected.push_back(Tile(kPlain, kTrackTurf, 0, 15 * q));  // post column
+    for (int32_t lane = 1; lane <= 8; ++lane)
+        expected.push_back(Tile(kPlain, kTrackTurf, (lane + 2) * 10, 195));                 // old gate
+    for (int32_t k = 0; k < 8; ++k) expected.push_back(Tile(0, kTurf, (k + 3) * 10, 180));  // runners, frame 0
     expected.push_back({Bitmap::RaceClock, 0, 0, 80, 20, 165, 61});
     expected.push_back({Bitmap::CoursePlan, 0, 0, 120, 100, 251, 41});
     expected.push_back({Bitmap::Marker, 0, 0, 6, 6, 251 + 36, 41 + 73});
@@ -131,7 +132,7 @@ TEST_F(RaceViewTest, RunnersAheadAndBehindTakeTheirRows) {
         int32_t y;
     };
     const Case cases[] = {
-        {-150, true, 165}, {150, true, 195}, {-99, true, 180}, {99, true, 180},  {1199, true, 345},
+        {-150, true, 165}, {150, true, 195},  {-99, true, 180},  {99, true, 180},   {1199, true, 345},
         {1200, false, 0},  {-1199, true, 15}, {-1200, false, 0}, {-100, true, 165}, {0, true, 180},
     };
     for (const Case& c : cases) {
@@ -341,8 +342,8 @@ TEST_F(RaceViewTest, ClockShowsOneStripPerTenSecondsAndStopsAtTheLast) {
         int32_t tick;
         int32_t strip;
     };
-    for (const Case c : {Case{1, 0}, Case{99, 0}, Case{100, 1}, Case{1234, 12}, Case{2399, 23}, Case{2400, 23},
-                         Case{9999, 23}}) {
+    for (const Case c :
+         {Case{1, 0}, Case{99, 0}, Case{100, 1}, Case{1234, 12}, Case{2399, 23}, Case{2400, 23}, Case{9999, 23}}) {
         race().raceTick = c.tick;
         PaintTimerFrame();
         EXPECT_EQ(canvas.BlitsOf(Bitmap::RaceClock),
@@ -357,10 +358,9 @@ TEST_F(RaceViewTest, MarkerShowsTheStretchOfTheCourse) {
         int32_t dx, dy;
     };
     const Case cases[] = {
-        {'0', 63, 73},  {'1', 36, 73},  {'2', 8, 66},   {'3', 8, 41},   {'4', 36, 35},
-        {'5', 63, 35},  {'6', 83, 41},  {'7', 83, 66},  {'8', 87, 35},  {'9', 106, 41},
-        {'A', 106, 66}, {'B', 87, 73},  {'C', 108, 35}, {'\0', 63, 73}, {'D', 63, 73},
-        {'a', 63, 73},
+        {'0', 63, 73},  {'1', 36, 73},  {'2', 8, 66},  {'3', 8, 41},   {'4', 36, 35},  {'5', 63, 35},
+        {'6', 83, 41},  {'7', 83, 66},  {'8', 87, 35}, {'9', 106, 41}, {'A', 106, 66}, {'B', 87, 73},
+        {'C', 108, 35}, {'\0', 63, 73}, {'D', 63, 73}, {'a', 63, 73},
     };
     for (const Case& c : cases) {
         race().segmentCode = c.code;
@@ -368,7 +368,8 @@ TEST_F(RaceViewTest, MarkerShowsTheStretchOfTheCourse) {
         EXPECT_EQ(canvas.BlitsOf(Bitmap::Marker),
                   (std::vector<BlitCall>{{Bitmap::Marker, 0, 0, 6, 6, 251 + c.dx, 41 + c.dy}}))
             << static_cast<int>(c.code);
-        EXPECT_EQ(canvas.BlitsOf(Bitmap::CoursePlan), (std::vector<BlitCall>{{Bitmap::CoursePlan, 0, 0, 120, 100, 251, 41}}));
+        EXPECT_EQ(canvas.BlitsOf(Bitmap::CoursePlan),
+                  (std::vector<BlitCall>{{Bitmap::CoursePlan, 0, 0, 120, 100, 251, 41}}));
     }
     race().segmentCode = 'B';
     PaintTimerFrame();

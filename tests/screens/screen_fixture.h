@@ -25,7 +25,7 @@ inline const std::string& FooterText() {
 }
 
 class ScreenTest : public ::testing::Test {
-protected:
+  protected:
     ScreenTest() : game(fixtures::MakeSmallGame()) {}
 
     World& world() { return game->world; }

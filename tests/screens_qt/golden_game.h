@@ -41,8 +41,8 @@ inline std::unique_ptr<Game> MakeGoldenGame() {
     PutRace(world, week + 2, 2, {.distance = 2400}, "ダービー");
 
     static constexpr const char* kNames[kGoldenRunners] = {"サクラヒカリ", "ミドリノカゼ", "ハヤテオー",
-                                                          "ユメノツバサ", "シンゲキ",     "アオバスター",
-                                                          "ゴールドラン", "ホシノミチ"};
+                                                           "ユメノツバサ", "シンゲキ",     "アオバスター",
+                                                           "ゴールドラン", "ホシノミチ"};
     RaceState& race = game->race;
     race.fieldSize = kGoldenRunners;
     race.raceSurface = 0;

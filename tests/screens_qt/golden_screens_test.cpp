@@ -11,9 +11,9 @@
 #include <QString>
 #include <string>
 
-#include "screens_qt/golden_game.h"
 #include "platform/qt/qt_canvas.h"
 #include "screens/paint.h"
+#include "screens_qt/golden_game.h"
 
 namespace brn {
 namespace {
@@ -24,7 +24,7 @@ const QString kActualFolder = QStringLiteral(BRN_BINARY_DIR "/golden-actual");
 bool UpdatingGoldens() { return qEnvironmentVariableIsSet("BRN_UPDATE_GOLDEN"); }
 
 class GoldenScreenTest : public ::testing::Test {
-protected:
+  protected:
     GoldenScreenTest() : game(fixtures::MakeGoldenGame()), window(374, 356, QImage::Format_RGB32) {
         window.fill(Qt::white);  // the window's background, cleared at every change of screen
     }

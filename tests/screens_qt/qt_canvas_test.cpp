@@ -23,7 +23,7 @@ constexpr QRgb kBlack = 0xff000000;
 // Pictures whose every pixel tells where it comes from. BITMAP8 is half transparent;
 // BITMAP9 is missing.
 class QtCanvasTest : public ::testing::Test {
-protected:
+  protected:
     QtCanvasTest() {
         tiles = Pattern(70, 60, [](int x, int y) { return qRgb(x * 3, y * 4, 77); });
         title = Pattern(380, 401, [](int x, int y) { return qRgb(x % 256, y % 256, 200); });
@@ -182,7 +182,12 @@ TEST_F(QtCanvasTest, TextCoversWhatWasUnderIt) {
 // keep their cells white and draw nothing; the readable characters still land in place.
 TEST_F(QtCanvasTest, UnreadableBytesKeepTheirCells) {
     QImage image = Blank();
-    Draw(image, [](QtCanvas& canvas) { canvas.Text(0, 0, std::string("\xFF" "A\x82", 3)); });
+    Draw(image, [](QtCanvas& canvas) {
+        canvas.Text(0, 0,
+                    std::string("\xFF"
+                                "A\x82",
+                                3));
+    });
     QImage alone = Blank();
     Draw(alone, [](QtCanvas& canvas) {
         canvas.Text(0, 0, " ");

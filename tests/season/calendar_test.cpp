@@ -36,16 +36,15 @@ TEST_P(CalendarAdvance, MovesToTheNextRace) {
     EXPECT_EQ(world.weekAdvancedFlag, c.weekAdvanced ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ByPlaceInTheDay, CalendarAdvance,
-    ::testing::Values(AdvanceCase{12, {1995, 6, 1, 1}, {1995, 6, 1, 2}, false},
-                      AdvanceCase{12, {1995, 6, 1, 11}, {1995, 6, 1, 12}, false},
-                      AdvanceCase{12, {1995, 6, 1, 12}, {1995, 6, 2, 1}, true},
-                      AdvanceCase{8, {1995, 6, 3, 8}, {1995, 6, 4, 1}, true},
-                      AdvanceCase{8, {1995, 6, 4, 8}, {1995, 7, 1, 1}, true},
-                      AdvanceCase{12, {1996, 11, 4, 12}, {1996, 12, 1, 1}, true},
-                      // The last race of December leads to the year end, not to January.
-                      AdvanceCase{12, {1996, 12, 4, 12}, {1996, 13, 1, 1}, true}));
+INSTANTIATE_TEST_SUITE_P(ByPlaceInTheDay, CalendarAdvance,
+                         ::testing::Values(AdvanceCase{12, {1995, 6, 1, 1}, {1995, 6, 1, 2}, false},
+                                           AdvanceCase{12, {1995, 6, 1, 11}, {1995, 6, 1, 12}, false},
+                                           AdvanceCase{12, {1995, 6, 1, 12}, {1995, 6, 2, 1}, true},
+                                           AdvanceCase{8, {1995, 6, 3, 8}, {1995, 6, 4, 1}, true},
+                                           AdvanceCase{8, {1995, 6, 4, 8}, {1995, 7, 1, 1}, true},
+                                           AdvanceCase{12, {1996, 11, 4, 12}, {1996, 12, 1, 1}, true},
+                                           // The last race of December leads to the year end, not to January.
+                                           AdvanceCase{12, {1996, 12, 4, 12}, {1996, 13, 1, 1}, true}));
 
 TEST(CalendarAdvance, GrowsTheHorsesOnlyWhenTheMonthTurns) {
     auto game = MakeSmallGame();
@@ -125,21 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
     ByAgeAndMonth, GrowthRows,
     ::testing::Values(
         // Three-year-olds grow from July, the year end included.
-        GrowthCase{3, 6, kNoDraw, kNoChange},
-        GrowthCase{3, 7, {700000, 700000, 600000}, {3, 1, 1}},
+        GrowthCase{3, 6, kNoDraw, kNoChange}, GrowthCase{3, 7, {700000, 700000, 600000}, {3, 1, 1}},
         GrowthCase{3, 13, {700000, 700000, 600000}, {3, 1, 1}},
         // Four-year-olds grow most in February and March.
-        GrowthCase{4, 2, {650000, 755000, 600000}, {3, 9, 5}},
-        GrowthCase{4, 3, {650000, 755000, 600000}, {3, 9, 5}},
-        GrowthCase{4, 4, {650000, 820000, 660000}, {2, 3, 8}},
-        GrowthCase{4, 6, {650000, 820000, 660000}, {2, 3, 8}},
-        GrowthCase{4, 7, {650000, 900000, 660000}, {1, 1, 4}},
-        GrowthCase{4, 10, {650000, 900000, 660000}, {1, 1, 4}},
-        GrowthCase{4, 11, {650000, 900000, 660000}, {1, 1, 2}},
-        GrowthCase{4, 13, {650000, 900000, 660000}, {1, 1, 2}},
+        GrowthCase{4, 2, {650000, 755000, 600000}, {3, 9, 5}}, GrowthCase{4, 3, {650000, 755000, 600000}, {3, 9, 5}},
+        GrowthCase{4, 4, {650000, 820000, 660000}, {2, 3, 8}}, GrowthCase{4, 6, {650000, 820000, 660000}, {2, 3, 8}},
+        GrowthCase{4, 7, {650000, 900000, 660000}, {1, 1, 4}}, GrowthCase{4, 10, {650000, 900000, 660000}, {1, 1, 4}},
+        GrowthCase{4, 11, {650000, 900000, 660000}, {1, 1, 2}}, GrowthCase{4, 13, {650000, 900000, 660000}, {1, 1, 2}},
         // Five-year-olds level off, then fade from October.
-        GrowthCase{5, 2, {800000, 1050000, 805000}, {0, 0, 0}},
-        GrowthCase{5, 9, {800000, 1050000, 805000}, {0, 0, 0}},
+        GrowthCase{5, 2, {800000, 1050000, 805000}, {0, 0, 0}}, GrowthCase{5, 9, {800000, 1050000, 805000}, {0, 0, 0}},
         GrowthCase{5, 10, {550000, 500000, 450000}, {-1, -1, -1}},
         GrowthCase{5, 13, {550000, 500000, 450000}, {-1, -1, -1}},
         // Six-year-olds fade in five months of the year.
@@ -147,17 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
         GrowthCase{6, 4, {580000, 530000, 480000}, {-1, -1, -1}},
         GrowthCase{6, 6, {580000, 530000, 480000}, {-1, -1, -1}},
         GrowthCase{6, 9, {580000, 530000, 480000}, {-1, -1, -1}},
-        GrowthCase{6, 12, {580000, 530000, 480000}, {-1, -1, -1}},
-        GrowthCase{6, 3, kNoDraw, kNoChange},
+        GrowthCase{6, 12, {580000, 530000, 480000}, {-1, -1, -1}}, GrowthCase{6, 3, kNoDraw, kNoChange},
         GrowthCase{6, 13, kNoDraw, kNoChange},
         // Seven-year-olds lose one point in April and August, without a draw.
-        GrowthCase{7, 4, kNoDraw, {-1, -1, -1}},
-        GrowthCase{7, 8, kNoDraw, {-1, -1, -1}},
-        GrowthCase{7, 5, kNoDraw, kNoChange},
-        GrowthCase{7, 13, kNoDraw, kNoChange},
+        GrowthCase{7, 4, kNoDraw, {-1, -1, -1}}, GrowthCase{7, 8, kNoDraw, {-1, -1, -1}},
+        GrowthCase{7, 5, kNoDraw, kNoChange}, GrowthCase{7, 13, kNoDraw, kNoChange},
         // Retired horses and empty slots never change.
-        GrowthCase{-1, 7, kNoDraw, kNoChange},
-        GrowthCase{-1, 3, kNoDraw, kNoChange},
+        GrowthCase{-1, 7, kNoDraw, kNoChange}, GrowthCase{-1, 3, kNoDraw, kNoChange},
         GrowthCase{0, 3, kNoDraw, kNoChange}),
     GrowthCaseName);
 
@@ -215,7 +204,8 @@ TEST(MonthlyGrowth, SurvivesAnyGrowthValue) {
     GameRandom expected;
     expected.Seed(2);
     int64_t gain = int64_t{expected.Next()} * INT32_MAX / 650000 + 3;
-    EXPECT_EQ(horse.distanceRating(0), static_cast<int32_t>(static_cast<uint32_t>(INT32_MAX) + static_cast<uint32_t>(gain)));
+    EXPECT_EQ(horse.distanceRating(0),
+              static_cast<int32_t>(static_cast<uint32_t>(INT32_MAX) + static_cast<uint32_t>(gain)));
 }
 
 }  // namespace

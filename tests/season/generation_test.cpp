@@ -224,10 +224,10 @@ std::unique_ptr<Game> MakeOneLineCrop(int factor, int32_t value) {
 
 TEST_P(SireGift, FactorDecidesTheGift) {
     const GiftCase& c = GetParam();
-    auto none = MakeOneLineCrop(c.factor, 1);  // 1 never passes
+    auto none = MakeOneLineCrop(c.factor, 1);    // 1 never passes
     auto always = MakeOneLineCrop(c.factor, 0);  // 0 passes for every draw but 0
-    auto rare = MakeOneLineCrop(c.factor, 2);  // 2 passes only for draws of 32000 and up
-    auto half = MakeOneLineCrop(c.factor, 3);  // 3 passes from 16000
+    auto rare = MakeOneLineCrop(c.factor, 2);    // 2 passes only for draws of 32000 and up
+    auto half = MakeOneLineCrop(c.factor, 3);    // 3 passes from 16000
     int changedAlways = 0, changedRare = 0, changedHalf = 0;
     for (int32_t slot = 0; slot < kBandSize; ++slot) {
         int32_t base = c.field(none->world.horses[slot]);
@@ -244,14 +244,13 @@ TEST_P(SireGift, FactorDecidesTheGift) {
     EXPECT_LT(changedHalf, 90);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ByFactor, SireGift,
-    ::testing::Values(GiftCase{1, 1, [](const HorseRecord& h) { return h.distanceRating(0); }},
-                      GiftCase{2, 1, [](const HorseRecord& h) { return h.distanceRating(1); }},
-                      GiftCase{3, 1, [](const HorseRecord& h) { return h.distanceRating(2); }},
-                      GiftCase{4, -1, [](const HorseRecord& h) { return h.formAndDirt(); }},
-                      GiftCase{5, 1, [](const HorseRecord& h) { return h.growth(); }},
-                      GiftCase{6, 1, [](const HorseRecord& h) { return h.whipTolerance(); }}));
+INSTANTIATE_TEST_SUITE_P(ByFactor, SireGift,
+                         ::testing::Values(GiftCase{1, 1, [](const HorseRecord& h) { return h.distanceRating(0); }},
+                                           GiftCase{2, 1, [](const HorseRecord& h) { return h.distanceRating(1); }},
+                                           GiftCase{3, 1, [](const HorseRecord& h) { return h.distanceRating(2); }},
+                                           GiftCase{4, -1, [](const HorseRecord& h) { return h.formAndDirt(); }},
+                                           GiftCase{5, 1, [](const HorseRecord& h) { return h.growth(); }},
+                                           GiftCase{6, 1, [](const HorseRecord& h) { return h.whipTolerance(); }}));
 
 TEST(GenerateCrop, ForeignLineAddsAPointAndTheLineFlagMarksTheOrigin) {
     auto plain = MakeOneLineCrop(0, 1);

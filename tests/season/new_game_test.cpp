@@ -182,8 +182,7 @@ TEST(TurnOverYear, FirstBandAgesRetiresAndMovesUpThroughFourYears) {
             EXPECT_EQ(world.horses[slot].plannedWeek(), 0);
             EXPECT_EQ(world.histories[slot].raceId[0], -1);
         }
-        for (int32_t slot = (year + 1) * kBandSize; slot < kHorseSlots; ++slot)
-            EXPECT_EQ(world.horses[slot].age(), 0);
+        for (int32_t slot = (year + 1) * kBandSize; slot < kHorseSlots; ++slot) EXPECT_EQ(world.horses[slot].age(), 0);
 
         // The horse's history and its plan travel with it.
         const int32_t moved = 5 + year * kBandSize;
@@ -257,23 +256,21 @@ TEST_P(Gelding, DrawsOnlyForCandidatesAndGeldsOnAHighDraw) {
         bool gelded = c.tested && highDraw;
         EXPECT_EQ(horse.sex(), gelded ? 2 : c.sex);
         EXPECT_EQ(horse.formAndDirt(), gelded ? c.formAndDirt - 300 : c.formAndDirt);
-        for (int band = 0; band < 3; ++band)
-            EXPECT_EQ(horse.distanceRating(band), 1600 + band + (gelded ? 2 : 0));
+        for (int band = 0; band < 3; ++band) EXPECT_EQ(horse.distanceRating(band), 1600 + band + (gelded ? 2 : 0));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ByHorse, Gelding,
-    ::testing::Values(GeldingCase{4, 0, 0, 597, true},    // retired first, still looked at
-                      GeldingCase{4, 0, 1, 500, true}, GeldingCase{7, 0, 2, 791, true},
-                      GeldingCase{-1, 0, 0, 695, true},   // an older retired colt
-                      GeldingCase{5, 0, 0, -100, true},   // the hundreds count unsigned
-                      GeldingCase{3, 0, 0, 597, false},   // too young
-                      GeldingCase{0, 0, 0, 597, false},   // empty slot
-                      GeldingCase{5, 0, 3, 597, false},   // three wins
-                      GeldingCase{5, 1, 0, 597, false},   // a mare
-                      GeldingCase{5, 2, 0, 597, false},   // already a gelding
-                      GeldingCase{5, 0, 0, 499, false})); // too little form spread
+INSTANTIATE_TEST_SUITE_P(ByHorse, Gelding,
+                         ::testing::Values(GeldingCase{4, 0, 0, 597, true},  // retired first, still looked at
+                                           GeldingCase{4, 0, 1, 500, true}, GeldingCase{7, 0, 2, 791, true},
+                                           GeldingCase{-1, 0, 0, 695, true},    // an older retired colt
+                                           GeldingCase{5, 0, 0, -100, true},    // the hundreds count unsigned
+                                           GeldingCase{3, 0, 0, 597, false},    // too young
+                                           GeldingCase{0, 0, 0, 597, false},    // empty slot
+                                           GeldingCase{5, 0, 3, 597, false},    // three wins
+                                           GeldingCase{5, 1, 0, 597, false},    // a mare
+                                           GeldingCase{5, 2, 0, 597, false},    // already a gelding
+                                           GeldingCase{5, 0, 0, 499, false}));  // too little form spread
 
 TEST(TurnOverYear, GeldingKeepsItsSexForLife) {
     auto game = MakeSeasonGame(SeedWhoseFirstDraw(true));

@@ -75,33 +75,29 @@ INSTANTIATE_TEST_SUITE_P(
     ByClass, ClassEligibility,
     ::testing::Values(
         // Debut and maiden races, and class 0 for horses that ran without winning.
-        ClassCase{-1, 3, 6, 0, 0, 0, true}, ClassCase{-2, 3, 6, 0, 0, 0, true},
-        ClassCase{0, 3, 6, 0, 0, 0, false}, ClassCase{-1, 3, 6, 1, 0, 0, false},
-        ClassCase{-2, 3, 6, 1, 0, 0, true}, ClassCase{0, 3, 6, 1, 0, 0, true},
+        ClassCase{-1, 3, 6, 0, 0, 0, true}, ClassCase{-2, 3, 6, 0, 0, 0, true}, ClassCase{0, 3, 6, 0, 0, 0, false},
+        ClassCase{-1, 3, 6, 1, 0, 0, false}, ClassCase{-2, 3, 6, 1, 0, 0, true}, ClassCase{0, 3, 6, 1, 0, 0, true},
         ClassCase{-2, 3, 6, 1, 1, 5, false}, ClassCase{0, 3, 6, 2, 1, 5, false},
         // A winner with earnings 100 at four: classes 3, 10 and 15 but not 1 or 2, any month.
-        ClassCase{1, 4, 6, 5, 2, 100, false}, ClassCase{2, 4, 6, 5, 2, 100, false},
-        ClassCase{3, 4, 6, 5, 2, 100, true}, ClassCase{10, 4, 6, 5, 2, 100, true},
-        ClassCase{15, 4, 6, 5, 2, 100, true}, ClassCase{20, 4, 6, 5, 2, 100, false},
-        ClassCase{1, 4, 12, 5, 2, 100, false}, ClassCase{15, 4, 12, 5, 2, 100, true},
+        ClassCase{1, 4, 6, 5, 2, 100, false}, ClassCase{2, 4, 6, 5, 2, 100, false}, ClassCase{3, 4, 6, 5, 2, 100, true},
+        ClassCase{10, 4, 6, 5, 2, 100, true}, ClassCase{15, 4, 6, 5, 2, 100, true},
+        ClassCase{20, 4, 6, 5, 2, 100, false}, ClassCase{1, 4, 12, 5, 2, 100, false},
+        ClassCase{15, 4, 12, 5, 2, 100, true},
         // At five from July the standing is halved to 50: classes 1, 2, 3 and 10.
-        ClassCase{1, 5, 7, 5, 2, 100, true}, ClassCase{2, 5, 7, 5, 2, 100, true},
-        ClassCase{3, 5, 7, 5, 2, 100, true}, ClassCase{10, 5, 7, 5, 2, 100, true},
-        ClassCase{15, 5, 7, 5, 2, 100, false},
+        ClassCase{1, 5, 7, 5, 2, 100, true}, ClassCase{2, 5, 7, 5, 2, 100, true}, ClassCase{3, 5, 7, 5, 2, 100, true},
+        ClassCase{10, 5, 7, 5, 2, 100, true}, ClassCase{15, 5, 7, 5, 2, 100, false},
         // At five before July it still counts whole: 3, 10 and 15.
-        ClassCase{2, 5, 6, 5, 2, 100, false}, ClassCase{3, 5, 6, 5, 2, 100, true},
-        ClassCase{15, 5, 6, 5, 2, 100, true},
+        ClassCase{2, 5, 6, 5, 2, 100, false}, ClassCase{3, 5, 6, 5, 2, 100, true}, ClassCase{15, 5, 6, 5, 2, 100, true},
         // At six it is halved all year.
         ClassCase{15, 6, 1, 5, 2, 160, true}, ClassCase{20, 6, 1, 5, 2, 299, false},
         ClassCase{20, 6, 1, 5, 2, 300, true},
         // The open classes ask for earnings only, at their thresholds.
-        ClassCase{10, 3, 6, 1, 0, 39, false}, ClassCase{10, 3, 6, 1, 0, 40, true},
-        ClassCase{15, 3, 6, 1, 1, 79, false}, ClassCase{15, 3, 6, 1, 1, 80, true},
-        ClassCase{20, 3, 6, 1, 1, 149, false}, ClassCase{20, 3, 6, 1, 1, 150, true},
-        ClassCase{30, 3, 6, 1, 1, 299, false}, ClassCase{30, 3, 6, 1, 1, 300, true},
-        ClassCase{1, 3, 6, 1, 1, 50, true}, ClassCase{1, 3, 6, 1, 1, 51, false},
-        ClassCase{2, 3, 6, 1, 1, 90, true}, ClassCase{2, 3, 6, 1, 1, 91, false},
-        ClassCase{3, 3, 6, 1, 1, 150, true}, ClassCase{3, 3, 6, 1, 1, 151, false},
+        ClassCase{10, 3, 6, 1, 0, 39, false}, ClassCase{10, 3, 6, 1, 0, 40, true}, ClassCase{15, 3, 6, 1, 1, 79, false},
+        ClassCase{15, 3, 6, 1, 1, 80, true}, ClassCase{20, 3, 6, 1, 1, 149, false},
+        ClassCase{20, 3, 6, 1, 1, 150, true}, ClassCase{30, 3, 6, 1, 1, 299, false},
+        ClassCase{30, 3, 6, 1, 1, 300, true}, ClassCase{1, 3, 6, 1, 1, 50, true}, ClassCase{1, 3, 6, 1, 1, 51, false},
+        ClassCase{2, 3, 6, 1, 1, 90, true}, ClassCase{2, 3, 6, 1, 1, 91, false}, ClassCase{3, 3, 6, 1, 1, 150, true},
+        ClassCase{3, 3, 6, 1, 1, 151, false},
         // Classes outside the table admit nobody.
         ClassCase{4, 3, 6, 1, 1, 100, false}, ClassCase{-3, 3, 6, 0, 0, 0, false}));
 
@@ -129,8 +125,8 @@ class ConditionEligibility : public ::testing::TestWithParam<ConditionCase> {};
 TEST_P(ConditionEligibility, DecidesEntry) {
     const ConditionCase& c = GetParam();
     auto game = MakeSmallGame();
-    const RaceDefinition& race = PutRace(
-        game->world, kJune1, 0, {.condition = c.condition, .raceClass = 10, .entryCategory = c.entryCategory});
+    const RaceDefinition& race =
+        PutRace(game->world, kJune1, 0, {.condition = c.condition, .raceClass = 10, .entryCategory = c.entryCategory});
     HorseRecord& horse = PutHorse(game->world, kHorse, c.age, c.sex);
     horse.origin() = c.origin;
     horse.classEarnings() = 100;
@@ -139,18 +135,17 @@ TEST_P(ConditionEligibility, DecidesEntry) {
 
 INSTANTIATE_TEST_SUITE_P(
     ByCondition, ConditionEligibility,
-    ::testing::Values(
-        ConditionCase{103, 0, 3, 0, 0, true}, ConditionCase{103, 0, 4, 0, 0, false},
-        ConditionCase{203, 0, 7, 0, 0, true}, ConditionCase{204, 0, 3, 0, 0, false},
-        ConditionCase{204, 0, 4, 0, 0, true}, ConditionCase{303, 0, 4, 0, 0, false},
-        ConditionCase{0, 0, 3, 0, 0, false},
-        // Fillies-and-mares races.
-        ConditionCase{113, 0, 3, 1, 0, true}, ConditionCase{113, 0, 3, 0, 0, false},
-        ConditionCase{213, 0, 5, 2, 0, false}, ConditionCase{223, 0, 5, 1, 0, false},
-        // Designated races close to foreign-bred horses and geldings; mixed races are open.
-        ConditionCase{203, 1, 4, 0, 2, false}, ConditionCase{203, 1, 4, 0, 12, false},
-        ConditionCase{203, 1, 4, 2, 0, false}, ConditionCase{203, 1, 4, 0, 10, true},
-        ConditionCase{203, 1, 4, 1, 1, true}, ConditionCase{203, 0, 4, 2, 2, true}));
+    ::testing::Values(ConditionCase{103, 0, 3, 0, 0, true}, ConditionCase{103, 0, 4, 0, 0, false},
+                      ConditionCase{203, 0, 7, 0, 0, true}, ConditionCase{204, 0, 3, 0, 0, false},
+                      ConditionCase{204, 0, 4, 0, 0, true}, ConditionCase{303, 0, 4, 0, 0, false},
+                      ConditionCase{0, 0, 3, 0, 0, false},
+                      // Fillies-and-mares races.
+                      ConditionCase{113, 0, 3, 1, 0, true}, ConditionCase{113, 0, 3, 0, 0, false},
+                      ConditionCase{213, 0, 5, 2, 0, false}, ConditionCase{223, 0, 5, 1, 0, false},
+                      // Designated races close to foreign-bred horses and geldings; mixed races are open.
+                      ConditionCase{203, 1, 4, 0, 2, false}, ConditionCase{203, 1, 4, 0, 12, false},
+                      ConditionCase{203, 1, 4, 2, 0, false}, ConditionCase{203, 1, 4, 0, 10, true},
+                      ConditionCase{203, 1, 4, 1, 1, true}, ConditionCase{203, 0, 4, 2, 2, true}));
 
 // Weight rules that pass a too-successful horse over.
 struct WeightCase {
@@ -180,24 +175,23 @@ TEST_P(WeightRuleExclusion, DecidesEntry) {
     EXPECT_EQ(MayEnter(horse, race, MakeSearchWeek(game->world, kHorse, week)), c.entered);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ByWeightRule, WeightRuleExclusion,
-    ::testing::Values(
-        // Rule 1: more than 6 wins at 3 and 4, more than 5 at 5 and 6, more than 4 at 7.
-        WeightCase{1, 3, 6, 100, 0, true}, WeightCase{1, 3, 7, 100, 0, false},
-        WeightCase{1, 4, 7, 100, 0, false}, WeightCase{1, 5, 5, 100, 0, true},
-        WeightCase{1, 5, 6, 100, 0, false}, WeightCase{1, 6, 6, 100, 0, false},
-        WeightCase{1, 7, 4, 100, 0, true}, WeightCase{1, 7, 5, 100, 0, false},
-        // Rule 5: earnings of 10 at three, 4 at four, 1 at five and older.
-        WeightCase{5, 3, 0, 9, 0, true}, WeightCase{5, 3, 0, 10, 0, false},
-        WeightCase{5, 4, 0, 3, 0, true}, WeightCase{5, 4, 0, 4, 0, false},
-        WeightCase{5, 5, 0, 0, 0, true}, WeightCase{5, 5, 0, 1, 0, false},
-        WeightCase{5, 3, 2, 100, 0, false},
-        // Rule 2: a career total of 1500 or more.
-        WeightCase{2, 4, 3, 100, 1499, true}, WeightCase{2, 4, 3, 100, 1500, false},
-        // The other rules keep nobody out.
-        WeightCase{0, 7, 20, 100, 9000, true}, WeightCase{3, 7, 20, 100, 9000, true},
-        WeightCase{4, 7, 20, 100, 9000, true}));
+INSTANTIATE_TEST_SUITE_P(ByWeightRule, WeightRuleExclusion,
+                         ::testing::Values(
+                             // Rule 1: more than 6 wins at 3 and 4, more than 5 at 5 and 6, more than 4 at 7.
+                             WeightCase{1, 3, 6, 100, 0, true}, WeightCase{1, 3, 7, 100, 0, false},
+                             WeightCase{1, 4, 7, 100, 0, false}, WeightCase{1, 5, 5, 100, 0, true},
+                             WeightCase{1, 5, 6, 100, 0, false}, WeightCase{1, 6, 6, 100, 0, false},
+                             WeightCase{1, 7, 4, 100, 0, true}, WeightCase{1, 7, 5, 100, 0, false},
+                             // Rule 5: earnings of 10 at three, 4 at four, 1 at five and older.
+                             WeightCase{5, 3, 0, 9, 0, true}, WeightCase{5, 3, 0, 10, 0, false},
+                             WeightCase{5, 4, 0, 3, 0, true}, WeightCase{5, 4, 0, 4, 0, false},
+                             WeightCase{5, 5, 0, 0, 0, true}, WeightCase{5, 5, 0, 1, 0, false},
+                             WeightCase{5, 3, 2, 100, 0, false},
+                             // Rule 2: a career total of 1500 or more.
+                             WeightCase{2, 4, 3, 100, 1499, true}, WeightCase{2, 4, 3, 100, 1500, false},
+                             // The other rules keep nobody out.
+                             WeightCase{0, 7, 20, 100, 9000, true}, WeightCase{3, 7, 20, 100, 9000, true},
+                             WeightCase{4, 7, 20, 100, 9000, true}));
 
 TEST(Planning, WeightRuleExclusionsAreNotCounted) {
     auto game = MakeSmallGame();

@@ -77,8 +77,8 @@ TEST(UpdateHallOfFame, FirstYearFillsTheEmptyJockeyRowsWithTheEarners) {
     SetYearPrizes(world, {0, 50, 0, 200, 50});
     UpdateHallOfFame(world);
 
-    std::vector<HallJockey> expected = {{200, 1995, JockeyName(3)}, {50, 1995, JockeyName(1)},
-                                        {50, 1995, JockeyName(4)}};
+    std::vector<HallJockey> expected = {
+        {200, 1995, JockeyName(3)}, {50, 1995, JockeyName(1)}, {50, 1995, JockeyName(4)}};
     // A jockey who earned nothing does not push out an empty row.
     expected.resize(kHallRows, HallJockey{0, 0, ""});
     EXPECT_EQ(HallJockeys(world), expected);
@@ -100,11 +100,11 @@ TEST(UpdateHallOfFame, NewcomerMustBeatARowStrictly) {
     SetYearPrizes(world, {660});
     UpdateHallOfFame(world);
 
-    std::vector<HallJockey> expected = {
-        {1200, 1997, JockeyName(7)}, {1000, 1990, Sjis("殿堂0")}, {900, 1990, Sjis("殿堂1")},
-        {800, 1990, Sjis("殿堂2")},  {700, 1990, Sjis("殿堂3")},  {700, 1997, JockeyName(5)},
-        {660, 1998, JockeyName(0)}, {650, 1997, JockeyName(0)}, {600, 1990, Sjis("殿堂4")},
-        {500, 1990, Sjis("殿堂5")}};
+    std::vector<HallJockey> expected = {{1200, 1997, JockeyName(7)}, {1000, 1990, Sjis("殿堂0")},
+                                        {900, 1990, Sjis("殿堂1")},  {800, 1990, Sjis("殿堂2")},
+                                        {700, 1990, Sjis("殿堂3")},  {700, 1997, JockeyName(5)},
+                                        {660, 1998, JockeyName(0)},  {650, 1997, JockeyName(0)},
+                                        {600, 1990, Sjis("殿堂4")},  {500, 1990, Sjis("殿堂5")}};
     EXPECT_EQ(HallJockeys(world), expected);
     // The third word of each row belongs to the row's place, not to the jockey.
     for (int32_t row = 0; row < kHallRows; ++row) EXPECT_EQ(world.hallJockeys[row].words[2], 40 + row);
@@ -138,7 +138,8 @@ std::vector<HallHorse> HallHorses(const World& world) {
     std::vector<HallHorse> rows;
     for (int32_t row = 0; row < kHallRows; ++row) {
         const HallHorseRow& hall = world.hallHorses[row];
-        rows.push_back({hall.totalPrize(), hall.wins(), hall.foalingYear(), std::string(Text(world.hallHorseNames[row]))});
+        rows.push_back(
+            {hall.totalPrize(), hall.wins(), hall.foalingYear(), std::string(Text(world.hallHorseNames[row]))});
     }
     return rows;
 }
@@ -159,18 +160,18 @@ TEST(UpdateHallOfFame, TakesHorsesOnlyFromTheDepartingBand) {
         world.hallHorses[row].words = {5000 - 400 * row, 9, 1980 + row};
         CopyText(world.hallHorseNames[row], Sjis("メイバ") + std::to_string(row));
     }
-    PutEarner(world, 100, 3, 9999, 9, "ワカイウマ");    // young horses wait for their band to leave
+    PutEarner(world, 100, 3, 9999, 9, "ワカイウマ");  // young horses wait for their band to leave
     PutEarner(world, 479, 6, 9999, 9, "ロクサイ");
-    PutEarner(world, 480, 8, 4700, 7, "ハチサイ");     // aged eight at the year end
-    PutEarner(world, 481, -1, 3000, 0, "インタイ");    // retired: bred with its band
+    PutEarner(world, 480, 8, 4700, 7, "ハチサイ");        // aged eight at the year end
+    PutEarner(world, 481, -1, 3000, 0, "インタイ");       // retired: bred with its band
     PutEarner(world, 599, 8, 2200, 2, "ジュウイチバン");  // ties the tenth row: stays out
     UpdateHallOfFame(world);
 
-    std::vector<HallHorse> expected = {
-        {5000, 9, 1980, Sjis("メイバ0")},     {4700, 7, 1993, Sjis("ハチサイ")}, {4600, 9, 1981, Sjis("メイバ1")},
-        {4200, 9, 1982, Sjis("メイバ2")},     {3800, 9, 1983, Sjis("メイバ3")}, {3400, 9, 1984, Sjis("メイバ4")},
-        {3000, 9, 1985, Sjis("メイバ5")},     {3000, 0, 1994, Sjis("インタイ")}, {2600, 9, 1986, Sjis("メイバ6")},
-        {2200, 9, 1987, Sjis("メイバ7")}};
+    std::vector<HallHorse> expected = {{5000, 9, 1980, Sjis("メイバ0")}, {4700, 7, 1993, Sjis("ハチサイ")},
+                                       {4600, 9, 1981, Sjis("メイバ1")}, {4200, 9, 1982, Sjis("メイバ2")},
+                                       {3800, 9, 1983, Sjis("メイバ3")}, {3400, 9, 1984, Sjis("メイバ4")},
+                                       {3000, 9, 1985, Sjis("メイバ5")}, {3000, 0, 1994, Sjis("インタイ")},
+                                       {2600, 9, 1986, Sjis("メイバ6")}, {2200, 9, 1987, Sjis("メイバ7")}};
     EXPECT_EQ(HallHorses(world), expected);
 }
 

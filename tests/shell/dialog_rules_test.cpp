@@ -13,7 +13,7 @@ namespace brn::testing {
 namespace {
 
 class SettingsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game = fixtures::MakeSmallGame();
         world().gameLevel = 3;
@@ -129,7 +129,7 @@ TEST_F(SettingsTest, PassModeFollowsTheRadioButtons) {
 }
 
 class HorseBrowserTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game = fixtures::MakeSmallGame();
         for (int32_t slot = 0; slot < 120; slot += 2) {

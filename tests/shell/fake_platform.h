@@ -32,7 +32,7 @@ inline std::ostream& operator<<(std::ostream& out, const ShownMessage& shown) {
 }
 
 class FakePlatform : public Platform {
-public:
+  public:
     // Answers for the next message boxes; without one a box is answered with its first
     // button (OK or Yes).
     std::deque<MessageAnswer> answers;

@@ -33,19 +33,14 @@ TEST_P(PagingTest, IKeyAndClickConfirm) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(StateTable, PagingTest,
-                         ::testing::Values(PageStep{ScreenJockeyList1, ScreenJockeyList2},
-                                           PageStep{ScreenJockeyList2, ScreenJockeyList3},
-                                           PageStep{ScreenJockeyList3, ScreenRaceMenu},
-                                           PageStep{ScreenLastWeek1, ScreenLastWeek2},
-                                           PageStep{ScreenLastWeek2, ScreenLastWeek3},
-                                           PageStep{ScreenLastWeek3, ScreenLastWeek4},
-                                           PageStep{ScreenLastWeek4, ScreenLastWeek5},
-                                           PageStep{ScreenLastWeek5, ScreenRaceMenu},
-                                           PageStep{ScreenHorseRecord, ScreenRaceMenu},
-                                           PageStep{ScreenOddsTable, ScreenRaceCard},
-                                           PageStep{ScreenPrizeTable, ScreenRaceCard},
-                                           PageStep{ScreenTopHorses, ScreenTopJockeys}));
+INSTANTIATE_TEST_SUITE_P(
+    StateTable, PagingTest,
+    ::testing::Values(PageStep{ScreenJockeyList1, ScreenJockeyList2}, PageStep{ScreenJockeyList2, ScreenJockeyList3},
+                      PageStep{ScreenJockeyList3, ScreenRaceMenu}, PageStep{ScreenLastWeek1, ScreenLastWeek2},
+                      PageStep{ScreenLastWeek2, ScreenLastWeek3}, PageStep{ScreenLastWeek3, ScreenLastWeek4},
+                      PageStep{ScreenLastWeek4, ScreenLastWeek5}, PageStep{ScreenLastWeek5, ScreenRaceMenu},
+                      PageStep{ScreenHorseRecord, ScreenRaceMenu}, PageStep{ScreenOddsTable, ScreenRaceCard},
+                      PageStep{ScreenPrizeTable, ScreenRaceCard}, PageStep{ScreenTopHorses, ScreenTopJockeys}));
 
 TEST_F(ShellTest, PagingScreensIgnoreEveryOtherKey) {
     ShowScreen(ScreenJockeyList1);
@@ -143,10 +138,11 @@ TEST_P(CursorKeyTest, MovesWithinTheButtons) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, CursorKeyTest,
-    ::testing::Values(CursorCase{ScreenRaceMenu, 2, GameKey::Eight, 1}, CursorCase{ScreenRaceMenu, 0, GameKey::Eight, 0},
-                      CursorCase{ScreenRaceMenu, 3, GameKey::K, 4}, CursorCase{ScreenRaceMenu, 4, GameKey::K, 4},
-                      CursorCase{ScreenRaceCard, 1, GameKey::Eight, 0}, CursorCase{ScreenRaceCard, 0, GameKey::Eight, 0},
-                      CursorCase{ScreenRaceCard, 1, GameKey::K, 2}, CursorCase{ScreenRaceCard, 2, GameKey::K, 2}));
+    ::testing::Values(CursorCase{ScreenRaceMenu, 2, GameKey::Eight, 1},
+                      CursorCase{ScreenRaceMenu, 0, GameKey::Eight, 0}, CursorCase{ScreenRaceMenu, 3, GameKey::K, 4},
+                      CursorCase{ScreenRaceMenu, 4, GameKey::K, 4}, CursorCase{ScreenRaceCard, 1, GameKey::Eight, 0},
+                      CursorCase{ScreenRaceCard, 0, GameKey::Eight, 0}, CursorCase{ScreenRaceCard, 1, GameKey::K, 2},
+                      CursorCase{ScreenRaceCard, 2, GameKey::K, 2}));
 
 TEST_F(ShellTest, MoveAndInKeysDoNothingOnTheButtonScreens) {
     for (int32_t state : {ScreenRaceMenu, ScreenRaceCard}) {

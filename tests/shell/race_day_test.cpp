@@ -220,7 +220,7 @@ TEST_F(ShellTest, TheLastRaceOfTheYearEndsOnTheTopHorses) {
 }
 
 class RaceViewTest : public ShellTest {
-protected:
+  protected:
     // A race of six with the player on runner p, not yet stepped.
     void StartRidingRace() {
         EnterField(6, 0);

@@ -86,7 +86,7 @@ inline std::unique_ptr<Game> MakeShellGame(std::filesystem::path* folder) {
 }
 
 class ShellTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game = MakeShellGame(&folder);
         shell = std::make_unique<Shell>(*game, platform);

@@ -31,8 +31,8 @@ TEST(SimOptions, RefusesBadArguments) {
 
 TEST(SimOptions, ReadsEveryOption) {
     std::string error;
-    auto options = ParseOptions({"--data", "d", "--seed", "4294967295", "--race-days", "300", "--level", "1",
-                                 "--save", "out.sv", "--json", "--check", "--quiet"},
+    auto options = ParseOptions({"--data", "d", "--seed", "4294967295", "--race-days", "300", "--level", "1", "--save",
+                                 "out.sv", "--json", "--check", "--quiet"},
                                 "game", &error);
     ASSERT_TRUE(options.has_value()) << error;
     EXPECT_EQ(options->dataDir, "d");

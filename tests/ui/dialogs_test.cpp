@@ -60,7 +60,7 @@ TEST(DialogUnitsTest, TheGameFaceGivesTwoPixelsAUnit) {
 }
 
 class SettingsDialogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game = fixtures::MakeSmallGame();
         game->world.gameLevel = 2;
@@ -129,7 +129,7 @@ TEST_F(SettingsDialogTest, EnterConfirmsAndUntypableCharactersAreDropped) {
 }
 
 class HorseBrowserDialogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game = fixtures::MakeSmallGame();
         for (int32_t slot = 0; slot < 120; ++slot) {
@@ -141,7 +141,9 @@ protected:
         dialog = std::make_unique<HorseBrowserDialog>(game->world, screen, nullptr);
         dialog->show();
     }
-    QRadioButton* Band(int band) { return ById<QRadioButton>(dialog.get(), HorseBrowserDialog::FirstBandButton + band); }
+    QRadioButton* Band(int band) {
+        return ById<QRadioButton>(dialog.get(), HorseBrowserDialog::FirstBandButton + band);
+    }
     QListWidget* List() { return ById<QListWidget>(dialog.get(), HorseBrowserDialog::HorseList); }
 
     std::unique_ptr<Game> game;
@@ -171,7 +173,8 @@ TEST_F(HorseBrowserDialogTest, ABandButtonShowsItsHorsesAndOkShowsTheRecord) {
     QTest::mouseClick(Band(1), Qt::LeftButton);
     EXPECT_EQ(List()->count(), 0);
     QTest::mouseClick(Band(2), Qt::LeftButton);
-    QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, List()->visualItemRect(List()->item(3)).center());
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      List()->visualItemRect(List()->item(3)).center());
     QTest::mouseClick(ById<QPushButton>(dialog.get(), 1), Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(screen.selectedHorse, 243);
@@ -190,7 +193,7 @@ TEST_F(HorseBrowserDialogTest, ThreeYearOldsAgainSelectTheFirstLine) {
 }
 
 class MountDialogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game = fixtures::MakeSmallGame();
         fixtures::PutRace(game->world, 20, 3, {.distance = 1800, .surface = 1}, "ダート特別");
@@ -232,7 +235,8 @@ TEST_F(MountDialogTest, OpensOnTheFirstCandidateWithEmptyFields) {
 }
 
 TEST_F(MountDialogTest, ResultsButtonShowsTheSelectedHorse) {
-    QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, List()->visualItemRect(List()->item(1)).center());
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      List()->visualItemRect(List()->item(1)).center());
     QTest::mouseClick(ById<QPushButton>(dialog.get(), MountDialog::ShowResults), Qt::LeftButton);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(Field(MountDialog::Details)->text(), Shown(MountDetailsText(game->world, 12)));

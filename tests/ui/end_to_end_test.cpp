@@ -75,7 +75,8 @@ void ClickAt(WId window, int x, int y) {
 QImage DrawingArea(WId window) {
     QThread::msleep(300);  // let the program finish its repaint
     const QImage whole = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
-    return whole.copy(0, whole.height() - kClientHeight, kClientWidth, kClientHeight).convertToFormat(QImage::Format_RGB32);
+    return whole.copy(0, whole.height() - kClientHeight, kClientWidth, kClientHeight)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 // The share of the area's pixels that are those of a screen's plate at the same place.
@@ -101,7 +102,7 @@ bool ShowsTheWinLine(const QImage& area) {
 }
 
 class EndToEndTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game = MakeShellGame(&folder);
         program.setWorkingDirectory(QString::fromStdString(folder.string()));

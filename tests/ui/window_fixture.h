@@ -15,7 +15,7 @@
 namespace brn::testing {
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game = MakeShellGame(&folder);
         window = std::make_unique<MainWindow>(*game, QString::fromStdString(folder.string()));

@@ -230,10 +230,10 @@ class MessageBoxTest : public WindowTest, public ::testing::WithParamInterface<B
 TEST_P(MessageBoxTest, ButtonsIconsAndAnswers) {
     const BoxCase c = GetParam();
     const std::vector<MessageAnswer> answers =
-        c.buttons == MessageButtons::Ok
-            ? std::vector<MessageAnswer>{MessageAnswer::Ok}
-            : (c.buttons == MessageButtons::OkCancel ? std::vector<MessageAnswer>{MessageAnswer::Ok, MessageAnswer::Cancel}
-                                                      : std::vector<MessageAnswer>{MessageAnswer::Yes, MessageAnswer::No});
+        c.buttons == MessageButtons::Ok ? std::vector<MessageAnswer>{MessageAnswer::Ok}
+                                        : (c.buttons == MessageButtons::OkCancel
+                                               ? std::vector<MessageAnswer>{MessageAnswer::Ok, MessageAnswer::Cancel}
+                                               : std::vector<MessageAnswer>{MessageAnswer::Yes, MessageAnswer::No});
     for (std::size_t pressed = 0; pressed <= c.texts.size(); ++pressed) {
         OnNextModal([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
@@ -248,7 +248,8 @@ TEST_P(MessageBoxTest, ButtonsIconsAndAnswers) {
                 QTest::keyClick(box, Qt::Key_Escape);
             }
         });
-        const MessageAnswer answer = ShowMessageBox(window.get(), Sjis("一行目\n二行目"), Sjis("確認メッセージ "), c.buttons, c.icon);
+        const MessageAnswer answer =
+            ShowMessageBox(window.get(), Sjis("一行目\n二行目"), Sjis("確認メッセージ "), c.buttons, c.icon);
         EXPECT_EQ(answer, answers[std::min(pressed, answers.size() - 1)]) << pressed;
     }
 }
@@ -256,12 +257,13 @@ TEST_P(MessageBoxTest, ButtonsIconsAndAnswers) {
 INSTANTIATE_TEST_SUITE_P(
     Boxes, MessageBoxTest,
     ::testing::Values(BoxCase{MessageButtons::Ok, MessageIcon::Exclamation, QMessageBox::Warning, {"OK"}},
-                      BoxCase{MessageButtons::OkCancel, MessageIcon::Question, QMessageBox::Question, {"OK", "キャンセル"}},
+                      BoxCase{
+                          MessageButtons::OkCancel, MessageIcon::Question, QMessageBox::Question, {"OK", "キャンセル"}},
                       BoxCase{MessageButtons::YesNo, MessageIcon::None, QMessageBox::NoIcon, {"はい", "いいえ"}},
                       BoxCase{MessageButtons::Ok, MessageIcon::Information, QMessageBox::Information, {"OK"}}));
 
 class RaceWindowTest : public WindowTest {
-protected:
+  protected:
     // A race of six the player does not ride, started from the race menu by keys.
     void StartRace() {
         EnterTestField(world(), 6);

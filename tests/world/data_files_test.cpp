@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "world/files.h"
 #include "file_helpers.h"
+#include "world/files.h"
 #include "world_fixture.h"
 
 namespace brn {
@@ -103,8 +103,8 @@ TEST(DataFiles, DamagedFilesAreRefusedAndNamed) {
         {"weight rule 6", kRaceFileName, [](World& w) { w.calendar[5][5].weightRule() = 6; }, nullptr},
         {"surface 2", kRaceFileName, [](World& w) { w.calendar[5][5].surface() = 2; }, nullptr},
         {"entry category 2", kRaceFileName, [](World& w) { w.calendar[5][5].entryCategory() = 2; }, nullptr},
-        {"enterable race beyond the day", kRaceFileName,
-         [](World& w) { w.calendar[9][10].condition() = 103; }, nullptr},
+        {"enterable race beyond the day", kRaceFileName, [](World& w) { w.calendar[9][10].condition() = 103; },
+         nullptr},
         {"race name without NUL", kRaceFileName, [](World& w) { w.raceNames[47][11].fill('r'); }, nullptr},
         {"no bloodlines", kBloodlineFileName, [](World& w) { w.bloodlineCount = 0; }, nullptr},
         {"51 bloodlines", kBloodlineFileName, [](World& w) { w.bloodlineCount = 51; }, nullptr},

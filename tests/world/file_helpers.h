@@ -13,7 +13,7 @@
 namespace brn::testing {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         path_ = std::filesystem::temp_directory_path() /
                 ("brn-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
@@ -25,7 +25,7 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     static inline int counter_ = 0;
     std::filesystem::path path_;
 };

@@ -34,8 +34,8 @@ TEST(SavedGame, BlocksLieAtTheirOffsets) {
     EXPECT_EQ(std::memcmp(&bytes[160484], "J1", 3), 0);
     EXPECT_EQ(std::memcmp(&bytes[160554], "Horse7", 7), 0);
     EXPECT_EQ(std::memcmp(&bytes[160784], "Me", 3), 0);
-    EXPECT_EQ(ReadWord(bytes, 161029 + 4 * 4), 99);                                    // player's reserved word
-    EXPECT_EQ(ReadWord(bytes, 162429), 1000);                                          // first record distance
+    EXPECT_EQ(ReadWord(bytes, 161029 + 4 * 4), 99);  // player's reserved word
+    EXPECT_EQ(ReadWord(bytes, 162429), 1000);        // first record distance
     EXPECT_EQ(ReadWord(bytes, 162573), 1234);
     EXPECT_EQ(ReadWord(bytes, 162693), 5678);
     EXPECT_EQ(std::memcmp(&bytes[162813 + (2 * 12) * 23], "Runner", 7), 0);

@@ -17,7 +17,7 @@ TEST(Sjis, ConvertsJapaneseBothWays) {
 
 TEST(Sjis, RefusesWhatItCannotConvert) {
     EXPECT_FALSE(Cp932FromUtf8("\xF0\x9F\x90\x8E").has_value());  // an emoji has no cp932 form
-    EXPECT_FALSE(Utf8FromCp932("\x82").has_value());               // a lone lead byte
+    EXPECT_FALSE(Utf8FromCp932("\x82").has_value());              // a lone lead byte
 }
 
 TEST(Sjis, PrefixNeverCutsATwoByteCharacter) {

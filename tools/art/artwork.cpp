@@ -8,8 +8,10 @@ namespace brn::art {
 
 Artwork DrawArtwork() {
     Artwork artwork;
-    artwork.bitmaps = {DrawTitle(),       DrawTileSheet(),          DrawRaceFrame(),   DrawRaceMenuBackground(),
-                       DrawRaceClock(),   DrawRaceCardBackground(), DrawCardButtons(), DrawMenuButtons(),
+    artwork.bitmaps = {DrawTitle(),       DrawTileSheet(),
+                       DrawRaceFrame(),   DrawRaceMenuBackground(),
+                       DrawRaceClock(),   DrawRaceCardBackground(),
+                       DrawCardButtons(), DrawMenuButtons(),
                        DrawCoursePlan(),  DrawMarker()};
     artwork.startSound = SynthesizeStartSound();
     return artwork;

@@ -202,8 +202,8 @@ struct MarkerCase {
     int dx;
     int dy;
 };
-constexpr MarkerCase kMarkers[] = {{'0', 63, 73}, {'1', 36, 73}, {'2', 8, 66},  {'3', 8, 41},  {'4', 36, 35},
-                                   {'5', 63, 35}, {'6', 83, 41}, {'7', 83, 66}, {'8', 87, 35}, {'9', 106, 41},
+constexpr MarkerCase kMarkers[] = {{'0', 63, 73},  {'1', 36, 73}, {'2', 8, 66},  {'3', 8, 41},  {'4', 36, 35},
+                                   {'5', 63, 35},  {'6', 83, 41}, {'7', 83, 66}, {'8', 87, 35}, {'9', 106, 41},
                                    {'A', 106, 66}, {'B', 87, 73}, {'C', 108, 35}};
 
 bool OnTrack(QRgb pixel) { return pixel == kTurf || pixel == kTurfLight || pixel == kRed || pixel == kWhite; }
@@ -236,10 +236,10 @@ TEST(CoursePlan, LongerOuterLoopOnTheRight) {
             if (OnTrack(plan.pixel(x, y))) return true;
         return false;
     };
-    EXPECT_TRUE(trackOnRow(57, 0, 20));    // left bend
-    EXPECT_TRUE(trackOnRow(57, 80, 92));   // inner right bend
-    EXPECT_TRUE(trackOnRow(57, 100, 119)); // outer right bend
-    EXPECT_FALSE(trackOnRow(57, 25, 75));  // infield
+    EXPECT_TRUE(trackOnRow(57, 0, 20));     // left bend
+    EXPECT_TRUE(trackOnRow(57, 80, 92));    // inner right bend
+    EXPECT_TRUE(trackOnRow(57, 100, 119));  // outer right bend
+    EXPECT_FALSE(trackOnRow(57, 25, 75));   // infield
 }
 
 uint32_t Le32(const QByteArray& bytes, int at) { return qFromLittleEndian<uint32_t>(bytes.constData() + at); }
@@ -272,7 +272,8 @@ TEST(StartSound, BellThenGates) {
     auto peak = [&](int from, int to) {
         int loudest = 0;
         for (int i = from; i < to; ++i)
-            loudest = std::max(loudest, std::abs(static_cast<int>(qFromLittleEndian<int16_t>(wav.constData() + 44 + 2 * i))));
+            loudest =
+                std::max(loudest, std::abs(static_cast<int>(qFromLittleEndian<int16_t>(wav.constData() + 44 + 2 * i))));
         return loudest;
     };
     const int firstHalf = peak(0, samples / 2);

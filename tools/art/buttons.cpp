@@ -21,7 +21,8 @@ void Plate(QImage& image, const QRect& box, const QString& label, bool highlight
     const QRgb face = highlighted ? kGoldLight : kButtonTan;
     Fill(image, box, face);
     Outline(image, box, kInk);
-    Bevel(image, box.adjusted(1, 1, -1, -1), highlighted ? kCream : kButtonTanLight, highlighted ? kGold : kButtonTanDark);
+    Bevel(image, box.adjusted(1, 1, -1, -1), highlighted ? kCream : kButtonTanLight,
+          highlighted ? kGold : kButtonTanDark);
     if (highlighted) {
         // A pointer at each end of the plate.
         const int mid = box.top() + box.height() / 2;

@@ -71,9 +71,7 @@ QImage MockRaceCard(const Artwork& art, int cursor) {
 QImage MockRaceView(const Artwork& art, int surface, int frameShift) {
     QImage screen = NewImage(kScreenWidth, kScreenHeight, kWhite);
     const QImage& tiles = art.bitmaps[1];
-    auto tile = [&](int column, int row, int x, int y) {
-        Blit(screen, tiles, 10 * column, 15 * row, 10, 15, x, y);
-    };
+    auto tile = [&](int column, int row, int x, int y) { Blit(screen, tiles, 10 * column, 15 * row, 10, 15, x, y); };
     for (int q = 0; q < 24; ++q) {
         tile(kPlainTrack, surface + 2, 0, 15 * q);
         tile(kInnerRail, surface + 2, 10, 15 * q);
@@ -83,9 +81,9 @@ QImage MockRaceView(const Artwork& art, int surface, int frameShift) {
     Blit(screen, art.bitmaps[2], 0, 0, 214, 356, 160, 0);
     const int player = 4;
     const int followed = 478600;
-    const std::vector<std::pair<int, int>> field{{479100, 2}, {478950, 1}, {478700, 3}, {478420, 2}, {followed, 4},
-                                                 {478300, 1}, {478120, 5}, {477900, 3}, {477700, 6}, {477500, 2},
-                                                 {477350, 4}, {477100, 1}};
+    const std::vector<std::pair<int, int>> field{{479100, 2},   {478950, 1}, {478700, 3}, {478420, 2},
+                                                 {followed, 4}, {478300, 1}, {478120, 5}, {477900, 3},
+                                                 {477700, 6},   {477500, 2}, {477350, 4}, {477100, 1}};
     for (size_t i = 0; i < field.size(); ++i) {
         int d = (followed - field[i].first) / 100;
         if (std::abs(d) >= 12) continue;
@@ -111,8 +109,7 @@ QImage MarkerTour(const Artwork& art) {
 }
 
 QImage Enlarge(const QImage& image, int factor) {
-    return image.scaled(image.width() * factor, image.height() * factor, Qt::IgnoreAspectRatio,
-                        Qt::FastTransformation);
+    return image.scaled(image.width() * factor, image.height() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 struct Item {

@@ -32,12 +32,18 @@ struct Pose {
 // Stretched: forelegs reaching, hind legs pushed out behind. Gathered: all four under
 // the body. Landing: the leading foreleg planted, the hind legs swinging forward.
 constexpr std::array<Pose, kGallopPoses> kPoses{{
-    {{{37, 28}, {43, 33}, {50, 33}}, {{35, 28}, {40, 35}, {44, 39}},
-     {{15, 28}, {8, 33}, {2, 37}}, {{17, 28}, {11, 34}, {6, 39}}},
-    {{{37, 29}, {35, 35}, {30, 36}}, {{35, 29}, {38, 35}, {35, 39}},
-     {{15, 29}, {22, 34}, {26, 38}}, {{17, 29}, {19, 35}, {23, 39}}},
-    {{{37, 29}, {40, 34}, {40, 39}}, {{35, 29}, {33, 34}, {28, 35}},
-     {{15, 29}, {12, 34}, {16, 39}}, {{17, 29}, {14, 35}, {10, 38}}},
+    {{{37, 28}, {43, 33}, {50, 33}},
+     {{35, 28}, {40, 35}, {44, 39}},
+     {{15, 28}, {8, 33}, {2, 37}},
+     {{17, 28}, {11, 34}, {6, 39}}},
+    {{{37, 29}, {35, 35}, {30, 36}},
+     {{35, 29}, {38, 35}, {35, 39}},
+     {{15, 29}, {22, 34}, {26, 38}},
+     {{17, 29}, {19, 35}, {23, 39}}},
+    {{{37, 29}, {40, 34}, {40, 39}},
+     {{35, 29}, {33, 34}, {28, 35}},
+     {{15, 29}, {12, 34}, {16, 39}},
+     {{17, 29}, {14, 35}, {10, 38}}},
 }};
 
 // Renders `draw` into a one-bit mask the size of the runner.
@@ -75,12 +81,12 @@ Mask Union(const Mask& a, const Mask& b) {
 
 Mask BodyShape() {
     return Shape([](QPainter& p) {
-        p.drawEllipse(QRect(13, 19, 27, 12));  // barrel
-        p.drawEllipse(QRect(8, 17, 16, 14));   // croup and quarters
-        p.drawEllipse(QRect(31, 17, 12, 13));  // chest and shoulder
+        p.drawEllipse(QRect(13, 19, 27, 12));                                                  // barrel
+        p.drawEllipse(QRect(8, 17, 16, 14));                                                   // croup and quarters
+        p.drawEllipse(QRect(31, 17, 12, 13));                                                  // chest and shoulder
         p.drawPolygon(QPolygon({{35, 21}, {40, 12}, {44, 8}, {48, 10}, {44, 18}, {41, 25}}));  // neck
         p.drawPolygon(QPolygon({{43, 7}, {46, 5}, {51, 10}, {53, 14}, {51, 16}, {47, 14}, {44, 11}}));  // head
-        p.drawRect(QRect(45, 3, 1, 3));  // ear
+        p.drawRect(QRect(45, 3, 1, 3));                                                                 // ear
     });
 }
 
@@ -108,7 +114,10 @@ Rider RiderShapes() {
         p.setPen(QPen(Qt::black, 2));
         p.drawLine(QPoint(35, 11), QPoint(41, 15));  // arm to the reins
     });
-    rider.cap = Shape([](QPainter& p) { p.drawRect(QRect(36, 3, 5, 4)); p.drawRect(QRect(40, 5, 2, 1)); });
+    rider.cap = Shape([](QPainter& p) {
+        p.drawRect(QRect(36, 3, 5, 4));
+        p.drawRect(QRect(40, 5, 2, 1));
+    });
     rider.face = Shape([](QPainter& p) { p.drawRect(QRect(38, 7, 3, 2)); });
     rider.breeches = Shape([](QPainter& p) {
         p.setPen(QPen(Qt::black, 3));
@@ -143,8 +152,10 @@ void DrawGalloper(QImage& image, int x, int y, int pose, const Coat& coat, const
     for (int my = 0; my < kGalloperHeight; ++my)
         for (int mx = 0; mx < kGalloperWidth; ++mx) {
             if (!body.At(mx, my)) continue;
-            if (!body.At(mx, my + 2) || my >= 28) Put(image, x + mx, y + my, coat.shade);
-            else if (!body.At(mx, my - 1) || !body.At(mx, my - 2)) Put(image, x + mx, y + my, coat.light);
+            if (!body.At(mx, my + 2) || my >= 28)
+                Put(image, x + mx, y + my, coat.shade);
+            else if (!body.At(mx, my - 1) || !body.At(mx, my - 2))
+                Put(image, x + mx, y + my, coat.light);
         }
     // Mane along the crest of the neck, the tail, dark hooves.
     for (int mx = 38; mx <= 46; ++mx)

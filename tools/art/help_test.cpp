@@ -54,9 +54,9 @@ TEST(Help, EveryPageReachableFromTheIndexExists) {
 
 TEST(Help, IndexCoversEveryTopic) {
     const QString index = ReadPage(QStringLiteral("index.html"));
-    const QStringList topics{QStringLiteral("はじめかた"), QStringLiteral("画面"),       QStringLiteral("キー"),
-                             QStringLiteral("乗りかた"),   QStringLiteral("クラス"),     QStringLiteral("負担重量"),
-                             QStringLiteral("オッズ"),     QStringLiteral("払戻"),       QStringLiteral("パスモード"),
+    const QStringList topics{QStringLiteral("はじめかた"),   QStringLiteral("画面"),   QStringLiteral("キー"),
+                             QStringLiteral("乗りかた"),     QStringLiteral("クラス"), QStringLiteral("負担重量"),
+                             QStringLiteral("オッズ"),       QStringLiteral("払戻"),   QStringLiteral("パスモード"),
                              QStringLiteral("ゲームレベル"), QStringLiteral("保存")};
     for (const QString& topic : topics) EXPECT_TRUE(index.contains(topic)) << qPrintable(topic);
 }

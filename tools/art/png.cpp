@@ -81,9 +81,9 @@ QByteArray EncodePng(const QImage& image) {
     QByteArray header;
     AppendBigEndian(header, static_cast<uint32_t>(image.width()));
     AppendBigEndian(header, static_cast<uint32_t>(image.height()));
-    header.append(char(8));                  // bit depth
-    header.append(char(indexed ? 3 : 2));    // colour type: palette or RGB
-    header.append(3, '\0');                  // deflate, adaptive filters, no interlace
+    header.append(char(8));                // bit depth
+    header.append(char(indexed ? 3 : 2));  // colour type: palette or RGB
+    header.append(3, '\0');                // deflate, adaptive filters, no interlace
 
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
     AppendChunk(png, "IHDR", header);

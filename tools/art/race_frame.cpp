@@ -40,17 +40,31 @@ void KeyLine(QImage& image, int y, const QString& key, const QString& action) {
 // Seven segments, 7 x 13: a top, b upper right, c lower right, d bottom, e lower left,
 // f upper left, g middle.
 void Digit(QImage& image, int x, int y, int digit, QRgb ink) {
-    static const char* const kSegments[10] = {"abcdef", "bc",   "abdeg",  "abcdg",   "bcfg",
-                                              "acdfg",  "acdefg", "abc", "abcdefg", "abcdfg"};
+    static const char* const kSegments[10] = {"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
+                                              "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
     auto segment = [&](char s, QRgb colour) {
         switch (s) {
-            case 'a': Fill(image, QRect(x + 1, y, 5, 2), colour); break;
-            case 'b': Fill(image, QRect(x + 5, y + 1, 2, 5), colour); break;
-            case 'c': Fill(image, QRect(x + 5, y + 7, 2, 5), colour); break;
-            case 'd': Fill(image, QRect(x + 1, y + 11, 5, 2), colour); break;
-            case 'e': Fill(image, QRect(x, y + 7, 2, 5), colour); break;
-            case 'f': Fill(image, QRect(x, y + 1, 2, 5), colour); break;
-            case 'g': Fill(image, QRect(x + 1, y + 6, 5, 1), colour); break;
+            case 'a':
+                Fill(image, QRect(x + 1, y, 5, 2), colour);
+                break;
+            case 'b':
+                Fill(image, QRect(x + 5, y + 1, 2, 5), colour);
+                break;
+            case 'c':
+                Fill(image, QRect(x + 5, y + 7, 2, 5), colour);
+                break;
+            case 'd':
+                Fill(image, QRect(x + 1, y + 11, 5, 2), colour);
+                break;
+            case 'e':
+                Fill(image, QRect(x, y + 7, 2, 5), colour);
+                break;
+            case 'f':
+                Fill(image, QRect(x, y + 1, 2, 5), colour);
+                break;
+            case 'g':
+                Fill(image, QRect(x + 1, y + 6, 5, 1), colour);
+                break;
         }
     };
     for (char s : QByteArray("abcdefg")) segment(s, kLcdGhost);

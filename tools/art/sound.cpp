@@ -16,21 +16,21 @@ namespace brn::art {
 namespace {
 
 constexpr int kSampleRate = 22050;
-constexpr double kBellEnd = 0.85;      // the bell stops ringing
-constexpr double kGatesOpen = 0.90;    // the first door bangs open
+constexpr double kBellEnd = 0.85;    // the bell stops ringing
+constexpr double kGatesOpen = 0.90;  // the first door bangs open
 constexpr double kLength = 1.55;
 constexpr int kStalls = 12;
 constexpr double kStallStagger = 0.004;  // the doors do not open quite together
 
 // A small fixed noise source, so the sound is the same every time it is drawn.
 class Noise {
-public:
+  public:
     double Next() {
         state_ = state_ * 1103515245u + 12345u;
         return static_cast<double>((state_ >> 8) & 0xFFFF) / 32768.0 - 1.0;
     }
 
-private:
+  private:
     uint32_t state_ = 20250101u;
 };
 
@@ -53,8 +53,8 @@ double Bell(double t) {
 double Door(double since, double noise) {
     if (since < 0.0) return 0.0;
     double crack = noise * std::exp(-since * 70.0);
-    double frame = (0.5 * Sine(310.0, since) + 0.3 * Sine(733.0, since) + 0.2 * Sine(1490.0, since)) *
-                   std::exp(-since * 11.0);
+    double frame =
+        (0.5 * Sine(310.0, since) + 0.3 * Sine(733.0, since) + 0.2 * Sine(1490.0, since)) * std::exp(-since * 11.0);
     return 0.6 * crack + 0.4 * frame;
 }
 

@@ -48,7 +48,8 @@ void Grandstand(QImage& image) {
     for (int row = 0; row < 4; ++row)
         for (int x = stand.left() + 2; x < stand.right(); x += 3)
             Put(image, x + row % 2, stand.top() + 14 + row * 6, (x / 3 + row) % 4 ? kStandCrowd : kRed);
-    for (int x = stand.left() + 10; x < stand.right(); x += 40) Fill(image, QRect(x, stand.top() + 6, 2, stand.height() - 6), kSteelDark);
+    for (int x = stand.left() + 10; x < stand.right(); x += 40)
+        Fill(image, QRect(x, stand.top() + 6, 2, stand.height() - 6), kSteelDark);
 }
 
 void Turf(QImage& image) {

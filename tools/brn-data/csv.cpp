@@ -8,7 +8,7 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 class CsvParser {
-public:
+  public:
     explicit CsvParser(std::string_view text) : text_(text) {
         if (text_.substr(0, kByteOrderMark.size()) == kByteOrderMark) pos_ = kByteOrderMark.size();
     }
@@ -25,7 +25,7 @@ public:
         return rows;
     }
 
-private:
+  private:
     bool AtLineEnd() const {
         return text_[pos_] == '\n' || (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n');
     }

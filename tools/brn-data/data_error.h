@@ -8,7 +8,7 @@
 namespace brn::data {
 
 class DataError : public std::runtime_error {
-public:
+  public:
     DataError(int line, int column, const std::string& message)
         : std::runtime_error(message), line_(line), column_(column) {}
 
@@ -21,7 +21,7 @@ public:
         return file + ":" + std::to_string(line_) + ":" + std::to_string(column_) + ": " + what();
     }
 
-private:
+  private:
     int line_;
     int column_;
 };

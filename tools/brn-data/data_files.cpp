@@ -113,8 +113,8 @@ std::string DecompileDataFile(const DataFileKind& kind, std::span<const uint8_t>
     }
     auto [mine, theirs] = std::mismatch(again.begin(), again.end(), bytes.begin(), bytes.end());
     if (mine != again.end() || theirs != bytes.end())
-        throw DataError(0, 0, "holds data the CSV cannot express, from byte " +
-                                  std::to_string(mine - again.begin()) + " on");
+        throw DataError(0, 0,
+                        "holds data the CSV cannot express, from byte " + std::to_string(mine - again.begin()) + " on");
     return csv;
 }
 

@@ -102,9 +102,9 @@ Sheet::Sheet(std::string_view text, const SheetLayout& layout) {
         CsvRow& row = rows[next];
         if (row.cells.size() != header_.size()) {
             int column = static_cast<int>(std::min(row.cells.size(), header_.size())) + 1;
-            throw DataError(row.line, column,
-                            "expected " + std::to_string(header_.size()) + " columns, found " +
-                                std::to_string(row.cells.size()));
+            throw DataError(
+                row.line, column,
+                "expected " + std::to_string(header_.size()) + " columns, found " + std::to_string(row.cells.size()));
         }
         records_.emplace_back(std::move(row), &header_);
     }

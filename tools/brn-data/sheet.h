@@ -21,7 +21,7 @@ struct SheetLayout {
 };
 
 class SheetRecord {
-public:
+  public:
     SheetRecord(CsvRow row, const std::vector<std::string>* header) : row_(std::move(row)), header_(header) {}
 
     int line() const { return row_.line; }
@@ -33,7 +33,7 @@ public:
     std::string Name(std::string_view column, std::size_t maxBytes) const;
     [[noreturn]] void Fail(std::string_view column, const std::string& message) const;
 
-private:
+  private:
     const CsvCell* Find(std::string_view column) const;
     const CsvCell& Cell(std::string_view column) const;
 
@@ -42,7 +42,7 @@ private:
 };
 
 class Sheet {
-public:
+  public:
     Sheet(std::string_view text, const SheetLayout& layout);
     Sheet(const Sheet&) = delete;
     Sheet& operator=(const Sheet&) = delete;
@@ -51,7 +51,7 @@ public:
     [[noreturn]] void FailSetting(std::string_view name, const std::string& message) const;
     const std::vector<SheetRecord>& records() const { return records_; }
 
-private:
+  private:
     struct SettingRow {
         std::string name;
         CsvCell value;

@@ -94,9 +94,9 @@ void WriteYearJson(const YearStats& y, std::ostream& out) {
         first = false;
     }
     out << "},\"winsByStyle\":[" << y.winsByStyle[0] << "," << y.winsByStyle[1] << "," << y.winsByStyle[2] << ","
-        << y.winsByStyle[3] << "],\"winsByDistanceBand\":[" << y.winsByDistanceBand[0] << ","
-        << y.winsByDistanceBand[1] << "," << y.winsByDistanceBand[2] << "],\"favouriteWins\":" << y.favouriteWins
-        << ",\"richHeld\":" << y.richHeld << ",\"richFull\":" << y.richFull << ",\"richCalledOff\":" << y.richCalledOff
+        << y.winsByStyle[3] << "],\"winsByDistanceBand\":[" << y.winsByDistanceBand[0] << "," << y.winsByDistanceBand[1]
+        << "," << y.winsByDistanceBand[2] << "],\"favouriteWins\":" << y.favouriteWins << ",\"richHeld\":" << y.richHeld
+        << ",\"richFull\":" << y.richFull << ",\"richCalledOff\":" << y.richCalledOff
         << ",\"playerRides\":" << y.playerRides << ",\"playerWins\":" << y.playerWins
         << ",\"activeHorses\":" << y.activeHorses << ",\"activeWithFourStarts\":" << y.activeWithFourStarts << ",";
     WriteRankedJson("topHorses", y.topHorses, out);

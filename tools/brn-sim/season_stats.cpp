@@ -80,8 +80,8 @@ void SeasonStats::YearEnded(const Game& game) {
         year.topJockeys.push_back({Utf8(world.jockeyNames[jockey]), world.jockeys[jockey].yearPrize()});
     }
     for (int row = 0; row < kRecordRows; ++row)
-        year.records.push_back({world.recordTimes[row].distance(), world.recordTimes[row].time(),
-                                Utf8(world.recordHolderNames[row])});
+        year.records.push_back(
+            {world.recordTimes[row].distance(), world.recordTimes[row].time(), Utf8(world.recordHolderNames[row])});
     year.complete = true;
     yearStarts_.fill(0);
 }

@@ -35,11 +35,11 @@ struct YearStats {
     int32_t calledOff = 0;
     int32_t runners = 0;
     std::map<int32_t, ClassStats> byClass;
-    std::array<int32_t, 4> winsByStyle{};          // front-runner, stalker, closer, deep closer
-    std::array<int32_t, 3> winsByDistanceBand{};   // up to 1200 m, up to 2400 m, longer
+    std::array<int32_t, 4> winsByStyle{};         // front-runner, stalker, closer, deep closer
+    std::array<int32_t, 3> winsByDistanceBand{};  // up to 1200 m, up to 2400 m, longer
     int32_t favouriteWins = 0;
-    int32_t richHeld = 0;      // purse 8,000 and more
-    int32_t richFull = 0;      // ... with a full field of 12
+    int32_t richHeld = 0;  // purse 8,000 and more
+    int32_t richFull = 0;  // ... with a full field of 12
     int32_t richCalledOff = 0;
     int32_t playerRides = 0;
     int32_t playerWins = 0;
@@ -53,7 +53,7 @@ struct YearStats {
 };
 
 class SeasonStats {
-public:
+  public:
     // Called with the clock still on the race.
     void RaceCalledOff(const Game& game);
     // Called after the odds (favourite = the shortest odds, the lowest runner index on a tie).
@@ -65,7 +65,7 @@ public:
 
     const std::vector<YearStats>& years() const { return years_; }
 
-private:
+  private:
     YearStats& Current(const Game& game);
 
     std::vector<YearStats> years_;

@@ -98,8 +98,8 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err) 
     auto game = MakeGame([next]() mutable { return next++; });
     FileReport report;
     if (LoadDataFiles(game->world, options.dataDir, &report) != 0) {
-        err << DataFileMessage(report) << "\n" << (options.dataDir / report.fileName).string() << ": " << report.detail
-            << "\n";
+        err << DataFileMessage(report) << "\n"
+            << (options.dataDir / report.fileName).string() << ": " << report.detail << "\n";
         return 1;
     }
     game->SeedFromClock();

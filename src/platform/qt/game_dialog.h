@@ -23,20 +23,20 @@ struct DialogUnits {
 class GameDialog : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     GameDialog(QWidget* parent, const QString& caption, int widthUnits, int heightUnits);
 
     // Escape and the close box end up here; the dialog stays open.
     void reject() override {}
 
-protected:
+  protected:
     // Puts a control at its place in the template; a label or button whose text needs
     // more room than the template gives grows to the right. Controls with an id are found by it
     // (their object name is the id).
     void Place(QWidget* control, int x, int y, int width, int height, int id = 0);
     QLabel* AddLabel(const QString& text, int x, int y, int width, int height, int id = 0);
 
-private:
+  private:
     DialogUnits units_;
 };
 

@@ -20,12 +20,18 @@ constexpr quint32 kX11MainRowEight = 17;
 std::optional<GameKey> GameKeyOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode) {
     if (modifiers & Qt::KeypadModifier) return std::nullopt;
     switch (qtKey) {
-    case Qt::Key_8: return GameKey::Eight;
-    case Qt::Key_K: return GameKey::K;
-    case Qt::Key_I: return GameKey::I;
-    case Qt::Key_U: return GameKey::U;
-    case Qt::Key_O: return GameKey::O;
-    default: break;
+        case Qt::Key_8:
+            return GameKey::Eight;
+        case Qt::Key_K:
+            return GameKey::K;
+        case Qt::Key_I:
+            return GameKey::I;
+        case Qt::Key_U:
+            return GameKey::U;
+        case Qt::Key_O:
+            return GameKey::O;
+        default:
+            break;
     }
     if ((modifiers & Qt::ShiftModifier) && nativeScanCode == kX11MainRowEight) return GameKey::Eight;
     return std::nullopt;

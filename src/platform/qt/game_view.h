@@ -21,20 +21,20 @@ std::optional<GameKey> GameKeyOf(int qtKey, Qt::KeyboardModifiers modifiers, qui
 class GameView : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     GameView(Game& game, Shell& shell, QWidget* parent = nullptr);
 
     void RequestRepaint(Repaint kind);
     // What the player sees now.
     const QImage& picture() const { return picture_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     Game& game_;
     Shell& shell_;
     QImage picture_;

@@ -8,7 +8,7 @@ namespace brn {
 class HelpViewer : public QTextBrowser {
     Q_OBJECT
 
-public:
+  public:
     static inline const QString kIndexPage = QStringLiteral("qrc:/help/index.html");
 
     explicit HelpViewer(QWidget* parent = nullptr);

@@ -16,12 +16,12 @@ namespace brn {
 class HorseBrowserDialog : public GameDialog {
     Q_OBJECT
 
-public:
+  public:
     enum ControlId { HorseList = 1010, FirstBandButton = 1012 };
 
     HorseBrowserDialog(const World& world, ScreenContext& screen, QWidget* parent);
 
-private:
+  private:
     // Fills the list with a band's names; `selectFirst` selects its first line.
     void ShowBand(int band, bool selectFirst);
     void Confirm();

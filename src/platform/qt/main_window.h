@@ -18,7 +18,7 @@ class Sound;
 class MainWindow : public QMainWindow, public Platform {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int kRaceTimerMilliseconds = 100;
 
     // The game folder holds the data files, the saved game and the start sound.
@@ -44,11 +44,11 @@ public:
     void RequestRepaint(Repaint kind) override;
     void CloseWindow() override;
 
-protected:
+  protected:
     void timerEvent(QTimerEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void BuildMenu();
 
     QString gameFolder_;

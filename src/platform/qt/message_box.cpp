@@ -11,10 +11,14 @@ namespace {
 
 QMessageBox::Icon IconOf(MessageIcon icon) {
     switch (icon) {
-    case MessageIcon::Exclamation: return QMessageBox::Warning;
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::None: break;
+        case MessageIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
@@ -32,8 +36,8 @@ constexpr ButtonSpec kNo{QMessageBox::No, "いいえ", MessageAnswer::No};
 
 }  // namespace
 
-MessageAnswer ShowMessageBox(QWidget* owner, std::string_view text, std::string_view caption,
-                             MessageButtons buttons, MessageIcon icon) {
+MessageAnswer ShowMessageBox(QWidget* owner, std::string_view text, std::string_view caption, MessageButtons buttons,
+                             MessageIcon icon) {
     QMessageBox box(IconOf(icon), QStringFromCp932(caption), QStringFromCp932(text), QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
     std::vector<ButtonSpec> specs = {kOk};

@@ -9,7 +9,7 @@ class QWidget;
 
 namespace brn {
 
-MessageAnswer ShowMessageBox(QWidget* owner, std::string_view text, std::string_view caption,
-                             MessageButtons buttons, MessageIcon icon);
+MessageAnswer ShowMessageBox(QWidget* owner, std::string_view text, std::string_view caption, MessageButtons buttons,
+                             MessageIcon icon);
 
 }  // namespace brn

@@ -16,7 +16,7 @@ namespace brn {
 class MountDialog : public GameDialog {
     Q_OBJECT
 
-public:
+  public:
     enum ControlId {
         LastRace = 1000,
         Details = 1001,
@@ -32,7 +32,7 @@ public:
     // 0 rides the first candidate, 1 the second; valid once the dialog has closed.
     int32_t choice() const { return choice_; }
 
-private:
+  private:
     int32_t SelectedEntry() const;
     void ShowSelectedHorse();
     void Ride();

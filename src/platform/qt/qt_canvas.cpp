@@ -55,8 +55,7 @@ char32_t CodePointOf(std::string_view cp932Char) {
 std::vector<Cell> LayOut(std::string_view cp932) {
     std::vector<std::string_view> characters;
     for (std::size_t i = 0; i < cp932.size();) {
-        const std::size_t bytes =
-            IsSjisLeadByte(static_cast<unsigned char>(cp932[i])) && i + 1 < cp932.size() ? 2 : 1;
+        const std::size_t bytes = IsSjisLeadByte(static_cast<unsigned char>(cp932[i])) && i + 1 < cp932.size() ? 2 : 1;
         characters.push_back(cp932.substr(i, bytes));
         i += bytes;
     }

@@ -24,7 +24,7 @@ namespace brn {
 QFont GameFont();
 
 class QtCanvas : public Canvas {
-public:
+  public:
     static constexpr int32_t kCellHeight = 16;
 
     // One canvas serves one repaint: the pictures a screen uses are loaded on their first
@@ -35,7 +35,7 @@ public:
               int32_t dstY) override;
     void Text(int32_t x, int32_t y, std::string_view cp932) override;
 
-private:
+  private:
     // Null when the picture cannot be loaded: its copies then draw nothing.
     const QPixmap& Picture(Bitmap bitmap);
 

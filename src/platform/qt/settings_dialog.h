@@ -14,13 +14,13 @@ namespace brn {
 class SettingsDialog : public GameDialog {
     Q_OBJECT
 
-public:
+  public:
     enum ControlId { NameField = 1000, PassModeOn = 1002, PassModeOff = 1003, LevelList = 1006 };
 
     // The level question is asked through the platform's message box.
     SettingsDialog(World& world, Platform& platform, QWidget* parent);
 
-private:
+  private:
     void Confirm();
 
     World& world_;

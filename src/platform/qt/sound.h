@@ -12,11 +12,11 @@ namespace brn {
 class Sound : public QObject {
     Q_OBJECT
 
-public:
+  public:
     explicit Sound(QObject* parent = nullptr) : QObject(parent) {}
     void Play(const QString& file);
 
-private:
+  private:
     QSoundEffect* effect_ = nullptr;
 };
 
