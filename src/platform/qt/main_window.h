@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "platform/qt/game_folders.h"
 #include "shell/platform.h"
 #include "shell/shell.h"
 
@@ -21,8 +22,9 @@ class MainWindow : public QMainWindow, public Platform {
   public:
     static constexpr int kRaceTimerMilliseconds = 100;
 
-    // The game folder holds the data files, the saved game and the start sound.
-    MainWindow(Game& game, QString gameFolder, QWidget* parent = nullptr);
+    // The data folder holds the data files and the start sound, the save folder the saved
+    // game; in a game folder they are one.
+    MainWindow(Game& game, GameFolders folders, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Reads the data files; false when the game cannot start (the player has been told).
@@ -51,7 +53,7 @@ class MainWindow : public QMainWindow, public Platform {
   private:
     void BuildMenu();
 
-    QString gameFolder_;
+    GameFolders folders_;
     Shell shell_;
     GameView* view_;
     HelpViewer* help_ = nullptr;
