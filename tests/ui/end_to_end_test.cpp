@@ -8,86 +8,16 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
-#include <QPixmap>
 #include <QProcess>
-#include <QScreen>
-#include <QThread>
 #include <filesystem>
 
 #include "platform/qt/qt_canvas.h"
 #include "shell/shell_fixture.h"
 #include "shell/window.h"
+#include "ui/x_driver.h"
 
 namespace brn::testing {
 namespace {
-
-// xdotool's answer, without the line end; empty when it failed.
-QString Xdotool(const QStringList& arguments) {
-    QProcess tool;
-    tool.start(QStringLiteral(BRN_XDOTOOL), arguments);
-    tool.waitForFinished(30000);
-    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-}
-
-// The first visible window whose name matches; 0 when none.
-WId FindWindow(const QString& namePattern) {
-    const QStringList ids = Xdotool({"search", "--onlyvisible", "--name", namePattern}).split('\n', Qt::SkipEmptyParts);
-    return ids.isEmpty() ? 0 : ids.first().toULongLong();
-}
-
-WId WaitForWindow(const QString& namePattern, int seconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < seconds * 1000) {
-        if (WId id = FindWindow(namePattern)) return id;
-        QThread::msleep(100);
-    }
-    return 0;
-}
-
-// True once no visible window matches, within the time given.
-bool WaitForWindowGone(const QString& namePattern, int seconds) {
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        if (FindWindow(namePattern) == 0) return true;
-        QThread::msleep(100);
-    } while (clock.elapsed() < seconds * 1000);
-    return false;
-}
-
-// Keys go to the window given, or with 0 to whatever holds the keyboard (an open menu).
-void PressKeys(WId window, const QStringList& keys) {
-    if (window != 0) Xdotool({"windowfocus", "--sync", QString::number(window)});
-    for (const QString& key : keys) {
-        Xdotool({"key", "--delay", "80", key});
-        QThread::msleep(150);
-    }
-}
-
-void ClickAt(WId window, int x, int y) {
-    Xdotool({"mousemove", "--window", QString::number(window), "--sync", QString::number(x), QString::number(y)});
-    Xdotool({"click", "1"});
-    QThread::msleep(300);
-}
-
-// The drawing area of the main window: its lowest 374 x 356 pixels, below the menu bar.
-QImage DrawingArea(WId window) {
-    QThread::msleep(300);  // let the program finish its repaint
-    const QImage whole = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
-    return whole.copy(0, whole.height() - kClientHeight, kClientWidth, kClientHeight)
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-// The share of the area's pixels that are those of a screen's plate at the same place.
-double ShareOfPlate(const QImage& area, const char* plateFile) {
-    const QImage plate = QImage(QString::fromUtf8(plateFile)).convertToFormat(QImage::Format_RGB32);
-    int same = 0;
-    for (int y = 0; y < kClientHeight; ++y) {
-        for (int x = 0; x < kClientWidth; ++x) same += area.pixel(x, y) == plate.pixel(x, y);
-    }
-    return static_cast<double>(same) / (kClientWidth * kClientHeight);
-}
 
 // The result screen's win line starts with these words at (0, 290).
 bool ShowsTheWinLine(const QImage& area) {
@@ -142,9 +72,7 @@ class EndToEndTest : public ::testing::Test {
 };
 
 TEST_F(EndToEndTest, NewGameRaceCardAndResultByRealKeys) {
-    // New game: the first item of the File menu, at the left end of the menu bar.
-    ClickAt(window, 20, 8);
-    PressKeys(0, {"Down", "Return"});  // the open menu holds the keyboard
+    ChooseFileMenuItem(window, 0);  // New game
     const WId settings = WaitForWindow(QStringLiteral("^ゲーム設定$"), 30);
     ASSERT_NE(settings, 0u) << "New game did not open the settings";
     ClickAt(settings, 124, 50);  // pass mode on: a race without the player runs at once
