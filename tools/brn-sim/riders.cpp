@@ -115,7 +115,7 @@ class SmartRider : public Rider {
         if (surge_ > plan_.rhythmSurge) return std::nullopt;
         // The pair begins; a second restrain banks reserve while it is wanted.
         urgeNext_ = true;
-        restrainsLeft_ = reserve_ < plan_.reserveTarget ? 1 : 0;
+        restrainsLeft_ = reserve_ + 2 < plan_.reserveTarget ? 1 : 0;
         return RidingKey::Restrain;
     }
 
