@@ -41,8 +41,9 @@ char KeyLetter(const std::optional<RidingKey>& key) {
 }
 
 struct Ride {
-    std::string keys;      // the key before each step, tick 1 first
-    int32_t bendTick = 0;  // first step that begins with the player's runner in a bend
+    std::string keys;         // the key before each step, tick 1 first
+    int32_t bendTick = 0;     // first step that begins with the player's runner in a bend
+    int32_t stretchTick = 0;  // first step that begins within the last 111 m, where the reserve counts
     int32_t finishTick = 0;
     int32_t place = 0;  // from 1
 };
@@ -86,6 +87,7 @@ class FixedRace : public ::testing::Test {
         while (race.finishedCount < race.fieldSize && race.raceTick < 100000) {
             const RunnerState& own = race.runners[race.playerRunner];
             if (ride.bendTick == 0 && IsBend(SegmentAt(race, own.position))) ride.bendTick = race.raceTick + 1;
+            if (ride.stretchTick == 0 && own.position >= 468900) ride.stretchTick = race.raceTick + 1;
             ride.keys += KeyLetter(RideOneStep(*game, *rider));
             race.raceTick += 1;
             StepRace(*game);
@@ -124,26 +126,30 @@ TEST_F(FixedRace, EachRiderPressesItsKeysAroundTheBendAndInTheStretch) {
         RiderKind kind;
         int32_t bendTick;
         const char* aroundBend;  // ticks bendTick - 4 to bendTick + 5
+        int32_t stretchTick;
+        const char* intoStretch;  // ticks stretchTick - 4 to stretchTick + 5
         int32_t finishTick;
         const char* lastTicks;  // ticks finishTick - 19 to finishTick
         int32_t place;
     };
     const Pinned pins[] = {
-        {RiderKind::None, 235, "..........", 702, "....................", 6},
+        {RiderKind::None, 235, "..........", 638, "..........", 702, "....................", 6},
         // Its whips (as many as the horse takes, 15 steps apart) fall before the last 20 steps.
-        {RiderKind::Steady, 235, "..........", 700, "....................", 6},
+        {RiderKind::Steady, 235, "..........", 636, "..........", 700, "....................", 6},
         // Restrain-then-urge pairs (a second restrain banks reserve) with whips between them.
-        {RiderKind::Smart, 226, "...KK8....", 647, "K8.....IK8.....IK8..", 1},
-        // Late whips, an urge as the last one has worn off in the final stretch.
-        {RiderKind::Fair, 235, "..........", 698, "..I....8..I.......I.", 5},
+        {RiderKind::Smart, 226, "...KK8....", 602, "K8...I.K8.", 647, "K8.....IK8.....IK8..", 1},
+        // Late whips; in the final stretch an urge at once, and again as the last one has worn off.
+        {RiderKind::Fair, 235, "..........", 635, "....8.I...", 698, "..I....8..I.......I.", 5},
     };
     for (const Pinned& pin : pins) {
         SCOPED_TRACE(RiderKindName(pin.kind));
         Ride ride = RideWith(pin.kind);
         EXPECT_EQ(ride.bendTick, pin.bendTick);
+        EXPECT_EQ(ride.stretchTick, pin.stretchTick);
         EXPECT_EQ(ride.finishTick, pin.finishTick);
         EXPECT_EQ(ride.place, pin.place);
         EXPECT_EQ(Window(ride, ride.bendTick - 4, ride.bendTick + 5), pin.aroundBend);
+        EXPECT_EQ(Window(ride, ride.stretchTick - 4, ride.stretchTick + 5), pin.intoStretch);
         EXPECT_EQ(Window(ride, ride.finishTick - 19, ride.finishTick), pin.lastTicks);
     }
 }
