@@ -61,7 +61,10 @@ inline void PressKeys(WId window, const QStringList& keys) {
     }
 }
 
+// A synced move waits for the pointer to move, so the pointer first leaves the target: a
+// second click at the same place would otherwise wait for xdotool's time-out.
 inline void ClickAt(WId window, int x, int y) {
+    Xdotool({"mousemove", "0", "0"});
     Xdotool({"mousemove", "--window", QString::number(window), "--sync", QString::number(x), QString::number(y)});
     Xdotool({"click", "1"});
     QThread::msleep(300);
