@@ -10,7 +10,7 @@
 #include "world/sjis.h"
 
 #if !defined(_WIN32) && __has_include(<iconv.h>)
-#include <iconv.h>
+#include "../../tools/cp932-table/iconv_converter.h"
 #define BRN_HAVE_ICONV 1
 #endif
 
@@ -107,33 +107,7 @@ TEST(Cp932Table, GivesTheSameAnswersOnEverySystem) {
 
 #ifdef BRN_HAVE_ICONV
 
-class Iconv {
-  public:
-    Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-    ~Iconv() {
-        if (ok()) iconv_close(cd_);
-    }
-    Iconv(const Iconv&) = delete;
-    Iconv& operator=(const Iconv&) = delete;
-    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    std::optional<std::string> Convert(const std::string& input) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        std::string output(input.size() * 4 + 16, '\0');
-        char* in = const_cast<char*>(input.data());
-        std::size_t inLeft = input.size();
-        char* out = output.data();
-        std::size_t outLeft = output.size();
-        if (iconv(cd_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0)
-            return std::nullopt;
-        if (iconv(cd_, nullptr, nullptr, &out, &outLeft) == static_cast<std::size_t>(-1)) return std::nullopt;
-        output.resize(output.size() - outLeft);
-        return output;
-    }
-
-  private:
-    iconv_t cd_;
-};
+using Iconv = cp932::IconvConverter;
 
 TEST(Cp932Table, DecodesEveryCodeAsIconv) {
     Iconv iconv("UTF-8", "CP932");

@@ -4,10 +4,7 @@
 //
 // usage: brn-cp932-table OUT_FILE
 
-#include <iconv.h>
-
 #include <array>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -15,9 +12,11 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "iconv_converter.h"
 #include "world/cp932_table.h"
 #include "world/sjis.h"
 
@@ -28,32 +27,12 @@ using brn::cp932::kTrailCount;
 using brn::cp932::kTrailFirst;
 using brn::cp932::kTrailLast;
 
-class Converter {
+// iconv, or an exception when it lacks the encoding.
+class Converter : public brn::cp932::IconvConverter {
   public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("iconv has no ") + from);
+    Converter(const char* to, const char* from) : IconvConverter(to, from) {
+        if (!ok()) throw std::runtime_error(std::string("iconv has no ") + from);
     }
-    ~Converter() { iconv_close(cd_); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    // The whole input converted, or nullopt when iconv refuses it (bad or incomplete).
-    std::optional<std::string> Convert(const std::string& input) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        std::string output(input.size() * 4 + 16, '\0');
-        char* in = const_cast<char*>(input.data());
-        std::size_t inLeft = input.size();
-        char* out = output.data();
-        std::size_t outLeft = output.size();
-        if (iconv(cd_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0)
-            return std::nullopt;
-        if (iconv(cd_, nullptr, nullptr, &out, &outLeft) == static_cast<std::size_t>(-1)) return std::nullopt;
-        output.resize(output.size() - outLeft);
-        return output;
-    }
-
-  private:
-    iconv_t cd_;
 };
 
 std::string Utf32(char32_t c) {
