@@ -6,13 +6,15 @@
 #include <system_error>
 #include <vector>
 
+#include "../tool_main.h"
 #include "options.h"
 #include "simulation.h"
 
 namespace {
 
 // Installed, the data files are the game's, in share/games/brenlatto beside the tools'
-// folder; in the build tree they are the built game folder.
+// folder; in the build tree (or where the program cannot find itself) they are the built
+// game folder.
 std::filesystem::path DefaultData() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -23,10 +25,7 @@ std::filesystem::path DefaultData() {
     return BRN_GAME_DIR;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+int Run(const std::vector<std::string>& args) {
     std::string error;
     auto options = brn::sim::ParseOptions(args, DefaultData(), &error);
     if (!options) {
@@ -35,3 +34,11 @@ int main(int argc, char** argv) {
     }
     return brn::sim::RunSimulation(*options, std::cout, std::cerr);
 }
+
+}  // namespace
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) { return brn::RunTool(argc, argv, Run); }
+#else
+int main(int argc, char** argv) { return brn::RunTool(argc, argv, Run); }
+#endif
