@@ -1,8 +1,11 @@
 #pragma once
 // The base of the game's three modal dialogs. Their layouts are given in dialog units,
 // a quarter of the font's average character width across and an eighth of its height
-// down, so a dialog keeps its proportions in the game's 16-pixel face. A dialog closes
-// only through its own button: Escape and the close box leave it open.
+// down, so a dialog keeps its proportions in the game's face at every zoom. A control
+// that needs more room than the template gives it (a push button's least width in the
+// style, a list that must hold the longest name) grows, and the dialog grows with it so
+// that every control lies inside. A dialog closes only through its own button: Escape and
+// the close box leave it open.
 
 #include <QDialog>
 #include <QRect>
@@ -11,6 +14,9 @@
 class QLabel;
 
 namespace brn {
+
+// The widest name the game makes: 18 bytes, nine full-width characters.
+inline const QString kWidestName = QStringLiteral("ＷＷＷＷＷＷＷＷＷ");
 
 struct DialogUnits {
     int baseX = 8;
@@ -30,14 +36,23 @@ class GameDialog : public QDialog {
     void reject() override {}
 
   protected:
+    void showEvent(QShowEvent* event) override;
+
     // Puts a control at its place in the template; a label or button whose text needs
     // more room than the template gives grows to the right. Controls with an id are found by it
     // (their object name is the id).
     void Place(QWidget* control, int x, int y, int width, int height, int id = 0);
     QLabel* AddLabel(const QString& text, int x, int y, int width, int height, int id = 0);
+    // Widens a list or a field, if need be, so that `text` shows whole in it; returns by
+    // how many pixels it grew.
+    int WidenToHold(QWidget* control, const QString& text);
+    // Grows the dialog to hold every control with the template's margin on the right and
+    // below.
+    void FitControls();
 
   private:
     DialogUnits units_;
+    QSize templateSize_;
 };
 
 }  // namespace brn
