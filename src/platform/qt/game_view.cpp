@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -95,28 +96,25 @@ void GameView::RequestRepaint(Repaint kind) {
 
 void GameView::paintEvent(QPaintEvent*) {
     if (repaintPending_) {
+        enlarged_ = QImage();  // let go of the picture before drawing on it
         if (erasePending_) picture_.fill(Qt::white);
         repaintPending_ = false;
         erasePending_ = false;
         QPainter onPicture(&picture_);
         QtCanvas canvas(onPicture);
         PaintScreen(game_, shell_.screen(), canvas);
-        enlarged_ = QImage();
     }
-    const qreal scale = devicePixelRatioF();
     const QRect place = PicturePlace();
-    if (enlarged_.width() != place.width() || enlarged_.devicePixelRatio() != scale) {
-        enlarged_ = Enlarged(picture_, shownZoom());
-        enlarged_.setDevicePixelRatio(scale);
-    }
-    // The image carries the display scale, so that it is drawn one image pixel to one
-    // device pixel.
+    if (enlarged_.width() != place.width()) enlarged_ = Enlarged(picture_, shownZoom());
+    // From here on the painter counts device pixels, so that every block of the picture
+    // starts on a whole pixel whatever the display scale.
     QPainter painter(this);
-    const QRectF shown(QPointF(place.x() / scale, place.y() / scale), QSizeF(place.size()) / scale);
-    if (!shown.contains(QRectF(rect()))) {
-        painter.fillRect(rect(), Qt::black);
-    }
-    painter.drawImage(shown.topLeft(), enlarged_);
+    const qreal scale = devicePixelRatioF();
+    painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+    const QRect device(0, 0, static_cast<int>(std::ceil(width() * scale)),
+                       static_cast<int>(std::ceil(height() * scale)));
+    if (!place.contains(device)) painter.fillRect(device, Qt::black);
+    painter.drawImage(place.topLeft(), enlarged_);
 }
 
 void GameView::keyPressEvent(QKeyEvent* event) {
