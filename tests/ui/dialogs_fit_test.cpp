@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QStyle>
 #include <QTest>
+#include <iterator>
 
 #include "fixtures/small_world.h"
 #include "platform/qt/horse_browser_dialog.h"
@@ -18,6 +19,7 @@
 #include "raceday/mount_offer.h"
 #include "shell/fake_platform.h"
 #include "ui/window_fixture.h"
+#include "world/sjis.h"
 #include "world/text_field.h"
 
 namespace brn::testing {
@@ -36,14 +38,14 @@ void ExpectControlsInside(QDialog& dialog) {
     }
 }
 
-// A list line is drawn in its item's rectangle less the style's text margin on each side,
-// and elided when it is wider than that.
+// A list line is drawn in the list's viewport less the style's text margin on each side;
+// a line wider than that is elided (or cut off at the viewport's edge).
 void ExpectLinesWhole(QListWidget* list) {
     const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     const QFontMetrics metrics(list->font());
+    const int room = list->viewport()->width() - 2 * margin;
     for (int row = 0; row < list->count(); ++row) {
         const QString text = list->item(row)->text();
-        const int room = list->visualItemRect(list->item(row)).width() - 2 * margin;
         EXPECT_EQ(metrics.elidedText(text, Qt::ElideRight, room), text)
             << "row " << row << " (" << text.toStdString() << ") needs " << metrics.horizontalAdvance(text)
             << " pixels, has " << room;

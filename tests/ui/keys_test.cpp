@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTest>
 
 #include "platform/qt/game_keys.h"
@@ -142,12 +143,8 @@ TEST_F(WindowTest, ArrowsAndSpaceRide) {
     EnterTestField(world(), 6, 0);
     ShowScreen(ScreenRaceMenu, 4);
     OnNextModal([](QWidget* box) {
-        for (QObject* child : box->children()) {
-            if (auto* button = qobject_cast<QWidget*>(child); button && button->inherits("QPushButton")) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        }
+        const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+        if (!buttons.isEmpty()) QTest::mouseClick(buttons.first(), Qt::LeftButton);
     });  // the mount announcement
     QTest::keyClick(&view(), Qt::Key_Return);
     ASSERT_EQ(screen().screenState, ScreenRaceCard);

@@ -62,10 +62,8 @@ class SpeedTest : public WindowTest {
         EnterTestField(world(), 6, 0);
         ShowScreen(ScreenRaceMenu, 4);
         OnNextModal([](QWidget* box) {
-            for (QPushButton* button : box->findChildren<QPushButton*>()) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
+            const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+            if (!buttons.isEmpty()) QTest::mouseClick(buttons.first(), Qt::LeftButton);
         });  // the mount announcement
         QTest::keyClick(&view(), Qt::Key_I);
         EXPECT_EQ(screen().screenState, ScreenRaceCard);

@@ -6,6 +6,7 @@
 // code. Besides them the arrows, Enter and Space stand in for them: Up for 8, Down for K,
 // Enter and Space for I, Left for U and Right for O. The keypad stays out.
 
+#include <QtCore/qnamespace.h>
 #include <QtGlobal>
 #include <array>
 #include <optional>
