@@ -29,7 +29,7 @@ namespace {
 const char* const kLongNames[] = {"サクラサイクロンオ", "ＷＷＷＷＷＷＷＷＷ", "MMMMMMMMMMMMMMMMMM"};
 
 void ExpectControlsInside(QDialog& dialog) {
-    for (QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* control : dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (control->isWindow() || !control->isVisible()) continue;
         EXPECT_TRUE(dialog.rect().contains(control->geometry()))
             << dialog.windowTitle().toStdString() << ": control " << control->objectName().toStdString() << " at ("

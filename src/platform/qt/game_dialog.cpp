@@ -80,7 +80,7 @@ int GameDialog::WidenToHold(QWidget* control, const QString& text) {
 void GameDialog::FitControls() {
     const QSize margin = units_.Rect(0, 0, kMarginUnits, kMarginUnits).size();
     QSize size = templateSize_;
-    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (control->isWindow()) continue;
         const QRect place = control->geometry();
         size = size.expandedTo(QSize(place.right() + 1 + margin.width(), place.bottom() + 1 + margin.height()));
