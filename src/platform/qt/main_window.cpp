@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -213,6 +214,8 @@ void MainWindow::ShowAsChosen(const CommandLine& options) {
     } else {
         show();
     }
+    // On a screen of another display scale the same zoom needs another logical size.
+    if (QWindow* shown = windowHandle()) connect(shown, &QWindow::screenChanged, this, [this] { SetZoom(zoom_); });
 }
 
 bool MainWindow::Start() { return shell_.Start(QDir(gameFolder_).filesystemAbsolutePath()); }
