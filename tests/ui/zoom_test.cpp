@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/qt/command_line.h"
@@ -64,11 +65,19 @@ class ZoomTest : public WindowTest, public ::testing::WithParamInterface<int> {
             << screenName << " at zoom " << zoom << ", display scale " << view().devicePixelRatioF();
     }
 
-    // The widget point at the middle of a game pixel's block.
+    // The widget point nearest the middle of a game pixel's block (widget points are whole
+    // logical pixels, which a display scale of 1.5 spreads over 1.5 device pixels).
     QPoint At(int x, int y) {
         const qreal scale = view().devicePixelRatioF();
         const int zoom = GetParam();
         return QPointF((x * zoom + zoom / 2.0) / scale, (y * zoom + zoom / 2.0) / scale).toPoint();
+    }
+    // The game pixel under a widget point: the device pixel it falls on, over the zoom.
+    QPoint GamePixelUnder(QPoint at) {
+        const qreal scale = view().devicePixelRatioF();
+        const int zoom = GetParam();
+        return QPoint(static_cast<int>(std::floor(at.x() * scale / zoom + 1e-6)),
+                      static_cast<int>(std::floor(at.y() * scale / zoom + 1e-6)));
     }
 };
 
@@ -129,15 +138,19 @@ TEST_P(ZoomTest, EveryScreenIsTheZoomOnePictureEnlarged) {
 // Moves over the race menu highlight the button they highlight at zoom 1; clicks press
 // the same buttons.
 TEST_P(ZoomTest, MouseHitsWhatItHitsAtZoomOne) {
-    for (int y = 100; y < 330; y += 6) {
-        for (int x : {30, 120, 200, 330}) {
+    for (int y = 100; y < 330; y += 5) {
+        for (int x : {30, 120, 200, 331}) {
+            const QPoint at = At(x, y);
+            const QPoint pixel = GamePixelUnder(at);
+            ASSERT_LE((pixel - QPoint(x, y)).manhattanLength(), 2) << "(" << x << ", " << y << ")";
             ShowScreen(ScreenRaceMenu, 4);
-            window->shell().MouseMove(x, y);
+            window->shell().MouseMove(pixel.x(), pixel.y());
             const int32_t expected = screen().menuCursor;
             ShowScreen(ScreenRaceMenu, 4);
-            QTest::mouseMove(&view(), At(x, y));
+            QTest::mouseMove(&view(), at);
             ASSERT_TRUE(QTest::qWaitFor([&] { return screen().menuCursor == expected; }, 2000))
-                << "at (" << x << ", " << y << "): cursor " << screen().menuCursor << ", at zoom 1 " << expected;
+                << "at (" << pixel.x() << ", " << pixel.y() << "): cursor " << screen().menuCursor << ", at zoom 1 "
+                << expected;
         }
     }
     ShowScreen(ScreenRaceMenu, 4);

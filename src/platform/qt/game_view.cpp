@@ -130,8 +130,10 @@ std::optional<QPoint> GameView::GamePixelAt(QPointF position) const {
     const qreal scale = devicePixelRatioF();
     const QRect place = PicturePlace();
     const int zoom = shownZoom();
-    const int x = static_cast<int>(std::floor((position.x() * scale - place.x()) / zoom));
-    const int y = static_cast<int>(std::floor((position.y() * scale - place.y()) / zoom));
+    // A position a hair's breadth short of a pixel's edge (display scales round) is on it.
+    constexpr double kHair = 1e-3;
+    const int x = static_cast<int>(std::floor((position.x() * scale - place.x()) / zoom + kHair));
+    const int y = static_cast<int>(std::floor((position.y() * scale - place.y()) / zoom + kHair));
     if (x < 0 || y < 0 || x >= kClientWidth || y >= kClientHeight) return std::nullopt;
     return QPoint(x, y);
 }
