@@ -148,6 +148,7 @@ TEST_P(ZoomTest, MouseHitsWhatItHitsAtZoomOne) {
             const int32_t expected = screen().menuCursor;
             ShowScreen(ScreenRaceMenu, 4);
             QTest::mouseMove(&view(), at);
+            QCoreApplication::processEvents();
             ASSERT_TRUE(QTest::qWaitFor([&] { return screen().menuCursor == expected; }, 2000))
                 << "at (" << pixel.x() << ", " << pixel.y() << "): cursor " << screen().menuCursor << ", at zoom 1 "
                 << expected;
