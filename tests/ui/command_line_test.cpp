@@ -61,6 +61,11 @@ TEST(CommandLineTest, HelpAndVersionAnswerAndEnd) {
     for (const char* option : {"--zoom <N>", "--fullscreen", "--speed <1|2|4>", "--help", "--version"})
         EXPECT_TRUE(help.output.contains(QString::fromUtf8(option))) << option;
     EXPECT_FALSE(help.output.contains(QStringLiteral("<executable_name>")));
+    for (const char* option : {"-h", "--help-all"}) {
+        const CommandLine other = Parse({option});
+        ASSERT_TRUE(other.exitCode) << option;
+        EXPECT_EQ(other.output, help.output) << option;
+    }
 
     const CommandLine version = Parse({"--version"});
     ASSERT_TRUE(version.exitCode);

@@ -66,7 +66,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     AddProgramOptions(parser);
     if (!parser.parse(arguments)) return Finish(2, parser.errorText() + QStringLiteral("\n"));
     // Without an application object the usage line has no program name of its own.
-    if (parser.isSet(help))
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
         return Finish(0, parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("brenlatto")));
     if (parser.isSet(version)) {
         return Finish(0, QStringLiteral("brenlatto ") + QStringLiteral(BRN_VERSION) + QStringLiteral("\n"));
