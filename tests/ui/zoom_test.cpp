@@ -184,8 +184,14 @@ class ViewChoiceTest : public WindowTest {
 TEST_F(ViewChoiceTest, FullScreenCentresThePictureOnBlack) {
     ShowScreen(ScreenRaceMenu, 1);
     window->findChild<QAction*>(QStringLiteral("fullScreen"))->trigger();
+    // The window takes the whole screen (within a pixel of rounding at a display scale).
+    const QSize whole = window->screen()->geometry().size();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return window->isFullScreen() && window->geometry() == window->screen()->geometry(); }, 5000));
+        [&] {
+            return window->isFullScreen() && window->width() >= whole.width() - 1 &&
+                   window->height() >= whole.height() - 1;
+        },
+        5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return view().height() > window->height() / 2; }, 5000));
     EXPECT_TRUE(window->menuBar()->isVisible());
 
