@@ -23,10 +23,6 @@ struct PlaceCase {
     std::optional<GameKey> expected;
 };
 
-void PrintTo(const PlaceCase& c, std::ostream* os) {
-    *os << c.layout << " key " << c.qtKey << " scan code " << c.scanCode;
-}
-
 // On X11 the key codes name the places of a US keyboard's 8, K, I, U and O.
 TEST(GameKeyByPlaceTest, X11KeyCodesUnderEveryLayout) {
     const PlaceCase cases[] = {
