@@ -15,6 +15,13 @@
 namespace brn::testing {
 namespace {
 
+// Qt names a Cyrillic letter's key by the capital letter's code point; these four lie
+// where K, I, U and O do on a US keyboard.
+constexpr int kCyrillicEl = 0x041B;     // Л
+constexpr int kCyrillicSha = 0x0428;    // Ш
+constexpr int kCyrillicGhe = 0x0413;    // Г
+constexpr int kCyrillicShcha = 0x0429;  // Щ
+
 struct PlaceCase {
     const char* layout;
     int qtKey;  // what the layout makes of the key
@@ -26,10 +33,10 @@ struct PlaceCase {
 // On X11 the key codes name the places of a US keyboard's 8, K, I, U and O.
 TEST(GameKeyByPlaceTest, X11KeyCodesUnderEveryLayout) {
     const PlaceCase cases[] = {
-        {"Cyrillic", Qt::Key_Cyrillic_EL, Qt::NoModifier, 45, GameKey::K},
-        {"Cyrillic", Qt::Key_Cyrillic_SHA, Qt::NoModifier, 31, GameKey::I},
-        {"Cyrillic", Qt::Key_Cyrillic_GHE, Qt::NoModifier, 30, GameKey::U},
-        {"Cyrillic", Qt::Key_Cyrillic_SHCHA, Qt::NoModifier, 32, GameKey::O},
+        {"Cyrillic", kCyrillicEl, Qt::NoModifier, 45, GameKey::K},
+        {"Cyrillic", kCyrillicSha, Qt::NoModifier, 31, GameKey::I},
+        {"Cyrillic", kCyrillicGhe, Qt::NoModifier, 30, GameKey::U},
+        {"Cyrillic", kCyrillicShcha, Qt::NoModifier, 32, GameKey::O},
         {"Cyrillic", Qt::Key_8, Qt::NoModifier, 17, GameKey::Eight},
         {"AZERTY", Qt::Key_Underscore, Qt::NoModifier, 17, GameKey::Eight},
         {"AZERTY", Qt::Key_8, Qt::ShiftModifier, 17, GameKey::Eight},
@@ -51,10 +58,10 @@ TEST(GameKeyByPlaceTest, WindowsScanCodes) {
     const PlaceCase cases[] = {
         {"US", Qt::Key_W, Qt::NoModifier, 0x11, std::nullopt},
         {"Cyrillic", Qt::Key_8, Qt::NoModifier, 0x09, GameKey::Eight},
-        {"Cyrillic", Qt::Key_Cyrillic_EL, Qt::NoModifier, 0x25, GameKey::K},
-        {"Cyrillic", Qt::Key_Cyrillic_SHA, Qt::NoModifier, 0x17, GameKey::I},
-        {"Cyrillic", Qt::Key_Cyrillic_GHE, Qt::NoModifier, 0x16, GameKey::U},
-        {"Cyrillic", Qt::Key_Cyrillic_SHCHA, Qt::NoModifier, 0x18, GameKey::O},
+        {"Cyrillic", kCyrillicEl, Qt::NoModifier, 0x25, GameKey::K},
+        {"Cyrillic", kCyrillicSha, Qt::NoModifier, 0x17, GameKey::I},
+        {"Cyrillic", kCyrillicGhe, Qt::NoModifier, 0x16, GameKey::U},
+        {"Cyrillic", kCyrillicShcha, Qt::NoModifier, 0x18, GameKey::O},
     };
     for (const PlaceCase& c : cases)
         EXPECT_EQ(GameKeyOf(c.qtKey, c.modifiers, c.scanCode, kWindowsScanCodes), c.expected) << c.scanCode;
@@ -65,7 +72,7 @@ TEST(GameKeyByPlaceTest, KeyCodesWithoutAScanCode) {
     const PlaceCase cases[] = {
         {"any", Qt::Key_8, Qt::NoModifier, 0, GameKey::Eight}, {"any", Qt::Key_K, Qt::ShiftModifier, 0, GameKey::K},
         {"any", Qt::Key_I, Qt::NoModifier, 0, GameKey::I},     {"any", Qt::Key_U, Qt::NoModifier, 0, GameKey::U},
-        {"any", Qt::Key_O, Qt::NoModifier, 0, GameKey::O},     {"any", Qt::Key_Cyrillic_EL, Qt::NoModifier, 0, {}},
+        {"any", Qt::Key_O, Qt::NoModifier, 0, GameKey::O},     {"any", kCyrillicEl, Qt::NoModifier, 0, {}},
         {"any", Qt::Key_8, Qt::KeypadModifier, 0, {}},
     };
     for (const PlaceCase& c : cases) {
@@ -125,12 +132,12 @@ TEST_F(WindowTest, OriginalKeysByScanCodeUnderACyrillicLayout) {
         QCoreApplication::sendEvent(&view(), &event);
     };
     ShowScreen(ScreenRaceMenu, 2);
-    press(Qt::Key_Cyrillic_EL, 45);  // K's place
+    press(kCyrillicEl, 45);  // K's place
     EXPECT_EQ(screen().menuCursor, 3);
     press(Qt::Key_8, 17);
     press(Qt::Key_8, 17);
     EXPECT_EQ(screen().menuCursor, 1);
-    press(Qt::Key_Cyrillic_SHA, 31);  // I's place
+    press(kCyrillicSha, 31);  // I's place
     EXPECT_EQ(screen().screenState, ScreenJockeyList1);
 }
 

@@ -1,4 +1,4 @@
-// The 表示 menu on the offscreen platform's 800 x 600 screen: its items, the zooms that do
+// The 表示 menu on the offscreen platform's 800 x 800 screen: its items, the zooms that do
 // not fit, the race speed and a --zoom too large for the screen.
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 
 #include "platform/qt/command_line.h"
@@ -34,13 +35,14 @@ TEST_F(WindowTest, ViewMenuStandsBetweenFileAndHelp) {
     EXPECT_EQ(speeds, (QStringList{"標準", "2倍速", "4倍速"}));
 }
 
-// 800 x 600 holds the window at zoom 1 only.
+// 800 x 800 holds the window at zoom 1 and 2 (748 x 712 and the menu bar), not at 3.
 TEST_F(WindowTest, ZoomsThatDoNotFitAreDisabled) {
+    ASSERT_EQ(window->screen()->availableGeometry().size(), QSize(800, 800));
     emit ViewMenu(*window)->aboutToShow();
-    EXPECT_TRUE(window->findChild<QAction*>("zoom1")->isEnabled());
+    for (const char* name : {"zoom1", "zoom2"}) EXPECT_TRUE(window->findChild<QAction*>(name)->isEnabled()) << name;
     EXPECT_TRUE(window->findChild<QAction*>("zoom1")->isChecked());
-    for (const char* name : {"zoom2", "zoom3", "zoom4"}) EXPECT_FALSE(window->findChild<QAction*>(name)->isEnabled());
-    EXPECT_EQ(window->LargestZoomThatFits(), 1);
+    for (const char* name : {"zoom3", "zoom4"}) EXPECT_FALSE(window->findChild<QAction*>(name)->isEnabled()) << name;
+    EXPECT_EQ(window->LargestZoomThatFits(), 2);
 }
 
 TEST_F(WindowTest, ZoomTooLargeForTheScreenFallsBackAndSaysSo) {
@@ -53,9 +55,9 @@ TEST_F(WindowTest, ZoomTooLargeForTheScreenFallsBackAndSaysSo) {
     ::testing::internal::CaptureStderr();
     started.ShowAsChosen(options);
     const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(started.zoom(), 1);
+    EXPECT_EQ(started.zoom(), 2);
     EXPECT_NE(said.find("zoom 3"), std::string::npos) << said;
-    EXPECT_NE(said.find("zoom 1"), std::string::npos) << said;
+    EXPECT_NE(said.find("zoom 2 is used"), std::string::npos) << said;
     QApplication::setFont(GameFont());
 }
 

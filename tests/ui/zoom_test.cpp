@@ -8,8 +8,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDebug>
 #include <QImage>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -72,13 +74,6 @@ class ZoomTest : public WindowTest, public ::testing::WithParamInterface<int> {
         const int zoom = GetParam();
         return QPointF((x * zoom + zoom / 2.0) / scale, (y * zoom + zoom / 2.0) / scale).toPoint();
     }
-    // The game pixel under a widget point: the device pixel it falls on, over the zoom.
-    QPoint GamePixelUnder(QPoint at) {
-        const qreal scale = view().devicePixelRatioF();
-        const int zoom = GetParam();
-        return QPoint(static_cast<int>(std::floor(at.x() * scale / zoom + 1e-6)),
-                      static_cast<int>(std::floor(at.y() * scale / zoom + 1e-6)));
-    }
 };
 
 TEST_P(ZoomTest, WindowHoldsThePictureAtZoom) {
@@ -135,30 +130,44 @@ TEST_P(ZoomTest, EveryScreenIsTheZoomOnePictureEnlarged) {
     ExpectEnlarged("horse record");
 }
 
-// Moves over the race menu highlight the button they highlight at zoom 1; clicks press
-// the same buttons.
+// A mouse event at a device pixel of the view, as the window system delivers it: in
+// logical coordinates, fractional at a display scale of 1.5. (The offscreen platform's
+// own cursor mixes device and logical coordinates at a display scale, so the tests send
+// the events themselves.)
+void SendMouse(GameView& view, QEvent::Type type, QPoint devicePixel) {
+    const QPointF at = QPointF(devicePixel) / view.devicePixelRatioF();
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, at, view.mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &event);
+}
+
+// Moves over the race menu highlight the button they highlight at zoom 1, from the first
+// and the last device pixel of each game pixel's block; clicks press the same buttons.
 TEST_P(ZoomTest, MouseHitsWhatItHitsAtZoomOne) {
+    const int zoom = GetParam();
     for (int y = 100; y < 330; y += 5) {
         for (int x : {30, 120, 200, 331}) {
-            const QPoint at = At(x, y);
-            const QPoint pixel = GamePixelUnder(at);
-            ASSERT_LE((pixel - QPoint(x, y)).manhattanLength(), 2) << "(" << x << ", " << y << ")";
             ShowScreen(ScreenRaceMenu, 4);
-            window->shell().MouseMove(pixel.x(), pixel.y());
+            window->shell().MouseMove(x, y);
             const int32_t expected = screen().menuCursor;
-            ShowScreen(ScreenRaceMenu, 4);
-            QTest::mouseMove(&view(), at);
-            QCoreApplication::processEvents();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return screen().menuCursor == expected; }, 2000))
-                << "at (" << pixel.x() << ", " << pixel.y() << "): cursor " << screen().menuCursor << ", at zoom 1 "
-                << expected;
+            for (const QPoint corner : {QPoint(0, 0), QPoint(zoom - 1, zoom - 1)}) {
+                ShowScreen(ScreenRaceMenu, 4);
+                SendMouse(view(), QEvent::MouseMove, QPoint(x, y) * zoom + corner);
+                EXPECT_EQ(screen().menuCursor, expected) << "at (" << x << ", " << y << ") + " << corner.x();
+            }
         }
     }
     ShowScreen(ScreenRaceMenu, 4);
+    SendMouse(view(), QEvent::MouseButtonPress, QPoint(200, 135) * zoom);
+    EXPECT_EQ(screen().screenState, ScreenLastWeek1);
+    SendMouse(view(), QEvent::MouseButtonRelease, QPoint(200, 135) * zoom);
+    SendMouse(view(), QEvent::MouseButtonPress, QPoint(3, 350) * zoom + QPoint(zoom - 1, zoom - 1));
+    EXPECT_EQ(screen().screenState, ScreenLastWeek2);
+    // And through the window, as QTest clicks.
+    ShowScreen(ScreenRaceMenu, 4);
     QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, At(200, 135));
     EXPECT_EQ(screen().screenState, ScreenLastWeek1);
-    QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, At(3, 350));
-    EXPECT_EQ(screen().screenState, ScreenLastWeek2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, ZoomTest, ::testing::Values(1, 2, 3, 4));

@@ -70,8 +70,9 @@ void GameDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-int GameDialog::WidenToHold(QWidget* control, const QString& text) {
-    const int needed = WidthToHold(control, text);
+int GameDialog::WidenToHold(QWidget* control, const QStringList& texts) {
+    int needed = 0;
+    for (const QString& text : texts) needed = std::max(needed, WidthToHold(control, text));
     const int growth = std::max(0, needed - control->width());
     if (growth > 0) control->resize(needed, control->height());
     return growth;

@@ -10,13 +10,16 @@
 #include <QDialog>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 
 namespace brn {
 
-// The widest name the game makes: 18 bytes, nine full-width characters.
-inline const QString kWidestName = QStringLiteral("ＷＷＷＷＷＷＷＷＷ");
+// The widest names the game makes, 18 bytes: nine full-width characters, or eighteen
+// half-width ones (at a display scale each rounds up on its own, and eighteen of them can
+// be wider than nine full-width ones). A name mixing both is no wider than the wider of the two.
+inline const QStringList kWidestNames = {QStringLiteral("ＷＷＷＷＷＷＷＷＷ"), QStringLiteral("WWWWWWWWWWWWWWWWWW")};
 
 struct DialogUnits {
     int baseX = 8;
@@ -43,9 +46,9 @@ class GameDialog : public QDialog {
     // (their object name is the id).
     void Place(QWidget* control, int x, int y, int width, int height, int id = 0);
     QLabel* AddLabel(const QString& text, int x, int y, int width, int height, int id = 0);
-    // Widens a list or a field, if need be, so that `text` shows whole in it; returns by
-    // how many pixels it grew.
-    int WidenToHold(QWidget* control, const QString& text);
+    // Widens a list or a field, if need be, so that each of `texts` shows whole in it;
+    // returns by how many pixels it grew.
+    int WidenToHold(QWidget* control, const QStringList& texts);
     // Grows the dialog to hold every control with the template's margin on the right and
     // below.
     void FitControls();

@@ -70,9 +70,12 @@ void GameView::SetFill(bool fill) {
     }
 }
 
+// The device pixels the widget covers, a part-covered one included (the paint device
+// and a grab count it too), so that the picture stands in the middle of what is shown.
 QSize GameView::DeviceSize() const {
     const qreal scale = devicePixelRatioF();
-    return QSize(static_cast<int>(width() * scale), static_cast<int>(height() * scale));
+    return QSize(static_cast<int>(std::ceil(width() * scale - 1e-9)),
+                 static_cast<int>(std::ceil(height() * scale - 1e-9)));
 }
 
 int GameView::shownZoom() const { return fill_ ? LargestPictureZoom(DeviceSize()) : zoom_; }
@@ -111,8 +114,7 @@ void GameView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const qreal scale = devicePixelRatioF();
     painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
-    const QRect device(0, 0, static_cast<int>(std::ceil(width() * scale)),
-                       static_cast<int>(std::ceil(height() * scale)));
+    const QRect device(QPoint(0, 0), DeviceSize());
     if (!place.contains(device)) painter.fillRect(device, Qt::black);
     painter.drawImage(place.topLeft(), enlarged_);
 }
