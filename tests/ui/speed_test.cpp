@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QAction>
 #include <QPushButton>
 #include <QTest>
@@ -51,10 +53,20 @@ class KeysBeforeEveryTick : public QObject {
     int32_t lastTick_ = -1;
 };
 
+// What a ride leaves: the saved game, and the race's own record of the keys' effect.
+struct Ride {
+    Bytes saved;
+    int32_t ticks = 0;
+    int pressed = 0;
+    std::array<int32_t, kMaxRunners> whipCount{};
+    std::array<int32_t, kMaxRunners> finishTick{};
+    std::array<int32_t, kMaxRunners> finishOrder{};
+};
+
 class SpeedTest : public WindowTest {
   protected:
-    // Rides a 1,000 m race from 130 m before the line at a speed; the saved game after it.
-    Bytes RideAtSpeed(int speed) {
+    // Rides a 1,000 m race from 130 m before the line at a speed.
+    Ride RideAtSpeed(int speed) {
         EXPECT_EQ(window->raceTimerInterval(), 100);
         window->findChild<QAction*>(QStringLiteral("speed%1").arg(speed))->trigger();
         EXPECT_EQ(window->raceTimerInterval(), 100 / speed);
@@ -78,22 +90,27 @@ class SpeedTest : public WindowTest {
         window->removeEventFilter(&keys);
         EXPECT_GT(keys.pressed, 10);
         EXPECT_GT(game->race.whipCount[game->race.playerRunner], 0);
-        return EncodeSavedGame(world());
+        const RaceState& race = game->race;
+        return Ride{EncodeSavedGame(world()), race.raceTick,   keys.pressed,
+                    race.whipCount,           race.finishTick, race.finishOrder};
     }
 };
 
 TEST_F(SpeedTest, FourTimesSpeedRidesTheSameRaceAsStandard) {
-    const Bytes standard = RideAtSpeed(1);
-    const int32_t standardTicks = game->race.raceTick;
+    const Ride standard = RideAtSpeed(1);
 
     // A fresh window and game for the second ride.
     window.reset();
     std::filesystem::remove_all(folder);
     SetUp();
     ASSERT_FALSE(HasFatalFailure());
-    const Bytes fast = RideAtSpeed(4);
-    EXPECT_EQ(game->race.raceTick, standardTicks);
-    EXPECT_TRUE(fast == standard) << "the saved games differ";
+    const Ride fast = RideAtSpeed(4);
+    EXPECT_EQ(fast.ticks, standard.ticks);
+    EXPECT_EQ(fast.pressed, standard.pressed);
+    EXPECT_EQ(fast.whipCount, standard.whipCount);
+    EXPECT_EQ(fast.finishTick, standard.finishTick);
+    EXPECT_EQ(fast.finishOrder, standard.finishOrder);
+    EXPECT_TRUE(fast.saved == standard.saved) << "the saved games differ";
     ForgetViewSettings();
 }
 
