@@ -2,7 +2,7 @@
 // zoom-1 picture with every pixel an exact N x N block of device pixels, the mouse hits
 // what it hits at zoom 1, full screen centres the picture on black, and a second start
 // keeps the zoom and the race speed chosen in the first. The program runs these at a
-// display scale of 1, 1.5 and 2.
+// display scale of 1, 1.25, 1.5, 2 and 3.
 
 #include <gtest/gtest.h>
 
