@@ -1,6 +1,7 @@
 // The real program under Xvfb: real X key presses and mouse clicks start a new game,
 // confirm the settings, run a race day and start the race; screenshots of the window
-// show the race card and then the result.
+// show the race card and then the result. BRN_E2E_ZOOM and BRN_E2E_SPEED, when set, start
+// the program with --zoom and --speed; clicks and screenshots then scale with the zoom.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,12 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/qt/qt_canvas.h"
@@ -37,7 +43,14 @@ class EndToEndTest : public ::testing::Test {
         game = MakeShellGame(&folder);
         program.setWorkingDirectory(QString::fromStdString(folder.string()));
         program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(QStringLiteral(BRN_PROGRAM), {});
+        // The program remembers its view in a scratch configuration folder, never the user's.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        program.setProcessEnvironment(environment);
+        QStringList arguments;
+        if (qEnvironmentVariableIsSet("BRN_E2E_ZOOM")) arguments << "--zoom" << QString::number(Zoom());
+        if (qEnvironmentVariableIsSet("BRN_E2E_SPEED")) arguments << "--speed" << qEnvironmentVariable("BRN_E2E_SPEED");
+        program.start(QStringLiteral(BRN_PROGRAM), arguments);
         ASSERT_TRUE(program.waitForStarted());
         window = WaitForWindow(QStringLiteral("^Brenlatto for Windows95"), 30);
         ASSERT_NE(window, 0u) << "the main window did not appear";
@@ -67,12 +80,15 @@ class EndToEndTest : public ::testing::Test {
 
     std::filesystem::path folder;
     std::unique_ptr<Game> game;
+    QTemporaryDir config;
     QProcess program;
     WId window = 0;
 };
 
 TEST_F(EndToEndTest, NewGameRaceCardAndResultByRealKeys) {
-    ChooseFileMenuItem(window, 0);  // New game
+    // New game: the first item of the File menu, at the left end of the menu bar.
+    ClickAt(window, 20, 8);
+    PressKeys(0, {"Down", "Return"});  // the open menu holds the keyboard
     const WId settings = WaitForWindow(QStringLiteral("^ゲーム設定$"), 30);
     ASSERT_NE(settings, 0u) << "New game did not open the settings";
     ClickAt(settings, 124, 50);  // pass mode on: a race without the player runs at once
@@ -102,7 +118,7 @@ TEST_F(EndToEndTest, NewGameRaceCardAndResultByRealKeys) {
     ASSERT_TRUE(raceCard) << "no race card after the race button";
 
     // The race card's cursor stands on the start button. A race the player rides runs on
-    // the 100 ms timer, up to about four minutes for the longest.
+    // the 100 ms timer (25 ms at 4x), up to about four minutes for the longest.
     PressKeys(window, {"i"});
     bool result = false;
     QElapsedTimer clock;

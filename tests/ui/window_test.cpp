@@ -71,8 +71,10 @@ TEST_F(WindowTest, MenuBarHoldsTheGamesCommandsInOrder) {
         {"ファイル", {{"新規ゲーム", 40005}, {"ロード", 40006}, {"", 0}, {"強制終了", 40015}, {"保存終了", 40008}}},
         {"ヘルプ", {{"バージョン情報", 40016}, {"ヘ　ル　プ", 40017}}},
     };
-    const QList<QAction*> popups = window->menuBar()->actions();
-    ASSERT_EQ(popups.size(), 2);
+    // The game's own menus, around the window's 表示 menu (see view_menu_test.cpp).
+    QList<QAction*> popups = window->menuBar()->actions();
+    ASSERT_EQ(popups.size(), 3);
+    EXPECT_EQ(popups.takeAt(1)->text(), QString::fromUtf8("表示"));
     for (int p = 0; p < 2; ++p) {
         EXPECT_EQ(popups[p]->text(), QString::fromUtf8(expected[p].first));
         const QList<QAction*> items = popups[p]->menu()->actions();
@@ -114,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyCase{Qt::Key_K, Qt::NoModifier, 3}, KeyCase{Qt::Key_K, Qt::ShiftModifier, 3},
                       KeyCase{Qt::Key_8, Qt::NoModifier, 1}, KeyCase{Qt::Key_8, Qt::ShiftModifier, 1},
                       KeyCase{Qt::Key_8, Qt::KeypadModifier, 2}, KeyCase{Qt::Key_2, Qt::NoModifier, 2},
-                      KeyCase{Qt::Key_J, Qt::NoModifier, 2}, KeyCase{Qt::Key_Up, Qt::NoModifier, 2},
+                      KeyCase{Qt::Key_J, Qt::NoModifier, 2}, KeyCase{Qt::Key_Up, Qt::NoModifier, 1},
                       KeyCase{Qt::Key_U, Qt::NoModifier, 2}));
 
 struct NativeKeyCase {

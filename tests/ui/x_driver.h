@@ -12,10 +12,17 @@
 #include <QStringList>
 #include <QThread>
 #include <QWindow>
+#include <algorithm>
 
 #include "shell/window.h"
 
 namespace brn::testing {
+
+// The zoom the program was started with (1 without BRN_E2E_ZOOM).
+inline int Zoom() {
+    static const int zoom = std::max(1, qEnvironmentVariableIntValue("BRN_E2E_ZOOM"));
+    return zoom;
+}
 
 // xdotool's answer, without the line end; empty when it failed.
 inline QString Xdotool(const QStringList& arguments) {
@@ -61,21 +68,32 @@ inline void PressKeys(WId window, const QStringList& keys) {
     }
 }
 
-// A synced move waits for the pointer to move, so the pointer first leaves the target: a
-// second click at the same place would otherwise wait for xdotool's time-out.
+// (x, y) in pixels at zoom 1; the window's contents grow with the zoom. A synced move waits
+// for the pointer to move, so the pointer first leaves the target: a second click at the
+// same place would otherwise wait for xdotool's time-out.
 inline void ClickAt(WId window, int x, int y) {
+    x *= Zoom();
+    y *= Zoom();
     Xdotool({"mousemove", "0", "0"});
     Xdotool({"mousemove", "--window", QString::number(window), "--sync", QString::number(x), QString::number(y)});
     Xdotool({"click", "1"});
     QThread::msleep(300);
 }
 
-// The drawing area of the main window: its lowest 374 x 356 pixels, below the menu bar.
+// The drawing area of the main window: its lowest 374 x 356 pixels, below the menu bar,
+// each taken from the top left of its block at a zoom.
 inline QImage DrawingArea(WId window) {
     QThread::msleep(300);  // let the program finish its repaint
     const QImage whole = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
-    return whole.copy(0, whole.height() - kClientHeight, kClientWidth, kClientHeight)
-        .convertToFormat(QImage::Format_RGB32);
+    const int zoom = Zoom();
+    const QImage shown = whole.copy(0, whole.height() - kClientHeight * zoom, kClientWidth * zoom, kClientHeight * zoom)
+                             .convertToFormat(QImage::Format_RGB32);
+    if (zoom == 1) return shown;
+    QImage area(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    for (int y = 0; y < kClientHeight; ++y) {
+        for (int x = 0; x < kClientWidth; ++x) area.setPixel(x, y, shown.pixel(x * zoom, y * zoom));
+    }
+    return area;
 }
 
 // The share of the area's pixels that are those of a screen's plate at the same place.

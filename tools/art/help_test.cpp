@@ -57,7 +57,8 @@ TEST(Help, IndexCoversEveryTopic) {
     const QStringList topics{QStringLiteral("はじめかた"),   QStringLiteral("画面"),   QStringLiteral("キー"),
                              QStringLiteral("乗りかた"),     QStringLiteral("クラス"), QStringLiteral("負担重量"),
                              QStringLiteral("オッズ"),       QStringLiteral("払戻"),   QStringLiteral("パスモード"),
-                             QStringLiteral("ゲームレベル"), QStringLiteral("保存")};
+                             QStringLiteral("ゲームレベル"), QStringLiteral("保存"),   QStringLiteral("全画面表示"),
+                             QStringLiteral("レース速度")};
     for (const QString& topic : topics) EXPECT_TRUE(index.contains(topic)) << qPrintable(topic);
 }
 
@@ -75,6 +76,13 @@ TEST(Help, PagesQuoteTheGamesKeysAndMessages) {
         {"settings.html", "ただいま計算中！！"},
         {"odds.html", "450 円"},
         {"start.html", "新規ゲーム"},
+        {"keys.html", "<span class=\"key\">↑</span></td><td><span class=\"key\">8</span> と同じ"},
+        {"keys.html", "<span class=\"key\">Enter</span>・<span class=\"key\">Space</span>"},
+        {"view.html", "全画面表示"},
+        {"view.html", "<code>--zoom N</code>"},
+        {"view.html", "<code>--speed 1|2|4</code>"},
+        {"view.html", "<code>--fullscreen</code>"},
+        {"view.html", "<span class=\"key\">F11</span>"},
     };
     for (const Quote& q : quotes)
         EXPECT_TRUE(ReadPage(q.page).contains(QString::fromUtf8(q.text))) << q.page << ": " << q.text;

@@ -25,6 +25,8 @@ HorseBrowserDialog::HorseBrowserDialog(const World& world, ScreenContext& screen
     horses_->setSelectionMode(QAbstractItemView::SingleSelection);
     horses_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     horses_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The list holds the longest name whole; OK keeps its place to the list's right.
+    ok->move(ok->x() + WidenToHold(horses_, kWidestNames), ok->y());
     AddLabel(QStringLiteral("競走馬一覧"), 60, 6, 36, 9);
     AddLabel(QStringLiteral("馬齢指定"), 7, 6, 30, 10);
     for (int band = 0; band < kBands; ++band) {

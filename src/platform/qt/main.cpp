@@ -3,57 +3,36 @@
 // the player's own data folder (see game_folders.h).
 
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QDir>
 #include <QIcon>
-#include <cstring>
+#include <cstdio>
 
+#include "platform/qt/command_line.h"
 #include "platform/qt/game_folders.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_canvas.h"
 
-#ifndef BRN_VERSION
-#define BRN_VERSION "0.0.0"
-#endif
-
 namespace {
 
-const QCommandLineOption kGameDirOption(QStringLiteral("game-dir"),
-                                        QStringLiteral("Read the data files from DIR and keep the saved game there."),
-                                        QStringLiteral("DIR"));
-
-void AddOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral("Brenlatto, a horse-racing season game."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(kGameDirOption);
-}
-
-// --help and --version answer on the terminal, without a window or a display.
-bool AsksOnlyForInformation(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"}) {
-            if (std::strcmp(argv[i], option) == 0) return true;
-        }
-    }
-    return false;
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication::setApplicationName(QStringLiteral("brenlatto"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(BRN_VERSION));
-    QCommandLineParser parser;
-    AddOptions(parser);
-    if (AsksOnlyForInformation(argc, argv)) {
-        QCoreApplication terminal(argc, argv);
-        parser.process(terminal);  // prints and exits
-        return 0;
+    // --help and --version answer before the window system starts: they need no display.
+    const brn::CommandLine options = brn::ParseCommandLine(Arguments(argc, argv));
+    if (options.exitCode) {
+        const QByteArray text = options.output.toLocal8Bit();
+        std::fputs(text.constData(), *options.exitCode == 0 ? stdout : stderr);
+        return *options.exitCode;
     }
 
+    // The player's data folder, where an installed game keeps its save, is named after it.
+    QCoreApplication::setApplicationName(QStringLiteral("brenlatto"));
     QApplication app(argc, argv);
-    parser.process(app);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(brn::kAppId));
     QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(brn::kAppId)));
     // Japanese in the menu, the dialogs and the message boxes, also on a machine without
@@ -61,8 +40,8 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(brn::GameFont());
 
     auto game = brn::MakeGame();
-    brn::MainWindow window(*game, brn::ChooseGameFolders(brn::CurrentPlaces(parser.value(kGameDirOption))));
+    brn::MainWindow window(*game, brn::ChooseGameFolders(brn::CurrentPlaces(options.gameDir)));
     if (!window.Start()) return 0;
-    window.show();
+    window.ShowAsChosen(options);
     return app.exec();
 }

@@ -5,26 +5,37 @@
 #include <QBasicTimer>
 #include <QMainWindow>
 #include <QString>
+#include <array>
+
+#include "platform/qt/view_settings.h"
 
 #include "platform/qt/game_folders.h"
 #include "shell/platform.h"
 #include "shell/shell.h"
+
+class QAction;
+class QMenu;
 
 namespace brn {
 
 class GameView;
 class HelpViewer;
 class Sound;
+struct CommandLine;
 
 class MainWindow : public QMainWindow, public Platform {
     Q_OBJECT
 
   public:
+    // The race timer's interval at standard speed.
     static constexpr int kRaceTimerMilliseconds = 100;
 
     // The data folder holds the data files and the start sound, the save folder the saved
     // game; in a game folder they are one.
     MainWindow(Game& game, GameFolders folders, QWidget* parent = nullptr);
+    // A game folder: the data, the start sound and the saved game in one folder.
+    MainWindow(Game& game, const QString& gameFolder, QWidget* parent = nullptr)
+        : MainWindow(game, GameFolders{gameFolder, gameFolder}, parent) {}
     ~MainWindow() override;
 
     // Reads the data files; false when the game cannot start (the player has been told).
@@ -33,6 +44,25 @@ class MainWindow : public QMainWindow, public Platform {
     Shell& shell() { return shell_; }
     GameView& view() { return *view_; }
     bool raceTimerRunning() const { return raceTimer_.isActive(); }
+    int raceTimerInterval() const { return RaceIntervalMilliseconds(speed_); }
+
+    // The view for this run: the player's remembered choices, overridden by the command
+    // line's options (which are not remembered). A zoom too large for the screen gives the
+    // largest that fits and says so on standard error. Then the window is shown.
+    void ShowAsChosen(const CommandLine& options);
+
+    // The 表示 menu's choices; the menu's own items also remember them.
+    void SetZoom(int zoom);
+    void SetFullScreen(bool on);
+    void SetRaceSpeed(int speed);
+    int zoom() const { return zoom_; }
+    int raceSpeed() const { return speed_; }
+    bool fullScreen() const { return fullScreen_; }
+
+    // The window's size, frame included, at a zoom; and the largest zoom whose window
+    // fits within the screen's available area (a share of its height on the first start).
+    QSize WindowSizeAt(int zoom) const;
+    int LargestZoomThatFits(double heightShare = 1.0) const;
 
     MessageAnswer ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
                               MessageIcon icon) override;
@@ -52,6 +82,10 @@ class MainWindow : public QMainWindow, public Platform {
 
   private:
     void BuildMenu();
+    QMenu* BuildViewMenu();
+    // Checks the items that show the current choices and disables the zooms that do not fit.
+    void UpdateViewMenu();
+    void Remember();
 
     GameFolders folders_;
     Shell shell_;
@@ -59,6 +93,14 @@ class MainWindow : public QMainWindow, public Platform {
     HelpViewer* help_ = nullptr;
     Sound* sound_;
     QBasicTimer raceTimer_;
+
+    int zoom_ = 1;
+    int speed_ = 1;
+    bool fullScreen_ = false;
+    ViewSettings remembered_;
+    std::array<QAction*, kMaxZoom> zoomActions_{};
+    std::array<QAction*, 3> speedActions_{};
+    QAction* fullScreenAction_ = nullptr;
 };
 
 }  // namespace brn
