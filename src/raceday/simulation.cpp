@@ -1,5 +1,9 @@
 #include "raceday/simulation.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "raceday/course_layout.h"
 #include "raceday/settlement.h"
 
@@ -25,6 +29,33 @@ constexpr bool WholeMetresAtMost(int32_t d, int32_t m) { return d < (m + 1) * 10
 constexpr bool WholeMetresAtLeast(int32_t d, int32_t m) { return d > (m - 1) * 100; }  // m <= 0
 constexpr bool Level(int32_t d) { return d > -200 && d < 200; }                        // |d / 100| < 2
 
+// Truncating division by the race distance, which is the same for every runner and step:
+// one multiplication by ceil(2^64 / distance) gives the exact quotient of any 32-bit
+// magnitude, where a division instruction would cost tens of cycles per runner.
+class DistanceDivisor {
+  public:
+    explicit DistanceDivisor(int32_t distance)
+        : distance_(distance), reciprocal_(distance > 1 ? UINT64_MAX / static_cast<uint64_t>(distance) + 1 : 0) {}
+
+    int32_t Divide(int32_t n) const {
+        if (reciprocal_ == 0) return n / distance_;
+        const uint32_t magnitude = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
+        const auto quotient = static_cast<uint32_t>((static_cast<unsigned __int128>(reciprocal_) * magnitude) >> 64);
+        return n < 0 ? -static_cast<int32_t>(quotient) : static_cast<int32_t>(quotient);
+    }
+
+  private:
+    int32_t distance_;
+    uint64_t reciprocal_;
+};
+
+// What every stride of a step shares: the race's length and its divisor.
+struct RaceScale {
+    explicit RaceScale(const RaceState& race) : length(race.raceDistance * 100), distance(race.raceDistance) {}
+    int32_t length;  // hundredths of a metre
+    DistanceDivisor distance;
+};
+
 // The ability for the third of the race the runner is in: (distance run) * 3 / length + 1,
 // with the late pace for anything but the first two thirds.
 int32_t PaceFor(const HorseRecord& horse, int32_t run, int32_t length) {
@@ -34,66 +65,112 @@ int32_t PaceFor(const HorseRecord& horse, int32_t run, int32_t length) {
     return horse.paceLate();
 }
 
-void ComputeStride(Game& game, int32_t i) {
-    const World& world = game.world;
+// The stride's random part, a draw times the runner's pace and its jockey's skill,
+// scaled to 1,200 m, plus its rating, less its weight over 54 kg; tenths of the sum.
+int32_t DrawStride(Game& game, const RaceScale& scale, int32_t i) {
+    const RaceState& race = game.race;
+    const RunnerState& runner = race.runners[i];
+    const HorseRecord& horse = game.world.horses[race.field[i].horse];
+    const int32_t ability = PaceFor(horse, runner.position - race.startPosition, scale.length);
+    const int32_t skill = game.world.jockeys[race.field[i].jockey].skill();
+    const auto r = static_cast<uint32_t>(game.random.Next());
+    const auto share = static_cast<int32_t>(r * static_cast<uint32_t>(ability + skill / 6 + 3)) / 10000;
+    return (scale.distance.Divide(share * 1200) + race.raceRating[i] + 54 - runner.weight) / 10;
+}
+
+// A computer jockey picks up the whip more and more often over the last 400 m.
+void ComputerWhip(Game& game, const HorseRecord& horse, int32_t i) {
     RaceState& race = game.race;
-    RunnerState& runner = race.runners[i];
-    const HorseRecord& horse = world.horses[race.field[i].horse];
-    const bool computer = i != race.playerRunner;
-
-    const int32_t ability = PaceFor(horse, runner.position - race.startPosition, race.raceDistance * 100);
-    const int32_t skill = world.jockeys[race.field[i].jockey].skill();
-    const int32_t r = game.random.Next();
-    int32_t stride =
-        ((r * (ability + skill / 6 + 3)) / 10000 * 1200 / race.raceDistance + race.raceRating[i] + 54 - runner.weight) /
-        10;
-
-    // A computer jockey picks up the whip more and more often over the last 400 m.
-    if (computer && race.whipCount[i] < kComputerWhips) {
-        const int32_t w = game.random.Next();
-        if (runner.position > w / 14 + kWhipThreshold[race.whipCount[i]]) {
-            ++race.whipCount[i];
-            race.whipBoost[i] = horse.whipResponse();
-        }
+    if (race.whipCount[i] >= kComputerWhips) return;
+    const int32_t w = game.random.Next();
+    if (race.runners[i].position > w / 14 + kWhipThreshold[race.whipCount[i]]) {
+        ++race.whipCount[i];
+        race.whipBoost[i] = horse.whipResponse();
     }
+}
 
+// Whip boost and surge wear off by one unit a step.
+void WearOff(RaceState& race, int32_t i) {
+    RunnerState& runner = race.runners[i];
     if (race.whipBoost[i] != 0) --race.whipBoost[i];
     if (runner.surge > 0) --runner.surge;
     if (runner.surge < 0) ++runner.surge;
+}
 
-    race.segmentCode = SegmentAt(race, runner.position);
-    const bool bend = IsBend(race.segmentCode);
-
-    // Out wide in a bend the forward types press on and the closers wait.
-    if (computer && bend && runner.lane > 3 && runner.surge == 0) {
-        if (horse.runningStyle() == 0 || horse.runningStyle() == 1) {
-            runner.surge = kSurge;
-            runner.reserve -= 2;
-        } else if (horse.runningStyle() == 2 || horse.runningStyle() == 3) {
-            runner.surge -= kSurge;
-            runner.reserve += 2;
-        }
+// Out wide in a bend the forward types press on and the closers wait.
+void BendTactics(const HorseRecord& horse, RunnerState& runner) {
+    if (runner.lane <= 3 || runner.surge != 0) return;
+    const int32_t style = horse.runningStyle();
+    if (style == 0 || style == 1) {
+        runner.surge = kSurge;
+        runner.reserve -= 2;
+    } else if (style == 2 || style == 3) {
+        runner.surge -= kSurge;
+        runner.reserve += 2;
     }
+}
 
-    // Only the rail keeps the whole stride through a bend.
+// Only the rail keeps the whole stride through a bend; whip, surge, over-whipping and,
+// in the final stretch, the reserve come on top.
+int32_t AdjustStride(const RaceState& race, const HorseRecord& horse, int32_t i, int32_t stride, bool bend) {
+    const RunnerState& runner = race.runners[i];
     if (bend) stride = ((16 - runner.lane) * 1000 / 15000 + 9999) * stride / 10000;
     stride += race.whipBoost[i] + runner.surge;
     if (race.whipCount[i] > horse.whipTolerance()) stride -= race.whipCount[i] - horse.whipTolerance();
     if (runner.position >= kFinalStretch) stride += runner.reserve;
-    race.stepDistance[i] = stride;
+    return stride;
 }
+
+void ComputeStride(Game& game, const RaceScale& scale, int32_t i) {
+    RaceState& race = game.race;
+    RunnerState& runner = race.runners[i];
+    const HorseRecord& horse = game.world.horses[race.field[i].horse];
+    const bool computer = i != race.playerRunner;
+
+    const int32_t stride = DrawStride(game, scale, i);
+    if (computer) ComputerWhip(game, horse, i);
+    WearOff(race, i);
+    race.segmentCode = SegmentAt(race, runner.position);
+    const bool bend = IsBend(race.segmentCode);
+    if (computer && bend) BendTactics(horse, runner);
+    race.stepDistance[i] = AdjustStride(race, horse, i, stride, bend);
+}
+
+// The runners of each lane, one bit per runner. Computer runners keep to lanes 1 to 16
+// and the player to lanes 1 to 12, so the lanes on either side of a runner are in the
+// table too.
+class LaneTable {
+  public:
+    explicit LaneTable(const RaceState& race) {
+        for (int32_t i = 0; i < race.fieldSize; ++i) {
+            if (InTable(race.runners[i].lane)) runners_[race.runners[i].lane] |= 1u << i;
+        }
+    }
+
+    uint32_t RunnersIn(int32_t lane) const { return InTable(lane) ? runners_[lane] : 0u; }
+
+    void Move(int32_t i, int32_t from, int32_t to) {
+        runners_[from] &= ~(1u << i);
+        runners_[to] |= 1u << i;
+    }
+
+  private:
+    static constexpr int32_t kSlots = kMaxComputerLane + 2;
+    static bool InTable(int32_t lane) { return lane >= 0 && lane < kSlots; }
+    std::array<uint32_t, kSlots> runners_{};
+};
 
 // Where each runner ends the step if nothing holds it back.
 int32_t StepEnd(const RaceState& race, int32_t k) { return race.runners[k].position + race.stepDistance[k]; }
 
 // A computer runner level with the followed runner keeps a wider gap to the one ahead.
-bool NearReference(const RaceState& race, int32_t k) {
-    return WholeMetresZero(StepEnd(race, race.followedRunner()) - StepEnd(race, k));
+bool KeepsWideGap(const RaceState& race, int32_t k) {
+    return k != race.playerRunner && WholeMetresZero(StepEnd(race, race.followedRunner()) - StepEnd(race, k));
 }
 
-// The runner behind ends the step 1.01 m behind the one ahead, 2.01 m when it is a
-// computer runner near the reference; a computer runner checked this way also loses 74
-// more and stores the effort as reserve.
+// The runner behind ends the step 1.01 m behind the one ahead, 2.01 m when it keeps the
+// wide gap; a computer runner checked this way also loses 74 more and stores the effort
+// as reserve.
 void HoldBack(RaceState& race, int32_t behind, int32_t ahead, bool wideGap) {
     const bool computer = behind != race.playerRunner;
     race.stepDistance[behind] =
@@ -105,77 +182,104 @@ void HoldBack(RaceState& race, int32_t behind, int32_t ahead, bool wideGap) {
     race.runners[behind].blockedBy = ahead;
 }
 
-bool HoldPass(RaceState& race) {
+// Runners i < j in one lane: the one that would close up on the other is held behind it.
+bool HoldPair(RaceState& race, int32_t i, int32_t j, bool wideI) {
+    const int32_t now = race.runners[j].position - race.runners[i].position;
+    const int32_t next = StepEnd(race, j) - StepEnd(race, i);
+    if (WholeMetresPositive(now) && WholeMetresAtMost(next, wideI ? 1 : 0)) {
+        HoldBack(race, i, j, wideI);
+        return true;
+    }
+    if (!WholeMetresNegative(now)) return false;
+    const bool wideJ = KeepsWideGap(race, j);
+    if (!WholeMetresAtLeast(next, wideJ ? -1 : 0)) return false;
+    HoldBack(race, j, i, wideJ);
+    return true;
+}
+
+// One pass over every pair of runners that share a lane, in index order; whether it held
+// any runner back.
+bool HoldPass(RaceState& race, const LaneTable& lanes) {
     bool changed = false;
     for (int32_t i = 0; i < race.fieldSize; ++i) {
-        const bool wideI = i != race.playerRunner && NearReference(race, i);
-        for (int32_t j = i + 1; j < race.fieldSize; ++j) {
-            if (race.runners[j].lane != race.runners[i].lane) continue;
-            const int32_t now = race.runners[j].position - race.runners[i].position;
-            const int32_t next = StepEnd(race, j) - StepEnd(race, i);
-            if (WholeMetresPositive(now) && WholeMetresAtMost(next, wideI ? 1 : 0)) {
-                HoldBack(race, i, j, wideI);
-                changed = true;
-                continue;
-            }
-            const bool wideJ = j != race.playerRunner && NearReference(race, j);
-            if (WholeMetresNegative(now) && WholeMetresAtLeast(next, wideJ ? -1 : 0)) {
-                HoldBack(race, j, i, wideJ);
-                changed = true;
-            }
-        }
+        uint32_t later = lanes.RunnersIn(race.runners[i].lane) >> (i + 1) << (i + 1);
+        if (later == 0) continue;
+        const bool wideI = KeepsWideGap(race, i);
+        for (; later != 0; later &= later - 1) changed |= HoldPair(race, i, std::countr_zero(later), wideI);
     }
     return changed;
 }
 
-// Computer jockeys look for the rail early on; over the last 400 m they pull out round
-// the runner in front.
-void ChangeLane(RaceState& race, int32_t i) {
-    RunnerState& runner = race.runners[i];
-    bool insideTaken = false;
-    bool outsideTaken = false;
-    bool runnerAhead = false;
-    for (int32_t j = 0; j < race.fieldSize; ++j) {
-        if (j == i) continue;
-        const RunnerState& other = race.runners[j];
-        if (Level(other.position - runner.position)) {
-            if (runner.lane == other.lane + 1) {
-                insideTaken = true;
-            } else if (runner.lane == other.lane - 1) {
-                outsideTaken = true;
-            }
-        }
-        if (other.lane == runner.lane && runner.position < other.position) runnerAhead = true;
+// Passes over the pairs until a pass holds nobody back: a runner held back may in turn
+// hold back the one behind it.
+void HoldBackClosingRunners(RaceState& race, const LaneTable& lanes) {
+    for (int32_t i = 0; i < race.fieldSize; ++i) race.runners[i].blockedBy = kNotBlocked;
+    while (HoldPass(race, lanes)) {}
+}
+
+void MoveRunners(RaceState& race) {
+    for (int32_t i = 0; i < race.fieldSize; ++i) race.runners[i].position += race.stepDistance[i];
+}
+
+// Whether one of `others` is level with the position (within 2 m either way).
+bool AnyLevel(const RaceState& race, uint32_t others, int32_t position) {
+    for (; others != 0; others &= others - 1) {
+        if (Level(race.runners[std::countr_zero(others)].position - position)) return true;
     }
+    return false;
+}
+
+// Whether one of `others` is ahead of the position.
+bool AnyAhead(const RaceState& race, uint32_t others, int32_t position) {
+    for (; others != 0; others &= others - 1) {
+        if (race.runners[std::countr_zero(others)].position > position) return true;
+    }
+    return false;
+}
+
+// Computer jockeys look for the rail early on and pull out when held back with the inside
+// taken; over the last 400 m they pull out round a runner ahead in their lane, or in when
+// the outside is taken.
+int32_t NextLane(const RaceState& race, const LaneTable& lanes, int32_t i) {
+    const RunnerState& runner = race.runners[i];
+    const int32_t lane = runner.lane;
+    const auto taken = [&](int32_t side) { return AnyLevel(race, lanes.RunnersIn(side), runner.position); };
     if (runner.position <= kLastFourHundred) {
-        if (!insideTaken && runner.lane > 1) {
-            --runner.lane;
-        } else if (runner.blockedBy != kNotBlocked && !outsideTaken && runner.lane < kMaxComputerLane) {
-            ++runner.lane;
-        }
-    } else if (runnerAhead) {
-        if (!outsideTaken && runner.lane < kMaxComputerLane) {
-            ++runner.lane;
-        } else if (outsideTaken && !insideTaken && runner.lane > 1) {
-            --runner.lane;
-        }
+        if (lane > 1 && !taken(lane - 1)) return lane - 1;
+        if (runner.blockedBy != kNotBlocked && lane < kMaxComputerLane && !taken(lane + 1)) return lane + 1;
+        return lane;
+    }
+    if (!AnyAhead(race, lanes.RunnersIn(lane), runner.position)) return lane;
+    const bool outsideTaken = taken(lane + 1);
+    if (!outsideTaken && lane < kMaxComputerLane) return lane + 1;
+    if (outsideTaken && lane > 1 && !taken(lane - 1)) return lane - 1;
+    return lane;
+}
+
+// In index order, so each runner sees the lanes the earlier ones have just taken.
+void ChangeLanes(RaceState& race, LaneTable& lanes) {
+    for (int32_t i = 0; i < race.fieldSize; ++i) {
+        if (i == race.playerRunner) continue;
+        RunnerState& runner = race.runners[i];
+        const int32_t lane = NextLane(race, lanes, i);
+        if (lane == runner.lane) continue;
+        lanes.Move(i, runner.lane, lane);
+        runner.lane = lane;
     }
 }
 
 }  // namespace
 
+// A step: every runner's stride, the runners held back behind the ones they close up
+// on, the moves, and the computer jockeys' lane changes.
 void StepRace(Game& game) {
     RaceState& race = game.race;
-    for (int32_t i = 0; i < race.fieldSize; ++i) ComputeStride(game, i);
-
-    for (int32_t i = 0; i < race.fieldSize; ++i) race.runners[i].blockedBy = kNotBlocked;
-    while (HoldPass(race)) {}
-
-    for (int32_t i = 0; i < race.fieldSize; ++i) race.runners[i].position += race.stepDistance[i];
-
-    for (int32_t i = 0; i < race.fieldSize; ++i) {
-        if (i != race.playerRunner) ChangeLane(race, i);
-    }
+    const RaceScale scale(race);
+    for (int32_t i = 0; i < race.fieldSize; ++i) ComputeStride(game, scale, i);
+    LaneTable lanes(race);
+    HoldBackClosingRunners(race, lanes);
+    MoveRunners(race);
+    ChangeLanes(race, lanes);
 }
 
 void CheckFinish(Game& game) {
