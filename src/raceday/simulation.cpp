@@ -22,12 +22,11 @@ constexpr int32_t kPlayerWhips = 15;
 
 // Differences of positions are hundredths of a metre; the rules look at whole metres,
 // truncated toward zero. These compare the difference directly instead of dividing.
-constexpr bool WholeMetresZero(int32_t d) { return d > -100 && d < 100; }              // d / 100 == 0
-constexpr bool WholeMetresPositive(int32_t d) { return d >= 100; }                     // d / 100 > 0
-constexpr bool WholeMetresNegative(int32_t d) { return d <= -100; }                    // d / 100 < 0
-constexpr bool WholeMetresAtMost(int32_t d, int32_t m) { return d < (m + 1) * 100; }   // m >= 0
-constexpr bool WholeMetresAtLeast(int32_t d, int32_t m) { return d > (m - 1) * 100; }  // m <= 0
-constexpr bool Level(int32_t d) { return d > -200 && d < 200; }                        // |d / 100| < 2
+constexpr bool WholeMetresZero(int32_t d) { return d > -100 && d < 100; }             // d / 100 == 0
+constexpr bool WholeMetresPositive(int32_t d) { return d >= 100; }                    // d / 100 > 0
+constexpr bool WholeMetresNegative(int32_t d) { return d <= -100; }                   // d / 100 < 0
+constexpr bool WholeMetresAtMost(int32_t d, int32_t m) { return d < (m + 1) * 100; }  // m >= 0
+constexpr bool Level(int32_t d) { return d > -200 && d < 200; }                       // |d / 100| < 2
 
 // Truncating division by the race distance, which is the same for every runner and step:
 // one multiplication by ceil(2^64 / distance) gives the exact quotient of any 32-bit
@@ -160,65 +159,85 @@ class LaneTable {
     std::array<uint32_t, kSlots> runners_{};
 };
 
-// Where each runner ends the step if nothing holds it back.
-int32_t StepEnd(const RaceState& race, int32_t k) { return race.runners[k].position + race.stepDistance[k]; }
-
-// A computer runner level with the followed runner keeps a wider gap to the one ahead.
-bool KeepsWideGap(const RaceState& race, int32_t k) {
-    return k != race.playerRunner && WholeMetresZero(StepEnd(race, race.followedRunner()) - StepEnd(race, k));
-}
-
-// The runner behind ends the step 1.01 m behind the one ahead, 2.01 m when it keeps the
-// wide gap; a computer runner checked this way also loses 74 more and stores the effort
-// as reserve.
-void HoldBack(RaceState& race, int32_t behind, int32_t ahead, bool wideGap) {
-    const bool computer = behind != race.playerRunner;
-    race.stepDistance[behind] =
-        race.runners[ahead].position - race.runners[behind].position + race.stepDistance[ahead] - (wideGap ? 201 : 101);
-    if (computer) {
-        race.stepDistance[behind] -= 74;
-        ++race.runners[behind].reserve;
+// Holding back the runners that would close up on the one ahead in their lane. The
+// positions and the step's ends are kept in compact arrays while the passes run, and each
+// runner knows the later runners of its lane, the only ones it is compared with.
+class HoldBacks {
+  public:
+    HoldBacks(RaceState& race, const LaneTable& lanes) : race_(race) {
+        for (int32_t i = 0; i < race.fieldSize; ++i) {
+            RunnerState& runner = race.runners[i];
+            runner.blockedBy = kNotBlocked;
+            position_[i] = runner.position;
+            end_[i] = runner.position + race.stepDistance[i];
+            later_[i] = lanes.RunnersIn(runner.lane) >> (i + 1) << (i + 1);
+            if (later_[i] != 0) withLater_ |= 1u << i;
+        }
     }
-    race.runners[behind].blockedBy = ahead;
-}
 
-// Runners i < j in one lane: the one that would close up on the other is held behind it.
-bool HoldPair(RaceState& race, int32_t i, int32_t j, bool wideI) {
-    const int32_t now = race.runners[j].position - race.runners[i].position;
-    const int32_t next = StepEnd(race, j) - StepEnd(race, i);
-    if (WholeMetresPositive(now) && WholeMetresAtMost(next, wideI ? 1 : 0)) {
-        HoldBack(race, i, j, wideI);
+    // One pass over every pair that shares a lane, in index order; whether it held any
+    // runner back. A runner judges its own wide gap once, before its pairs.
+    bool Pass() {
+        bool changed = false;
+        for (uint32_t first = withLater_; first != 0; first &= first - 1) {
+            const int32_t i = std::countr_zero(first);
+            const bool wideI = KeepsWideGap(i);
+            for (uint32_t later = later_[i]; later != 0; later &= later - 1)
+                changed |= Pair(i, std::countr_zero(later), wideI);
+        }
+        return changed;
+    }
+
+    // Every runner moves to its end of the step.
+    void Move() {
+        for (int32_t i = 0; i < race_.fieldSize; ++i) race_.runners[i].position = end_[i];
+    }
+
+  private:
+    // Runners i < j of one lane: the one behind, if it would end the step too close to the
+    // other, is held back. Runners that start the step level hold nobody back.
+    bool Pair(int32_t i, int32_t j, bool wideI) {
+        const int32_t now = position_[j] - position_[i];
+        if (WholeMetresPositive(now)) return TryHold(i, j, wideI);
+        if (!WholeMetresNegative(now) || !WholeMetresAtMost(end_[i] - end_[j], 1)) return false;
+        return TryHold(j, i, KeepsWideGap(j));
+    }
+
+    bool TryHold(int32_t behind, int32_t ahead, bool wideGap) {
+        if (!WholeMetresAtMost(end_[ahead] - end_[behind], wideGap ? 1 : 0)) return false;
+        Hold(behind, ahead, wideGap);
         return true;
     }
-    if (!WholeMetresNegative(now)) return false;
-    const bool wideJ = KeepsWideGap(race, j);
-    if (!WholeMetresAtLeast(next, wideJ ? -1 : 0)) return false;
-    HoldBack(race, j, i, wideJ);
-    return true;
-}
 
-// One pass over every pair of runners that share a lane, in index order; whether it held
-// any runner back.
-bool HoldPass(RaceState& race, const LaneTable& lanes) {
-    bool changed = false;
-    for (int32_t i = 0; i < race.fieldSize; ++i) {
-        uint32_t later = lanes.RunnersIn(race.runners[i].lane) >> (i + 1) << (i + 1);
-        if (later == 0) continue;
-        const bool wideI = KeepsWideGap(race, i);
-        for (; later != 0; later &= later - 1) changed |= HoldPair(race, i, std::countr_zero(later), wideI);
+    // A computer runner level with the followed runner keeps a wider gap to the one ahead.
+    bool KeepsWideGap(int32_t k) const {
+        return k != race_.playerRunner && WholeMetresZero(end_[race_.followedRunner()] - end_[k]);
     }
-    return changed;
-}
 
-// Passes over the pairs until a pass holds nobody back: a runner held back may in turn
-// hold back the one behind it.
-void HoldBackClosingRunners(RaceState& race, const LaneTable& lanes) {
-    for (int32_t i = 0; i < race.fieldSize; ++i) race.runners[i].blockedBy = kNotBlocked;
-    while (HoldPass(race, lanes)) {}
-}
+    // The runner behind ends the step 1.01 m behind the one ahead, 2.01 m when it keeps
+    // the wide gap; a computer runner checked this way also loses 74 more and stores the
+    // effort as reserve.
+    void Hold(int32_t behind, int32_t ahead, bool wideGap) {
+        const bool computer = behind != race_.playerRunner;
+        end_[behind] = end_[ahead] - (wideGap ? 201 : 101) - (computer ? 74 : 0);
+        race_.stepDistance[behind] = end_[behind] - position_[behind];
+        if (computer) ++race_.runners[behind].reserve;
+        race_.runners[behind].blockedBy = ahead;
+    }
 
-void MoveRunners(RaceState& race) {
-    for (int32_t i = 0; i < race.fieldSize; ++i) race.runners[i].position += race.stepDistance[i];
+    RaceState& race_;
+    std::array<int32_t, kMaxRunners> position_{};
+    std::array<int32_t, kMaxRunners> end_{};
+    std::array<uint32_t, kMaxRunners> later_{};  // the later runners of the same lane
+    uint32_t withLater_ = 0;                     // the runners that have any
+};
+
+// Passes over the pairs until a pass holds nobody back (a runner held back may in turn
+// hold back the one behind it), then every runner moves to its end of the step.
+void HoldBackAndMove(RaceState& race, const LaneTable& lanes) {
+    HoldBacks holds(race, lanes);
+    while (holds.Pass()) {}
+    holds.Move();
 }
 
 // Whether one of `others` is level with the position (within 2 m either way).
@@ -277,8 +296,7 @@ void StepRace(Game& game) {
     const RaceScale scale(race);
     for (int32_t i = 0; i < race.fieldSize; ++i) ComputeStride(game, scale, i);
     LaneTable lanes(race);
-    HoldBackClosingRunners(race, lanes);
-    MoveRunners(race);
+    HoldBackAndMove(race, lanes);
     ChangeLanes(race, lanes);
 }
 

@@ -1,5 +1,6 @@
 // The saved game, brnv4.sv.
 
+#include <cassert>
 #include <memory>
 #include <string>
 
@@ -12,12 +13,12 @@
 namespace brn {
 
 Bytes EncodeSavedGame(const World& world) {
-    Bytes bytes;
-    bytes.reserve(kSaveFileSize);
+    Bytes bytes(kSaveFileSize);
     ByteWriter writer(bytes);
     writer.Word(kSaveFormatTag);
     writer.Word(world.dataVersion);
     SavedGameBody(writer, world);
+    assert(writer.Position() == kSaveFileSize);
     return bytes;
 }
 

@@ -51,43 +51,6 @@ inline bool SameExceptIgnored(std::span<const uint8_t> input, const Bytes& writt
     return true;
 }
 
-inline void CheckDataFile(Target target, std::span<const uint8_t> input) {
-    DecodeFn decode = target == Target::JockeyFile ? DecodeJockeyFile
-                      : target == Target::RaceFile ? DecodeRaceFile
-                                                   : DecodeBloodlineFile;
-    EncodeFn encode = target == Target::JockeyFile ? EncodeJockeyFile
-                      : target == Target::RaceFile ? EncodeRaceFile
-                                                   : EncodeBloodlineFile;
-    auto world = std::make_unique<World>();
-    Bytes empty = encode(*world);
-    if (!decode(input, *world, nullptr)) {
-        Require(encode(*world) == empty, "a refused data file changed the world");
-        return;
-    }
-    Bytes written = encode(*world);
-    Require(SameExceptIgnored(input, written, target), "an accepted data file writes back other bytes");
-    auto again = std::make_unique<World>();
-    Require(decode(written, *again, nullptr), "a written data file is refused");
-}
-
-// The saved game is read against the static data of the game folder.
-inline void CheckSavedGame(const World& staticWorld, std::span<const uint8_t> input) {
-    auto world = std::make_unique<World>(staticWorld);
-    Bytes before = EncodeSavedGame(*world);
-    FileFault fault = DecodeSavedGame(input, *world, nullptr);
-    if (fault != FileFault::None) {
-        Require(EncodeSavedGame(*world) == before, "a refused saved game changed the world");
-        return;
-    }
-    Bytes written = EncodeSavedGame(*world);
-    // The format tag is written as 40 whatever was read.
-    Require(written.size() == input.size(), "an accepted saved game has another length");
-    for (std::size_t i = 4; i < written.size(); ++i)
-        Require(written[i] == input[i], "an accepted saved game writes back other bytes");
-    auto again = std::make_unique<World>(staticWorld);
-    Require(DecodeSavedGame(written, *again, nullptr) == FileFault::None, "a written saved game is refused");
-}
-
 // Pads with zeros or cuts the input to the saved game's length, so that mutations reach
 // the checks of the values instead of stopping at the length.
 inline Bytes ToSaveLength(std::span<const uint8_t> input) {
@@ -96,18 +59,76 @@ inline Bytes ToSaveLength(std::span<const uint8_t> input) {
     return bytes;
 }
 
-inline void CheckInput(Target target, const World& staticWorld, std::span<const uint8_t> input) {
-    switch (target) {
-        case Target::SavedGame:
-            CheckSavedGame(staticWorld, input);
-            break;
-        case Target::SavedGameExact:
-            CheckSavedGame(staticWorld, ToSaveLength(input));
-            break;
-        default:
-            CheckDataFile(target, input);
-            break;
+// Checks inputs against the game's static data. What every input is compared with (the
+// files an empty world writes, the saved game of the static world) is made once, and the
+// worlds an input is read into are reused from input to input: a fuzzer runs thousands of
+// inputs a second, and fresh 200 kB worlds for each would cost more than the checks.
+class ReaderChecks {
+  public:
+    explicit ReaderChecks(const World& staticWorld)
+        : staticWorld_(std::make_unique<World>(staticWorld)),
+          emptyWorld_(std::make_unique<World>()),
+          world_(std::make_unique<World>()),
+          again_(std::make_unique<World>()),
+          staticSave_(EncodeSavedGame(staticWorld)) {}
+
+    void Check(Target target, std::span<const uint8_t> input) {
+        switch (target) {
+            case Target::SavedGame:
+                CheckSavedGame(input);
+                break;
+            case Target::SavedGameExact:
+                CheckSavedGame(ToSaveLength(input));
+                break;
+            default:
+                CheckDataFile(target, input);
+                break;
+        }
     }
-}
+
+  private:
+    void CheckDataFile(Target target, std::span<const uint8_t> input) {
+        DecodeFn decode = target == Target::JockeyFile ? DecodeJockeyFile
+                          : target == Target::RaceFile ? DecodeRaceFile
+                                                       : DecodeBloodlineFile;
+        EncodeFn encode = target == Target::JockeyFile ? EncodeJockeyFile
+                          : target == Target::RaceFile ? EncodeRaceFile
+                                                       : EncodeBloodlineFile;
+        World& world = *world_;
+        world = *emptyWorld_;
+        if (!decode(input, world, nullptr)) {
+            Require(encode(world) == encode(*emptyWorld_), "a refused data file changed the world");
+            return;
+        }
+        Bytes written = encode(world);
+        Require(SameExceptIgnored(input, written, target), "an accepted data file writes back other bytes");
+        *again_ = *emptyWorld_;
+        Require(decode(written, *again_, nullptr), "a written data file is refused");
+    }
+
+    // The saved game is read against the static data of the game folder.
+    void CheckSavedGame(std::span<const uint8_t> input) {
+        World& world = *world_;
+        world = *staticWorld_;
+        FileFault fault = DecodeSavedGame(input, world, nullptr);
+        if (fault != FileFault::None) {
+            Require(EncodeSavedGame(world) == staticSave_, "a refused saved game changed the world");
+            return;
+        }
+        Bytes written = EncodeSavedGame(world);
+        // The format tag is written as 40 whatever was read.
+        Require(written.size() == input.size(), "an accepted saved game has another length");
+        for (std::size_t i = 4; i < written.size(); ++i)
+            Require(written[i] == input[i], "an accepted saved game writes back other bytes");
+        *again_ = *staticWorld_;
+        Require(DecodeSavedGame(written, *again_, nullptr) == FileFault::None, "a written saved game is refused");
+    }
+
+    std::unique_ptr<World> staticWorld_;
+    std::unique_ptr<World> emptyWorld_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<World> again_;
+    Bytes staticSave_;
+};
 
 }  // namespace brn::fuzz
