@@ -4,6 +4,7 @@
 // reading and the writing of a file can never disagree.
 
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +25,10 @@ class ByteWriter {
     template <std::size_t N>
     void Words(const std::array<int32_t, N>& words) {
         uint8_t* b = Take(4 * N);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(b, words.data(), 4 * N);  // the file's own byte order: one copy
+            return;
+        }
         for (int32_t w : words) {
             Put(b, w);
             b += 4;
@@ -79,11 +84,15 @@ class ByteReader {
             return;
         }
         const uint8_t* b = bytes_.data() + position_;
+        position_ += 4 * N;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(words.data(), b, 4 * N);  // the file's own byte order: one copy
+            return;
+        }
         for (int32_t& w : words) {
             w = Get(b);
             b += 4;
         }
-        position_ += 4 * N;
     }
     template <std::size_t N>
     void Field(TextField<N>& field) {

@@ -3,6 +3,7 @@
 // by the unit test that replays every input the fuzzers ever found: no crash, a refused
 // file leaves the world as it was, and an accepted file writes back to the same bytes.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -51,14 +52,6 @@ inline bool SameExceptIgnored(std::span<const uint8_t> input, const Bytes& writt
     return true;
 }
 
-// Pads with zeros or cuts the input to the saved game's length, so that mutations reach
-// the checks of the values instead of stopping at the length.
-inline Bytes ToSaveLength(std::span<const uint8_t> input) {
-    Bytes bytes(input.begin(), input.end());
-    bytes.resize(kSaveFileSize, 0);
-    return bytes;
-}
-
 // Checks inputs against the game's static data. What every input is compared with (the
 // files an empty world writes, the saved game of the static world) is made once, and the
 // worlds an input is read into are reused from input to input: a fuzzer runs thousands of
@@ -87,6 +80,15 @@ class ReaderChecks {
     }
 
   private:
+    // Pads with zeros or cuts the input to the saved game's length, so that mutations
+    // reach the checks of the values instead of stopping at the length.
+    std::span<const uint8_t> ToSaveLength(std::span<const uint8_t> input) {
+        const std::size_t kept = std::min(input.size(), kSaveFileSize);
+        padded_.assign(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(kept));
+        padded_.resize(kSaveFileSize, 0);
+        return padded_;
+    }
+
     void CheckDataFile(Target target, std::span<const uint8_t> input) {
         DecodeFn decode = target == Target::JockeyFile ? DecodeJockeyFile
                           : target == Target::RaceFile ? DecodeRaceFile
@@ -111,17 +113,17 @@ class ReaderChecks {
         World& world = *world_;
         world = *staticWorld_;
         FileFault fault = DecodeSavedGame(input, world, nullptr);
+        EncodeSavedGame(world, written_);
         if (fault != FileFault::None) {
-            Require(EncodeSavedGame(world) == staticSave_, "a refused saved game changed the world");
+            Require(written_ == staticSave_, "a refused saved game changed the world");
             return;
         }
-        Bytes written = EncodeSavedGame(world);
         // The format tag is written as 40 whatever was read.
-        Require(written.size() == input.size(), "an accepted saved game has another length");
-        for (std::size_t i = 4; i < written.size(); ++i)
-            Require(written[i] == input[i], "an accepted saved game writes back other bytes");
+        Require(written_.size() == input.size(), "an accepted saved game has another length");
+        Require(std::equal(written_.begin() + 4, written_.end(), input.begin() + 4),
+                "an accepted saved game writes back other bytes");
         *again_ = *staticWorld_;
-        Require(DecodeSavedGame(written, *again_, nullptr) == FileFault::None, "a written saved game is refused");
+        Require(DecodeSavedGame(written_, *again_, nullptr) == FileFault::None, "a written saved game is refused");
     }
 
     std::unique_ptr<World> staticWorld_;
@@ -129,6 +131,8 @@ class ReaderChecks {
     std::unique_ptr<World> world_;
     std::unique_ptr<World> again_;
     Bytes staticSave_;
+    Bytes written_;  // what the world read from an input writes back
+    Bytes padded_;   // an input brought to the saved game's length
 };
 
 }  // namespace brn::fuzz
