@@ -28,6 +28,18 @@ constexpr bool WholeMetresNegative(int32_t d) { return d <= -100; }             
 constexpr bool WholeMetresAtMost(int32_t d, int32_t m) { return d < (m + 1) * 100; }  // m >= 0
 constexpr bool Level(int32_t d) { return d > -200 && d < 200; }                       // |d / 100| < 2
 
+// Truncating divisions by constants. The values are almost always positive, and the
+// unsigned quotient is cheaper than the signed one.
+constexpr int32_t TruncatingDivide(int32_t n, uint32_t d) {
+    return n >= 0 ? static_cast<int32_t>(static_cast<uint32_t>(n) / d) : n / static_cast<int32_t>(d);
+}
+constexpr int32_t Sixths(int32_t n) { return TruncatingDivide(n, 6); }
+// n / (10 * scale)
+template <int32_t kScale>
+constexpr int32_t Tenths(int32_t n) {
+    return TruncatingDivide(n, 10 * kScale);
+}
+
 // Truncating division by the race distance, which is the same for every runner and step:
 // one multiplication by ceil(2^64 / distance) gives the exact quotient of any 32-bit
 // magnitude, where a division instruction would cost tens of cycles per runner.
@@ -38,12 +50,15 @@ class DistanceDivisor {
 
     int32_t Divide(int32_t n) const {
         if (reciprocal_ == 0) return n / distance_;
-        const uint32_t magnitude = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
-        const auto quotient = static_cast<uint32_t>((static_cast<unsigned __int128>(reciprocal_) * magnitude) >> 64);
-        return n < 0 ? -static_cast<int32_t>(quotient) : static_cast<int32_t>(quotient);
+        if (n >= 0) return static_cast<int32_t>(Quotient(static_cast<uint32_t>(n)));
+        return -static_cast<int32_t>(Quotient(0u - static_cast<uint32_t>(n)));
     }
 
   private:
+    uint32_t Quotient(uint32_t magnitude) const {
+        return static_cast<uint32_t>((static_cast<unsigned __int128>(reciprocal_) * magnitude) >> 64);
+    }
+
     int32_t distance_;
     uint64_t reciprocal_;
 };
@@ -53,6 +68,14 @@ struct RaceScale {
     explicit RaceScale(const RaceState& race) : length(race.raceDistance * 100), distance(race.raceDistance) {}
     int32_t length;  // hundredths of a metre
     DistanceDivisor distance;
+};
+
+// What the strides of a step read and draw from.
+struct Strides {
+    const World& world;
+    RaceState& race;
+    GameRandom& random;
+    RaceScale scale;
 };
 
 // The ability for the third of the race the runner is in: (distance run) * 3 / length + 1,
@@ -66,23 +89,23 @@ int32_t PaceFor(const HorseRecord& horse, int32_t run, int32_t length) {
 
 // The stride's random part, a draw times the runner's pace and its jockey's skill,
 // scaled to 1,200 m, plus its rating, less its weight over 54 kg; tenths of the sum.
-int32_t DrawStride(Game& game, const RaceScale& scale, int32_t i) {
-    const RaceState& race = game.race;
+int32_t DrawStride(const Strides& in, int32_t i) {
+    const RaceState& race = in.race;
     const RunnerState& runner = race.runners[i];
-    const HorseRecord& horse = game.world.horses[race.field[i].horse];
-    const int32_t ability = PaceFor(horse, runner.position - race.startPosition, scale.length);
-    const int32_t skill = game.world.jockeys[race.field[i].jockey].skill();
-    const auto r = static_cast<uint32_t>(game.random.Next());
-    const auto share = static_cast<int32_t>(r * static_cast<uint32_t>(ability + skill / 6 + 3)) / 10000;
-    return (scale.distance.Divide(share * 1200) + race.raceRating[i] + 54 - runner.weight) / 10;
+    const HorseRecord& horse = in.world.horses[race.field[i].horse];
+    const int32_t ability = PaceFor(horse, runner.position - race.startPosition, in.scale.length);
+    const int32_t skill = in.world.jockeys[race.field[i].jockey].skill();
+    const auto r = static_cast<uint32_t>(in.random.Next());
+    const auto share = Tenths<1000>(static_cast<int32_t>(r * static_cast<uint32_t>(ability + Sixths(skill) + 3)));
+    return Tenths<1>(in.scale.distance.Divide(share * 1200) + race.raceRating[i] + 54 - runner.weight);
 }
 
 // A computer jockey picks up the whip more and more often over the last 400 m.
-void ComputerWhip(Game& game, const HorseRecord& horse, int32_t i) {
-    RaceState& race = game.race;
+void ComputerWhip(const Strides& in, const HorseRecord& horse, int32_t i) {
+    RaceState& race = in.race;
     if (race.whipCount[i] >= kComputerWhips) return;
-    const int32_t w = game.random.Next();
-    if (race.runners[i].position > w / 14 + kWhipThreshold[race.whipCount[i]]) {
+    const auto w = static_cast<uint32_t>(in.random.Next());  // 0 to 32767
+    if (race.runners[i].position > static_cast<int32_t>(w / 14) + kWhipThreshold[race.whipCount[i]]) {
         ++race.whipCount[i];
         race.whipBoost[i] = horse.whipResponse();
     }
@@ -120,14 +143,14 @@ int32_t AdjustStride(const RaceState& race, const HorseRecord& horse, int32_t i,
     return stride;
 }
 
-void ComputeStride(Game& game, const RaceScale& scale, int32_t i) {
-    RaceState& race = game.race;
+void ComputeStride(const Strides& in, int32_t i) {
+    RaceState& race = in.race;
     RunnerState& runner = race.runners[i];
-    const HorseRecord& horse = game.world.horses[race.field[i].horse];
+    const HorseRecord& horse = in.world.horses[race.field[i].horse];
     const bool computer = i != race.playerRunner;
 
-    const int32_t stride = DrawStride(game, scale, i);
-    if (computer) ComputerWhip(game, horse, i);
+    const int32_t stride = DrawStride(in, i);
+    if (computer) ComputerWhip(in, horse, i);
     WearOff(race, i);
     race.segmentCode = SegmentAt(race, runner.position);
     const bool bend = IsBend(race.segmentCode);
@@ -135,69 +158,66 @@ void ComputeStride(Game& game, const RaceScale& scale, int32_t i) {
     race.stepDistance[i] = AdjustStride(race, horse, i, stride, bend);
 }
 
-// The runners of each lane, one bit per runner. Computer runners keep to lanes 1 to 16
-// and the player to lanes 1 to 12, so the lanes on either side of a runner are in the
-// table too.
-class LaneTable {
+// The field while the step moves it, in compact arrays: where each runner starts and
+// ends the step, and the runners of each lane as bit sets. Computer runners keep to
+// lanes 1 to 16 and the player to lanes 1 to 12, so the lanes on either side of a runner
+// are in the table too.
+class MovingField {
   public:
-    explicit LaneTable(const RaceState& race) {
-        for (int32_t i = 0; i < race.fieldSize; ++i) {
-            if (InTable(race.runners[i].lane)) runners_[race.runners[i].lane] |= 1u << i;
-        }
-    }
-
-    uint32_t RunnersIn(int32_t lane) const { return InTable(lane) ? runners_[lane] : 0u; }
-
-    void Move(int32_t i, int32_t from, int32_t to) {
-        runners_[from] &= ~(1u << i);
-        runners_[to] |= 1u << i;
-    }
-
-  private:
-    static constexpr int32_t kSlots = kMaxComputerLane + 2;
-    static bool InTable(int32_t lane) { return lane >= 0 && lane < kSlots; }
-    std::array<uint32_t, kSlots> runners_{};
-};
-
-// Holding back the runners that would close up on the one ahead in their lane. The
-// positions and the step's ends are kept in compact arrays while the passes run, and each
-// runner knows the later runners of its lane, the only ones it is compared with.
-class HoldBacks {
-  public:
-    HoldBacks(RaceState& race, const LaneTable& lanes) : race_(race) {
-        for (int32_t i = 0; i < race.fieldSize; ++i) {
+    explicit MovingField(RaceState& race) : race_(race) {
+        // From the last runner to the first, so that each runner finds the later runners
+        // of its lane already in the table.
+        for (int32_t i = race.fieldSize - 1; i >= 0; --i) {
             RunnerState& runner = race.runners[i];
             runner.blockedBy = kNotBlocked;
-            position_[i] = runner.position;
+            start_[i] = runner.position;
             end_[i] = runner.position + race.stepDistance[i];
-            later_[i] = lanes.RunnersIn(runner.lane) >> (i + 1) << (i + 1);
+            if (!InTable(runner.lane)) continue;
+            later_[i] = lanes_[runner.lane];
+            lanes_[runner.lane] |= 1u << i;
             if (later_[i] != 0) withLater_ |= 1u << i;
         }
     }
 
-    // One pass over every pair that shares a lane, in index order; whether it held any
-    // runner back. A runner judges its own wide gap once, before its pairs.
-    bool Pass() {
+    // One pass over every pair of runners that share a lane, in index order; whether it
+    // held any runner back. A runner judges its own wide gap once, before its pairs.
+    bool HoldPass() {
         bool changed = false;
         for (uint32_t first = withLater_; first != 0; first &= first - 1) {
             const int32_t i = std::countr_zero(first);
             const bool wideI = KeepsWideGap(i);
             for (uint32_t later = later_[i]; later != 0; later &= later - 1)
-                changed |= Pair(i, std::countr_zero(later), wideI);
+                changed |= HoldPair(i, std::countr_zero(later), wideI);
         }
         return changed;
     }
 
-    // Every runner moves to its end of the step.
-    void Move() {
+    void MoveRunners() {
         for (int32_t i = 0; i < race_.fieldSize; ++i) race_.runners[i].position = end_[i];
     }
 
+    // In index order, so each runner sees the lanes the earlier ones have just taken.
+    void ChangeLanes() {
+        for (int32_t i = 0; i < race_.fieldSize; ++i) {
+            if (i == race_.playerRunner) continue;
+            RunnerState& runner = race_.runners[i];
+            const int32_t lane = NextLane(i, runner.lane, runner.blockedBy != kNotBlocked);
+            if (lane == runner.lane) continue;
+            if (InTable(runner.lane)) lanes_[runner.lane] &= ~(1u << i);
+            if (InTable(lane)) lanes_[lane] |= 1u << i;
+            runner.lane = lane;
+        }
+    }
+
   private:
-    // Runners i < j of one lane: the one behind, if it would end the step too close to the
-    // other, is held back. Runners that start the step level hold nobody back.
-    bool Pair(int32_t i, int32_t j, bool wideI) {
-        const int32_t now = position_[j] - position_[i];
+    static constexpr int32_t kLaneSlots = kMaxComputerLane + 2;
+    static bool InTable(int32_t lane) { return lane >= 0 && lane < kLaneSlots; }
+    uint32_t RunnersIn(int32_t lane) const { return InTable(lane) ? lanes_[lane] : 0u; }
+
+    // Runners i < j of one lane: the one behind, if it would end the step too close to
+    // the other, is held back. Runners that start the step level hold nobody back.
+    bool HoldPair(int32_t i, int32_t j, bool wideI) {
+        const int32_t now = start_[j] - start_[i];
         if (WholeMetresPositive(now)) return TryHold(i, j, wideI);
         if (!WholeMetresNegative(now) || !WholeMetresAtMost(end_[i] - end_[j], 1)) return false;
         return TryHold(j, i, KeepsWideGap(j));
@@ -205,7 +225,7 @@ class HoldBacks {
 
     bool TryHold(int32_t behind, int32_t ahead, bool wideGap) {
         if (!WholeMetresAtMost(end_[ahead] - end_[behind], wideGap ? 1 : 0)) return false;
-        Hold(behind, ahead, wideGap);
+        HoldBack(behind, ahead, wideGap);
         return true;
     }
 
@@ -217,87 +237,69 @@ class HoldBacks {
     // The runner behind ends the step 1.01 m behind the one ahead, 2.01 m when it keeps
     // the wide gap; a computer runner checked this way also loses 74 more and stores the
     // effort as reserve.
-    void Hold(int32_t behind, int32_t ahead, bool wideGap) {
+    void HoldBack(int32_t behind, int32_t ahead, bool wideGap) {
         const bool computer = behind != race_.playerRunner;
         end_[behind] = end_[ahead] - (wideGap ? 201 : 101) - (computer ? 74 : 0);
-        race_.stepDistance[behind] = end_[behind] - position_[behind];
+        race_.stepDistance[behind] = end_[behind] - start_[behind];
         if (computer) ++race_.runners[behind].reserve;
         race_.runners[behind].blockedBy = ahead;
     }
 
+    // Whether a runner of the lane is level with runner i (within 2 m either way).
+    bool Taken(int32_t lane, int32_t i) const {
+        for (uint32_t others = RunnersIn(lane); others != 0; others &= others - 1) {
+            if (Level(end_[std::countr_zero(others)] - end_[i])) return true;
+        }
+        return false;
+    }
+
+    // Whether another runner of i's lane is ahead of it.
+    bool RunnerAhead(int32_t lane, int32_t i) const {
+        for (uint32_t others = RunnersIn(lane); others != 0; others &= others - 1) {
+            if (end_[std::countr_zero(others)] > end_[i]) return true;
+        }
+        return false;
+    }
+
+    // Computer jockeys look for the rail early on and pull out when held back with the
+    // inside taken; over the last 400 m they pull out round a runner ahead in their lane,
+    // or in when the outside is taken.
+    int32_t NextLane(int32_t i, int32_t lane, bool held) const {
+        if (end_[i] <= kLastFourHundred) {
+            if (lane > 1 && !Taken(lane - 1, i)) return lane - 1;
+            if (held && lane < kMaxComputerLane && !Taken(lane + 1, i)) return lane + 1;
+            return lane;
+        }
+        if (!RunnerAhead(lane, i)) return lane;
+        const bool outsideTaken = Taken(lane + 1, i);
+        if (!outsideTaken && lane < kMaxComputerLane) return lane + 1;
+        if (outsideTaken && lane > 1 && !Taken(lane - 1, i)) return lane - 1;
+        return lane;
+    }
+
     RaceState& race_;
-    std::array<int32_t, kMaxRunners> position_{};
+    std::array<int32_t, kMaxRunners> start_{};
     std::array<int32_t, kMaxRunners> end_{};
+    std::array<uint32_t, kLaneSlots> lanes_{};
     std::array<uint32_t, kMaxRunners> later_{};  // the later runners of the same lane
     uint32_t withLater_ = 0;                     // the runners that have any
 };
 
-// Passes over the pairs until a pass holds nobody back (a runner held back may in turn
-// hold back the one behind it), then every runner moves to its end of the step.
-void HoldBackAndMove(RaceState& race, const LaneTable& lanes) {
-    HoldBacks holds(race, lanes);
-    while (holds.Pass()) {}
-    holds.Move();
-}
-
-// Whether one of `others` is level with the position (within 2 m either way).
-bool AnyLevel(const RaceState& race, uint32_t others, int32_t position) {
-    for (; others != 0; others &= others - 1) {
-        if (Level(race.runners[std::countr_zero(others)].position - position)) return true;
-    }
-    return false;
-}
-
-// Whether one of `others` is ahead of the position.
-bool AnyAhead(const RaceState& race, uint32_t others, int32_t position) {
-    for (; others != 0; others &= others - 1) {
-        if (race.runners[std::countr_zero(others)].position > position) return true;
-    }
-    return false;
-}
-
-// Computer jockeys look for the rail early on and pull out when held back with the inside
-// taken; over the last 400 m they pull out round a runner ahead in their lane, or in when
-// the outside is taken.
-int32_t NextLane(const RaceState& race, const LaneTable& lanes, int32_t i) {
-    const RunnerState& runner = race.runners[i];
-    const int32_t lane = runner.lane;
-    const auto taken = [&](int32_t side) { return AnyLevel(race, lanes.RunnersIn(side), runner.position); };
-    if (runner.position <= kLastFourHundred) {
-        if (lane > 1 && !taken(lane - 1)) return lane - 1;
-        if (runner.blockedBy != kNotBlocked && lane < kMaxComputerLane && !taken(lane + 1)) return lane + 1;
-        return lane;
-    }
-    if (!AnyAhead(race, lanes.RunnersIn(lane), runner.position)) return lane;
-    const bool outsideTaken = taken(lane + 1);
-    if (!outsideTaken && lane < kMaxComputerLane) return lane + 1;
-    if (outsideTaken && lane > 1 && !taken(lane - 1)) return lane - 1;
-    return lane;
-}
-
-// In index order, so each runner sees the lanes the earlier ones have just taken.
-void ChangeLanes(RaceState& race, LaneTable& lanes) {
-    for (int32_t i = 0; i < race.fieldSize; ++i) {
-        if (i == race.playerRunner) continue;
-        RunnerState& runner = race.runners[i];
-        const int32_t lane = NextLane(race, lanes, i);
-        if (lane == runner.lane) continue;
-        lanes.Move(i, runner.lane, lane);
-        runner.lane = lane;
-    }
-}
-
 }  // namespace
 
-// A step: every runner's stride, the runners held back behind the ones they close up
-// on, the moves, and the computer jockeys' lane changes.
+// A step: every runner's stride; then, until nothing changes, the runners held back
+// behind the ones they would close up on in their lane; the moves; and the computer
+// jockeys' lane changes.
 void StepRace(Game& game) {
     RaceState& race = game.race;
-    const RaceScale scale(race);
-    for (int32_t i = 0; i < race.fieldSize; ++i) ComputeStride(game, scale, i);
-    LaneTable lanes(race);
-    HoldBackAndMove(race, lanes);
-    ChangeLanes(race, lanes);
+    GameRandom random = game.random;  // a local copy draws faster; the game's is set after the strides
+    const Strides strides{game.world, race, random, RaceScale(race)};
+    for (int32_t i = 0; i < race.fieldSize; ++i) ComputeStride(strides, i);
+    game.random = random;
+    MovingField field(race);
+    while (field.HoldPass()) {}
+    field.MoveRunners();
+    field.ChangeLanes();
 }
 
 void CheckFinish(Game& game) {
