@@ -50,26 +50,6 @@ void SwapEntries(EntryList& entries, int32_t k) {
     std::swap(entries.standing[k], entries.standing[k + 1]);
 }
 
-// Among horses of equal standing the draw decides: 601 passes over the neighbours of equal
-// standing, each pair exchanged when its draw is above 8192. An exchange of equals leaves
-// the standings as they were, so every pass draws for the same neighbours.
-void ShuffleEqualStandings(Game& game, EntryList& entries) {
-    std::array<int32_t, kHorseSlots> equalPairs{};
-    int32_t count = 0;
-    for (int32_t k = 0; k + 1 < entries.length; ++k) {
-        if (entries.standing[k] == entries.standing[k + 1]) equalPairs[count++] = k;
-    }
-    if (count == 0) return;
-    GameRandom random = game.random;  // a local copy draws faster
-    for (int32_t pass = 0; pass < kShufflePasses; ++pass) {
-        for (int32_t c = 0; c < count; ++c) {
-            const int32_t k = equalPairs[c];
-            if (random.Next() > 8192) std::swap(entries.horse[k], entries.horse[k + 1]);
-        }
-    }
-    game.random = random;
-}
-
 // The best-standing horses get the places; among equals the draw decides.
 void RankEntries(Game& game, EntryList& entries) {
     for (int32_t k = 0; k < entries.length; ++k) {
@@ -85,7 +65,11 @@ void RankEntries(Game& game, EntryList& entries) {
             }
         }
     }
-    ShuffleEqualStandings(game, entries);
+    for (int32_t pass = 0; pass < kShufflePasses; ++pass) {
+        for (int32_t k = 0; k + 1 < entries.length; ++k) {
+            if (entries.standing[k] == entries.standing[k + 1] && game.random.Next() > 8192) SwapEntries(entries, k);
+        }
+    }
 }
 
 // Gate numbers: twenty exchanges of two drawn runners.
