@@ -63,11 +63,42 @@ class DistanceDivisor {
     uint64_t reciprocal_;
 };
 
-// What every stride of a step shares: the race's length and its divisor.
-struct RaceScale {
-    explicit RaceScale(const RaceState& race) : length(race.raceDistance * 100), distance(race.raceDistance) {}
-    int32_t length;  // hundredths of a metre
+// What every stride of a step shares: the race distance's divisor, and the thirds of the
+// race. A runner is in the first third while (distance run) * 3 / length is 0, in the
+// second while it is 1, and in the last third after that (and before the start); the
+// bounds of the first two, in distance run, are worked out once.
+class RaceScale {
+  public:
+    explicit RaceScale(const RaceState& race)
+        : distance(race.raceDistance),
+          length_(race.raceDistance * 100),
+          early_((length_ - 1) / 3),
+          middleFrom_((length_ + 2) / 3),
+          middleTo_((2 * length_ - 1) / 3) {}
+
+    int32_t PaceFor(const HorseRecord& horse, int32_t run) const {
+        if (length_ < 3) return PaceByDivision(horse, run);
+        if (static_cast<uint32_t>(run + early_) <= static_cast<uint32_t>(2 * early_)) return horse.paceEarly();
+        if (static_cast<uint32_t>(run - middleFrom_) <= static_cast<uint32_t>(middleTo_ - middleFrom_))
+            return horse.paceMiddle();
+        return horse.paceLate();
+    }
+
     DistanceDivisor distance;
+
+  private:
+    // The same by the rule itself, for lengths too short to have thirds.
+    int32_t PaceByDivision(const HorseRecord& horse, int32_t run) const {
+        const int32_t x = run * 3;
+        if (x > -length_ && x < length_) return horse.paceEarly();
+        if (x >= length_ && x < 2 * length_) return horse.paceMiddle();
+        return horse.paceLate();
+    }
+
+    int32_t length_;      // hundredths of a metre
+    int32_t early_;       // the first third: -early_ <= run <= early_
+    int32_t middleFrom_;  // the second: middleFrom_ <= run <= middleTo_
+    int32_t middleTo_;
 };
 
 // What the strides of a step read and draw from.
@@ -78,22 +109,13 @@ struct Strides {
     RaceScale scale;
 };
 
-// The ability for the third of the race the runner is in: (distance run) * 3 / length + 1,
-// with the late pace for anything but the first two thirds.
-int32_t PaceFor(const HorseRecord& horse, int32_t run, int32_t length) {
-    const int32_t x = run * 3;
-    if (x > -length && x < length) return horse.paceEarly();
-    if (x >= length && x < 2 * length) return horse.paceMiddle();
-    return horse.paceLate();
-}
-
 // The stride's random part, a draw times the runner's pace and its jockey's skill,
 // scaled to 1,200 m, plus its rating, less its weight over 54 kg; tenths of the sum.
 int32_t DrawStride(const Strides& in, int32_t i) {
     const RaceState& race = in.race;
     const RunnerState& runner = race.runners[i];
     const HorseRecord& horse = in.world.horses[race.field[i].horse];
-    const int32_t ability = PaceFor(horse, runner.position - race.startPosition, in.scale.length);
+    const int32_t ability = in.scale.PaceFor(horse, runner.position - race.startPosition);
     const int32_t skill = in.world.jockeys[race.field[i].jockey].skill();
     const auto r = static_cast<uint32_t>(in.random.Next());
     const auto share = Tenths<1000>(static_cast<int32_t>(r * static_cast<uint32_t>(ability + Sixths(skill) + 3)));
@@ -172,6 +194,7 @@ class MovingField {
             runner.blockedBy = kNotBlocked;
             start_[i] = runner.position;
             end_[i] = runner.position + race.stepDistance[i];
+            later_[i] = 0;
             if (!InTable(runner.lane)) continue;
             later_[i] = lanes_[runner.lane];
             lanes_[runner.lane] |= 1u << i;
@@ -192,15 +215,14 @@ class MovingField {
         return changed;
     }
 
-    void MoveRunners() {
-        for (int32_t i = 0; i < race_.fieldSize; ++i) race_.runners[i].position = end_[i];
-    }
-
-    // In index order, so each runner sees the lanes the earlier ones have just taken.
-    void ChangeLanes() {
+    // Every runner moves to its end of the step; then, in index order, the computer
+    // jockeys change lanes, each seeing the lanes the earlier ones have just taken (and
+    // where every runner ends the step).
+    void MoveAndChangeLanes() {
         for (int32_t i = 0; i < race_.fieldSize; ++i) {
-            if (i == race_.playerRunner) continue;
             RunnerState& runner = race_.runners[i];
+            runner.position = end_[i];
+            if (i == race_.playerRunner) continue;
             const int32_t lane = NextLane(i, runner.lane, runner.blockedBy != kNotBlocked);
             if (lane == runner.lane) continue;
             if (InTable(runner.lane)) lanes_[runner.lane] &= ~(1u << i);
@@ -278,11 +300,12 @@ class MovingField {
     }
 
     RaceState& race_;
-    std::array<int32_t, kMaxRunners> start_{};
-    std::array<int32_t, kMaxRunners> end_{};
+    // start_, end_ and later_ are set for the runners of the field only.
+    std::array<int32_t, kMaxRunners> start_;
+    std::array<int32_t, kMaxRunners> end_;
     std::array<uint32_t, kLaneSlots> lanes_{};
-    std::array<uint32_t, kMaxRunners> later_{};  // the later runners of the same lane
-    uint32_t withLater_ = 0;                     // the runners that have any
+    std::array<uint32_t, kMaxRunners> later_;  // the later runners of the same lane
+    uint32_t withLater_ = 0;                   // the runners that have any
 };
 
 }  // namespace
@@ -298,8 +321,7 @@ void StepRace(Game& game) {
     game.random = random;
     MovingField field(race);
     while (field.HoldPass()) {}
-    field.MoveRunners();
-    field.ChangeLanes();
+    field.MoveAndChangeLanes();
 }
 
 void CheckFinish(Game& game) {
