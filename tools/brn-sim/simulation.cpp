@@ -66,12 +66,13 @@ bool AfterCalendar(Game& game, SeasonStats& stats, const Options& options, std::
 bool RunRace(Game& game, Rider& rider, std::ostream& err) {
     RaceState& race = game.race;
     if (race.playerRunner >= 0) rider.RaceStarting(game);
+    const bool riding = race.playerRunner >= 0 && rider.PressesKeys();
     while (race.finishedCount < race.fieldSize) {
         if (race.raceTick >= kStepLimit) {
             err << "the race did not finish after " << kStepLimit << " steps\n";
             return false;
         }
-        if (race.playerRunner >= 0) RideOneStep(game, rider);
+        if (riding) RideOneStep(game, rider);
         race.raceTick += 1;
         StepRace(game);
         CheckFinish(game);
