@@ -33,11 +33,9 @@ constexpr bool Level(int32_t d) { return d > -200 && d < 200; }                 
 constexpr int32_t TruncatingDivide(int32_t n, uint32_t d) {
     return n >= 0 ? static_cast<int32_t>(static_cast<uint32_t>(n) / d) : n / static_cast<int32_t>(d);
 }
-constexpr int32_t Sixths(int32_t n) { return TruncatingDivide(n, 6); }
-// n / (10 * scale)
-template <int32_t kScale>
-constexpr int32_t Tenths(int32_t n) {
-    return TruncatingDivide(n, 10 * kScale);
+template <uint32_t kDivisor>
+constexpr int32_t DivideBy(int32_t n) {
+    return TruncatingDivide(n, kDivisor);
 }
 
 // Truncating division by the race distance, which is the same for every runner and step:
@@ -118,8 +116,9 @@ int32_t DrawStride(const Strides& in, int32_t i) {
     const int32_t ability = in.scale.PaceFor(horse, runner.position - race.startPosition);
     const int32_t skill = in.world.jockeys[race.field[i].jockey].skill();
     const auto r = static_cast<uint32_t>(in.random.Next());
-    const auto share = Tenths<1000>(static_cast<int32_t>(r * static_cast<uint32_t>(ability + Sixths(skill) + 3)));
-    return Tenths<1>(in.scale.distance.Divide(share * 1200) + race.raceRating[i] + 54 - runner.weight);
+    const auto share =
+        DivideBy<10000>(static_cast<int32_t>(r * static_cast<uint32_t>(ability + DivideBy<6>(skill) + 3)));
+    return DivideBy<10>(in.scale.distance.Divide(share * 1200) + race.raceRating[i] + 54 - runner.weight);
 }
 
 // A computer jockey picks up the whip more and more often over the last 400 m.
