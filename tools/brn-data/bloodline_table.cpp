@@ -34,14 +34,9 @@ void CompileBloodlines(std::string_view csv, World& world) {
     world.bloodlineCount = sheet.Setting("bloodlineCount", 1, kBloodlineSlots);
     world.bloodlines = {};
     world.bloodlineNames = {};
-    std::array<bool, kBloodlineSlots> seen{};
+    SlotRows slots("bloodline", "bloodlineCount", world.bloodlineCount, kBloodlineSlots);
     for (const SheetRecord& record : sheet.records()) {
-        int32_t slot = record.Int("slot", 0, kBloodlineSlots - 1);
-        if (slot >= world.bloodlineCount)
-            record.Fail("slot", "slot " + std::to_string(slot) + " is not in use (bloodlineCount " +
-                                    std::to_string(world.bloodlineCount) + ")");
-        if (seen[slot]) record.Fail("slot", "slot " + std::to_string(slot) + " is given twice");
-        seen[slot] = true;
+        const int32_t slot = slots.Take(record);
         std::string name = record.Name("name", kHorseNameBytes - 1);
         auto& factors = world.bloodlines[slot].factors;
         factors[0] = record.Int(FactorColumn(0), 0, kMaxOriginKind);
@@ -50,8 +45,7 @@ void CompileBloodlines(std::string_view csv, World& world) {
         ReadOtherWords(record, factors, kNamedFactors);
         StoreName(record, world.bloodlineNames[slot], name);
     }
-    for (int slot = 0; slot < world.bloodlineCount; ++slot)
-        if (!seen[slot]) sheet.FailSetting("bloodlineCount", "bloodline slot " + std::to_string(slot) + " has no row");
+    slots.CheckEverySlotGiven(sheet);
 }
 
 std::string DecompileBloodlines(const World& world) {

@@ -21,22 +21,16 @@ void CompileJockeys(std::string_view csv, World& world) {
     world.jockeyCount = sheet.Setting("jockeyCount", kMinJockeys, kJockeySlots);
     world.jockeys = {};
     world.jockeyNames = {};
-    std::array<bool, kJockeySlots> seen{};
+    SlotRows slots("jockey", "jockeyCount", world.jockeyCount, kJockeySlots);
     for (const SheetRecord& record : sheet.records()) {
-        int32_t slot = record.Int("slot", 0, kJockeySlots - 1);
-        if (slot >= world.jockeyCount)
-            record.Fail("slot", "slot " + std::to_string(slot) + " is not in use (jockeyCount " +
-                                    std::to_string(world.jockeyCount) + ")");
-        if (seen[slot]) record.Fail("slot", "slot " + std::to_string(slot) + " is given twice");
-        seen[slot] = true;
+        const int32_t slot = slots.Take(record);
         std::string name = record.Name("name", slot == kPlayerJockey ? kPlayerNameBytes : kJockeyNameBytes - 1);
         JockeyRecord& jockey = world.jockeys[slot];
         jockey.skill() = record.Int("skill", 0, kMaxSkill);
         ReadOtherWords(record, jockey.words, kNamedWords);
         StoreName(record, world.jockeyNames[slot], name);
     }
-    for (int slot = 0; slot < world.jockeyCount; ++slot)
-        if (!seen[slot]) sheet.FailSetting("jockeyCount", "jockey slot " + std::to_string(slot) + " has no row");
+    slots.CheckEverySlotGiven(sheet);
 }
 
 std::string DecompileJockeys(const World& world) {
