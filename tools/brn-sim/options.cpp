@@ -21,7 +21,7 @@ struct Parsed {
 
 bool TakesValue(const std::string& arg) {
     return arg == "--data" || arg == "--seed" || arg == "--race-days" || arg == "--load" || arg == "--level" ||
-           arg == "--save";
+           arg == "--save" || arg == "--rider";
 }
 
 // An option that takes a value, with its value; the message when the value is bad.
@@ -45,6 +45,10 @@ std::optional<std::string> TakeValue(const std::string& arg, const std::string& 
         options.level = static_cast<int32_t>(number);
     } else if (arg == "--save") {
         options.save = value;
+    } else if (arg == "--rider") {
+        auto rider = RiderKindFromName(value);
+        if (!rider) return "--rider takes none, steady, smart or fair";
+        options.rider = *rider;
     }
     return std::nullopt;
 }
