@@ -49,22 +49,16 @@ void CompileBloodlines(std::string_view csv, World& world) {
 }
 
 std::string DecompileBloodlines(const World& world) {
-    std::vector<std::string> header(kLayout.columns.begin(), kLayout.columns.end());
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> otherWords;
-    std::vector<std::string> nameTails;
+    DecompiledRows rows(kLayout);
     for (int slot = 0; slot < world.bloodlineCount && slot < kBloodlineSlots; ++slot) {
         const auto& factors = world.bloodlines[slot].factors;
         const BloodlineName& name = world.bloodlineNames[slot];
         std::vector<std::string> row = {std::to_string(slot),
                                         NameUtf8(Text(name), "bloodline slot " + std::to_string(slot))};
         for (int factor = 0; factor < kFactorColumns; ++factor) row.push_back(std::to_string(factors[factor]));
-        rows.push_back(row);
-        otherWords.push_back(OtherWordsText(factors, kNamedFactors));
-        nameTails.push_back(NameTailText(name));
+        rows.Add(std::move(row), factors, kNamedFactors, name);
     }
-    AppendExtras(header, rows, otherWords, nameTails);
-    return WriteSheet({{"bloodlineCount", world.bloodlineCount}}, header, rows);
+    return rows.Write({{"bloodlineCount", world.bloodlineCount}});
 }
 
 }  // namespace brn::data

@@ -34,20 +34,15 @@ void CompileJockeys(std::string_view csv, World& world) {
 }
 
 std::string DecompileJockeys(const World& world) {
-    std::vector<std::string> header(kLayout.columns.begin(), kLayout.columns.end());
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> otherWords;
-    std::vector<std::string> nameTails;
+    DecompiledRows rows(kLayout);
     for (int slot = 0; slot < world.jockeyCount && slot < kJockeySlots; ++slot) {
         const JockeyRecord& jockey = world.jockeys[slot];
         const JockeyName& name = world.jockeyNames[slot];
-        rows.push_back({std::to_string(slot), NameUtf8(Text(name), "jockey slot " + std::to_string(slot)),
-                        std::to_string(jockey.skill())});
-        otherWords.push_back(OtherWordsText(jockey.words, kNamedWords));
-        nameTails.push_back(NameTailText(name));
+        rows.Add({std::to_string(slot), NameUtf8(Text(name), "jockey slot " + std::to_string(slot)),
+                  std::to_string(jockey.skill())},
+                 jockey.words, kNamedWords, name);
     }
-    AppendExtras(header, rows, otherWords, nameTails);
-    return WriteSheet({{"jockeyCount", world.jockeyCount}}, header, rows);
+    return rows.Write({{"jockeyCount", world.jockeyCount}});
 }
 
 }  // namespace brn::data
