@@ -43,7 +43,7 @@ void Shell::TimerTick() {
     RaceState& race = game_.race;
     if (race.raceTick == 0) platform_.PlaySound(kStartSoundFile);
     AdvanceRace(game_);
-    screen_.raceFrameFlag = 1;
+    screen_.raceFrameFlag = true;
     platform_.RequestRepaint(Repaint::KeepBackground);
     if (RaceFinished(race)) {
         screen_.screenState = ScreenRaceResult;
