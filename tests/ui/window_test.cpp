@@ -235,7 +235,7 @@ TEST_P(MessageBoxTest, ButtonsIconsAndAnswers) {
                                                ? std::vector<MessageAnswer>{MessageAnswer::Ok, MessageAnswer::Cancel}
                                                : std::vector<MessageAnswer>{MessageAnswer::Yes, MessageAnswer::No});
     for (std::size_t pressed = 0; pressed <= c.texts.size(); ++pressed) {
-        auto answer = OnNextModal([&](QWidget* modal) {
+        auto reply = OnNextModal([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->windowTitle(), QString::fromUtf8("確認メッセージ "));
