@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "world/file_access.h"
+
 namespace brn::sim {
 namespace {
 
@@ -29,7 +31,7 @@ std::optional<std::string> TakeValue(const std::string& arg, const std::string& 
     Options& options = parsed.options;
     int64_t number = 0;
     if (arg == "--data") {
-        options.dataDir = value;
+        options.dataDir = PathFromUtf8(value);
     } else if (arg == "--seed") {
         if (!ParseInteger(value, 0, UINT32_MAX, &number)) return "--seed takes 0 to 4294967295";
         options.seed = number;
@@ -39,12 +41,12 @@ std::optional<std::string> TakeValue(const std::string& arg, const std::string& 
         options.raceDays = number;
         parsed.haveDays = true;
     } else if (arg == "--load") {
-        options.load = value;
+        options.load = PathFromUtf8(value);
     } else if (arg == "--level") {
         if (!ParseInteger(value, 1, 3, &number)) return "--level takes 1, 2 or 3";
         options.level = static_cast<int32_t>(number);
     } else if (arg == "--save") {
-        options.save = value;
+        options.save = PathFromUtf8(value);
     } else if (arg == "--rider") {
         auto rider = RiderKindFromName(value);
         if (!rider) return "--rider takes none, steady, smart or fair";

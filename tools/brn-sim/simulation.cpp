@@ -10,6 +10,7 @@
 #include "report.h"
 #include "season/new_game.h"
 #include "shell/settings.h"
+#include "world/file_access.h"
 #include "world/file_messages.h"
 #include "world/files.h"
 
@@ -103,7 +104,7 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err) 
     FileReport report;
     if (LoadDataFiles(game->world, options.dataDir, &report) != 0) {
         err << DataFileMessage(report) << "\n"
-            << (options.dataDir / report.fileName).string() << ": " << report.detail << "\n";
+            << Utf8FromPath(options.dataDir / PathFromUtf8(report.fileName)) << ": " << report.detail << "\n";
         return 1;
     }
     game->SeedFromClock();
