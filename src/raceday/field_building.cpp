@@ -28,7 +28,7 @@ void CollectEntries(const World& world, EntryList& entries) {
     const int32_t raceSlot = RaceSlot(world);
     for (int32_t slot = 0; slot < kHorseSlots; ++slot) {
         const HorseRecord& horse = world.horses[slot];
-        if (horse.age() == 0 || horse.age() == -1) continue;
+        if (!horse.IsActive()) continue;
         if (horse.plannedWeek() == weekSlot && horse.plannedRace() == raceSlot) {
             entries.horse[entries.length++] = slot;
         }
@@ -133,7 +133,7 @@ void AnnouncePlayerMount(Game& game, RaceDayUi& ui) {
 int32_t RaceRating(Game& game, const HorseRecord& horse) {
     const RaceState& race = game.race;
     int32_t rating = horse.distanceRating((race.raceDistance - 1) / 1200);
-    if (race.raceSurface == 1) rating -= horse.dirtPenalty();
+    if (race.surface() == Surface::Dirt) rating -= horse.dirtPenalty();
     const int32_t r = game.random.Next();
     return rating + 2 - r * horse.formSpread() / 32767;
 }
@@ -150,7 +150,7 @@ void PutRunnersAtTheStart(Game& game) {
         race.drawnLane[k] = k + 1;
         RunnerState& runner = race.runners[k];
         runner.position = race.startPosition;
-        runner.finished = 0;
+        runner.finished = false;
         runner.lane = k + 1;
         runner.gaitPhase = game.random.Next() % 12;
         runner.reserve = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "raceday/course_layout.h"
+#include "raceday/race_sequence.h"
 #include "raceday/settlement.h"
 
 namespace brn {
@@ -327,8 +328,8 @@ void CheckFinish(Game& game) {
     RaceState& race = game.race;
     for (int32_t i = 0; i < race.fieldSize; ++i) {
         RunnerState& runner = race.runners[i];
-        if (runner.position < kFinishLine || runner.finished != 0) continue;
-        runner.finished = 1;
+        if (runner.position < kFinishLine || runner.finished) continue;
+        runner.finished = true;
         runner.finishPosition = runner.position;
         race.finishOrder[race.finishedCount] = i;
         race.finishTick[race.finishedCount] = race.raceTick;
@@ -337,12 +338,7 @@ void CheckFinish(Game& game) {
 }
 
 void FastForwardRace(Game& game) {
-    RaceState& race = game.race;
-    while (race.finishedCount < race.fieldSize) {
-        ++race.raceTick;
-        StepRace(game);
-        CheckFinish(game);
-    }
+    while (!RaceFinished(game.race)) AdvanceRace(game);
     SettleRace(game);
 }
 

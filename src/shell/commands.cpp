@@ -1,6 +1,7 @@
 // The menu commands, available on every screen.
 
 #include "season/new_game.h"
+#include "shell/settings.h"
 #include "shell/shell.h"
 #include "shell/window.h"
 #include "world/file_messages.h"
@@ -39,7 +40,7 @@ void Shell::MenuCommand(int32_t command) {
 void Shell::NewGame() {
     platform_.StopRaceTimer();
     StartNewGame(game_);
-    platform_.OpenSettingsDialog(game_);
+    RunSettingsDialog(game_.world, platform_);
     EnterNewGame();
 }
 
@@ -50,7 +51,7 @@ void Shell::Load() {
         platform_.ShowMessage(Sjis(LoadFailureMessage(report)), Sjis("確認メッセージ "), MessageButtons::Ok,
                               MessageIcon::Exclamation);
         StartNewGame(game_);
-        platform_.OpenSettingsDialog(game_);
+        RunSettingsDialog(game_.world, platform_);
     }
     EnterNewGame();
 }

@@ -23,11 +23,6 @@ Bytes Encode(const World& world) {
     return bytes;
 }
 
-bool Fail(std::string* detail, std::string message) {
-    if (detail) *detail = std::move(message);
-    return false;
-}
-
 // Reads the file's fields into a copy of the world, checks them and only then copies the
 // file's own tables into the live world.
 template <void (*Layout)(ByteReader&, World&), bool (*Check)(const World&, std::string*),

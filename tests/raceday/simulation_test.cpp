@@ -409,7 +409,7 @@ TEST_F(SimulationTest, CheckFinishRecordsCrossingsInIndexOrder) {
     EXPECT_EQ(race().finishTick[0], 57);
     EXPECT_EQ(race().finishTick[1], 57);
     EXPECT_EQ(runner(1).finishPosition, 480003);
-    EXPECT_EQ(runner(0).finished, 0);
+    EXPECT_FALSE(runner(0).finished);
 
     race().raceTick = 58;
     runner(0).position = 480100;

@@ -1,6 +1,7 @@
 // The real program under Xvfb: real X key presses and mouse clicks start a new game,
 // confirm the settings, run a race day and start the race; screenshots of the window
-// show the race card and then the result.
+// show the race card and then the result. BRN_E2E_ZOOM and BRN_E2E_SPEED, when set, start
+// the program with --zoom and --speed; clicks and screenshots then scale with the zoom.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/qt/qt_canvas.h"
@@ -20,6 +23,12 @@
 
 namespace brn::testing {
 namespace {
+
+// The zoom the program was started with (1 without BRN_E2E_ZOOM).
+int Zoom() {
+    static const int zoom = std::max(1, qEnvironmentVariableIntValue("BRN_E2E_ZOOM"));
+    return zoom;
+}
 
 // xdotool's answer, without the line end; empty when it failed.
 QString Xdotool(const QStringList& arguments) {
@@ -65,18 +74,29 @@ void PressKeys(WId window, const QStringList& keys) {
     }
 }
 
+// (x, y) in pixels at zoom 1; the window's contents grow with the zoom.
 void ClickAt(WId window, int x, int y) {
+    x *= Zoom();
+    y *= Zoom();
     Xdotool({"mousemove", "--window", QString::number(window), "--sync", QString::number(x), QString::number(y)});
     Xdotool({"click", "1"});
     QThread::msleep(300);
 }
 
-// The drawing area of the main window: its lowest 374 x 356 pixels, below the menu bar.
+// The drawing area of the main window: its lowest 374 x 356 pixels, below the menu bar,
+// each taken from the top left of its block at a zoom.
 QImage DrawingArea(WId window) {
     QThread::msleep(300);  // let the program finish its repaint
     const QImage whole = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
-    return whole.copy(0, whole.height() - kClientHeight, kClientWidth, kClientHeight)
-        .convertToFormat(QImage::Format_RGB32);
+    const int zoom = Zoom();
+    const QImage shown = whole.copy(0, whole.height() - kClientHeight * zoom, kClientWidth * zoom, kClientHeight * zoom)
+                             .convertToFormat(QImage::Format_RGB32);
+    if (zoom == 1) return shown;
+    QImage area(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    for (int y = 0; y < kClientHeight; ++y) {
+        for (int x = 0; x < kClientWidth; ++x) area.setPixel(x, y, shown.pixel(x * zoom, y * zoom));
+    }
+    return area;
 }
 
 // The share of the area's pixels that are those of a screen's plate at the same place.
@@ -107,7 +127,14 @@ class EndToEndTest : public ::testing::Test {
         game = MakeShellGame(&folder);
         program.setWorkingDirectory(QString::fromStdString(folder.string()));
         program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(QStringLiteral(BRN_PROGRAM), {});
+        // The program remembers its view in a scratch configuration folder, never the user's.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        program.setProcessEnvironment(environment);
+        QStringList arguments;
+        if (qEnvironmentVariableIsSet("BRN_E2E_ZOOM")) arguments << "--zoom" << QString::number(Zoom());
+        if (qEnvironmentVariableIsSet("BRN_E2E_SPEED")) arguments << "--speed" << qEnvironmentVariable("BRN_E2E_SPEED");
+        program.start(QStringLiteral(BRN_PROGRAM), arguments);
         ASSERT_TRUE(program.waitForStarted());
         window = WaitForWindow(QStringLiteral("^Brenlatto for Windows95"), 30);
         ASSERT_NE(window, 0u) << "the main window did not appear";
@@ -137,6 +164,7 @@ class EndToEndTest : public ::testing::Test {
 
     std::filesystem::path folder;
     std::unique_ptr<Game> game;
+    QTemporaryDir config;
     QProcess program;
     WId window = 0;
 };
@@ -174,7 +202,7 @@ TEST_F(EndToEndTest, NewGameRaceCardAndResultByRealKeys) {
     ASSERT_TRUE(raceCard) << "no race card after the race button";
 
     // The race card's cursor stands on the start button. A race the player rides runs on
-    // the 100 ms timer, up to about four minutes for the longest.
+    // the 100 ms timer (25 ms at 4x), up to about four minutes for the longest.
     PressKeys(window, {"i"});
     bool result = false;
     QElapsedTimer clock;

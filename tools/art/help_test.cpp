@@ -30,23 +30,34 @@ QStringList Links(const QString& page) {
     return links;
 }
 
-TEST(Help, EveryPageReachableFromTheIndexExists) {
+// Follows the links of one page: each stays in the help and names a file there; a page
+// not seen before is queued.
+void FollowLinks(const QString& name, const QString& page, QSet<QString>& seen, QStringList& open) {
+    for (const QString& link : Links(page)) {
+        EXPECT_FALSE(link.contains(':')) << qPrintable(name) << " leaves the help: " << qPrintable(link);
+        EXPECT_TRUE(QFile::exists(kHelpDir + "/" + link)) << qPrintable(name) << " -> " << qPrintable(link);
+        if (seen.contains(link)) continue;
+        seen.insert(link);
+        if (link.endsWith(QStringLiteral(".html"))) open << link;
+    }
+}
+
+// Every file the index leads to, page by page; a page must be UTF-8 with a title.
+QSet<QString> ReachedFromTheIndex() {
     QSet<QString> seen{QStringLiteral("index.html")};
     QStringList open{QStringLiteral("index.html")};
     while (!open.isEmpty()) {
-        QString name = open.takeLast();
-        QString page = ReadPage(name);
-        ASSERT_FALSE(page.isEmpty()) << qPrintable(name) << " is missing or not UTF-8";
+        const QString name = open.takeLast();
+        const QString page = ReadPage(name);
+        EXPECT_FALSE(page.isEmpty()) << qPrintable(name) << " is missing or not UTF-8";
         EXPECT_TRUE(page.contains(QStringLiteral("<title>"))) << qPrintable(name);
-        for (const QString& link : Links(page)) {
-            EXPECT_FALSE(link.contains(':')) << qPrintable(name) << " leaves the help: " << qPrintable(link);
-            ASSERT_TRUE(QFile::exists(kHelpDir + "/" + link)) << qPrintable(name) << " -> " << qPrintable(link);
-            if (!seen.contains(link)) {
-                seen.insert(link);
-                if (link.endsWith(QStringLiteral(".html"))) open << link;
-            }
-        }
+        FollowLinks(name, page, seen, open);
     }
+    return seen;
+}
+
+TEST(Help, EveryPageReachableFromTheIndexExists) {
+    const QSet<QString> seen = ReachedFromTheIndex();
     // No page lies in the folder that the index does not lead to.
     for (const QString& file : QDir(kHelpDir).entryList(QDir::Files))
         EXPECT_TRUE(seen.contains(file)) << qPrintable(file) << " cannot be reached from the index";
@@ -57,7 +68,8 @@ TEST(Help, IndexCoversEveryTopic) {
     const QStringList topics{QStringLiteral("はじめかた"),   QStringLiteral("画面"),   QStringLiteral("キー"),
                              QStringLiteral("乗りかた"),     QStringLiteral("クラス"), QStringLiteral("負担重量"),
                              QStringLiteral("オッズ"),       QStringLiteral("払戻"),   QStringLiteral("パスモード"),
-                             QStringLiteral("ゲームレベル"), QStringLiteral("保存")};
+                             QStringLiteral("ゲームレベル"), QStringLiteral("保存"),   QStringLiteral("全画面表示"),
+                             QStringLiteral("レース速度")};
     for (const QString& topic : topics) EXPECT_TRUE(index.contains(topic)) << qPrintable(topic);
 }
 
@@ -75,6 +87,13 @@ TEST(Help, PagesQuoteTheGamesKeysAndMessages) {
         {"settings.html", "ただいま計算中！！"},
         {"odds.html", "450 円"},
         {"start.html", "新規ゲーム"},
+        {"keys.html", "<span class=\"key\">↑</span></td><td><span class=\"key\">8</span> と同じ"},
+        {"keys.html", "<span class=\"key\">Enter</span>・<span class=\"key\">Space</span>"},
+        {"view.html", "全画面表示"},
+        {"view.html", "<code>--zoom N</code>"},
+        {"view.html", "<code>--speed 1|2|4</code>"},
+        {"view.html", "<code>--fullscreen</code>"},
+        {"view.html", "<span class=\"key\">F11</span>"},
     };
     for (const Quote& q : quotes)
         EXPECT_TRUE(ReadPage(q.page).contains(QString::fromUtf8(q.text))) << q.page << ": " << q.text;

@@ -3,14 +3,41 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace brn {
 namespace {
 
 // Rounds a * b / c to the nearest integer, as dialog units are converted.
 int MulDiv(int a, int b, int c) { return (a * b * 2 + c) / (2 * c); }
+
+// The template keeps its controls 7 units from the dialog's edges.
+constexpr int kMarginUnits = 7;
+
+// The width a list or a field needs so that `text` shows whole: the text, the item's or
+// the field's own margins, the frame and a vertical scroll bar that is always there.
+int WidthToHold(QWidget* control, const QString& text) {
+    const int textWidth = control->fontMetrics().horizontalAdvance(text);
+    QStyle* style = control->style();
+    const int focusMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, control) + 1;
+    if (auto* field = qobject_cast<QLineEdit*>(control)) {
+        const QMargins margins = field->textMargins();
+        const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
+        // QLineEdit keeps two pixels of its own on each side of the text.
+        return textWidth + margins.left() + margins.right() + 2 * frame + 2 * 2 + 2 * focusMargin;
+    }
+    auto* area = qobject_cast<QAbstractScrollArea*>(control);
+    const int frame = area ? area->frameWidth() : 0;
+    const int scrollBar = area && area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn
+                              ? area->verticalScrollBar()->sizeHint().width()
+                              : 0;
+    return textWidth + 2 * focusMargin + 2 * frame + scrollBar;
+}
 
 }  // namespace
 
@@ -31,10 +58,35 @@ QRect DialogUnits::Rect(int x, int y, int width, int height) const {
 GameDialog::GameDialog(QWidget* parent, const QString& caption, int widthUnits, int heightUnits)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      units_(DialogUnits::Of(font())) {
+      units_(DialogUnits::Of(font())),
+      templateSize_(units_.Rect(0, 0, widthUnits, heightUnits).size()) {
     setWindowTitle(caption);
     setModal(true);
-    setFixedSize(units_.Rect(0, 0, widthUnits, heightUnits).size());
+    setFixedSize(templateSize_);
+}
+
+void GameDialog::showEvent(QShowEvent* event) {
+    FitControls();
+    QDialog::showEvent(event);
+}
+
+int GameDialog::WidenToHold(QWidget* control, const QStringList& texts) {
+    int needed = 0;
+    for (const QString& text : texts) needed = std::max(needed, WidthToHold(control, text));
+    const int growth = std::max(0, needed - control->width());
+    if (growth > 0) control->resize(needed, control->height());
+    return growth;
+}
+
+void GameDialog::FitControls() {
+    const QSize margin = units_.Rect(0, 0, kMarginUnits, kMarginUnits).size();
+    QSize size = templateSize_;
+    for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow()) continue;
+        const QRect place = control->geometry();
+        size = size.expandedTo(QSize(place.right() + 1 + margin.width(), place.bottom() + 1 + margin.height()));
+    }
+    setFixedSize(size);
 }
 
 void GameDialog::Place(QWidget* control, int x, int y, int width, int height, int id) {

@@ -1,16 +1,25 @@
 #pragma once
 // The base of the game's three modal dialogs. Their layouts are given in dialog units,
 // a quarter of the font's average character width across and an eighth of its height
-// down, so a dialog keeps its proportions in the game's 16-pixel face. A dialog closes
-// only through its own button: Escape and the close box leave it open.
+// down, so a dialog keeps its proportions in the game's face at every zoom. A control
+// that needs more room than the template gives it (a push button's least width in the
+// style, a list that must hold the longest name) grows, and the dialog grows with it so
+// that every control lies inside. A dialog closes only through its own button: Escape and
+// the close box leave it open.
 
 #include <QDialog>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 
 namespace brn {
+
+// The widest names the game makes, 18 bytes: nine full-width characters, or eighteen
+// half-width ones (at a display scale each rounds up on its own, and eighteen of them can
+// be wider than nine full-width ones). A name mixing both is no wider than the wider of the two.
+inline const QStringList kWidestNames = {QStringLiteral("ＷＷＷＷＷＷＷＷＷ"), QStringLiteral("WWWWWWWWWWWWWWWWWW")};
 
 struct DialogUnits {
     int baseX = 8;
@@ -30,14 +39,23 @@ class GameDialog : public QDialog {
     void reject() override {}
 
   protected:
+    void showEvent(QShowEvent* event) override;
+
     // Puts a control at its place in the template; a label or button whose text needs
     // more room than the template gives grows to the right. Controls with an id are found by it
     // (their object name is the id).
     void Place(QWidget* control, int x, int y, int width, int height, int id = 0);
     QLabel* AddLabel(const QString& text, int x, int y, int width, int height, int id = 0);
+    // Widens a list or a field, if need be, so that each of `texts` shows whole in it;
+    // returns by how many pixels it grew.
+    int WidenToHold(QWidget* control, const QStringList& texts);
+    // Grows the dialog to hold every control with the template's margin on the right and
+    // below.
+    void FitControls();
 
   private:
     DialogUnits units_;
+    QSize templateSize_;
 };
 
 }  // namespace brn

@@ -3,47 +3,92 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/view_settings.h"
 #include "screens/paint.h"
 #include "shell/window.h"
 
 namespace brn {
 namespace {
 
-// The X11 key code of the 8 of the main row, whatever Shift turns it into ("*" on a US
-// keyboard, "(" on a Japanese one).
-constexpr quint32 kX11MainRowEight = 17;
+// The logical length that covers `devicePixels` at a display scale.
+int LogicalLength(int devicePixels, qreal devicePixelRatio) {
+    return static_cast<int>(std::ceil(devicePixels / devicePixelRatio - 1e-9));
+}
 
 }  // namespace
 
-std::optional<GameKey> GameKeyOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode) {
-    if (modifiers & Qt::KeypadModifier) return std::nullopt;
-    switch (qtKey) {
-        case Qt::Key_8:
-            return GameKey::Eight;
-        case Qt::Key_K:
-            return GameKey::K;
-        case Qt::Key_I:
-            return GameKey::I;
-        case Qt::Key_U:
-            return GameKey::U;
-        case Qt::Key_O:
-            return GameKey::O;
-        default:
-            break;
+QImage Enlarged(const QImage& picture, int zoom) {
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    if (zoom <= 1) return source;
+    QImage enlarged(source.width() * zoom, source.height() * zoom, QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* from = reinterpret_cast<const quint32*>(source.constScanLine(y));
+        auto* row = reinterpret_cast<quint32*>(enlarged.scanLine(y * zoom));
+        for (int x = 0; x < source.width(); ++x) {
+            for (int k = 0; k < zoom; ++k) row[x * zoom + k] = from[x];
+        }
+        for (int k = 1; k < zoom; ++k) {
+            std::memcpy(enlarged.scanLine(y * zoom + k), row, static_cast<std::size_t>(enlarged.bytesPerLine()));
+        }
     }
-    if ((modifiers & Qt::ShiftModifier) && nativeScanCode == kX11MainRowEight) return GameKey::Eight;
-    return std::nullopt;
+    return enlarged;
 }
 
 GameView::GameView(Game& game, Shell& shell, QWidget* parent)
     : QWidget(parent), game_(game), shell_(shell), picture_(kClientWidth, kClientHeight, QImage::Format_RGB32) {
-    setFixedSize(kClientWidth, kClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     picture_.fill(Qt::white);
+    SetZoom(1);
+}
+
+void GameView::SetZoom(int zoom) {
+    zoom_ = zoom;
+    if (!fill_) {
+        const qreal scale = devicePixelRatioF();
+        setFixedSize(LogicalLength(kClientWidth * zoom, scale), LogicalLength(kClientHeight * zoom, scale));
+    }
+    update();
+}
+
+void GameView::SetFill(bool fill) {
+    fill_ = fill;
+    if (fill) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        update();
+    } else {
+        SetZoom(zoom_);
+    }
+}
+
+// The device pixels the widget covers, a part-covered one included (the paint device
+// and a grab count it too), so that the picture stands in the middle of what is shown.
+QSize GameView::DeviceSize() const {
+    const qreal scale = devicePixelRatioF();
+    return QSize(static_cast<int>(std::ceil(width() * scale - 1e-9)),
+                 static_cast<int>(std::ceil(height() * scale - 1e-9)));
+}
+
+int GameView::shownZoom() const { return fill_ ? LargestPictureZoom(DeviceSize()) : zoom_; }
+
+QRect GameView::PicturePlace() const {
+    const int zoom = shownZoom();
+    QRect place(0, 0, kClientWidth * zoom, kClientHeight * zoom);
+    if (fill_) {
+        const QSize device = DeviceSize();
+        place.moveTo(std::max(0, (device.width() - place.width()) / 2),
+                     std::max(0, (device.height() - place.height()) / 2));
+    }
+    return place;
 }
 
 void GameView::RequestRepaint(Repaint kind) {
@@ -54,6 +99,7 @@ void GameView::RequestRepaint(Repaint kind) {
 
 void GameView::paintEvent(QPaintEvent*) {
     if (repaintPending_) {
+        enlarged_ = QImage();  // let go of the picture before drawing on it
         if (erasePending_) picture_.fill(Qt::white);
         repaintPending_ = false;
         erasePending_ = false;
@@ -61,7 +107,16 @@ void GameView::paintEvent(QPaintEvent*) {
         QtCanvas canvas(onPicture);
         PaintScreen(game_, shell_.screen(), canvas);
     }
-    QPainter(this).drawImage(0, 0, picture_);
+    const QRect place = PicturePlace();
+    if (enlarged_.width() != place.width()) enlarged_ = Enlarged(picture_, shownZoom());
+    // From here on the painter counts device pixels, so that every block of the picture
+    // starts on a whole pixel whatever the display scale.
+    QPainter painter(this);
+    const qreal scale = devicePixelRatioF();
+    painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+    const QRect device(QPoint(0, 0), DeviceSize());
+    if (!place.contains(device)) painter.fillRect(device, Qt::black);
+    painter.drawImage(place.topLeft(), enlarged_);
 }
 
 void GameView::keyPressEvent(QKeyEvent* event) {
@@ -73,15 +128,25 @@ void GameView::keyPressEvent(QKeyEvent* event) {
     shell_.KeyDown(*key);
 }
 
+std::optional<QPoint> GameView::GamePixelAt(QPointF position) const {
+    const qreal scale = devicePixelRatioF();
+    const QRect place = PicturePlace();
+    const int zoom = shownZoom();
+    // A position a hair's breadth short of a pixel's edge (display scales round) is on it.
+    constexpr double kHair = 1e-3;
+    const int x = static_cast<int>(std::floor((position.x() * scale - place.x()) / zoom + kHair));
+    const int y = static_cast<int>(std::floor((position.y() * scale - place.y()) / zoom + kHair));
+    if (x < 0 || y < 0 || x >= kClientWidth || y >= kClientHeight) return std::nullopt;
+    return QPoint(x, y);
+}
+
 void GameView::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    shell_.MouseMove(at.x(), at.y());
+    if (const std::optional<QPoint> at = GamePixelAt(event->position())) shell_.MouseMove(at->x(), at->y());
 }
 
 void GameView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    const QPoint at = event->position().toPoint();
-    shell_.LeftClick(at.x(), at.y());
+    if (const std::optional<QPoint> at = GamePixelAt(event->position())) shell_.LeftClick(at->x(), at->y());
 }
 
 }  // namespace brn

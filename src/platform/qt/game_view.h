@@ -4,19 +4,24 @@
 //
 // The picture is kept in an image of its own, like a window's face: a requested repaint
 // draws the current screen into it, over a cleared image or over what it showed before,
-// and the widget only ever shows the image.
+// and the widget only ever shows the image. At zoom N the widget shows every pixel of it
+// as an N x N block of device pixels, painted in device pixels so that a display scale of
+// 1.25 or 1.5 still puts each block on whole pixels; mouse positions are mapped back to
+// the picture's pixels. In full screen the picture stands in the middle at the largest
+// zoom that fits, with black around it.
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 #include <optional>
 
+#include "platform/qt/game_keys.h"
 #include "shell/shell.h"
 
 namespace brn {
 
-// The game key of a key press: the 8 of the main row and the letters K, I, U and O,
-// with or without Shift; the keypad and every other key give none.
-std::optional<GameKey> GameKeyOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode);
+// Every pixel of `picture` as a zoom x zoom block.
+QImage Enlarged(const QImage& picture, int zoom);
 
 class GameView : public QWidget {
     Q_OBJECT
@@ -25,8 +30,16 @@ class GameView : public QWidget {
     GameView(Game& game, Shell& shell, QWidget* parent = nullptr);
 
     void RequestRepaint(Repaint kind);
-    // What the player sees now.
+    // What the player sees now, one pixel a game pixel.
     const QImage& picture() const { return picture_; }
+
+    // In a window the widget is just large enough for the picture at `zoom`; in full
+    // screen (`fill`) it takes the room it is given.
+    void SetZoom(int zoom);
+    void SetFill(bool fill);
+    // The zoom shown now, and where the picture lies, in the widget's device pixels.
+    int shownZoom() const;
+    QRect PicturePlace() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,11 +48,18 @@ class GameView : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
+    QSize DeviceSize() const;
+    // The picture's pixel under a point of the widget; none outside the picture.
+    std::optional<QPoint> GamePixelAt(QPointF position) const;
+
     Game& game_;
     Shell& shell_;
     QImage picture_;
     bool repaintPending_ = true;
     bool erasePending_ = true;
+    int zoom_ = 1;
+    bool fill_ = false;
+    QImage enlarged_;  // the picture as shown, remade after a repaint or a change of zoom
 };
 
 }  // namespace brn

@@ -15,8 +15,8 @@ constexpr std::array<int, kBands> kBandButtonY = {20, 32, 44, 55, 67};
 
 }  // namespace
 
-HorseBrowserDialog::HorseBrowserDialog(const World& world, ScreenContext& screen, QWidget* parent)
-    : GameDialog(parent, QStringLiteral("競走馬情報表示"), 158, 85), world_(world), screen_(screen) {
+HorseBrowserDialog::HorseBrowserDialog(const World& world, QWidget* parent)
+    : GameDialog(parent, QStringLiteral("競走馬情報表示"), 158, 85), world_(world) {
     auto* ok = new QPushButton(QStringLiteral("OK"));
     Place(ok, 119, 37, 31, 14, 1);
     ok->setDefault(true);
@@ -25,6 +25,8 @@ HorseBrowserDialog::HorseBrowserDialog(const World& world, ScreenContext& screen
     horses_->setSelectionMode(QAbstractItemView::SingleSelection);
     horses_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     horses_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The list holds the longest name whole; OK keeps its place to the list's right.
+    ok->move(ok->x() + WidenToHold(horses_, kWidestNames), ok->y());
     AddLabel(QStringLiteral("競走馬一覧"), 60, 6, 36, 9);
     AddLabel(QStringLiteral("馬齢指定"), 7, 6, 30, 10);
     for (int band = 0; band < kBands; ++band) {
@@ -52,7 +54,7 @@ void HorseBrowserDialog::Confirm() {
     int band = 0;
     while (band < kBands - 1 && !bands_[band]->isChecked()) ++band;
     const QList<QListWidgetItem*> selected = horses_->selectedItems();
-    ConfirmHorseBrowser(screen_, band, selected.isEmpty() ? -1 : horses_->row(selected.first()));
+    choice_ = HorseBrowserChoice{band, selected.isEmpty() ? -1 : horses_->row(selected.first())};
     accept();
 }
 

@@ -1,17 +1,26 @@
 #include "platform/qt/main_window.h"
 
+#include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
+#include "platform/qt/command_line.h"
 #include "platform/qt/game_view.h"
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/horse_browser_dialog.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/mount_dialog.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/settings_dialog.h"
 #include "platform/qt/sound.h"
@@ -51,6 +60,162 @@ void MainWindow::BuildMenu() {
             connect(action, &QAction::triggered, this, [this, command] { shell_.MenuCommand(command); });
         }
     }
+    // 表示 stands after ファイル.
+    const QList<QAction*> popups = menuBar()->actions();
+    menuBar()->insertMenu(popups.value(1), BuildViewMenu());
+}
+
+namespace {
+
+constexpr std::array<const char*, kMaxZoom> kZoomTexts = {"等倍", "2倍", "3倍", "4倍"};
+struct SpeedItem {
+    int speed;
+    const char* text;
+};
+constexpr std::array<SpeedItem, 3> kSpeedItems = {{{1, "標準"}, {2, "2倍速"}, {4, "4倍速"}}};
+
+// Unifont at 16 device pixels a zoom step.
+QFont InterfaceFont(int zoom, qreal devicePixelRatio) {
+    return GameFont(std::max(1, static_cast<int>(std::lround(16.0 * zoom / devicePixelRatio))));
+}
+
+}  // namespace
+
+QMenu* MainWindow::BuildViewMenu() {
+    auto* menu = new QMenu(QStringLiteral("表示"), this);
+    menu->setObjectName(QStringLiteral("viewMenu"));
+    auto* zooms = new QActionGroup(menu);
+    for (int zoom = 1; zoom <= kMaxZoom; ++zoom) {
+        QAction* action = menu->addAction(QString::fromUtf8(kZoomTexts[zoom - 1]));
+        action->setObjectName(QStringLiteral("zoom%1").arg(zoom));
+        action->setCheckable(true);
+        zooms->addAction(action);
+        zoomActions_[zoom - 1] = action;
+        connect(action, &QAction::triggered, this, [this, zoom] {
+            SetZoom(zoom);
+            remembered_.zoom = zoom;
+            Remember();
+        });
+    }
+    menu->addSeparator();
+    fullScreenAction_ = menu->addAction(QStringLiteral("全画面表示"));
+    fullScreenAction_->setObjectName(QStringLiteral("fullScreen"));
+    fullScreenAction_->setCheckable(true);
+    fullScreenAction_->setShortcut(QKeySequence(Qt::Key_F11));
+    addAction(fullScreenAction_);  // F11 works in full screen too
+    connect(fullScreenAction_, &QAction::triggered, this, [this](bool on) {
+        SetFullScreen(on);
+        remembered_.fullScreen = on;
+        Remember();
+    });
+    menu->addSeparator();
+    QMenu* speeds = menu->addMenu(QStringLiteral("レース速度"));
+    auto* speedGroup = new QActionGroup(speeds);
+    for (std::size_t k = 0; k < kSpeedItems.size(); ++k) {
+        const int speed = kSpeedItems[k].speed;
+        QAction* action = speeds->addAction(QString::fromUtf8(kSpeedItems[k].text));
+        action->setObjectName(QStringLiteral("speed%1").arg(speed));
+        action->setCheckable(true);
+        speedGroup->addAction(action);
+        speedActions_[k] = action;
+        connect(action, &QAction::triggered, this, [this, speed] {
+            SetRaceSpeed(speed);
+            remembered_.speed = speed;
+            Remember();
+        });
+    }
+    connect(menu, &QMenu::aboutToShow, this, &MainWindow::UpdateViewMenu);
+    UpdateViewMenu();
+    return menu;
+}
+
+void MainWindow::UpdateViewMenu() {
+    const int fits = LargestZoomThatFits();
+    for (int zoom = 1; zoom <= kMaxZoom; ++zoom) {
+        zoomActions_[zoom - 1]->setChecked(zoom == zoom_);
+        zoomActions_[zoom - 1]->setEnabled(zoom <= fits);
+    }
+    fullScreenAction_->setChecked(fullScreen_);
+    for (std::size_t k = 0; k < kSpeedItems.size(); ++k) speedActions_[k]->setChecked(kSpeedItems[k].speed == speed_);
+}
+
+void MainWindow::Remember() { SaveViewSettings(remembered_); }
+
+QSize MainWindow::WindowSizeAt(int zoom) const {
+    const qreal scale = devicePixelRatioF();
+    // The menu bar's font grows with the zoom, and the bar with it.
+    const int menuHeight = (menuBar()->sizeHint().height() * zoom + zoom_ - 1) / zoom_;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const int width = static_cast<int>(std::ceil(kClientWidth * zoom / scale - 1e-9));
+    const int height = static_cast<int>(std::ceil(kClientHeight * zoom / scale - 1e-9)) + menuHeight;
+    return QSize(width, height) + frame;
+}
+
+int MainWindow::LargestZoomThatFits(double heightShare) const {
+    const QScreen* on = screen();
+    if (!on) return 1;
+    QSize room = on->availableGeometry().size();
+    room.setHeight(static_cast<int>(room.height() * heightShare));
+    return LargestFittingZoom(room, [this](int zoom) { return WindowSizeAt(zoom); });
+}
+
+void MainWindow::SetZoom(int zoom) {
+    zoom_ = std::clamp(zoom, 1, kMaxZoom);
+    // The menu bar, the dialogs and the message boxes take the application's font.
+    QApplication::setFont(InterfaceFont(zoom_, devicePixelRatioF()));
+    view_->SetZoom(zoom_);
+    if (!fullScreen_) {
+        layout()->activate();
+        adjustSize();
+    }
+    UpdateViewMenu();
+}
+
+void MainWindow::SetFullScreen(bool on) {
+    fullScreen_ = on;
+    if (on) {
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        view_->SetFill(true);
+        showFullScreen();
+    } else {
+        view_->SetFill(false);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        showNormal();
+        layout()->activate();
+        adjustSize();
+    }
+    UpdateViewMenu();
+}
+
+void MainWindow::SetRaceSpeed(int speed) {
+    speed_ = IsRaceSpeed(speed) ? speed : 1;
+    // Only the interval changes: a running race goes on at the new pace.
+    if (raceTimer_.isActive()) raceTimer_.start(RaceIntervalMilliseconds(speed_), this);
+    UpdateViewMenu();
+}
+
+void MainWindow::ShowAsChosen(const CommandLine& options) {
+    remembered_ = LoadViewSettings();
+    const int fits = LargestZoomThatFits();
+    int zoom = options.zoom.value_or(remembered_.zoom.value_or(LargestZoomThatFits(kFirstStartHeightShare)));
+    if (zoom > fits) {
+        if (options.zoom) {
+            std::fprintf(stderr, "brenlatto: zoom %d does not fit on this screen; zoom %d is used instead\n", zoom,
+                         fits);
+        }
+        zoom = fits;
+    }
+    SetZoom(zoom);
+    SetRaceSpeed(options.speed.value_or(remembered_.speed));
+    if (options.fullScreen || remembered_.fullScreen) {
+        SetFullScreen(true);
+    } else {
+        show();
+    }
+    // On a screen of another display scale the same zoom needs another logical size.
+    if (QWindow* shown = windowHandle()) connect(shown, &QWindow::screenChanged, this, [this] { SetZoom(zoom_); });
 }
 
 bool MainWindow::Start() { return shell_.Start(QDir(gameFolder_).filesystemAbsolutePath()); }
@@ -60,14 +225,17 @@ MessageAnswer MainWindow::ShowMessage(std::string_view text, std::string_view ca
     return ShowMessageBox(this, text, caption, buttons, icon);
 }
 
-void MainWindow::OpenSettingsDialog(Game& game) {
-    SettingsDialog dialog(game.world, *this, this);
+std::optional<SettingsValues> MainWindow::OpenSettingsDialog(
+    const SettingsValues& shown, const std::function<SettingsValues(const SettingsValues&)>& beforeClosing) {
+    SettingsDialog dialog(shown, beforeClosing, this);
     dialog.exec();
+    return dialog.choice();
 }
 
-void MainWindow::OpenHorseBrowser(const World& world, ScreenContext& screen) {
-    HorseBrowserDialog dialog(world, screen, this);
+std::optional<HorseBrowserChoice> MainWindow::OpenHorseBrowser(const World& world) {
+    HorseBrowserDialog dialog(world, this);
     dialog.exec();
+    return dialog.choice();
 }
 
 int32_t MainWindow::OpenMountDialog(const Game& game, int32_t firstRunner, int32_t secondRunner) {
@@ -76,7 +244,7 @@ int32_t MainWindow::OpenMountDialog(const Game& game, int32_t firstRunner, int32
     return dialog.choice();
 }
 
-void MainWindow::StartRaceTimer() { raceTimer_.start(kRaceTimerMilliseconds, this); }
+void MainWindow::StartRaceTimer() { raceTimer_.start(RaceIntervalMilliseconds(speed_), this); }
 
 void MainWindow::StopRaceTimer() { raceTimer_.stop(); }
 

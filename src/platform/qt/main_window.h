@@ -5,20 +5,28 @@
 #include <QBasicTimer>
 #include <QMainWindow>
 #include <QString>
+#include <array>
+
+#include "platform/qt/view_settings.h"
 
 #include "shell/platform.h"
 #include "shell/shell.h"
+
+class QAction;
+class QMenu;
 
 namespace brn {
 
 class GameView;
 class HelpViewer;
 class Sound;
+struct CommandLine;
 
 class MainWindow : public QMainWindow, public Platform {
     Q_OBJECT
 
   public:
+    // The race timer's interval at standard speed.
     static constexpr int kRaceTimerMilliseconds = 100;
 
     // The game folder holds the data files, the saved game and the start sound.
@@ -31,11 +39,32 @@ class MainWindow : public QMainWindow, public Platform {
     Shell& shell() { return shell_; }
     GameView& view() { return *view_; }
     bool raceTimerRunning() const { return raceTimer_.isActive(); }
+    int raceTimerInterval() const { return RaceIntervalMilliseconds(speed_); }
+
+    // The view for this run: the player's remembered choices, overridden by the command
+    // line's options (which are not remembered). A zoom too large for the screen gives the
+    // largest that fits and says so on standard error. Then the window is shown.
+    void ShowAsChosen(const CommandLine& options);
+
+    // The 表示 menu's choices; the menu's own items also remember them.
+    void SetZoom(int zoom);
+    void SetFullScreen(bool on);
+    void SetRaceSpeed(int speed);
+    int zoom() const { return zoom_; }
+    int raceSpeed() const { return speed_; }
+    bool fullScreen() const { return fullScreen_; }
+
+    // The window's size, frame included, at a zoom; and the largest zoom whose window
+    // fits within the screen's available area (a share of its height on the first start).
+    QSize WindowSizeAt(int zoom) const;
+    int LargestZoomThatFits(double heightShare = 1.0) const;
 
     MessageAnswer ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
                               MessageIcon icon) override;
-    void OpenSettingsDialog(Game& game) override;
-    void OpenHorseBrowser(const World& world, ScreenContext& screen) override;
+    std::optional<SettingsValues> OpenSettingsDialog(
+        const SettingsValues& shown,
+        const std::function<SettingsValues(const SettingsValues&)>& beforeClosing) override;
+    std::optional<HorseBrowserChoice> OpenHorseBrowser(const World& world) override;
     int32_t OpenMountDialog(const Game& game, int32_t firstRunner, int32_t secondRunner) override;
     void StartRaceTimer() override;
     void StopRaceTimer() override;
@@ -50,6 +79,10 @@ class MainWindow : public QMainWindow, public Platform {
 
   private:
     void BuildMenu();
+    QMenu* BuildViewMenu();
+    // Checks the items that show the current choices and disables the zooms that do not fit.
+    void UpdateViewMenu();
+    void Remember();
 
     QString gameFolder_;
     Shell shell_;
@@ -57,6 +90,14 @@ class MainWindow : public QMainWindow, public Platform {
     HelpViewer* help_ = nullptr;
     Sound* sound_;
     QBasicTimer raceTimer_;
+
+    int zoom_ = 1;
+    int speed_ = 1;
+    bool fullScreen_ = false;
+    ViewSettings remembered_;
+    std::array<QAction*, kMaxZoom> zoomActions_{};
+    std::array<QAction*, 3> speedActions_{};
+    QAction* fullScreenAction_ = nullptr;
 };
 
 }  // namespace brn

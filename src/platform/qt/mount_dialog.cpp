@@ -28,6 +28,7 @@ MountDialog::MountDialog(const Game& game, int32_t firstRunner, int32_t secondRu
     candidates_->setSelectionMode(QAbstractItemView::SingleSelection);
     candidates_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     candidates_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    WidenToHold(candidates_, kWidestNames);
     AddLabel(QStringLiteral("馬詳細"), 145, 16, 23, 9, 1017);
     details_ = ReadOnlyField();
     Place(details_, 145, 25, 64, 14, Details);
@@ -43,6 +44,11 @@ MountDialog::MountDialog(const Game& game, int32_t firstRunner, int32_t secondRu
     Place(results_[1], 93, 70, 153, 13, RaceBeforeLast);
     results_[2] = ReadOnlyField();
     Place(results_[2], 93, 83, 153, 13, ThreeRacesBack);
+    // A result line holds the race's name whole, the longest the game makes, with the
+    // course, a six-byte jockey and the place.
+    const QStringList widestResults = {kWidestNames[0] + QStringLiteral(" ダ3600m ＷＷＷ 18位"),
+                                       kWidestNames[1] + QStringLiteral(" ダ3600m WWWWWW 18位")};
+    for (QLineEdit* field : results_) WidenToHold(field, widestResults);
     auto* ride = new QPushButton(QStringLiteral("騎乗"));
     Place(ride, 7, 82, 42, 14, 1);
     ride->setAutoDefault(false);

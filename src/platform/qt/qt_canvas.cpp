@@ -101,9 +101,9 @@ QPixmap LoadPicture(const QString& file) {
 
 }  // namespace
 
-QFont GameFont() {
+QFont GameFont(int pixelSize) {
     QFont font(GameFontFamily());
-    font.setPixelSize(16);
+    font.setPixelSize(pixelSize);
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setKerning(false);

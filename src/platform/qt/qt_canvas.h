@@ -20,8 +20,8 @@ class QPainter;
 namespace brn {
 
 // The embedded face (`:/fonts/unifont_jp.otf`), or the installed one when the program
-// was built without it; 16 pixels, no antialiasing.
-QFont GameFont();
+// was built without it; 16 pixels unless told, no antialiasing.
+QFont GameFont(int pixelSize = 16);
 
 class QtCanvas : public Canvas {
   public:

@@ -1,0 +1,81 @@
+#include "platform/qt/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include "platform/qt/view_settings.h"
+
+namespace brn {
+namespace {
+
+const QString kZoomOption = QStringLiteral("zoom");
+const QString kFullScreenOption = QStringLiteral("fullscreen");
+const QString kSpeedOption = QStringLiteral("speed");
+
+CommandLine Finish(int exitCode, const QString& output) {
+    CommandLine line;
+    line.exitCode = exitCode;
+    line.output = output;
+    return line;
+}
+
+// A whole number within [low, high] from an option's value.
+std::optional<int> NumberIn(const QString& value, int low, int high) {
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    if (!ok || number < low || number > high) return std::nullopt;
+    return number;
+}
+
+// The options' values, or the message that says what is wrong with them.
+CommandLine ReadOptions(const QCommandLineParser& parser) {
+    CommandLine line;
+    if (parser.isSet(kZoomOption)) {
+        line.zoom = NumberIn(parser.value(kZoomOption), 1, kMaxZoom);
+        if (!line.zoom) return Finish(2, QStringLiteral("--zoom takes 1, 2, 3 or 4\n"));
+    }
+    if (parser.isSet(kSpeedOption)) {
+        const std::optional<int> speed = NumberIn(parser.value(kSpeedOption), 1, 4);
+        if (!speed || !IsRaceSpeed(*speed)) return Finish(2, QStringLiteral("--speed takes 1, 2 or 4\n"));
+        line.speed = speed;
+    }
+    line.fullScreen = parser.isSet(kFullScreenOption);
+    return line;
+}
+
+}  // namespace
+
+void AddProgramOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("Brenlatto: a horse-racing season game. It runs in the game folder, the working directory."));
+    parser.addOption(QCommandLineOption(kZoomOption,
+                                        QStringLiteral("Shows every game pixel as an N x N block (1 to 4); a screen "
+                                                       "too small for N gets the largest zoom that fits."),
+                                        QStringLiteral("N")));
+    parser.addOption(QCommandLineOption(kFullScreenOption, QStringLiteral("Starts in full screen.")));
+    parser.addOption(QCommandLineOption(
+        kSpeedOption, QStringLiteral("Race speed: 1 standard (100 ms a step), 2 (50 ms) or 4 (25 ms)."),
+        QStringLiteral("1|2|4")));
+}
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    AddProgramOptions(parser);
+    if (!parser.parse(arguments)) return Finish(2, parser.errorText() + QStringLiteral("\n"));
+    // Without an application object the usage line has no program name of its own.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
+        return Finish(0, parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("brenlatto")));
+    if (parser.isSet(version)) {
+        return Finish(0, QStringLiteral("brenlatto ") + QStringLiteral(BRN_VERSION) + QStringLiteral("\n"));
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return Finish(
+            2, QStringLiteral("unexpected argument: ") + parser.positionalArguments().first() + QStringLiteral("\n"));
+    }
+    return ReadOptions(parser);
+}
+
+}  // namespace brn

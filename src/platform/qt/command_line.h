@@ -1,0 +1,32 @@
+#pragma once
+// The program's command line: the zoom, full screen and race speed for this run, and
+// --help and --version, which answer on the terminal without opening a window. It is read
+// before the window system starts, so a machine without a display can still ask for them.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QCommandLineParser;
+
+namespace brn {
+
+struct CommandLine {
+    // Set only by an option: a setting left unset is taken from what the player chose last.
+    std::optional<int> zoom;
+    bool fullScreen = false;
+    std::optional<int> speed;
+
+    // When set, the program prints `output` (to standard error when `exitCode` is not 0)
+    // and ends with `exitCode` without starting the game.
+    std::optional<int> exitCode;
+    QString output;
+};
+
+// The options the program knows; a new option is added here and read in ReadOptions.
+void AddProgramOptions(QCommandLineParser& parser);
+
+// `arguments` starts with the program's name, as argv does.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+}  // namespace brn

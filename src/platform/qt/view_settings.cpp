@@ -1,0 +1,46 @@
+#include "platform/qt/view_settings.h"
+
+#include <QSettings>
+#include <algorithm>
+
+#include "shell/window.h"
+
+namespace brn {
+namespace {
+
+const QString kZoomKey = QStringLiteral("view/zoom");
+const QString kFullScreenKey = QStringLiteral("view/fullScreen");
+const QString kSpeedKey = QStringLiteral("view/raceSpeed");
+
+// brenlatto/brenlatto.ini in the user's configuration folder.
+const QString kOrganization = QStringLiteral("brenlatto");
+const QString kApplication = QStringLiteral("brenlatto");
+
+}  // namespace
+
+ViewSettings LoadViewSettings() {
+    const QSettings store(QSettings::IniFormat, QSettings::UserScope, kOrganization, kApplication);
+    ViewSettings settings;
+    bool ok = false;
+    const int zoom = store.value(kZoomKey).toInt(&ok);
+    if (ok && zoom >= 1 && zoom <= kMaxZoom) settings.zoom = zoom;
+    settings.fullScreen = store.value(kFullScreenKey, false).toBool();
+    const int speed = store.value(kSpeedKey, 1).toInt(&ok);
+    settings.speed = ok && IsRaceSpeed(speed) ? speed : 1;
+    return settings;
+}
+
+void SaveViewSettings(const ViewSettings& settings) {
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, kOrganization, kApplication);
+    if (settings.zoom) store.setValue(kZoomKey, *settings.zoom);
+    store.setValue(kFullScreenKey, settings.fullScreen);
+    store.setValue(kSpeedKey, settings.speed);
+    store.sync();
+}
+
+int LargestPictureZoom(QSize area) {
+    const int zoom = std::min(area.width() / kClientWidth, area.height() / kClientHeight);
+    return std::clamp(zoom, 1, kMaxZoom);
+}
+
+}  // namespace brn

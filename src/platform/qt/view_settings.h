@@ -1,0 +1,47 @@
+#pragma once
+// How the player looks at the game, beside the game itself: the zoom, full screen and the
+// race speed. They are remembered between runs in an INI file of the user's configuration
+// folder (never in the saved game), and an option of the command line overrides them for
+// one run.
+
+#include <QSize>
+#include <optional>
+
+namespace brn {
+
+inline constexpr int kMaxZoom = 4;
+// The share of the screen's available height a window may take on the first start.
+inline constexpr double kFirstStartHeightShare = 0.85;
+
+// 1 standard, 2 and 4 times faster.
+inline constexpr bool IsRaceSpeed(int speed) { return speed == 1 || speed == 2 || speed == 4; }
+// The race timer's interval at a speed: only the interval changes, never the steps.
+inline constexpr int RaceIntervalMilliseconds(int speed) { return 100 / speed; }
+
+struct ViewSettings {
+    std::optional<int> zoom;  // unset before the first choice
+    bool fullScreen = false;
+    int speed = 1;
+};
+
+// Unreadable or unknown values read as unset or standard.
+ViewSettings LoadViewSettings();
+void SaveViewSettings(const ViewSettings& settings);
+
+// The largest zoom from 1 to kMaxZoom at which `windowAt(zoom)` fits within `room`; 1
+// when none fits.
+template <class WindowSizeAt>
+int LargestFittingZoom(QSize room, WindowSizeAt windowAt) {
+    int zoom = 1;
+    for (int candidate = 2; candidate <= kMaxZoom; ++candidate) {
+        const QSize window = windowAt(candidate);
+        if (window.width() <= room.width() && window.height() <= room.height()) zoom = candidate;
+    }
+    return zoom;
+}
+
+// The largest integer zoom at which the 374 x 356 picture fits into `area` device pixels,
+// at least 1.
+int LargestPictureZoom(QSize area);
+
+}  // namespace brn
