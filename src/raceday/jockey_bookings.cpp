@@ -45,43 +45,60 @@ void BookRegularJockeys(Game& game) {
     }
 }
 
-void ResolveJockeyConflicts(Game& game, RaceDayUi& ui) {
-    World& world = game.world;
-    RaceState& race = game.race;
-    // With fewer jockeys than runners some runners would always share one.
-    assert(world.jockeyCount >= race.fieldSize);
+namespace {
 
-    std::array<bool, kMaxRunners> reassigned{};
-    bool conflict = true;
-    while (conflict) {
-        conflict = false;
-        for (int32_t a = 0; a < race.fieldSize; ++a) {
-            for (int32_t b = 0; b < race.fieldSize; ++b) {
-                if (a == b || race.field[a].jockey != race.field[b].jockey) continue;
-                conflict = true;
-                int32_t released = 0;
-                int32_t kept = 0;
-                if (race.field[a].jockey == kPlayerJockey) {
-                    const bool keepFirst = ui.ChooseMount(game, a, b) == 0;
-                    kept = keepFirst ? a : b;
-                    released = keepFirst ? b : a;
-                } else {
-                    const bool firstWeaker =
-                        Merit(world.horses[race.field[a].horse]) < Merit(world.horses[race.field[b].horse]);
-                    released = firstWeaker ? a : b;
-                    kept = firstWeaker ? b : a;
-                }
-                FieldEntry& entry = race.field[released];
-                if (reassigned[released]) {
-                    DrawJockeyOtherThan(game, entry, race.field[kept].jockey);
-                } else {
-                    // The booked jockey (the player too) becomes the horse's second jockey.
-                    std::swap(entry.jockey, world.horses[entry.horse].secondJockey());
-                    reassigned[released] = true;
-                }
-            }
+// Two runners booked with one jockey: the one that keeps him and the one that is released.
+struct Clash {
+    int32_t kept;
+    int32_t released;
+};
+
+// The player chooses his mount; any other jockey keeps the stronger horse.
+Clash DecideClash(Game& game, RaceDayUi& ui, int32_t a, int32_t b) {
+    const RaceState& race = game.race;
+    if (race.field[a].jockey == kPlayerJockey) {
+        const bool keepFirst = ui.ChooseMount(game, a, b) == 0;
+        return keepFirst ? Clash{a, b} : Clash{b, a};
+    }
+    const World& world = game.world;
+    const bool firstWeaker = Merit(world.horses[race.field[a].horse]) < Merit(world.horses[race.field[b].horse]);
+    return firstWeaker ? Clash{b, a} : Clash{a, b};
+}
+
+// The released runner takes its horse's second jockey the first time, a drawn one after.
+void Rebook(Game& game, const Clash& clash, std::array<bool, kMaxRunners>& reassigned) {
+    FieldEntry& entry = game.race.field[clash.released];
+    if (reassigned[clash.released]) {
+        DrawJockeyOtherThan(game, entry, game.race.field[clash.kept].jockey);
+    } else {
+        // The booked jockey (the player too) becomes the horse's second jockey.
+        std::swap(entry.jockey, game.world.horses[entry.horse].secondJockey());
+        reassigned[clash.released] = true;
+    }
+}
+
+// One pass over every ordered pair of runners, settling each clash as it is met; true
+// when there was one.
+bool SettleClashes(Game& game, RaceDayUi& ui, std::array<bool, kMaxRunners>& reassigned) {
+    const RaceState& race = game.race;
+    bool clashed = false;
+    for (int32_t a = 0; a < race.fieldSize; ++a) {
+        for (int32_t b = 0; b < race.fieldSize; ++b) {
+            if (a == b || race.field[a].jockey != race.field[b].jockey) continue;
+            clashed = true;
+            Rebook(game, DecideClash(game, ui, a, b), reassigned);
         }
     }
+    return clashed;
+}
+
+}  // namespace
+
+void ResolveJockeyConflicts(Game& game, RaceDayUi& ui) {
+    // With fewer jockeys than runners some runners would always share one.
+    assert(game.world.jockeyCount >= game.race.fieldSize);
+    std::array<bool, kMaxRunners> reassigned{};
+    while (SettleClashes(game, ui, reassigned)) {}
 }
 
 }  // namespace brn

@@ -8,18 +8,18 @@
 namespace brn {
 namespace {
 
-std::string SexLabel(int32_t sex) {
+std::string SexLabel(Sex sex) {
     static const std::array<std::string, 3> kLabels = {Sjis("牡馬 "), Sjis("牝馬 "), Sjis("騙馬 ")};
     return kLabels[static_cast<std::size_t>(sex)];
 }
 
-std::string SurfaceLabel(int32_t surface) { return surface == 0 ? Sjis("芝") : Sjis("ダ"); }
+std::string SurfaceLabel(Surface surface) { return surface == Surface::Turf ? Sjis("芝") : Sjis("ダ"); }
 
 }  // namespace
 
 std::string MountDetailsText(const World& world, int32_t horse) {
     const HorseRecord& h = world.horses[horse];
-    return std::to_string(h.age()) + Sjis("歳") + SexLabel(h.sex()) + std::to_string(h.starts()) + Sjis("戦") +
+    return std::to_string(h.age()) + Sjis("歳") + SexLabel(h.sexCode()) + std::to_string(h.starts()) + Sjis("戦") +
            std::to_string(h.wins()) + Sjis("勝          ");
 }
 
@@ -28,7 +28,7 @@ std::string MountResultText(const World& world, int32_t horse, int32_t entry) {
     if (history.place[entry] == -1) return {};
     const int32_t raceId = history.raceId[entry];
     const RaceDefinition& race = RaceById(world, raceId);
-    return std::string(Text(RaceNameById(world, raceId))) + " " + SurfaceLabel(race.surface()) +
+    return std::string(Text(RaceNameById(world, raceId))) + " " + SurfaceLabel(race.surfaceCode()) +
            std::to_string(race.distance()) + "m " + std::string(Text(world.jockeyNames[history.jockey[entry]])) + " " +
            std::to_string(history.place[entry]) + Sjis("位");
 }

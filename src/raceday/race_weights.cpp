@@ -65,13 +65,13 @@ void HandicapWeights(Game& game) {
 
 // Fillies and mares carry 1 kg less in races for three-year-olds, 2 kg less in others.
 int32_t MaresAllowance(const RaceDefinition& def, const HorseRecord& horse) {
-    if (horse.sex() != 1 || def.weightRule() == kHandicap) return 0;
+    if (horse.sexCode() != Sex::Female || def.weightRule() == kHandicap) return 0;
     return def.conditionAge() == 3 ? 1 : 2;
 }
 
 // A young player claims weight below the graded races, at the hardest level only.
 int32_t ApprenticeAllowance(const World& world, const RaceDefinition& def, int32_t jockey) {
-    if (jockey != kPlayerJockey || world.gameLevel != 3 || def.raceClass() >= 10) return 0;
+    if (jockey != kPlayerJockey || world.level() != GameLevel::Advanced || def.raceClass() >= 10) return 0;
     const JockeyRecord& player = world.jockeys[kPlayerJockey];
     if (player.careerRides() > 100) return 0;
     if (player.careerWins() <= 5) return 2;

@@ -30,7 +30,7 @@ void OrderSameStepFinishes(RaceState& race) {
 }
 
 void CheckCourseRecord(World& world, RaceState& race) {
-    race.newRecordFlag = 0;
+    race.newRecord = false;
     const int32_t winner = race.field[race.finishOrder[0]].horse;
     for (int32_t row = 0; row < kRecordRows; ++row) {
         RecordTimeRow& record = world.recordTimes[row];
@@ -38,7 +38,7 @@ void CheckCourseRecord(World& world, RaceState& race) {
         if (record.time() > race.finishTick[0]) {
             record.time() = race.finishTick[0];
             CopyText(world.recordHolderNames[row], Text(world.horseNames[winner]));
-            race.newRecordFlag = 1;
+            race.newRecord = true;
         }
         return;
     }
@@ -139,7 +139,7 @@ void SettleRace(Game& game) {
     PayPrizes(world, race, def);
     RecordRunners(world, race);
     PlanNextRaces(game);
-    if (world.gameLevel == 3 && race.field[race.finishOrder[0]].jockey == kPlayerJockey) {
+    if (world.level() == GameLevel::Advanced && race.field[race.finishOrder[0]].jockey == kPlayerJockey) {
         world.jockeys[kPlayerJockey].skill() += SkillGain(def, world.jockeys[kPlayerJockey].skill());
     }
 }

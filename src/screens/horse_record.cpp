@@ -16,9 +16,10 @@ constexpr int32_t kNextRaceY = 300;
 int32_t HistoryRowY(int32_t entry) { return 90 + 20 * entry; }
 
 // Colt or horse, filly or mare, gelding; a space follows each.
-std::string SexText(int32_t sex) {
+std::string SexText(Sex sex) {
     static const std::string texts[] = {Sjis("牡馬 "), Sjis("牝馬 "), Sjis("騙馬 ")};
-    return sex >= 0 && sex <= 2 ? texts[sex] : std::string();
+    const auto code = static_cast<int32_t>(sex);
+    return code >= 0 && code <= 2 ? texts[code] : std::string();
 }
 
 // The units digit of origin: none, local racing, foreign-bred.
@@ -37,7 +38,7 @@ void DrawParticulars(const World& world, int32_t horse, Canvas& canvas) {
     const HorseRecord& record = world.horses[horse];
     canvas.Text(0, kNameY, Text(world.horseNames[horse]));
     canvas.Text(160, kNameY,
-                Decimal(record.age()) + years + SexText(record.sex()) + OriginText(record.origin()) +
+                Decimal(record.age()) + years + SexText(record.sexCode()) + OriginText(record.origin()) +
                     Decimal(record.starts()) + starts + Decimal(record.wins()) + wins);
     canvas.Text(0, 60, sire + std::string(Text(world.bloodlineNames[record.sire() % 100])));
 }
@@ -50,7 +51,7 @@ void DrawHistory(const World& world, int32_t horse, Canvas& canvas) {
         const int32_t raceId = history.raceId[entry];
         const RaceDefinition& race = RaceById(world, raceId);
         canvas.Text(0, y, Text(RaceNameById(world, raceId)));
-        canvas.Text(216, y, SurfaceText(race.surface()) + Decimal(race.distance()) + "m");
+        canvas.Text(216, y, SurfaceText(race.surfaceCode()) + Decimal(race.distance()) + "m");
         canvas.Text(280, y, Text(world.jockeyNames[history.jockey[entry]]));
         canvas.Text(336, y, Decimal(history.place[entry]) + placeMark);
     }
@@ -66,9 +67,9 @@ void DrawHorseRecord(const World& world, int32_t horse, Canvas& canvas) {
 
     canvas.Text(30, 0, heading);
     const HorseRecord& record = world.horses[horse];
-    if (record.age() == 0) {
+    if (record.IsEmptySlot()) {
         canvas.Text(0, kNameY, unregistered);
-    } else if (record.age() == -1) {
+    } else if (record.IsRetired()) {
         canvas.Text(0, kNameY, retired);
     } else {
         DrawParticulars(world, horse, canvas);

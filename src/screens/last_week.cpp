@@ -18,7 +18,7 @@ void DrawLastWeek(const World& world, int32_t page, Canvas& canvas) {
     const RaceDefinition& race = world.calendar[previousWeek][page];
     canvas.Text(0, 0,
                 Decimal(page + 1) + raceMark + std::string(Text(world.raceNames[previousWeek][page])) + " " +
-                    SurfaceText(race.surface()) + Decimal(race.distance()) + "m");
+                    SurfaceText(race.surfaceCode()) + Decimal(race.distance()) + "m");
     DrawFooter(canvas);
 
     const int32_t runners = world.lastWeek[page].count();

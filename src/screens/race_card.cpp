@@ -4,19 +4,13 @@
 #include <string>
 
 #include "raceday/odds.h"
+#include "screens/button_column.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
 #include "world/sjis.h"
 
 namespace brn {
 namespace {
-
-constexpr int32_t kButtonWidth = 165;
-constexpr int32_t kButtonHeight = 30;
-constexpr int32_t kCardButtons = 3;  // odds table, entries table, race
-constexpr int32_t kCardButtonX = 110;
-
-int32_t CardButtonY(int32_t button) { return 130 + 60 * button; }
 
 // The tables give each runner a row of 25 pixels below the heading.
 int32_t TableRowY(int32_t runner) { return 25 + 25 * runner; }
@@ -49,18 +43,13 @@ void DrawRaceCard(const Game& game, int32_t menuCursor, Canvas& canvas) {
     static const std::string designated = Sjis("　");
 
     canvas.Blit(Bitmap::RaceCard, 0, 0, 373, 355, 0, 0);
-    for (int32_t button = 0; button < kCardButtons; ++button) {
-        canvas.Blit(Bitmap::CardButtons, 0, kButtonHeight * button, kButtonWidth, kButtonHeight, kCardButtonX,
-                    CardButtonY(button));
-    }
-    canvas.Blit(Bitmap::CardButtons, kButtonWidth, kButtonHeight * menuCursor, kButtonWidth, kButtonHeight,
-                kCardButtonX, CardButtonY(menuCursor));
+    DrawButtonColumn(kRaceCardButtons, menuCursor, canvas);
 
     const World& world = game.world;
     const RaceDefinition& race = CurrentRace(world);
     canvas.Text(11, 22, Decimal(world.clock.raceNumber) + raceMark + std::string(Text(CurrentRaceName(world))) + "  ");
     canvas.Text(250, 22,
-                (race.entryCategory() == 0 ? mixed : designated) + " " + SurfaceText(game.race.raceSurface) +
+                (race.entryCategory() == 0 ? mixed : designated) + " " + SurfaceText(game.race.surface()) +
                     Decimal(race.distance()) + "m");
 }
 
@@ -109,7 +98,7 @@ void DrawRaceResult(const Game& game, Canvas& canvas) {
         canvas.Text(300, y, RaceTimeText(race.finishTick[place], false));
     }
     // A new course record is marked beside the winner's time.
-    if (race.newRecordFlag == 1) canvas.Text(345, ResultRowY(0), recordMark);
+    if (race.newRecord) canvas.Text(345, ResultRowY(0), recordMark);
     canvas.Text(0, 290, win + Decimal(race.finishOrder[0] + 1) + number + Decimal(WinPayout(race)) + yen);
     DrawFooter(canvas);
 }

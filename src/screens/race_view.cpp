@@ -170,7 +170,7 @@ void DrawPosts(int32_t followed, int32_t trackRow, Canvas& canvas) {
 
 void DrawRaceView(Game& game, ScreenContext& screen, Canvas& canvas) {
     RaceState& race = game.race;
-    if (game.world.passMode == 1 && race.playerRunner == -1) {
+    if (game.world.passModeOn() && race.playerRunner == -1) {
         // The shell finishes such a race at once; there is nothing to watch.
         static const std::string calculating = Sjis("ただいま計算中！！");
         canvas.Text(0, 100, calculating);

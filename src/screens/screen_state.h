@@ -32,7 +32,7 @@ enum ScreenState : int32_t {
 struct ScreenContext {
     int32_t screenState = ScreenTitle;
     int32_t menuCursor = 0;
-    int32_t raceFrameFlag = 0;
+    bool raceFrameFlag = false;  // set by a race step: the next race view picture is a timer frame
     int32_t selectedHorse = 0;
 };
 

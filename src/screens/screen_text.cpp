@@ -27,10 +27,10 @@ std::string RaceTimeText(int32_t steps, bool twoDigitSeconds) {
     return text + Decimal(seconds) + "." + Decimal(tenths);
 }
 
-const std::string& SurfaceText(int32_t surface) {
+const std::string& SurfaceText(Surface surface) {
     static const std::string turf = Sjis("芝");
     static const std::string dirt = Sjis("ダ");
-    return surface == 0 ? turf : dirt;
+    return surface == Surface::Turf ? turf : dirt;
 }
 
 void DrawRightAligned(Canvas& canvas, int32_t rightX, int32_t y, std::string_view text) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "screens/canvas.h"
+#include "world/records.h"
 
 namespace brn {
 
@@ -33,7 +34,7 @@ PaddedCount PadCount(int32_t value, int32_t columns);
 std::string RaceTimeText(int32_t steps, bool twoDigitSeconds);
 
 // "芝" for turf (0), "ダ" for dirt.
-const std::string& SurfaceText(int32_t surface);
+const std::string& SurfaceText(Surface surface);
 
 // The text ends at rightX: it starts 8 pixels per character further left.
 void DrawRightAligned(Canvas& canvas, int32_t rightX, int32_t y, std::string_view text);

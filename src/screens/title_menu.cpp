@@ -2,21 +2,12 @@
 
 #include <string>
 
+#include "screens/button_column.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
 #include "world/sjis.h"
 
 namespace brn {
-namespace {
-
-constexpr int32_t kButtonWidth = 165;
-constexpr int32_t kButtonHeight = 30;
-constexpr int32_t kMenuButtons = 5;  // last week, jockeys, horse record, options, race
-constexpr int32_t kMenuButtonX = 105;
-
-int32_t MenuButtonY(int32_t button) { return 120 + 40 * button; }
-
-}  // namespace
 
 void DrawTitle(Canvas& canvas) {
     // The picture's top 40 rows and left 5 columns stay out of the window.
@@ -31,20 +22,14 @@ void DrawRaceMenu(const World& world, int32_t menuCursor, Canvas& canvas) {
     static const std::string raceAndDistance = Sjis("戦  距離 ");
 
     canvas.Blit(Bitmap::RaceMenu, 0, 0, 373, 355, 0, 0);
-    // The tile sheet holds each button plain on the left and highlighted on the right.
-    for (int32_t button = 0; button < kMenuButtons; ++button) {
-        canvas.Blit(Bitmap::MenuButtons, 0, kButtonHeight * button, kButtonWidth, kButtonHeight, kMenuButtonX,
-                    MenuButtonY(button));
-    }
-    canvas.Blit(Bitmap::MenuButtons, kButtonWidth, kButtonHeight * menuCursor, kButtonWidth, kButtonHeight,
-                kMenuButtonX, MenuButtonY(menuCursor));
+    DrawButtonColumn(kRaceMenuButtons, menuCursor, canvas);
 
     const RaceDefinition& race = CurrentRace(world);
     canvas.Text(40, 60,
                 Decimal(world.clock.raceNumber) + raceMark + std::string(Text(CurrentRaceName(world))) + "  " +
                     Decimal(race.prize()) + tenThousandYen);
     canvas.Text(100, 80,
-                (race.entryCategory() == 0 ? mixed : designated) + raceAndDistance + SurfaceText(race.surface()) +
+                (race.entryCategory() == 0 ? mixed : designated) + raceAndDistance + SurfaceText(race.surfaceCode()) +
                     Decimal(race.distance()) + "m");
 }
 

@@ -53,7 +53,7 @@ void DrawTopJockeys(const World& world, Canvas& canvas) {
         canvas.Text(250, RowY(rank), PrizeText(world.jockeys[jockey].yearPrize()));
     }
     // Only the advanced game lets the player's skill grow, so only it shows the level.
-    if (world.gameLevel == 3) {
+    if (world.level() == GameLevel::Advanced) {
         canvas.Text(0, 290, playerLevel + Decimal(world.jockeys[kPlayerJockey].skill()));
     }
 }

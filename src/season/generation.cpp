@@ -20,20 +20,24 @@ constexpr std::array<const char*, 33> kNamePrefixesUtf8 = {
 
 struct NameEnding {
     const char* utf8;
-    int32_t sex;  // 0 male, 1 female
+    Sex sex;
 };
 
 constexpr std::array<NameEnding, 55> kNameSuffixesUtf8 = {{
-    {"フォックス", 0}, {"ライン", 0},   {"ムーン", 0},     {"タイフーン", 0}, {"チョイス", 0},   {"クラウン", 0},
-    {"アース", 0},     {"ドリーム", 1}, {"ダスト", 0},     {"ワカバ", 0},     {"クラシック", 0}, {"ホーリナー", 0},
-    {"スピード", 0},   {"ウイナー", 0}, {"サイクロン", 0}, {"ヒストリー", 0}, {"ワイルド", 0},   {"ジェリー", 1},
-    {"スパート", 0},   {"シート", 0},   {"チケット", 0},   {"オーカン", 0},   {"ロード", 0},     {"アイアン", 0},
-    {"ムサシ", 0},     {"シェロン", 1}, {"チェリー", 1},   {"マロン", 1},     {"ルーブル", 1},   {"ローズ", 1},
-    {"フラワー", 1},   {"スター", 1},   {"メリー", 1},     {"ガーネット", 1}, {"スズラン", 1},   {"クイーン", 1},
-    {"スカイ", 0},     {"ブーケ", 1},   {"チャペル", 1},   {"キャロル", 1},   {"シスター", 1},   {"マリア", 1},
-    {"ラズベリー", 1}, {"リボン", 1},   {"ライラック", 1}, {"サフィー", 1},   {"サーフ", 0},     {"ペリーヌ", 1},
-    {"ストーク", 0},   {"ガール", 1},   {"ロイヤル", 0},   {"ウイング", 0},   {"ミュール", 1},   {"アクセス", 0},
-    {"アックス", 0},
+    {"フォックス", Sex::Male},   {"ライン", Sex::Male},       {"ムーン", Sex::Male},       {"タイフーン", Sex::Male},
+    {"チョイス", Sex::Male},     {"クラウン", Sex::Male},     {"アース", Sex::Male},       {"ドリーム", Sex::Female},
+    {"ダスト", Sex::Male},       {"ワカバ", Sex::Male},       {"クラシック", Sex::Male},   {"ホーリナー", Sex::Male},
+    {"スピード", Sex::Male},     {"ウイナー", Sex::Male},     {"サイクロン", Sex::Male},   {"ヒストリー", Sex::Male},
+    {"ワイルド", Sex::Male},     {"ジェリー", Sex::Female},   {"スパート", Sex::Male},     {"シート", Sex::Male},
+    {"チケット", Sex::Male},     {"オーカン", Sex::Male},     {"ロード", Sex::Male},       {"アイアン", Sex::Male},
+    {"ムサシ", Sex::Male},       {"シェロン", Sex::Female},   {"チェリー", Sex::Female},   {"マロン", Sex::Female},
+    {"ルーブル", Sex::Female},   {"ローズ", Sex::Female},     {"フラワー", Sex::Female},   {"スター", Sex::Female},
+    {"メリー", Sex::Female},     {"ガーネット", Sex::Female}, {"スズラン", Sex::Female},   {"クイーン", Sex::Female},
+    {"スカイ", Sex::Male},       {"ブーケ", Sex::Female},     {"チャペル", Sex::Female},   {"キャロル", Sex::Female},
+    {"シスター", Sex::Female},   {"マリア", Sex::Female},     {"ラズベリー", Sex::Female}, {"リボン", Sex::Female},
+    {"ライラック", Sex::Female}, {"サフィー", Sex::Female},   {"サーフ", Sex::Male},       {"ペリーヌ", Sex::Female},
+    {"ストーク", Sex::Male},     {"ガール", Sex::Female},     {"ロイヤル", Sex::Male},     {"ウイング", Sex::Male},
+    {"ミュール", Sex::Female},   {"アクセス", Sex::Male},     {"アックス", Sex::Male},
 }};
 
 // The name tables in the world's code page, converted once.
@@ -82,7 +86,7 @@ void DrawName(Game& game, int32_t slot) {
         CopyText(world.horseNames[slot], NamePrefixes()[game.random.Next() / 993]);
         int32_t ending = game.random.Next() / 596;
         AppendText(world.horseNames[slot], NameSuffixes()[ending]);
-        world.horses[slot].sex() = kNameSuffixesUtf8[ending].sex;
+        world.horses[slot].setSex(kNameSuffixesUtf8[ending].sex);
     } while (NameTakenBelow(world, slot));
 }
 
@@ -100,7 +104,7 @@ void DrawTemperament(GameRandom& random, HorseRecord& horse) {
     int32_t dirtPenalty = random.Next() / 5460 + 90 + 1;
     int32_t formSpread = random.Next() / 4681;
     horse.formAndDirt() = dirtPenalty + formSpread * 100;
-    horse.growth() = horse.sex() == 0 ? random.Next() / 2730 + 26 : random.Next() / 3250 + 25;
+    horse.growth() = horse.sexCode() == Sex::Male ? random.Next() / 2730 + 26 : random.Next() / 3250 + 25;
 }
 
 void DrawRunningStyle(GameRandom& random, HorseRecord& horse) {
@@ -120,7 +124,7 @@ void DrawDistanceRatings(GameRandom& random, HorseRecord& horse) {
     for (int band = 0; band < 3; ++band)
         horse.distanceRating(band) =
             offset + kRatingBases[horse.distanceType()][band] + random.Next() / kRatingDivisors[band];
-    if (horse.sex() == 1)
+    if (horse.sexCode() == Sex::Female)
         for (int band = 0; band < 3; ++band) horse.distanceRating(band) -= 1;
 }
 

@@ -44,23 +44,23 @@ void ClearHallOfFameJockeys(World& world) {
 
 // A horse four or older that never won is retired; a retired horse stays retired.
 void Retire(HorseRecord& horse) {
-    if ((horse.age() >= 4 || horse.age() == -1) && horse.wins() == 0) horse.age() = -1;
+    if ((horse.age() >= 4 || horse.IsRetired()) && horse.wins() == 0) horse.age() = kRetiredAge;
 }
 
 // Some unsuccessful colts of a wide form spread are gelded: they run three points more
 // steadily and gain two points on every distance. The age counts as unsigned, so a
 // retired horse (-1) is looked at too.
 void Geld(GameRandom& random, HorseRecord& horse) {
-    bool candidate = static_cast<uint32_t>(horse.age()) >= 4u && horse.wins() <= 2 && horse.sex() == 0 &&
+    bool candidate = static_cast<uint32_t>(horse.age()) >= 4u && horse.wins() <= 2 && horse.sexCode() == Sex::Male &&
                      static_cast<uint32_t>(horse.formAndDirt()) / 100u >= 5u;
     if (!candidate || random.Next() < 25000) return;
-    horse.sex() = 2;
+    horse.setSex(Sex::Gelding);
     horse.formAndDirt() = WrappingAdd(horse.formAndDirt(), -300);
     for (int band = 0; band < 3; ++band) horse.distanceRating(band) = WrappingAdd(horse.distanceRating(band), 2);
 }
 
 void Age(HorseRecord& horse) {
-    if (horse.age() != 0 && horse.age() != -1) horse.age() += 1;
+    if (horse.IsActive()) horse.age() += 1;
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void StartNewGame(Game& game) {
     world.reservedValue = 500;
     world.weekAdvancedFlag = 0;
     world.clock = GameClock{kFirstYear, kFirstMonth, 1, 1};
-    world.gameLevel = 3;
+    world.setLevel(GameLevel::Advanced);
     ResetRecordTimes(world);
     EmptyHorseTable(world);
     ResetJockeys(world);

@@ -56,12 +56,12 @@ bool MeetsAge(const RaceDefinition& race, int32_t age) {
     }
 }
 
-bool MeetsSex(const RaceDefinition& race, int32_t sex) {
+bool MeetsSex(const RaceDefinition& race, Sex sex) {
     switch (race.sexRule()) {
         case 0:
             return true;
         case 1:
-            return sex == 1;
+            return sex == Sex::Female;
         default:
             return false;
     }
@@ -69,7 +69,7 @@ bool MeetsSex(const RaceDefinition& race, int32_t sex) {
 
 // Foreign-bred horses and geldings run only in mixed races.
 bool MeetsEntryCategory(const HorseRecord& horse, const RaceDefinition& race) {
-    bool restricted = horse.origin() % 10 == 2 || horse.sex() == 2;
+    bool restricted = horse.origin() % 10 == 2 || horse.sexCode() == Sex::Gelding;
     return !restricted || race.entryCategory() == 0;
 }
 
@@ -131,7 +131,8 @@ SearchWeek MakeSearchWeek(const World& world, int32_t horse, int32_t searchWeek)
 
 bool MayEnter(const HorseRecord& horse, const RaceDefinition& race, const SearchWeek& week) {
     return MeetsClass(horse, race.raceClass(), week.standing) && MeetsAge(race, week.age) &&
-           MeetsSex(race, horse.sex()) && MeetsEntryCategory(horse, race) && !ExcludedByWeightRule(horse, race, week);
+           MeetsSex(race, horse.sexCode()) && MeetsEntryCategory(horse, race) &&
+           !ExcludedByWeightRule(horse, race, week);
 }
 
 int32_t CandidateScore(const World& world, const HorseRecord& horse, const RaceDefinition& race, const SearchWeek& week,
@@ -146,7 +147,7 @@ int32_t CandidateScore(const World& world, const HorseRecord& horse, const RaceD
     score += 3000;
     if (race.raceClass() == 2 && week.standing <= 50) score -= 300;
     if (race.raceClass() == 3 && week.standing <= 90) score -= 600;
-    if (race.sexRule() == 1 && horse.sex() == 1) score += 650;
+    if (race.sexRule() == 1 && horse.sexCode() == Sex::Female) score += 650;
     if (race.ageRule() == 1 && race.conditionAge() == week.age) score += 450;
     // A four-year-old holds back from open races against older horses until late in the year.
     bool openToOlder = race.ageRule() == 2 && race.conditionAge() == 4 && week.age == 4;
@@ -158,7 +159,7 @@ int32_t CandidateScore(const World& world, const HorseRecord& horse, const RaceD
 void PlanNextRace(Game& game, int32_t horse, int32_t weekOffset, int32_t lastPlace, int32_t raceFieldSize) {
     World& world = game.world;
     HorseRecord& record = world.horses[horse];
-    if (record.age() == 0 || record.age() == -1) {
+    if (!record.IsActive()) {
         record.plannedWeek() = -1;
         record.plannedRace() = -1;
         return;

@@ -44,7 +44,7 @@ HorseCandidate DepartingHorse(const World& world, int32_t slot) {
     HorseCandidate candidate;
     const HorseRecord& horse = world.horses[slot];
     if (horse.age() == 0) return candidate;
-    int32_t ageAtYearEnd = horse.age() == -1 ? 3 + slot / kBandSize : horse.age();
+    int32_t ageAtYearEnd = horse.IsRetired() ? 3 + slot / kBandSize : horse.age();
     candidate.row.totalPrize() = horse.totalPrize();
     candidate.row.wins() = horse.wins();
     candidate.row.foalingYear() = world.clock.year - ageAtYearEnd + 1;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "season/new_game.h"
+#include "shell/settings.h"
 #include "shell/shell.h"
 #include "shell/window.h"
 #include "world/file_messages.h"
@@ -42,7 +43,7 @@ void Shell::MenuCommand(int32_t command) {
 void Shell::NewGame() {
     platform_.StopRaceTimer();
     StartNewGame(game_);
-    platform_.OpenSettingsDialog(game_);
+    RunSettingsDialog(game_.world, platform_);
     EnterNewGame();
 }
 
@@ -53,7 +54,7 @@ void Shell::Load() {
         platform_.ShowMessage(Sjis(LoadFailureMessage(report)), Sjis("確認メッセージ "), MessageButtons::Ok,
                               MessageIcon::Exclamation);
         StartNewGame(game_);
-        platform_.OpenSettingsDialog(game_);
+        RunSettingsDialog(game_.world, platform_);
     }
     EnterNewGame();
 }

@@ -15,9 +15,9 @@ std::vector<std::string> HorseBrowserLines(const World& world, int32_t band) {
     return lines;
 }
 
-void ConfirmHorseBrowser(ScreenContext& screen, int32_t band, int32_t selectedLine) {
-    int32_t line = selectedLine < 0 ? 0 : selectedLine;
-    screen.selectedHorse = band * kBandSize + line;
+void ConfirmHorseBrowser(ScreenContext& screen, const HorseBrowserChoice& choice) {
+    int32_t line = choice.selectedLine < 0 ? 0 : choice.selectedLine;
+    screen.selectedHorse = choice.band * kBandSize + line;
     screen.screenState = ScreenHorseRecord;
 }
 

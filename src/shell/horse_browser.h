@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "screens/screen_state.h"
+#include "shell/platform.h"
 #include "world/world.h"
 
 namespace brn {
@@ -23,6 +24,6 @@ std::vector<std::string> HorseBrowserLines(const World& world, int32_t band);
 
 // OK: the horse on the selected line of the band becomes the record screen's horse.
 // With no line selected the band's first slot is shown.
-void ConfirmHorseBrowser(ScreenContext& screen, int32_t band, int32_t selectedLine);
+void ConfirmHorseBrowser(ScreenContext& screen, const HorseBrowserChoice& choice);
 
 }  // namespace brn

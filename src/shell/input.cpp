@@ -1,43 +1,14 @@
 // Keys, mouse moves and clicks: the cursor and buttons of the race menu and the race
 // card, the paging screens, and the player's riding keys in the race view.
 
-#include <array>
-#include <span>
-
 #include "raceday/riding_keys.h"
+#include "screens/button_column.h"
+#include "shell/horse_browser.h"
+#include "shell/settings.h"
 #include "shell/shell.h"
 
 namespace brn {
 namespace {
-
-struct ButtonRows {
-    int32_t top;
-    int32_t bottom;
-};
-
-// The buttons of a screen stand in one column; every range is inclusive.
-struct ButtonColumn {
-    int32_t left;
-    int32_t right;
-    std::span<const ButtonRows> rows;
-
-    bool InColumn(int32_t x) const { return x >= left && x <= right; }
-    // The button under the pointer, or -1.
-    int32_t ButtonAt(int32_t x, int32_t y) const {
-        if (!InColumn(x)) return -1;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (y >= rows[i].top && y <= rows[i].bottom) return static_cast<int32_t>(i);
-        }
-        return -1;
-    }
-};
-
-// Last week's results, jockey list, horse record, settings, race.
-constexpr std::array<ButtonRows, 5> kRaceMenuRows = {{{120, 150}, {160, 190}, {200, 230}, {240, 270}, {280, 310}}};
-constexpr ButtonColumn kRaceMenuButtons{105, 270, kRaceMenuRows};
-// Odds table, entries with prize money, start.
-constexpr std::array<ButtonRows, 3> kRaceCardRows = {{{130, 160}, {190, 210}, {250, 270}}};
-constexpr ButtonColumn kRaceCardButtons{110, 275, kRaceCardRows};
 
 const ButtonColumn* ButtonsOf(int32_t screenState) {
     if (screenState == ScreenRaceMenu) return &kRaceMenuButtons;
@@ -56,7 +27,7 @@ void Shell::KeyDown(GameKey key) {
             return;
         case ScreenRaceMenu:
         case ScreenRaceCard: {
-            int32_t lastButton = static_cast<int32_t>(ButtonsOf(screen_.screenState)->rows.size()) - 1;
+            int32_t lastButton = ButtonsOf(screen_.screenState)->count() - 1;
             if (key == GameKey::Eight) {
                 MoveCursor(-1, lastButton);
             } else if (key == GameKey::K) {
@@ -121,10 +92,10 @@ void Shell::PressRaceMenuButton(int32_t button) {
             screen_.screenState = ScreenJockeyList1;
             break;
         case 2:
-            platform_.OpenHorseBrowser(game_.world, screen_);
+            if (auto choice = platform_.OpenHorseBrowser(game_.world)) ConfirmHorseBrowser(screen_, *choice);
             break;
         case 3:
-            platform_.OpenSettingsDialog(game_);
+            RunSettingsDialog(game_.world, platform_);
             break;
         case 4:
             RunRaceDay();

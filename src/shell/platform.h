@@ -4,6 +4,9 @@
 // window implements it; the shell's tests answer it from a script.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "screens/screen_state.h"
@@ -14,6 +17,24 @@ namespace brn {
 enum class MessageButtons { Ok, OkCancel, YesNo };
 enum class MessageIcon { None, Exclamation, Question, Information };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+// What the settings dialog shows and what the player set in it.
+struct SettingsValues {
+    int32_t levelEntry = -1;  // selected line of the level list, -1 none
+    std::string playerName;   // code page 932, as typed
+    bool passModeOn = false;
+
+    bool operator==(const SettingsValues&) const = default;
+};
+
+// What the horse browser's OK chose: the age band (0 to 4) and the selected line of its
+// list, -1 none.
+struct HorseBrowserChoice {
+    int32_t band = 0;
+    int32_t selectedLine = -1;
+
+    bool operator==(const HorseBrowserChoice&) const = default;
+};
 
 // A screen change repaints on a cleared window; cursor moves and race frames draw over
 // what is there.
@@ -27,10 +48,13 @@ class Platform {
     virtual MessageAnswer ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
                                       MessageIcon icon) = 0;
 
-    // The settings dialog; it returns once its OK has applied the settings (ApplySettings).
-    virtual void OpenSettingsDialog(Game& game) = 0;
-    // The horse browser; it returns once its OK has chosen a horse (ConfirmHorseBrowser).
-    virtual void OpenHorseBrowser(const World& world, ScreenContext& screen) = 0;
+    // The settings dialog, opened on `shown`. Its OK passes what the player set to
+    // `beforeClosing` while the dialog is still open (the shell may ask a question there)
+    // and closes with the values that returns. Empty when the dialog closed without OK.
+    virtual std::optional<SettingsValues> OpenSettingsDialog(
+        const SettingsValues& shown, const std::function<SettingsValues(const SettingsValues&)>& beforeClosing) = 0;
+    // The horse browser on the world's horses; what its OK chose, empty without OK.
+    virtual std::optional<HorseBrowserChoice> OpenHorseBrowser(const World& world) = 0;
     // The choice between two mounts of the field: 0 rides the first runner, 1 the second.
     virtual int32_t OpenMountDialog(const Game& game, int32_t firstRunner, int32_t secondRunner) = 0;
 

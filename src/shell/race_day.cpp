@@ -2,25 +2,21 @@
 // running race and its result to the next race menu, and at the year's end through the
 // top-ten lists and the record times.
 
-#include "raceday/field_building.h"
-#include "raceday/odds.h"
+#include "raceday/race_sequence.h"
 #include "raceday/settlement.h"
 #include "raceday/simulation.h"
-#include "season/calendar.h"
 #include "season/new_game.h"
-#include "season/rankings.h"
 #include "shell/shell.h"
 
 namespace brn {
 
 void Shell::RunRaceDay() {
-    int32_t raceNotHeld = BuildField(game_, raceDayUi_);
+    const bool held = OpenRace(game_, raceDayUi_);
     platform_.RequestRepaint(Repaint::Erase);
     screen_.menuCursor = 2;
     dataChangedFlag_ = 1;
     screen_.screenState = ScreenBusy;
-    if (raceNotHeld == 0) {
-        ComputeOdds(game_);
+    if (held) {
         screen_.screenState = ScreenRaceCard;
     } else {
         ShowNextRaceOrYearEnd();
@@ -31,7 +27,7 @@ void Shell::RunRaceDay() {
 // With pass mode on, a race the player does not ride is finished at once.
 void Shell::StartRace() {
     screen_.screenState = ScreenRaceView;
-    if (game_.world.passMode == 1 && game_.race.playerRunner == -1) {
+    if (game_.world.passModeOn() && game_.race.playerRunner == -1) {
         FastForwardRace(game_);
         screen_.screenState = ScreenRaceResult;
         platform_.RequestRepaint(Repaint::Erase);
@@ -46,12 +42,10 @@ void Shell::TimerTick() {
     if (screen_.screenState != ScreenRaceView) return;
     RaceState& race = game_.race;
     if (race.raceTick == 0) platform_.PlaySound(kStartSoundFile);
-    race.raceTick += 1;
-    StepRace(game_);
-    screen_.raceFrameFlag = 1;
+    AdvanceRace(game_);
+    screen_.raceFrameFlag = true;
     platform_.RequestRepaint(Repaint::KeepBackground);
-    CheckFinish(game_);
-    if (race.finishedCount == race.fieldSize) {
+    if (RaceFinished(race)) {
         screen_.screenState = ScreenRaceResult;
         platform_.StopRaceTimer();
         SettleRace(game_);
@@ -67,10 +61,7 @@ void Shell::ConfirmResult() {
 // After a race, run or not held: the clock moves on, and after the year's last race
 // (month 13) the year's rankings come before the next race menu.
 void Shell::ShowNextRaceOrYearEnd() {
-    AdvanceCalendar(game_);
-    if (game_.world.clock.month == 13) {
-        ComputeRankings(game_.world);
-        UpdateHallOfFame(game_.world);
+    if (CloseRaceDay(game_)) {
         screen_.screenState = ScreenTopHorses;
     } else {
         screen_.screenState = ScreenRaceMenu;

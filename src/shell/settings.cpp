@@ -9,37 +9,55 @@ SettingsValues SettingsOnOpening(const World& world) {
     SettingsValues values;
     values.levelEntry = world.gameLevel - 1;
     values.playerName = std::string(Text(world.jockeyNames[kPlayerJockey]));
-    values.passModeOn = world.passMode == 1;
+    values.passModeOn = world.passModeOn();
     return values;
 }
 
-int32_t PlayerSkillForLevel(int32_t gameLevel) {
-    switch (gameLevel) {
-        case 1:
+int32_t PlayerSkillForLevel(GameLevel level) {
+    switch (level) {
+        case GameLevel::Beginner:
             return 20;
-        case 2:
+        case GameLevel::Intermediate:
             return 10;
         default:
             return 0;
     }
 }
 
-void ApplySettings(World& world, const SettingsValues& chosen, Platform& platform) {
-    // With no line of the level list selected the level stays as it is.
-    bool levelChosen = chosen.levelEntry >= 0 && chosen.levelEntry < static_cast<int32_t>(kLevelNames.size());
-    int32_t level = chosen.levelEntry + 1;
-    if (levelChosen && level != world.gameLevel) {
-        MessageAnswer answer =
-            platform.ShowMessage(Sjis("ゲームレベルが変更されると、騎手レベルが初期化されますが\nよろしいですか？"),
-                                 Sjis("確認メッセージ "), MessageButtons::YesNo, MessageIcon::None);
-        if (answer == MessageAnswer::Yes) {
-            world.gameLevel = level;
-            world.jockeys[kPlayerJockey].skill() = PlayerSkillForLevel(level);
-        }
+namespace {
+
+// With no line of the level list selected the level stays as it is.
+bool ChangesLevel(const World& world, const SettingsValues& chosen) {
+    const bool levelChosen = chosen.levelEntry >= 0 && chosen.levelEntry < static_cast<int32_t>(kLevelNames.size());
+    return levelChosen && chosen.levelEntry + 1 != world.gameLevel;
+}
+
+}  // namespace
+
+SettingsValues ConfirmLevelChange(const World& world, SettingsValues chosen, Platform& platform) {
+    if (!ChangesLevel(world, chosen)) return chosen;
+    const MessageAnswer answer =
+        platform.ShowMessage(Sjis("ゲームレベルが変更されると、騎手レベルが初期化されますが\nよろしいですか？"),
+                             Sjis("確認メッセージ "), MessageButtons::YesNo, MessageIcon::None);
+    if (answer != MessageAnswer::Yes) chosen.levelEntry = -1;
+    return chosen;
+}
+
+void ApplySettings(World& world, const SettingsValues& chosen) {
+    if (ChangesLevel(world, chosen)) {
+        world.setLevel(static_cast<GameLevel>(chosen.levelEntry + 1));
+        world.jockeys[kPlayerJockey].skill() = PlayerSkillForLevel(world.level());
     }
     CopyText(world.jockeyNames[kPlayerJockey], SjisPrefix(chosen.playerName, kPlayerNameBytes));
     world.reservedValue = 0;
-    world.passMode = chosen.passModeOn ? 1 : 0;
+    world.setPassMode(chosen.passModeOn);
+}
+
+void RunSettingsDialog(World& world, Platform& platform) {
+    const std::optional<SettingsValues> chosen = platform.OpenSettingsDialog(
+        SettingsOnOpening(world),
+        [&world, &platform](const SettingsValues& values) { return ConfirmLevelChange(world, values, platform); });
+    if (chosen) ApplySettings(world, *chosen);
 }
 
 }  // namespace brn

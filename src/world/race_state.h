@@ -6,9 +6,11 @@
 #include <array>
 #include <cstdint>
 
+#include "world/records.h"
+
 namespace brn {
 
-inline constexpr int kMaxRunners = 12;
+inline constexpr int kMaxRunners = 12;          // the largest field, so also the last place in a race
 inline constexpr int32_t kFinishLine = 480000;  // positions are hundredths of a metre
 inline constexpr int32_t kNotBlocked = 999;
 
@@ -19,7 +21,7 @@ struct FieldEntry {
 
 struct RunnerState {
     int32_t position = 0;        // hundredths of a metre; keeps growing after the finish
-    int32_t finished = 0;        // 1 from the step that ends at or beyond the finish line
+    bool finished = false;       // from the step that ends at or beyond the finish line
     int32_t lane = 0;            // 1 next to the inner rail
     int32_t weight = 0;          // kg carried
     int32_t blockedBy = 0;       // runner that held this one back in the current step, 999 none
@@ -33,7 +35,7 @@ struct RaceState {
     std::array<FieldEntry, kMaxRunners> field{};
     int32_t fieldSize = 0;
     int32_t raceDistance = 0;
-    int32_t raceSurface = 0;
+    int32_t raceSurface = 0;  // a Surface, also the row of the course tiles
     int32_t startPosition = 0;
     std::array<char, 25> courseLayout{};  // one character per 200 m, NUL-terminated
     char segmentCode = 0;                 // the layout character looked up last
@@ -49,13 +51,14 @@ struct RaceState {
     std::array<int32_t, kMaxRunners> whipCount{};
     std::array<int32_t, kMaxRunners> whipBoost{};
     std::array<double, kMaxRunners> odds{};  // whole tenths
-    int32_t newRecordFlag = 0;
+    bool newRecord = false;                  // the winner set a new course record
 
     // The race view's drawing memory, reset by field building.
     std::array<int32_t, kMaxRunners> drawnRow{};
     std::array<int32_t, kMaxRunners> drawnLane{};
     int32_t gateRowDrawn = 0;
 
+    Surface surface() const { return static_cast<Surface>(raceSurface); }
     int32_t followedRunner() const { return playerRunner >= 0 ? playerRunner : 0; }
 };
 

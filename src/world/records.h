@@ -10,6 +10,14 @@
 
 namespace brn {
 
+// The codes the records keep as plain words; the files keep the words.
+enum class Sex : int32_t { Male = 0, Female = 1, Gelding = 2 };
+enum class Surface : int32_t { Turf = 0, Dirt = 1 };
+
+// The age word marks an empty slot with 0 and a retired horse with -1.
+inline constexpr int32_t kEmptySlotAge = 0;
+inline constexpr int32_t kRetiredAge = -1;
+
 #define BRN_WORD(name, index)                \
     int32_t& name() { return words[index]; } \
     int32_t name() const { return words[index]; }
@@ -46,6 +54,12 @@ struct HorseRecord {
 
     int32_t formSpread() const { return formAndDirt() / 100; }
     int32_t dirtPenalty() const { return formAndDirt() % 100; }
+    Sex sexCode() const { return static_cast<Sex>(sex()); }
+    void setSex(Sex code) { sex() = static_cast<int32_t>(code); }
+    bool IsEmptySlot() const { return age() == kEmptySlotAge; }
+    bool IsRetired() const { return age() == kRetiredAge; }
+    // A horse that races, plans and ages: neither an empty slot nor retired.
+    bool IsActive() const { return !IsEmptySlot() && !IsRetired(); }
 };
 
 // A horse's last ten races, index 0 the newest; -1 in all three arrays marks an empty entry.
@@ -86,6 +100,7 @@ struct RaceDefinition {
     BRN_WORD(surface, 6)        // 0 turf, 1 dirt
     BRN_WORD(entryCategory, 7)  // 0 mixed, 1 designated
 
+    Surface surfaceCode() const { return static_cast<Surface>(surface()); }
     int32_t ageRule() const { return condition() / 100; }
     int32_t sexRule() const { return condition() / 10 % 10; }
     int32_t conditionAge() const { return condition() % 10; }

@@ -16,6 +16,9 @@ using TextField = std::array<char, N>;
 inline constexpr std::size_t kHorseNameBytes = 23;
 inline constexpr std::size_t kRaceNameBytes = 25;
 inline constexpr std::size_t kJockeyNameBytes = 7;
+// The player's name keeps at most this many bytes of its jockey name field (the settings
+// dialog cuts it there, and the data files may not give more).
+inline constexpr std::size_t kPlayerNameBytes = 5;
 
 using HorseName = TextField<kHorseNameBytes>;
 using BloodlineName = TextField<kHorseNameBytes>;

@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "world/race_state.h"
+
 namespace brn {
 namespace {
-
-constexpr int32_t kMaxPlace = 12;  // the largest field
-
-bool Fail(std::string* detail, std::string message) {
-    if (detail) *detail = std::move(message);
-    return false;
-}
 
 template <std::size_t N, std::size_t Count>
 bool AllHaveNul(const std::array<TextField<N>, Count>& fields) {
@@ -36,7 +31,7 @@ bool IsValidHistoryEntry(const World& world, const RaceHistory& history, int i) 
     if (history.raceId[i] == -1 && history.place[i] == -1 && history.jockey[i] == -1) return true;
     int32_t raceId = history.raceId[i];
     return raceId >= 0 && InRange(raceId / 100, 0, kWeekSlots - 1) && InRange(raceId % 100, 0, kRaceSlots - 1) &&
-           InRange(history.place[i], 1, kMaxPlace) && InRange(history.jockey[i], 0, world.jockeyCount - 1);
+           InRange(history.place[i], 1, kMaxRunners) && InRange(history.jockey[i], 0, world.jockeyCount - 1);
 }
 
 // A horse that can still race carries figures the race arithmetic works with. A hand-edited

@@ -4,10 +4,18 @@
 // that fails is refused whole.
 
 #include <string>
+#include <utility>
 
 #include "world/world.h"
 
 namespace brn {
+
+// The end of a failed check: writes the reason to `detail` when one is asked for, and
+// returns false.
+inline bool Fail(std::string* detail, std::string message) {
+    if (detail) *detail = std::move(message);
+    return false;
+}
 
 bool CheckJockeyData(const World& world, std::string* detail);
 bool CheckRaceData(const World& world, std::string* detail);

@@ -26,6 +26,9 @@ inline constexpr int kPlayerJockey = 0;  // jockey slot 0 is the player
 inline constexpr std::array<int32_t, kRecordRows> kRaceDistances = {1000, 1200, 1400, 1600, 1800, 2000,
                                                                     2200, 2400, 2500, 3000, 3200, 3600};
 
+// The game level of the settings; the saved game keeps it as a word.
+enum class GameLevel : int32_t { Beginner = 1, Intermediate = 2, Advanced = 3 };
+
 struct GameClock {
     int32_t year = 0;
     int32_t month = 0;       // 1 to 12; 13 between the year's last race and the turnover
@@ -58,7 +61,7 @@ struct World {
 
     // Clock and settings that belong to the game.
     GameClock clock{};
-    int32_t gameLevel = 0;         // 1 beginner, 2 intermediate, 3 advanced
+    int32_t gameLevel = 0;         // a GameLevel: 1 beginner, 2 intermediate, 3 advanced
     int32_t passMode = 0;          // 1: races without the player are finished at once
     int32_t reservedValue = 0;     // saved, read by nothing
     int32_t weekAdvancedFlag = 0;  // saved, read by nothing
@@ -72,6 +75,11 @@ struct World {
     std::array<HorseName, kHallRows> hallHorseNames{};
     std::array<LastWeekBlock, kRaceSlots> lastWeek{};
     std::array<std::array<HorseName, kRaceSlots>, kRaceSlots> lastWeekNames{};  // [race slot][place]
+
+    GameLevel level() const { return static_cast<GameLevel>(gameLevel); }
+    void setLevel(GameLevel level) { gameLevel = static_cast<int32_t>(level); }
+    bool passModeOn() const { return passMode == 1; }
+    void setPassMode(bool on) { passMode = on ? 1 : 0; }
 
     // Year-end working tables, not saved.
     std::array<int32_t, kHorseSlots> horseRankOrder{};

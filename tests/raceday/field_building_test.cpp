@@ -454,7 +454,7 @@ TEST_F(FieldBuildingTest, RunnersLineUpAtTheStart) {
         SCOPED_TRACE(k);
         const RunnerState& runner = race().runners[k];
         EXPECT_EQ(runner.position, 120000);
-        EXPECT_EQ(runner.finished, 0);
+        EXPECT_FALSE(runner.finished);
         EXPECT_EQ(runner.lane, k + 1);
         EXPECT_EQ(runner.reserve, 0);
         EXPECT_EQ(runner.surge, 0);

@@ -51,7 +51,7 @@ TEST_F(RaceDayTest, AWholeRaceIsPinnedForAFixedClock) {
     ASSERT_EQ(race().finishedCount, 9);
     for (int32_t place = 0; place < 9; ++place) {
         const RunnerState& runner = race().runners[race().finishOrder[place]];
-        EXPECT_EQ(runner.finished, 1);
+        EXPECT_TRUE(runner.finished);
         EXPECT_GE(runner.finishPosition, kFinishLine);
         if (place > 0) {
             EXPECT_GE(race().finishTick[place], race().finishTick[place - 1]);
@@ -65,7 +65,7 @@ TEST_F(RaceDayTest, AWholeRaceIsPinnedForAFixedClock) {
     EXPECT_EQ(std::vector<int32_t>(race().finishTick.begin(), race().finishTick.begin() + 9),
               (std::vector<int32_t>{1179, 1179, 1189, 1194, 1200, 1209, 1211, 1216, 1225}));
     EXPECT_EQ(WinPayout(race()), 400);
-    EXPECT_EQ(race().newRecordFlag, 1);
+    EXPECT_TRUE(race().newRecord);
     EXPECT_EQ(world().recordTimes[5].time(), 1179);
 }
 

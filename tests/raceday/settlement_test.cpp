@@ -29,7 +29,7 @@ class SettlementTest : public RaceFixture {
         for (const Crossing& c : crossings) {
             race().finishOrder[place] = c.runner;
             race().finishTick[place] = c.tick;
-            race().runners[c.runner].finished = 1;
+            race().runners[c.runner].finished = true;
             race().runners[c.runner].finishPosition = c.position;
             race().runners[c.runner].position = c.position;
             ++place;
@@ -73,7 +73,7 @@ TEST_F(SettlementTest, AFasterWinnerSetsTheCourseRecord) {
         Field();
         world().recordTimes[3].time() = c.recordTime;  // the 1,600 m row
         CopyText(world().recordHolderNames[3], "OldHolderName");
-        race().newRecordFlag = 1 - c.flag;
+        race().newRecord = c.flag == 0;
         Finish({{2, c.winnerTick, 480100},
                 {0, c.winnerTick + 1, 480050},
                 {4, c.winnerTick + 2, 480010},
@@ -81,7 +81,7 @@ TEST_F(SettlementTest, AFasterWinnerSetsTheCourseRecord) {
                 {3, c.winnerTick + 4, 480000}});
         SettleRace(*game);
         EXPECT_EQ(world().recordTimes[3].time(), c.recordAfter);
-        EXPECT_EQ(race().newRecordFlag, c.flag);
+        EXPECT_EQ(race().newRecord, c.flag == 1);
         const HorseName& holder = world().recordHolderNames[3];
         EXPECT_EQ(Text(holder), c.flag ? "Horse3" : "OldHolderName");
         EXPECT_EQ(world().recordTimes[2].time(), 3000);  // other distances keep theirs

@@ -189,7 +189,7 @@ TEST_F(RaceResultTest, ListsThePlacesWithTimesAndTheWinPayout) {
 }
 
 TEST_F(RaceResultTest, ANewRecordIsMarkedBesideTheWinnersTime) {
-    race().newRecordFlag = 1;
+    race().newRecord = true;
     Paint(ScreenRaceResult);
     EXPECT_EQ(canvas.TextAt(345, 40), Sjis("Ｒ"));
     const auto texts = canvas.Texts();

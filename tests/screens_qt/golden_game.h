@@ -81,7 +81,7 @@ inline std::unique_ptr<Game> MakeGoldenGame() {
     race.gateRowDrawn = 0;
     race.finishOrder = {5, 2, 0, 7, 1, 3, 6, 4};
     race.finishTick = {1203, 1205, 1211, 1212, 1220, 1224, 1231, 1260};
-    race.newRecordFlag = 1;
+    race.newRecord = true;
 
     RaceHistory& history = world.histories[kGoldenRecordHorse];
     history.raceId[0] = MakeRaceId(week - 1, 0);

@@ -1,7 +1,7 @@
 // Golden screenshots: the main screens of a fixed game painted through the Qt canvas with
 // the game's own pictures and face, compared pixel for pixel with the pictures kept in
-// golden/, so that any change of layout, art or font shows. golden/README.md tells how
-// to make them again after a change that is meant.
+// golden/, so that any change of layout, art or font shows. A test run never writes them:
+// golden/README.md tells how to make them again after a change that is meant.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <QString>
 #include <string>
 
+#include "fixtures/golden_files.h"
 #include "platform/qt/qt_canvas.h"
 #include "screens/paint.h"
 #include "screens_qt/golden_game.h"
@@ -20,8 +21,6 @@ namespace {
 
 const QString kGoldenFolder = QStringLiteral(BRN_SOURCE_DIR "/tests/screens_qt/golden");
 const QString kActualFolder = QStringLiteral(BRN_BINARY_DIR "/golden-actual");
-
-bool UpdatingGoldens() { return qEnvironmentVariableIsSet("BRN_UPDATE_GOLDEN"); }
 
 class GoldenScreenTest : public ::testing::Test {
   protected:
@@ -39,7 +38,8 @@ class GoldenScreenTest : public ::testing::Test {
     // Compares the window with golden/<name>.png, or writes it there when asked to.
     void ExpectLooksLike(const QString& name) {
         const QString file = kGoldenFolder + "/" + name + ".png";
-        if (UpdatingGoldens()) {
+        if (!testing::NoStrayUpdateVariable()) return;
+        if (testing::UpdatingGoldenFiles()) {
             ASSERT_TRUE(QDir().mkpath(kGoldenFolder));
             ASSERT_TRUE(window.save(file)) << file.toStdString();
             return;

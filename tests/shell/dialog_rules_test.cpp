@@ -1,4 +1,5 @@
-// What the settings dialog and the horse browser do with the world, without a window.
+// What the settings dialog and the horse browser do with the world, without a window: the
+// fake platform's dialogs return the player's choice and the shell's rules do the rest.
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,8 @@ TEST_F(SettingsTest, OpeningShowsTheCurrentSettings) {
 
 TEST_F(SettingsTest, UntouchedOkOnlyClearsTheReservedValue) {
     const Bytes before = EncodeSavedGame(world());
-    ApplySettings(world(), SettingsOnOpening(world()), platform);
+    RunSettingsDialog(world(), platform);
+    EXPECT_EQ(platform.log, std::vector<std::string>{"settings"});
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(world().reservedValue, 0);
     world().reservedValue = 500;
@@ -51,7 +53,8 @@ TEST_F(SettingsTest, UntouchedOkOnlyClearsTheReservedValue) {
 // The level already in force asks nothing and keeps the skill the player has earned.
 TEST_F(SettingsTest, SameLevelKeepsTheGrownSkill) {
     player().skill() = 55;
-    ApplySettings(world(), {2, Sjis("騎手"), false}, platform);
+    platform.settingsChoice = SettingsValues{2, Sjis("騎手"), false};
+    RunSettingsDialog(world(), platform);
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(player().skill(), 55);
     EXPECT_EQ(world().gameLevel, 3);
@@ -71,7 +74,10 @@ TEST_P(LevelChangeTest, AChangedLevelAsksFirst) {
     const LevelCase c = GetParam();
     world().gameLevel = c.from;
     platform.answers = {c.answer};
-    ApplySettings(world(), {c.toEntry, Sjis("新人"), true}, platform);
+    platform.settingsChoice = SettingsValues{c.toEntry, Sjis("新人"), true};
+    RunSettingsDialog(world(), platform);
+    // The question is asked from the dialog, before it closes.
+    EXPECT_EQ(platform.log, (std::vector<std::string>{"settings", "message"}));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0],
               (ShownMessage{"ゲームレベルが変更されると、騎手レベルが初期化されますが\nよろしいですか？",
@@ -101,7 +107,8 @@ class NameCutTest : public SettingsTest, public ::testing::WithParamInterface<Na
 // Five bytes of name at most, and never half of a two-byte character.
 TEST_P(NameCutTest, NameIsCutToFiveBytes) {
     const NameCase c = GetParam();
-    ApplySettings(world(), {2, Sjis(c.typed), false}, platform);
+    platform.settingsChoice = SettingsValues{2, Sjis(c.typed), false};
+    RunSettingsDialog(world(), platform);
     EXPECT_EQ(Text(world().jockeyNames[kPlayerJockey]), Sjis(c.kept)) << c.typed;
 }
 
@@ -114,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Names, NameCutTest,
 // A level list with no line selected keeps the level and asks nothing.
 TEST_F(SettingsTest, NoLevelSelectedKeepsTheLevel) {
     for (int32_t entry : {-1, 3}) {
-        ApplySettings(world(), {entry, Sjis("騎手"), false}, platform);
+        platform.settingsChoice = SettingsValues{entry, Sjis("騎手"), false};
+        RunSettingsDialog(world(), platform);
         EXPECT_TRUE(platform.messages.empty());
         EXPECT_EQ(world().gameLevel, 3);
         EXPECT_EQ(player().skill(), 7);
@@ -123,9 +131,38 @@ TEST_F(SettingsTest, NoLevelSelectedKeepsTheLevel) {
 
 TEST_F(SettingsTest, PassModeFollowsTheRadioButtons) {
     for (bool on : {true, false, true}) {
-        ApplySettings(world(), {2, Sjis("騎手"), on}, platform);
+        platform.settingsChoice = SettingsValues{2, Sjis("騎手"), on};
+        RunSettingsDialog(world(), platform);
         EXPECT_EQ(world().passMode, on ? 1 : 0);
     }
+}
+
+// The question turns a refused level into no level chosen; applying the values the dialog
+// returned asks nothing more.
+TEST_F(SettingsTest, TheQuestionDecidesWhatTheDialogReturns) {
+    platform.answers = {MessageAnswer::No, MessageAnswer::Yes};
+    EXPECT_EQ(ConfirmLevelChange(world(), {0, "A", true}, platform).levelEntry, -1);
+    EXPECT_EQ(ConfirmLevelChange(world(), {0, "A", true}, platform).levelEntry, 0);
+    EXPECT_EQ(ConfirmLevelChange(world(), {2, "A", true}, platform).levelEntry, 2);
+    EXPECT_EQ(platform.messages.size(), 2u);
+    ApplySettings(world(), {1, "A", true});
+    EXPECT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(world().gameLevel, 2);
+    EXPECT_EQ(player().skill(), 10);
+}
+
+// A dialog that closed without OK changes nothing.
+TEST_F(SettingsTest, NoChoiceChangesNothing) {
+    class ClosedDialog : public FakePlatform {
+        std::optional<SettingsValues> OpenSettingsDialog(
+            const SettingsValues&, const std::function<SettingsValues(const SettingsValues&)>&) override {
+            return std::nullopt;
+        }
+    } closed;
+    const Bytes before = EncodeSavedGame(world());
+    RunSettingsDialog(world(), closed);
+    EXPECT_EQ(EncodeSavedGame(world()), before);
+    EXPECT_EQ(world().reservedValue, 500);
 }
 
 class HorseBrowserTest : public ::testing::Test {
@@ -172,8 +209,8 @@ class BrowserPickTest : public HorseBrowserTest, public ::testing::WithParamInte
 // selected, the band's first slot.
 TEST_P(BrowserPickTest, OkChoosesTheRecordToShow) {
     const BrowserPick c = GetParam();
-    ScreenContext screen{ScreenRaceMenu, 2, 0, 77};
-    ConfirmHorseBrowser(screen, c.band, c.line);
+    ScreenContext screen{ScreenRaceMenu, 2, false, 77};
+    ConfirmHorseBrowser(screen, {c.band, c.line});
     EXPECT_EQ(screen.selectedHorse, c.horse);
     EXPECT_EQ(screen.screenState, ScreenHorseRecord);
     EXPECT_EQ(screen.menuCursor, 2);

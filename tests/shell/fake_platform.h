@@ -10,9 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/horse_browser.h"
 #include "shell/platform.h"
-#include "shell/settings.h"
 #include "world/sjis.h"
 
 namespace brn::testing {
@@ -38,8 +36,8 @@ class FakePlatform : public Platform {
     std::deque<MessageAnswer> answers;
     // What the settings dialog's OK finds; without it the dialog is confirmed untouched.
     std::optional<SettingsValues> settingsChoice;
-    // Band and selected line of the horse browser's OK.
-    std::pair<int32_t, int32_t> browserChoice{0, 0};
+    // The horse browser's OK.
+    HorseBrowserChoice browserChoice{0, 0};
     int32_t mountChoice = 0;
 
     std::vector<ShownMessage> messages;
@@ -62,14 +60,16 @@ class FakePlatform : public Platform {
         return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
     }
 
-    void OpenSettingsDialog(Game& game) override {
+    std::optional<SettingsValues> OpenSettingsDialog(
+        const SettingsValues& shown,
+        const std::function<SettingsValues(const SettingsValues&)>& beforeClosing) override {
         log.push_back("settings");
-        ApplySettings(game.world, settingsChoice.value_or(SettingsOnOpening(game.world)), *this);
+        return beforeClosing(settingsChoice.value_or(shown));
     }
 
-    void OpenHorseBrowser(const World&, ScreenContext& screen) override {
+    std::optional<HorseBrowserChoice> OpenHorseBrowser(const World&) override {
         log.push_back("browser");
-        ConfirmHorseBrowser(screen, browserChoice.first, browserChoice.second);
+        return browserChoice;
     }
 
     int32_t OpenMountDialog(const Game&, int32_t, int32_t) override {

@@ -157,7 +157,7 @@ TEST_F(ShellTest, TimerRunsTheRaceToTheResult) {
     shell->TimerTick();
     EXPECT_EQ(platform.sounds, std::vector<std::string>{"BRGATE2.WAV"});
     EXPECT_EQ(game->race.raceTick, 1);
-    EXPECT_EQ(screen().raceFrameFlag, 1);
+    EXPECT_TRUE(screen().raceFrameFlag);
     EXPECT_EQ(platform.repaints, std::vector<Repaint>{Repaint::KeepBackground});
 
     int32_t ticks = 1 + RunRace();

@@ -1,14 +1,17 @@
 // Golden runs: a new game from a fixed seed, run for a number of race days and saved, must
-// give the committed saved game byte for byte. After a deliberate change of the rules or
-// the data, regenerate them with scripts/update-golden-saves and say why in the commit.
+// give the committed saved game byte for byte, and its season report (brn-sim --json) the
+// committed text beside it, which shows a change in a readable diff. After a deliberate
+// change of the rules or the data, rewrite them with scripts/update-golden and say why in
+// the commit; a test run never writes them.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "fixtures/golden_files.h"
+#include "golden_fields.h"
 #include "simulation.h"
 #include "world/files.h"
 
@@ -16,6 +19,8 @@ namespace brn::sim {
 namespace {
 
 namespace fs = std::filesystem;
+using brn::testing::NoStrayUpdateVariable;
+using brn::testing::UpdatingGoldenFiles;
 
 struct GoldenRun {
     int64_t seed;
@@ -33,34 +38,139 @@ std::string ReadAll(const fs::path& path) {
     return text.str();
 }
 
-TEST(GoldenRuns, SavedGamesMatchByteForByte) {
-    bool update = std::getenv("BRN_UPDATE_GOLDEN") != nullptr;
-    fs::path scratch = fs::temp_directory_path() / ("brn-golden-" + std::to_string(::getpid()));
-    fs::create_directories(scratch);
-    for (const GoldenRun& run : kGoldenRuns) {
-        std::string name = "seed" + std::to_string(run.seed) + "_day" + std::to_string(run.raceDays) + ".sv";
-        SCOPED_TRACE(name);
+void WriteAll(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    ASSERT_TRUE(out.good()) << path;
+}
+
+// The report laid out one value a line, two spaces an indent, so that a change shows as a
+// readable diff; the same JSON as brn-sim writes, but for the white space.
+std::string IndentedJson(std::string_view json) {
+    std::string out;
+    int depth = 0;
+    bool inString = false;
+    auto newLine = [&] { out += "\n" + std::string(2 * static_cast<std::size_t>(depth), ' '); };
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            out += c;
+            if (c == '\\' && i + 1 < json.size()) {
+                out += json[++i];
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            out += c;
+            inString = true;
+        } else if ((c == '{' || c == '[') && i + 1 < json.size() && (json[i + 1] == '}' || json[i + 1] == ']')) {
+            out += c;
+            out += json[++i];
+        } else if (c == '{' || c == '[') {
+            out += c;
+            ++depth;
+            newLine();
+        } else if (c == '}' || c == ']') {
+            --depth;
+            newLine();
+            out += c;
+        } else if (c == ',') {
+            out += c;
+            newLine();
+        } else if (c == ':') {
+            out += ": ";
+        } else if (c != '\n') {
+            out += c;
+        }
+    }
+    return out + "\n";
+}
+
+std::string RunName(const GoldenRun& run) {
+    return "seed" + std::to_string(run.seed) + "_day" + std::to_string(run.raceDays);
+}
+
+class GoldenRunTest : public ::testing::Test {
+  protected:
+    void SetUp() override { fs::create_directories(scratch); }
+    void TearDown() override { fs::remove_all(scratch); }
+
+    // The run's saved game and its JSON report.
+    std::pair<std::string, std::string> Run(const GoldenRun& run) {
         Options options;
         options.dataDir = BRN_GAME_DIR;
         options.seed = run.seed;
         options.raceDays = run.raceDays;
-        options.save = scratch / name;
+        options.save = scratch / (RunName(run) + ".sv");
         options.check = true;
         options.quiet = true;
+        options.json = true;
         std::ostringstream out, err;
-        ASSERT_EQ(RunSimulation(options, out, err), 0) << err.str();
-        fs::path golden = fs::path(BRN_GOLDEN_DIR) / name;
-        if (update) {
-            fs::create_directories(BRN_GOLDEN_DIR);
-            fs::copy_file(scratch / name, golden, fs::copy_options::overwrite_existing);
-        }
-        ASSERT_TRUE(fs::exists(golden)) << "missing golden file; run scripts/update-golden-saves";
-        std::string expected = ReadAll(golden);
-        std::string actual = ReadAll(scratch / name);
-        ASSERT_EQ(actual.size(), kSaveFileSize);
-        EXPECT_TRUE(actual == expected) << "the run no longer gives the committed saved game";
+        EXPECT_EQ(RunSimulation(options, out, err), 0) << err.str();
+        return {ReadAll(*options.save), out.str()};
     }
-    fs::remove_all(scratch);
+
+    // Compares a file of the run with its golden, or writes the golden when asked by
+    // scripts/update-golden.
+    void Compare(const std::string& file, const std::string& actual, bool binary) {
+        const fs::path golden = fs::path(BRN_GOLDEN_DIR) / file;
+        if (UpdatingGoldenFiles()) {
+            fs::create_directories(BRN_GOLDEN_DIR);
+            WriteAll(golden, actual);
+            return;
+        }
+        ASSERT_TRUE(fs::exists(golden)) << "missing golden file " << file << "; run scripts/update-golden";
+        const std::string expected = ReadAll(golden);
+        if (binary) {
+            EXPECT_EQ(actual.size(), expected.size()) << file;
+            EXPECT_TRUE(actual == expected) << file << " first differs in " << FirstDifference(actual, expected);
+        } else {
+            EXPECT_EQ(actual, expected) << file;
+        }
+    }
+
+    fs::path scratch = fs::temp_directory_path() / ("brn-golden-" + std::to_string(::getpid()));
+};
+
+TEST_F(GoldenRunTest, SavedGamesAndReportsMatchTheGoldenFiles) {
+    if (!NoStrayUpdateVariable()) return;
+    for (const GoldenRun& run : kGoldenRuns) {
+        SCOPED_TRACE(RunName(run));
+        const auto [saved, report] = Run(run);
+        ASSERT_EQ(saved.size(), kSaveFileSize);
+        Compare(RunName(run) + ".sv", saved, true);
+        Compare(RunName(run) + ".json", IndentedJson(report), false);
+    }
+}
+
+// A difference is reported by the field and offset where it starts.
+TEST(GoldenFieldsTest, ReportsAreKeptOneValueALine) {
+    EXPECT_EQ(IndentedJson("{\"a\":[1,2],\"b\":{},\"c\":\"x,{y}\\\"\"}\n"),
+              "{\n  \"a\": [\n    1,\n    2\n  ],\n  \"b\": {},\n  \"c\": \"x,{y}\\\"\"\n}\n");
+}
+
+TEST(GoldenFieldsTest, NameTheFieldAtAnOffset) {
+    const std::pair<std::size_t, std::string> cases[] = {
+        {0, "the format tag at offset 0"},
+        {7, "the data version at offset 7"},
+        {8, "horses[0].words[0] at offset 8"},
+        {8 + 124 * 2 + 4 * 24, "horses[2].words[24] at offset 352"},
+        {74408 + 40, "histories.place[0].words[0] at offset 74448"},
+        {146408 + 23 + 5, "horseNames[1] byte 5 at offset 146436"},
+        {161029, "jockeys[0].words[0] at offset 161029"},
+        {167997, "clock.raceNumber at offset 167997"},
+        {kSaveFileSize - 1, "weekAdvancedFlag at offset " + std::to_string(kSaveFileSize - 1)},
+        {kSaveFileSize, "past the end of the saved game at offset " + std::to_string(kSaveFileSize)},
+    };
+    for (const auto& [offset, name] : cases) EXPECT_EQ(SavedGameFieldAt(offset), name);
+
+    std::string expected(kSaveFileSize, '\0');
+    std::string actual = expected;
+    EXPECT_EQ(FirstDifference(actual, expected), "");
+    actual[161029 + 4 * 6 + 1] = 1;  // the second byte of the player's skill
+    actual[167997] = 1;
+    EXPECT_EQ(FirstDifference(actual, expected), "jockeys[0].words[6] at offset 161054");
+    EXPECT_EQ(FirstDifference(actual.substr(0, 100), expected), "horses[0].words[23] at offset 100");
 }
 
 TEST(GoldenRuns, ALoadedGameGoesOnAsTheUninterruptedRun) {

@@ -18,6 +18,7 @@
 #include "platform/qt/settings_dialog.h"
 #include "raceday/mount_offer.h"
 #include "shell/fake_platform.h"
+#include "shell/settings.h"
 #include "world/text_field.h"
 
 namespace brn::testing {
@@ -67,7 +68,13 @@ class SettingsDialogTest : public ::testing::Test {
         game->world.passMode = 1;
         game->world.jockeys[kPlayerJockey].skill() = 33;
         CopyText(game->world.jockeyNames[kPlayerJockey], Sjis("騎手"));
-        dialog = std::make_unique<SettingsDialog>(game->world, platform, nullptr);
+        // The shell's own check before the dialog closes, watched.
+        auto beforeClosing = [this](const SettingsValues& chosen) {
+            handedOver.push_back(chosen);
+            openWhenHandedOver = dialog->isVisible();
+            return ConfirmLevelChange(world(), chosen, platform);
+        };
+        dialog = std::make_unique<SettingsDialog>(SettingsOnOpening(world()), beforeClosing, nullptr);
         dialog->show();
     }
     World& world() { return game->world; }
@@ -75,6 +82,8 @@ class SettingsDialogTest : public ::testing::Test {
     std::unique_ptr<Game> game;
     FakePlatform platform;
     std::unique_ptr<SettingsDialog> dialog;
+    std::vector<SettingsValues> handedOver;
+    bool openWhenHandedOver = false;
 };
 
 TEST_F(SettingsDialogTest, OpensWithTheCurrentSettings) {
@@ -97,23 +106,28 @@ TEST_F(SettingsDialogTest, OpensWithTheCurrentSettings) {
     ExpectStaysOpen(*dialog);
 }
 
-// OK takes over the name (cut to five bytes), pass mode and, after the question, the level.
-TEST_F(SettingsDialogTest, OkTakesOverWhatThePlayerSet) {
+// OK hands the name, pass mode and level over to the shell while the dialog is open, so
+// the level question comes over the dialog, and closes with the shell's answer. The world
+// is the shell's to change.
+TEST_F(SettingsDialogTest, OkHandsOverWhatThePlayerSetBeforeClosing) {
     ById<QLineEdit>(dialog.get(), SettingsDialog::NameField)->setText(Q("ＡＢＣ"));
     QTest::mouseClick(ById<QRadioButton>(dialog.get(), SettingsDialog::PassModeOff), Qt::LeftButton);
     auto* levels = ById<QListWidget>(dialog.get(), SettingsDialog::LevelList);
     QTest::mouseClick(levels->viewport(), Qt::LeftButton, Qt::NoModifier,
                       levels->visualItemRect(levels->item(0)).center());
-    platform.answers = {MessageAnswer::Yes};
+    platform.answers = {MessageAnswer::No};
+    EXPECT_FALSE(dialog->choice().has_value());
     QTest::mouseClick(ById<QPushButton>(dialog.get(), 1), Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    ASSERT_EQ(handedOver.size(), 1u);
+    EXPECT_EQ(handedOver[0], (SettingsValues{0, Sjis("ＡＢＣ"), false}));
+    EXPECT_TRUE(openWhenHandedOver);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNo);
-    EXPECT_EQ(Text(world().jockeyNames[kPlayerJockey]), Sjis("ＡＢ"));
-    EXPECT_EQ(world().passMode, 0);
-    EXPECT_EQ(world().gameLevel, 1);
-    EXPECT_EQ(world().jockeys[kPlayerJockey].skill(), 20);
+    EXPECT_EQ(dialog->choice(), (SettingsValues{-1, Sjis("ＡＢＣ"), false}));  // No keeps the level
+    EXPECT_EQ(Text(world().jockeyNames[kPlayerJockey]), Sjis("騎手"));
+    EXPECT_EQ(world().gameLevel, 2);
 }
 
 // Enter presses the default OK; characters the game cannot write are left out.
@@ -122,10 +136,7 @@ TEST_F(SettingsDialogTest, EnterConfirmsAndUntypableCharactersAreDropped) {
     QTest::keyClick(ById<QLineEdit>(dialog.get(), SettingsDialog::NameField), Qt::Key_Return);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(Text(world().jockeyNames[kPlayerJockey]), "Ab");
-    EXPECT_EQ(world().passMode, 1);
-    EXPECT_EQ(world().gameLevel, 2);
-    EXPECT_EQ(world().jockeys[kPlayerJockey].skill(), 33);
+    EXPECT_EQ(dialog->choice(), (SettingsValues{1, "Ab", true}));
 }
 
 class HorseBrowserDialogTest : public ::testing::Test {
@@ -138,7 +149,7 @@ class HorseBrowserDialogTest : public ::testing::Test {
         for (int32_t slot = 240; slot < 360; ++slot) {
             fixtures::PutHorse(game->world, slot, 5, 0, "ゴ" + std::to_string(slot));
         }
-        dialog = std::make_unique<HorseBrowserDialog>(game->world, screen, nullptr);
+        dialog = std::make_unique<HorseBrowserDialog>(game->world, nullptr);
         dialog->show();
     }
     QRadioButton* Band(int band) {
@@ -147,7 +158,6 @@ class HorseBrowserDialogTest : public ::testing::Test {
     QListWidget* List() { return ById<QListWidget>(dialog.get(), HorseBrowserDialog::HorseList); }
 
     std::unique_ptr<Game> game;
-    ScreenContext screen{ScreenRaceMenu, 2, 0, 0};
     std::unique_ptr<HorseBrowserDialog> dialog;
 };
 
@@ -177,10 +187,10 @@ TEST_F(HorseBrowserDialogTest, ABandButtonShowsItsHorsesAndOkShowsTheRecord) {
     QTest::mouseClick(Band(2), Qt::LeftButton);
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       List()->visualItemRect(List()->item(3)).center());
+    EXPECT_FALSE(dialog->choice().has_value());
     QTest::mouseClick(ById<QPushButton>(dialog.get(), 1), Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(screen.selectedHorse, 243);
-    EXPECT_EQ(screen.screenState, ScreenHorseRecord);
+    EXPECT_EQ(dialog->choice(), (HorseBrowserChoice{2, 3}));
 }
 
 // Clicking the three-year-olds' button again lists every slot and selects the first line.
@@ -191,7 +201,7 @@ TEST_F(HorseBrowserDialogTest, ThreeYearOldsAgainSelectTheFirstLine) {
     EXPECT_EQ(SelectedRow(List()), 0);
     QTest::keyClick(List(), Qt::Key_Return);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(screen.selectedHorse, 0);
+    EXPECT_EQ(dialog->choice(), (HorseBrowserChoice{0, 0}));
 }
 
 class MountDialogTest : public ::testing::Test {

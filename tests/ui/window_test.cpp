@@ -143,7 +143,7 @@ TEST(GameKeyTest, MainRowEightWhateverShiftMakesOfIt) {
 TEST_F(WindowTest, MouseMovesHighlightAndClicksPress) {
     ShowScreen(ScreenRaceMenu, 4);
     QTest::mouseMove(&view(), QPoint(200, 175));
-    QTRY_COMPARE(screen().menuCursor, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen().menuCursor == 1; })) << screen().menuCursor;
     QTest::mouseClick(&view(), Qt::RightButton, Qt::NoModifier, QPoint(200, 135));
     EXPECT_EQ(screen().screenState, ScreenRaceMenu);
     QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 135));
@@ -175,7 +175,7 @@ TEST_F(WindowTest, RepaintsWithAndWithoutErasing) {
 
 TEST_F(WindowTest, VersionCommandShowsTheInformationBox) {
     bool shown = false;
-    OnNextModal([&](QWidget* modal) {
+    auto answer = OnNextModal([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->windowTitle(), QString::fromUtf8("バージョン情報 "));
@@ -201,18 +201,18 @@ TEST_F(WindowTest, HelpCommandOpensTheIndexPage) {
 
 TEST_F(WindowTest, ForceQuitOnAFreshGameClosesTheWindow) {
     CommandAction(window->menuBar(), CommandForceQuit)->trigger();
-    QTRY_VERIFY(!window->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); })) << "the window is still open";
 }
 
 TEST_F(WindowTest, SaveAndQuitOnTheRaceMenuSavesAndCloses) {
     ShowScreen(ScreenRaceMenu);
-    OnNextModal([](QWidget* box) {
+    auto answer = OnNextModal([](QWidget* box) {
         EXPECT_EQ(box->windowTitle(), QString::fromUtf8("保存終了"));
         ClickButton(box, "OK");
     });
     CommandAction(window->menuBar(), CommandSaveAndQuit)->trigger();
     EXPECT_TRUE(std::filesystem::exists(folder / kSaveFileName));
-    QTRY_VERIFY(!window->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); })) << "the window is still open";
 }
 
 struct BoxCase {
@@ -237,7 +237,7 @@ TEST_P(MessageBoxTest, ButtonsIconsAndAnswers) {
                                                ? std::vector<MessageAnswer>{MessageAnswer::Ok, MessageAnswer::Cancel}
                                                : std::vector<MessageAnswer>{MessageAnswer::Yes, MessageAnswer::No});
     for (std::size_t pressed = 0; pressed <= c.texts.size(); ++pressed) {
-        OnNextModal([&](QWidget* modal) {
+        auto reply = OnNextModal([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->windowTitle(), QString::fromUtf8("確認メッセージ "));
@@ -285,13 +285,15 @@ class RaceWindowTest : public WindowTest {
 
 TEST_F(RaceWindowTest, TimerRunsTheRaceToTheResult) {
     StartRace();
-    QTRY_VERIFY(game->race.raceTick >= 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game->race.raceTick >= 2; })) << game->race.raceTick;
     NearTheFinish();
-    QTRY_COMPARE_WITH_TIMEOUT(screen().screenState, ScreenRaceResult, 30000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen().screenState == ScreenRaceResult; }, 30000))
+        << "screen " << screen().screenState;
     EXPECT_FALSE(window->raceTimerRunning());
     EXPECT_EQ(game->race.finishedCount, 6);
     EXPECT_EQ(world().lastWeek[0].count(), 6);
-    QTRY_COMPARE(view().picture(), Painted(*game, screen()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view().picture() == Painted(*game, screen()); }))
+        << "the window does not show the result screen as the screens draw it";
 
     // Confirming the result by a click brings the next race menu.
     QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
@@ -303,9 +305,9 @@ TEST_F(RaceWindowTest, TimerRunsTheRaceToTheResult) {
 TEST_F(RaceWindowTest, TimerTicksWhileAMessageBoxIsOpen) {
     StartRace();
     int32_t ticksWhileOpen = 0;
-    OnNextModal([&](QWidget* box) {
+    auto answer = OnNextModal([&](QWidget* box) {
         const int32_t before = game->race.raceTick;
-        QTRY_VERIFY(game->race.raceTick >= before + 3);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return game->race.raceTick >= before + 3; }));
         ticksWhileOpen = game->race.raceTick - before;
         ClickButton(box, "OK");
     });
@@ -318,7 +320,7 @@ TEST_F(RaceWindowTest, TimerTicksWhileAMessageBoxIsOpen) {
 TEST_F(RaceWindowTest, RidingKeysSteerThePlayersRunner) {
     EnterTestField(world(), 6, 0);
     ShowScreen(ScreenRaceMenu, 4);
-    OnNextModal([](QWidget* box) { ClickButton(box, "OK"); });  // the mount announcement
+    auto announcement = OnNextModal([](QWidget* box) { ClickButton(box, "OK"); });  // the mount announcement
     QTest::keyClick(&view(), Qt::Key_I);
     ASSERT_EQ(screen().screenState, ScreenRaceCard);
     QTest::keyClick(&view(), Qt::Key_I);

@@ -157,12 +157,15 @@ TEST(TileSheet, OnlyThePlayersRunnerWearsTheWhiteSaddleCloth) {
                 << "column " << column << " row " << surface;
 }
 
-TEST(TileSheet, ThreeDifferentGaitFramesAndDistinctTracks) {
+TEST(TileSheet, ThreeDifferentGaitFrames) {
     for (int surface = 0; surface < 2; ++surface) {
         EXPECT_NE(Tile(0, surface), Tile(1, surface));
         EXPECT_NE(Tile(1, surface), Tile(2, surface));
         EXPECT_NE(Tile(0, surface), Tile(2, surface));
     }
+}
+
+TEST(TileSheet, DistinctTracks) {
     for (int column = 0; column < 7; ++column) EXPECT_NE(Tile(column, 2), Tile(column, 3)) << column;
 }
 

@@ -130,6 +130,40 @@ Rider RiderShapes() {
     return rider;
 }
 
+// Shade under the barrel and down the far side of the neck; light along the back.
+void ShadeBody(QImage& image, int x, int y, const Mask& body, const Coat& coat) {
+    for (int my = 0; my < kGalloperHeight; ++my)
+        for (int mx = 0; mx < kGalloperWidth; ++mx) {
+            if (!body.At(mx, my)) continue;
+            if (!body.At(mx, my + 2) || my >= 28)
+                Put(image, x + mx, y + my, coat.shade);
+            else if (!body.At(mx, my - 1) || !body.At(mx, my - 2))
+                Put(image, x + mx, y + my, coat.light);
+        }
+}
+
+// Mane along the crest of the neck: the top pixel of each column over the withers.
+void DrawMane(QImage& image, int x, int y, const Mask& body, const Coat& coat) {
+    for (int mx = 38; mx <= 46; ++mx)
+        for (int my = 0; my < kGalloperHeight; ++my)
+            if (body.At(mx, my)) {
+                Put(image, x + mx, y + my, coat.mane);
+                break;
+            }
+}
+
+void DrawRider(QImage& image, int x, int y, const Rider& rider, const Silks& silks) {
+    Stamp(image, x, y, rider.cloth, kWhite);
+    Stamp(image, x, y, rider.silks, silks.jacket);
+    Stamp(image, x, y, rider.breeches, kWhite);
+    Stamp(image, x, y, rider.boot, kInk);
+    Stamp(image, x, y, rider.face, 0xFFE8B890);
+    Stamp(image, x, y, rider.cap, silks.cap);
+    for (int mx = 0; mx < kGalloperWidth; ++mx)  // the shaded underside of the jacket
+        for (int my = 0; my < kGalloperHeight; ++my)
+            if (rider.silks.At(mx, my) && !rider.silks.At(mx, my + 1)) Put(image, x + mx, y + my, silks.shade);
+}
+
 }  // namespace
 
 void DrawGalloper(QImage& image, int x, int y, int pose, const Coat& coat, const Silks& silks) {
@@ -148,36 +182,15 @@ void DrawGalloper(QImage& image, int x, int y, int pose, const Coat& coat, const
     Stamp(image, x, y, farLegs, coat.shade);
     Stamp(image, x, y, body, coat.base);
     Stamp(image, x, y, nearLegs, coat.base);
-    // Shade under the barrel and down the far side of the neck; light along the back.
-    for (int my = 0; my < kGalloperHeight; ++my)
-        for (int mx = 0; mx < kGalloperWidth; ++mx) {
-            if (!body.At(mx, my)) continue;
-            if (!body.At(mx, my + 2) || my >= 28)
-                Put(image, x + mx, y + my, coat.shade);
-            else if (!body.At(mx, my - 1) || !body.At(mx, my - 2))
-                Put(image, x + mx, y + my, coat.light);
-        }
-    // Mane along the crest of the neck, the tail, dark hooves.
-    for (int mx = 38; mx <= 46; ++mx)
-        for (int my = 0; my < kGalloperHeight; ++my)
-            if (body.At(mx, my)) {
-                Put(image, x + mx, y + my, coat.mane);
-                break;
-            }
+    ShadeBody(image, x, y, body, coat);
+    // The mane, the tail, dark hooves.
+    DrawMane(image, x, y, body, coat);
     Stamp(image, x, y, tail, coat.mane);
     for (const Leg* leg : {&legs.nearFore, &legs.farFore, &legs.nearHind, &legs.farHind})
         Put(image, x + leg->hoof.x(), y + leg->hoof.y(), kInk);
     Put(image, x + 50, y + 11, kInk);  // eye
 
-    Stamp(image, x, y, rider.cloth, kWhite);
-    Stamp(image, x, y, rider.silks, silks.jacket);
-    Stamp(image, x, y, rider.breeches, kWhite);
-    Stamp(image, x, y, rider.boot, kInk);
-    Stamp(image, x, y, rider.face, 0xFFE8B890);
-    Stamp(image, x, y, rider.cap, silks.cap);
-    for (int mx = 0; mx < kGalloperWidth; ++mx)  // the shaded underside of the jacket
-        for (int my = 0; my < kGalloperHeight; ++my)
-            if (rider.silks.At(mx, my) && !rider.silks.At(mx, my + 1)) Put(image, x + mx, y + my, silks.shade);
+    DrawRider(image, x, y, rider, silks);
 }
 
 }  // namespace brn::art

@@ -30,23 +30,34 @@ QStringList Links(const QString& page) {
     return links;
 }
 
-TEST(Help, EveryPageReachableFromTheIndexExists) {
+// Follows the links of one page: each stays in the help and names a file there; a page
+// not seen before is queued.
+void FollowLinks(const QString& name, const QString& page, QSet<QString>& seen, QStringList& open) {
+    for (const QString& link : Links(page)) {
+        EXPECT_FALSE(link.contains(':')) << qPrintable(name) << " leaves the help: " << qPrintable(link);
+        EXPECT_TRUE(QFile::exists(kHelpDir + "/" + link)) << qPrintable(name) << " -> " << qPrintable(link);
+        if (seen.contains(link)) continue;
+        seen.insert(link);
+        if (link.endsWith(QStringLiteral(".html"))) open << link;
+    }
+}
+
+// Every file the index leads to, page by page; a page must be UTF-8 with a title.
+QSet<QString> ReachedFromTheIndex() {
     QSet<QString> seen{QStringLiteral("index.html")};
     QStringList open{QStringLiteral("index.html")};
     while (!open.isEmpty()) {
-        QString name = open.takeLast();
-        QString page = ReadPage(name);
-        ASSERT_FALSE(page.isEmpty()) << qPrintable(name) << " is missing or not UTF-8";
+        const QString name = open.takeLast();
+        const QString page = ReadPage(name);
+        EXPECT_FALSE(page.isEmpty()) << qPrintable(name) << " is missing or not UTF-8";
         EXPECT_TRUE(page.contains(QStringLiteral("<title>"))) << qPrintable(name);
-        for (const QString& link : Links(page)) {
-            EXPECT_FALSE(link.contains(':')) << qPrintable(name) << " leaves the help: " << qPrintable(link);
-            ASSERT_TRUE(QFile::exists(kHelpDir + "/" + link)) << qPrintable(name) << " -> " << qPrintable(link);
-            if (!seen.contains(link)) {
-                seen.insert(link);
-                if (link.endsWith(QStringLiteral(".html"))) open << link;
-            }
-        }
+        FollowLinks(name, page, seen, open);
     }
+    return seen;
+}
+
+TEST(Help, EveryPageReachableFromTheIndexExists) {
+    const QSet<QString> seen = ReachedFromTheIndex();
     // No page lies in the folder that the index does not lead to.
     for (const QString& file : QDir(kHelpDir).entryList(QDir::Files))
         EXPECT_TRUE(seen.contains(file)) << qPrintable(file) << " cannot be reached from the index";

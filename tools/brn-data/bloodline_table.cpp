@@ -34,14 +34,9 @@ void CompileBloodlines(std::string_view csv, World& world) {
     world.bloodlineCount = sheet.Setting("bloodlineCount", 1, kBloodlineSlots);
     world.bloodlines = {};
     world.bloodlineNames = {};
-    std::array<bool, kBloodlineSlots> seen{};
+    SlotRows slots("bloodline", "bloodlineCount", world.bloodlineCount, kBloodlineSlots);
     for (const SheetRecord& record : sheet.records()) {
-        int32_t slot = record.Int("slot", 0, kBloodlineSlots - 1);
-        if (slot >= world.bloodlineCount)
-            record.Fail("slot", "slot " + std::to_string(slot) + " is not in use (bloodlineCount " +
-                                    std::to_string(world.bloodlineCount) + ")");
-        if (seen[slot]) record.Fail("slot", "slot " + std::to_string(slot) + " is given twice");
-        seen[slot] = true;
+        const int32_t slot = slots.Take(record);
         std::string name = record.Name("name", kHorseNameBytes - 1);
         auto& factors = world.bloodlines[slot].factors;
         factors[0] = record.Int(FactorColumn(0), 0, kMaxOriginKind);
@@ -50,27 +45,20 @@ void CompileBloodlines(std::string_view csv, World& world) {
         ReadOtherWords(record, factors, kNamedFactors);
         StoreName(record, world.bloodlineNames[slot], name);
     }
-    for (int slot = 0; slot < world.bloodlineCount; ++slot)
-        if (!seen[slot]) sheet.FailSetting("bloodlineCount", "bloodline slot " + std::to_string(slot) + " has no row");
+    slots.CheckEverySlotGiven(sheet);
 }
 
 std::string DecompileBloodlines(const World& world) {
-    std::vector<std::string> header(kLayout.columns.begin(), kLayout.columns.end());
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> otherWords;
-    std::vector<std::string> nameTails;
+    DecompiledRows rows(kLayout);
     for (int slot = 0; slot < world.bloodlineCount && slot < kBloodlineSlots; ++slot) {
         const auto& factors = world.bloodlines[slot].factors;
         const BloodlineName& name = world.bloodlineNames[slot];
         std::vector<std::string> row = {std::to_string(slot),
                                         NameUtf8(Text(name), "bloodline slot " + std::to_string(slot))};
         for (int factor = 0; factor < kFactorColumns; ++factor) row.push_back(std::to_string(factors[factor]));
-        rows.push_back(row);
-        otherWords.push_back(OtherWordsText(factors, kNamedFactors));
-        nameTails.push_back(NameTailText(name));
+        rows.Add(std::move(row), factors, kNamedFactors, name);
     }
-    AppendExtras(header, rows, otherWords, nameTails);
-    return WriteSheet({{"bloodlineCount", world.bloodlineCount}}, header, rows);
+    return rows.Write({{"bloodlineCount", world.bloodlineCount}});
 }
 
 }  // namespace brn::data

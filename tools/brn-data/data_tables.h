@@ -26,7 +26,5 @@ std::string DecompileBloodlines(const World& world);
 
 // The largest jockey skill a data source may give.
 inline constexpr int32_t kMaxSkill = 99;
-// The player's name leaves room for the settings dialog's limit.
-inline constexpr std::size_t kPlayerNameBytes = 5;
 
 }  // namespace brn::data

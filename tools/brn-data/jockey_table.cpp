@@ -21,39 +21,28 @@ void CompileJockeys(std::string_view csv, World& world) {
     world.jockeyCount = sheet.Setting("jockeyCount", kMinJockeys, kJockeySlots);
     world.jockeys = {};
     world.jockeyNames = {};
-    std::array<bool, kJockeySlots> seen{};
+    SlotRows slots("jockey", "jockeyCount", world.jockeyCount, kJockeySlots);
     for (const SheetRecord& record : sheet.records()) {
-        int32_t slot = record.Int("slot", 0, kJockeySlots - 1);
-        if (slot >= world.jockeyCount)
-            record.Fail("slot", "slot " + std::to_string(slot) + " is not in use (jockeyCount " +
-                                    std::to_string(world.jockeyCount) + ")");
-        if (seen[slot]) record.Fail("slot", "slot " + std::to_string(slot) + " is given twice");
-        seen[slot] = true;
+        const int32_t slot = slots.Take(record);
         std::string name = record.Name("name", slot == kPlayerJockey ? kPlayerNameBytes : kJockeyNameBytes - 1);
         JockeyRecord& jockey = world.jockeys[slot];
         jockey.skill() = record.Int("skill", 0, kMaxSkill);
         ReadOtherWords(record, jockey.words, kNamedWords);
         StoreName(record, world.jockeyNames[slot], name);
     }
-    for (int slot = 0; slot < world.jockeyCount; ++slot)
-        if (!seen[slot]) sheet.FailSetting("jockeyCount", "jockey slot " + std::to_string(slot) + " has no row");
+    slots.CheckEverySlotGiven(sheet);
 }
 
 std::string DecompileJockeys(const World& world) {
-    std::vector<std::string> header(kLayout.columns.begin(), kLayout.columns.end());
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> otherWords;
-    std::vector<std::string> nameTails;
+    DecompiledRows rows(kLayout);
     for (int slot = 0; slot < world.jockeyCount && slot < kJockeySlots; ++slot) {
         const JockeyRecord& jockey = world.jockeys[slot];
         const JockeyName& name = world.jockeyNames[slot];
-        rows.push_back({std::to_string(slot), NameUtf8(Text(name), "jockey slot " + std::to_string(slot)),
-                        std::to_string(jockey.skill())});
-        otherWords.push_back(OtherWordsText(jockey.words, kNamedWords));
-        nameTails.push_back(NameTailText(name));
+        rows.Add({std::to_string(slot), NameUtf8(Text(name), "jockey slot " + std::to_string(slot)),
+                  std::to_string(jockey.skill())},
+                 jockey.words, kNamedWords, name);
     }
-    AppendExtras(header, rows, otherWords, nameTails);
-    return WriteSheet({{"jockeyCount", world.jockeyCount}}, header, rows);
+    return rows.Write({{"jockeyCount", world.jockeyCount}});
 }
 
 }  // namespace brn::data

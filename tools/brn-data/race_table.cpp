@@ -85,10 +85,7 @@ void CompileRaces(std::string_view csv, World& world) {
 }
 
 std::string DecompileRaces(const World& world) {
-    std::vector<std::string> header(kLayout.columns.begin(), kLayout.columns.end());
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> otherWords;
-    std::vector<std::string> nameTails;
+    DecompiledRows rows(kLayout);
     int weeks = std::min(world.weeksPerMonth * kMonths, kWeekSlots);
     int races = std::min(world.racesPerDay, kRaceSlots);
     for (int weekSlot = 0; weekSlot < weeks; ++weekSlot) {
@@ -97,21 +94,17 @@ std::string DecompileRaces(const World& world) {
             const RaceName& name = world.raceNames[weekSlot][raceSlot];
             if (IsBlank(race, name)) continue;
             std::string raceId = "race " + std::to_string(MakeRaceId(weekSlot, raceSlot));
-            rows.push_back({std::to_string(weekSlot / world.weeksPerMonth + 1),
-                            std::to_string(weekSlot % world.weeksPerMonth + 1), std::to_string(raceSlot + 1),
-                            NameUtf8(Text(name), raceId), std::to_string(race.distance()),
-                            std::to_string(race.surface()), std::to_string(race.condition()),
-                            std::to_string(race.raceClass()), std::to_string(race.prize()),
-                            std::to_string(race.weightRule()), std::to_string(race.entryCategory())});
-            otherWords.push_back(OtherWordsText(race.words, kNamedWords));
-            nameTails.push_back(NameTailText(name));
+            rows.Add(
+                {std::to_string(weekSlot / world.weeksPerMonth + 1), std::to_string(weekSlot % world.weeksPerMonth + 1),
+                 std::to_string(raceSlot + 1), NameUtf8(Text(name), raceId), std::to_string(race.distance()),
+                 std::to_string(race.surface()), std::to_string(race.condition()), std::to_string(race.raceClass()),
+                 std::to_string(race.prize()), std::to_string(race.weightRule()), std::to_string(race.entryCategory())},
+                race.words, kNamedWords, name);
         }
     }
-    AppendExtras(header, rows, otherWords, nameTails);
-    return WriteSheet({{"weeksPerMonth", world.weeksPerMonth},
+    return rows.Write({{"weeksPerMonth", world.weeksPerMonth},
                        {"racesPerDay", world.racesPerDay},
-                       {"dataVersion", world.dataVersion}},
-                      header, rows);
+                       {"dataVersion", world.dataVersion}});
 }
 
 }  // namespace brn::data

@@ -50,6 +50,24 @@ void SheetRecord::Fail(std::string_view column, const std::string& message) cons
     throw DataError(cell.line, cell.column, std::string(column) + ": " + message);
 }
 
+SlotRows::SlotRows(std::string_view table, std::string_view countSetting, int32_t inUse, int32_t slots)
+    : table_(table), countSetting_(countSetting), inUse_(inUse), seen_(static_cast<std::size_t>(slots), false) {}
+
+int32_t SlotRows::Take(const SheetRecord& record) {
+    const int32_t slot = record.Int("slot", 0, static_cast<int32_t>(seen_.size()) - 1);
+    if (slot >= inUse_)
+        record.Fail("slot", "slot " + std::to_string(slot) + " is not in use (" + countSetting_ + " " +
+                                std::to_string(inUse_) + ")");
+    if (seen_[slot]) record.Fail("slot", "slot " + std::to_string(slot) + " is given twice");
+    seen_[slot] = true;
+    return slot;
+}
+
+void SlotRows::CheckEverySlotGiven(const Sheet& sheet) const {
+    for (int32_t slot = 0; slot < inUse_; ++slot)
+        if (!seen_[slot]) sheet.FailSetting(countSetting_, table_ + " slot " + std::to_string(slot) + " has no row");
+}
+
 int32_t SheetRecord::Int(std::string_view column, int32_t low, int32_t high) const {
     int32_t value = 0;
     const std::string& text = Text(column);

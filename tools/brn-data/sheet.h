@@ -64,6 +64,26 @@ class Sheet {
     std::vector<SheetRecord> records_;
 };
 
+// The rows of a table kept by slot, where a count setting says how many slots are in use:
+// every row names a slot in use, no slot twice, and every slot in use has its row.
+class SlotRows {
+  public:
+    // `table` names the table in messages ("jockey"); `countSetting` is the setting that
+    // gave `inUse`.
+    SlotRows(std::string_view table, std::string_view countSetting, int32_t inUse, int32_t slots);
+
+    // The slot of the record's "slot" column, checked.
+    int32_t Take(const SheetRecord& record);
+    // Fails on the count setting when a slot in use had no row.
+    void CheckEverySlotGiven(const Sheet& sheet) const;
+
+  private:
+    std::string table_;
+    std::string countSetting_;
+    int32_t inUse_;
+    std::vector<bool> seen_;
+};
+
 // Strict decimal: an optional minus and digits, nothing else, within int32.
 bool ParseInt32(std::string_view text, int32_t& value);
 

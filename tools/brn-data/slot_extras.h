@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "sheet.h"
@@ -55,5 +56,33 @@ std::string NameUtf8(std::string_view cp932, const std::string& what);
 // record needs it.
 void AppendExtras(std::vector<std::string>& header, std::vector<std::vector<std::string>>& rows,
                   const std::vector<std::string>& otherWords, const std::vector<std::string>& nameTails);
+
+// A table being written back as CSV: its rows with what their records hold beyond the
+// columns (the words without a column, the bytes after each name's NUL).
+class DecompiledRows {
+  public:
+    explicit DecompiledRows(const SheetLayout& layout) : header_(layout.columns.begin(), layout.columns.end()) {}
+
+    template <std::size_t N>
+    void Add(std::vector<std::string> row, std::span<const int32_t> words, std::span<const int> named,
+             const TextField<N>& name) {
+        rows_.push_back(std::move(row));
+        otherWords_.push_back(OtherWordsText(words, named));
+        nameTails_.push_back(NameTailText(name));
+    }
+
+    // The settings rows, the header and the rows, with each extra column only when some
+    // row needs it.
+    std::string Write(const std::vector<std::pair<std::string_view, int32_t>>& settings) {
+        AppendExtras(header_, rows_, otherWords_, nameTails_);
+        return WriteSheet(settings, header_, rows_);
+    }
+
+  private:
+    std::vector<std::string> header_;
+    std::vector<std::vector<std::string>> rows_;
+    std::vector<std::string> otherWords_;
+    std::vector<std::string> nameTails_;
+};
 
 }  // namespace brn::data

@@ -29,7 +29,8 @@ std::optional<std::string> CheckHistory(const World& world, int slot) {
             return Slot(slot) + "history entry " + std::to_string(i) + " half empty";
         if (empty && !entryEmpty) return Slot(slot) + "history has a gap before entry " + std::to_string(i);
         empty = entryEmpty;
-        if (!entryEmpty && (!IsJockey(world, history.jockey[i]) || history.place[i] < 1 || history.place[i] > 12))
+        if (!entryEmpty &&
+            (!IsJockey(world, history.jockey[i]) || history.place[i] < 1 || history.place[i] > kMaxRunners))
             return Slot(slot) + "history entry " + std::to_string(i) + " out of range";
     }
     return std::nullopt;
@@ -37,11 +38,10 @@ std::optional<std::string> CheckHistory(const World& world, int slot) {
 
 std::optional<std::string> CheckHorse(const World& world, int slot) {
     const HorseRecord& horse = world.horses[slot];
-    int32_t age = horse.age();
-    if (age != 0 && age != -1 && age != 3 + slot / kBandSize)
-        return Slot(slot) + "age " + std::to_string(age) + " outside its band";
+    if (horse.IsActive() && horse.age() != 3 + slot / kBandSize)
+        return Slot(slot) + "age " + std::to_string(horse.age()) + " outside its band";
     if (!HasNul(world.horseNames[slot])) return Slot(slot) + "name without NUL";
-    if (age == 0) return std::nullopt;
+    if (horse.IsEmptySlot()) return std::nullopt;
     if (!IsJockey(world, horse.regularJockey()) || !IsJockey(world, horse.secondJockey()))
         return Slot(slot) + "jockey slot beyond jockeyCount";
     if (auto broken = CheckPlan(world, slot)) return broken;
@@ -58,7 +58,8 @@ std::optional<std::string> CheckWorld(const World& world) {
     for (int row = 0; row < kRecordRows; ++row)
         if (!HasNul(world.recordHolderNames[row])) return "record holder name without NUL";
     for (int r = 0; r < kRaceSlots; ++r) {
-        if (world.lastWeek[r].count() < 0 || world.lastWeek[r].count() > 12) return "last result count out of range";
+        if (world.lastWeek[r].count() < 0 || world.lastWeek[r].count() > kMaxRunners)
+            return "last result count out of range";
         for (const HorseName& name : world.lastWeekNames[r])
             if (!HasNul(name)) return "last result name without NUL";
     }

@@ -15,59 +15,89 @@ bool ParseInteger(const std::string& text, int64_t low, int64_t high, int64_t* v
     return true;
 }
 
+struct Parsed {
+    Options options;
+    bool haveSeed = false;
+    bool haveDays = false;
+};
+
+bool TakesValue(const std::string& arg) {
+    return arg == "--data" || arg == "--seed" || arg == "--race-days" || arg == "--load" || arg == "--level" ||
+           arg == "--save" || arg == "--rider";
+}
+
+// An option that takes a value, with its value; the message when the value is bad.
+std::optional<std::string> TakeValue(const std::string& arg, const std::string& value, Parsed& parsed) {
+    Options& options = parsed.options;
+    int64_t number = 0;
+    if (arg == "--data") {
+        options.dataDir = PathFromUtf8(value);
+    } else if (arg == "--seed") {
+        if (!ParseInteger(value, 0, UINT32_MAX, &number)) return "--seed takes 0 to 4294967295";
+        options.seed = number;
+        parsed.haveSeed = true;
+    } else if (arg == "--race-days") {
+        if (!ParseInteger(value, 0, INT32_MAX, &number)) return "--race-days takes a count";
+        options.raceDays = number;
+        parsed.haveDays = true;
+    } else if (arg == "--load") {
+        options.load = PathFromUtf8(value);
+    } else if (arg == "--level") {
+        if (!ParseInteger(value, 1, 3, &number)) return "--level takes 1, 2 or 3";
+        options.level = static_cast<int32_t>(number);
+    } else if (arg == "--save") {
+        options.save = PathFromUtf8(value);
+    } else if (arg == "--rider") {
+        auto rider = RiderKindFromName(value);
+        if (!rider) return "--rider takes none, steady, smart or fair";
+        options.rider = *rider;
+    }
+    return std::nullopt;
+}
+
+// An option without a value; false when `arg` is none of them.
+bool TakeFlag(const std::string& arg, Options& options) {
+    if (arg == "--json") {
+        options.json = true;
+    } else if (arg == "--check") {
+        options.check = true;
+    } else if (arg == "--quiet") {
+        options.quiet = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// What the whole command line must hold.
+std::optional<std::string> CheckComplete(const Parsed& parsed) {
+    if (!parsed.haveSeed) return "--seed is required";
+    if (!parsed.haveDays) return "--race-days is required";
+    if (parsed.options.load && parsed.options.level) return "--level cannot be used with --load";
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultData,
                                     std::string* error) {
-    Options options;
-    options.dataDir = defaultData;
-    bool haveSeed = false;
-    bool haveDays = false;
-    auto fail = [&](const std::string& message) {
-        *error = message;
-        return std::nullopt;
-    };
-    for (std::size_t i = 0; i < args.size(); ++i) {
+    Parsed parsed;
+    parsed.options.dataDir = defaultData;
+    std::optional<std::string> fault;
+    for (std::size_t i = 0; i < args.size() && !fault; ++i) {
         const std::string& arg = args[i];
-        bool takesValue = arg == "--data" || arg == "--seed" || arg == "--race-days" || arg == "--load" ||
-                          arg == "--level" || arg == "--save" || arg == "--rider";
-        if (takesValue && i + 1 >= args.size()) return fail(arg + " needs a value");
-        int64_t number = 0;
-        if (arg == "--data") {
-            options.dataDir = PathFromUtf8(args[++i]);
-        } else if (arg == "--seed") {
-            if (!ParseInteger(args[++i], 0, UINT32_MAX, &number)) return fail("--seed takes 0 to 4294967295");
-            options.seed = number;
-            haveSeed = true;
-        } else if (arg == "--race-days") {
-            if (!ParseInteger(args[++i], 0, INT32_MAX, &number)) return fail("--race-days takes a count");
-            options.raceDays = number;
-            haveDays = true;
-        } else if (arg == "--load") {
-            options.load = PathFromUtf8(args[++i]);
-        } else if (arg == "--level") {
-            if (!ParseInteger(args[++i], 1, 3, &number)) return fail("--level takes 1, 2 or 3");
-            options.level = static_cast<int32_t>(number);
-        } else if (arg == "--save") {
-            options.save = PathFromUtf8(args[++i]);
-        } else if (arg == "--rider") {
-            auto rider = RiderKindFromName(args[++i]);
-            if (!rider) return fail("--rider takes none, steady, smart or fair");
-            options.rider = *rider;
-        } else if (arg == "--json") {
-            options.json = true;
-        } else if (arg == "--check") {
-            options.check = true;
-        } else if (arg == "--quiet") {
-            options.quiet = true;
-        } else {
-            return fail("unknown argument " + arg);
+        if (TakesValue(arg)) {
+            fault = i + 1 < args.size() ? TakeValue(arg, args[++i], parsed) : arg + " needs a value";
+        } else if (!TakeFlag(arg, parsed.options)) {
+            fault = "unknown argument " + arg;
         }
     }
-    if (!haveSeed) return fail("--seed is required");
-    if (!haveDays) return fail("--race-days is required");
-    if (options.load && options.level) return fail("--level cannot be used with --load");
-    return options;
+    if (!fault) fault = CheckComplete(parsed);
+    if (fault) {
+        *error = *fault;
+        return std::nullopt;
+    }
+    return parsed.options;
 }
 
 }  // namespace brn::sim

@@ -5,14 +5,11 @@
 #include <string>
 
 #include "invariants.h"
-#include "raceday/field_building.h"
-#include "raceday/odds.h"
+#include "raceday/race_sequence.h"
 #include "raceday/settlement.h"
-#include "raceday/simulation.h"
 #include "report.h"
-#include "season/calendar.h"
 #include "season/new_game.h"
-#include "season/rankings.h"
+#include "shell/settings.h"
 #include "world/file_access.h"
 #include "world/file_messages.h"
 #include "world/files.h"
@@ -25,14 +22,12 @@ namespace {
 constexpr int32_t kStepLimit = 100000;
 constexpr int64_t kProgressEvery = 1000;
 
-// The settings dialog closed with OK: a level change answered Yes.
+// The settings dialog closed with OK, the level of --level chosen and the question
+// answered Yes.
 void CloseSettings(World& world, const Options& options) {
-    if (options.level && *options.level != world.gameLevel) {
-        world.gameLevel = *options.level;
-        static constexpr int32_t kSkillByLevel[] = {20, 10, 0};
-        world.jockeys[kPlayerJockey].skill() = kSkillByLevel[*options.level - 1];
-    }
-    world.reservedValue = 0;
+    SettingsValues chosen = SettingsOnOpening(world);
+    if (options.level) chosen.levelEntry = *options.level - 1;
+    ApplySettings(world, chosen);
 }
 
 // A saved game must load again and save to the same bytes.
@@ -46,11 +41,9 @@ std::optional<std::string> CheckSaveRoundTrip(const World& world) {
     return std::nullopt;
 }
 
-// After the calendar moved on: the year's end when the month is 13.
-bool AfterCalendar(Game& game, SeasonStats& stats, const Options& options, std::ostream& err) {
-    if (game.world.clock.month != 13) return true;
-    ComputeRankings(game.world);
-    UpdateHallOfFame(game.world);
+// After the calendar moved on: the year's end when the year's last race has passed.
+bool AfterCalendar(Game& game, bool yearEnded, SeasonStats& stats, const Options& options, std::ostream& err) {
+    if (!yearEnded) return true;
     stats.YearEnded(game);
     TurnOverYear(game);
     if (options.check) {
@@ -67,15 +60,14 @@ bool AfterCalendar(Game& game, SeasonStats& stats, const Options& options, std::
 bool RunRace(Game& game, Rider& rider, std::ostream& err) {
     RaceState& race = game.race;
     if (race.playerRunner >= 0) rider.RaceStarting(game);
-    while (race.finishedCount < race.fieldSize) {
+    const bool riding = race.playerRunner >= 0 && rider.PressesKeys();
+    while (!RaceFinished(race)) {
         if (race.raceTick >= kStepLimit) {
             err << "the race did not finish after " << kStepLimit << " steps\n";
             return false;
         }
-        if (race.playerRunner >= 0) RideOneStep(game, rider);
-        race.raceTick += 1;
-        StepRace(game);
-        CheckFinish(game);
+        if (riding) RideOneStep(game, rider);
+        AdvanceRace(game);
     }
     return true;
 }
@@ -89,7 +81,7 @@ bool RunRaceDay(Game& game, SeasonStats& stats, const Options& options, std::ost
 
 bool RunRaceDay(Game& game, SeasonStats& stats, const Options& options, Rider& rider, std::ostream& err) {
     RiderRaceDayUi ui(rider);
-    if (BuildField(game, ui) == 1) {
+    if (!OpenRace(game, ui)) {
         stats.RaceCalledOff(game);
     } else {
         if (options.check) {
@@ -98,14 +90,13 @@ bool RunRaceDay(Game& game, SeasonStats& stats, const Options& options, Rider& r
                 return false;
             }
         }
-        ComputeOdds(game);
         stats.RaceStarting(game);
         if (!RunRace(game, rider, err)) return false;
         SettleRace(game);
         stats.RaceSettled(game);
     }
-    AdvanceCalendar(game);
-    return AfterCalendar(game, stats, options, err);
+    const bool yearEnded = CloseRaceDay(game);
+    return AfterCalendar(game, yearEnded, stats, options, err);
 }
 
 int RunSimulation(const Options& options, std::ostream& out, std::ostream& err) {

@@ -15,8 +15,8 @@ constexpr std::array<int, kBands> kBandButtonY = {20, 32, 44, 55, 67};
 
 }  // namespace
 
-HorseBrowserDialog::HorseBrowserDialog(const World& world, ScreenContext& screen, QWidget* parent)
-    : GameDialog(parent, QStringLiteral("競走馬情報表示"), 158, 85), world_(world), screen_(screen) {
+HorseBrowserDialog::HorseBrowserDialog(const World& world, QWidget* parent)
+    : GameDialog(parent, QStringLiteral("競走馬情報表示"), 158, 85), world_(world) {
     auto* ok = new QPushButton(QStringLiteral("OK"));
     Place(ok, 119, 37, 31, 14, 1);
     ok->setDefault(true);
@@ -54,7 +54,7 @@ void HorseBrowserDialog::Confirm() {
     int band = 0;
     while (band < kBands - 1 && !bands_[band]->isChecked()) ++band;
     const QList<QListWidgetItem*> selected = horses_->selectedItems();
-    ConfirmHorseBrowser(screen_, band, selected.isEmpty() ? -1 : horses_->row(selected.first()));
+    choice_ = HorseBrowserChoice{band, selected.isEmpty() ? -1 : horses_->row(selected.first())};
     accept();
 }
 

@@ -3,9 +3,10 @@
 // the record of the selected horse.
 
 #include <array>
+#include <optional>
 
 #include "platform/qt/game_dialog.h"
-#include "screens/screen_state.h"
+#include "shell/platform.h"
 #include "world/world.h"
 
 class QListWidget;
@@ -19,7 +20,10 @@ class HorseBrowserDialog : public GameDialog {
   public:
     enum ControlId { HorseList = 1010, FirstBandButton = 1012 };
 
-    HorseBrowserDialog(const World& world, ScreenContext& screen, QWidget* parent);
+    HorseBrowserDialog(const World& world, QWidget* parent);
+
+    // What OK closed the dialog with; empty until then.
+    const std::optional<HorseBrowserChoice>& choice() const { return choice_; }
 
   private:
     // Fills the list with a band's names; `selectFirst` selects its first line.
@@ -27,7 +31,7 @@ class HorseBrowserDialog : public GameDialog {
     void Confirm();
 
     const World& world_;
-    ScreenContext& screen_;
+    std::optional<HorseBrowserChoice> choice_;
     QListWidget* horses_;
     std::array<QRadioButton*, kBands> bands_{};
 };

@@ -227,14 +227,17 @@ MessageAnswer MainWindow::ShowMessage(std::string_view text, std::string_view ca
     return ShowMessageBox(this, text, caption, buttons, icon);
 }
 
-void MainWindow::OpenSettingsDialog(Game& game) {
-    SettingsDialog dialog(game.world, *this, this);
+std::optional<SettingsValues> MainWindow::OpenSettingsDialog(
+    const SettingsValues& shown, const std::function<SettingsValues(const SettingsValues&)>& beforeClosing) {
+    SettingsDialog dialog(shown, beforeClosing, this);
     dialog.exec();
+    return dialog.choice();
 }
 
-void MainWindow::OpenHorseBrowser(const World& world, ScreenContext& screen) {
-    HorseBrowserDialog dialog(world, screen, this);
+std::optional<HorseBrowserChoice> MainWindow::OpenHorseBrowser(const World& world) {
+    HorseBrowserDialog dialog(world, this);
     dialog.exec();
+    return dialog.choice();
 }
 
 int32_t MainWindow::OpenMountDialog(const Game& game, int32_t firstRunner, int32_t secondRunner) {

@@ -66,8 +66,10 @@ class MainWindow : public QMainWindow, public Platform {
 
     MessageAnswer ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
                               MessageIcon icon) override;
-    void OpenSettingsDialog(Game& game) override;
-    void OpenHorseBrowser(const World& world, ScreenContext& screen) override;
+    std::optional<SettingsValues> OpenSettingsDialog(
+        const SettingsValues& shown,
+        const std::function<SettingsValues(const SettingsValues&)>& beforeClosing) override;
+    std::optional<HorseBrowserChoice> OpenHorseBrowser(const World& world) override;
     int32_t OpenMountDialog(const Game& game, int32_t firstRunner, int32_t secondRunner) override;
     void StartRaceTimer() override;
     void StopRaceTimer() override;

@@ -10,8 +10,8 @@
 
 namespace brn {
 
-SettingsDialog::SettingsDialog(World& world, Platform& platform, QWidget* parent)
-    : GameDialog(parent, QStringLiteral("ゲーム設定"), 113, 75), world_(world), platform_(platform) {
+SettingsDialog::SettingsDialog(const SettingsValues& shown, BeforeClosing beforeClosing, QWidget* parent)
+    : GameDialog(parent, QStringLiteral("ゲーム設定"), 113, 75), beforeClosing_(std::move(beforeClosing)) {
     auto* ok = new QPushButton(QStringLiteral("OK"));
     Place(ok, 55, 54, 50, 14, 1);
     ok->setDefault(true);
@@ -30,7 +30,6 @@ SettingsDialog::SettingsDialog(World& world, Platform& platform, QWidget* parent
     levels_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     levels_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    const SettingsValues shown = SettingsOnOpening(world_);
     for (std::string_view level : kLevelNames) levels_->addItem(QStringFromUtf8(level));
     levels_->setCurrentRow(shown.levelEntry);
     (shown.passModeOn ? passOn_ : passOff)->setChecked(true);
@@ -45,7 +44,7 @@ void SettingsDialog::Confirm() {
     chosen.levelEntry = selected.isEmpty() ? -1 : levels_->row(selected.first());
     chosen.playerName = Cp932FromQString(name_->text());
     chosen.passModeOn = passOn_->isChecked();
-    ApplySettings(world_, chosen, platform_);
+    choice_ = beforeClosing_(chosen);
     accept();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The game settings: the player's name, pass mode and the game level.
 
+#include <functional>
+#include <optional>
+
 #include "platform/qt/game_dialog.h"
 #include "shell/platform.h"
-#include "world/world.h"
 
 class QLineEdit;
 class QListWidget;
@@ -17,14 +19,20 @@ class SettingsDialog : public GameDialog {
   public:
     enum ControlId { NameField = 1000, PassModeOn = 1002, PassModeOff = 1003, LevelList = 1006 };
 
-    // The level question is asked through the platform's message box.
-    SettingsDialog(World& world, Platform& platform, QWidget* parent);
+    using BeforeClosing = std::function<SettingsValues(const SettingsValues&)>;
+
+    // Shows `shown`; OK hands what the player set to `beforeClosing` (which may ask the
+    // level question) while the dialog is open, and closes with what it returns.
+    SettingsDialog(const SettingsValues& shown, BeforeClosing beforeClosing, QWidget* parent);
+
+    // What OK closed the dialog with; empty until then.
+    const std::optional<SettingsValues>& choice() const { return choice_; }
 
   private:
     void Confirm();
 
-    World& world_;
-    Platform& platform_;
+    BeforeClosing beforeClosing_;
+    std::optional<SettingsValues> choice_;
     QLineEdit* name_;
     QRadioButton* passOn_;
     QListWidget* levels_;
