@@ -4,7 +4,7 @@
 
 namespace brn {
 
-void PaintScreen(Game& game, ScreenContext& screen, Canvas& canvas) {
+void PaintScreen(const Game& game, const ScreenContext& screen, RaceView& raceView, Canvas& canvas) {
     const World& world = game.world;
     switch (screen.screenState) {
         case ScreenTitle:
@@ -50,7 +50,7 @@ void PaintScreen(Game& game, ScreenContext& screen, Canvas& canvas) {
             DrawPrizeTable(game, canvas);
             break;
         case ScreenRaceView:
-            DrawRaceView(game, screen, canvas);
+            DrawRaceView(game, raceView, canvas);
             break;
         case ScreenRaceResult:
             DrawRaceResult(game, canvas);
@@ -69,6 +69,11 @@ void PaintScreen(Game& game, ScreenContext& screen, Canvas& canvas) {
         default:
             break;
     }
+}
+
+void PaintScreen(const Game& game, const ScreenContext& screen, Canvas& canvas) {
+    RaceView raceView = OpenRaceView(game.race);
+    PaintScreen(game, screen, raceView, canvas);
 }
 
 }  // namespace brn

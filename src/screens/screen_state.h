@@ -28,11 +28,10 @@ enum ScreenState : int32_t {
     ScreenRecordTimes = 72,
 };
 
-// Owned by the shell; drawing reads it and, in the race view, clears raceFrameFlag.
+// Owned by the shell; drawing only reads it.
 struct ScreenContext {
     int32_t screenState = ScreenTitle;
     int32_t menuCursor = 0;
-    int32_t raceFrameFlag = 0;
     int32_t selectedHorse = 0;
 };
 

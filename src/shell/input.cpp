@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "raceday/odds.h"
 #include "raceday/simulation.h"
 #include "shell/shell.h"
 
@@ -138,6 +139,9 @@ void Shell::PressRaceMenuButton(int32_t button) {
 void Shell::PressRaceCardButton(int32_t button) {
     switch (button) {
         case 0:
+            // The table shows odds of its own formula, worked out afresh each time it
+            // opens; the payout uses whichever odds were shown last.
+            TableOdds(game_);
             screen_.screenState = ScreenOddsTable;
             break;
         case 1:

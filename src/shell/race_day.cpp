@@ -31,6 +31,7 @@ void Shell::RunRaceDay() {
 // With pass mode on, a race the player does not ride is finished at once.
 void Shell::StartRace() {
     screen_.screenState = ScreenRaceView;
+    raceView_ = OpenRaceView(game_.race);
     if (game_.world.passMode == 1 && game_.race.playerRunner == -1) {
         FastForwardRace(game_);
         screen_.screenState = ScreenRaceResult;
@@ -48,7 +49,7 @@ void Shell::TimerTick() {
     if (race.raceTick == 0) platform_.PlaySound(kStartSoundFile);
     race.raceTick += 1;
     StepRace(game_);
-    screen_.raceFrameFlag = 1;
+    raceView_.frameFlag = 1;
     platform_.RequestRepaint(Repaint::KeepBackground);
     CheckFinish(game_);
     if (race.finishedCount == race.fieldSize) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "raceday/race_day_ui.h"
+#include "screens/race_view.h"
 #include "screens/screen_state.h"
 #include "shell/platform.h"
 #include "world/game.h"
@@ -50,6 +51,8 @@ class Shell {
 
     ScreenContext& screen() { return screen_; }
     const ScreenContext& screen() const { return screen_; }
+    // The race view's memory: the window draws the race through it.
+    RaceView& raceView() { return raceView_; }
     // 1 once a race day has been started since the last New game or Load.
     int32_t dataChangedFlag() const { return dataChangedFlag_; }
 
@@ -80,6 +83,7 @@ class Shell {
     Platform& platform_;
     PlatformRaceDayUi raceDayUi_;
     ScreenContext screen_{};
+    RaceView raceView_{};
     int32_t dataChangedFlag_ = 0;
     std::filesystem::path gameFolder_ = ".";
 };

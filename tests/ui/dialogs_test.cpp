@@ -147,7 +147,7 @@ class HorseBrowserDialogTest : public ::testing::Test {
     QListWidget* List() { return ById<QListWidget>(dialog.get(), HorseBrowserDialog::HorseList); }
 
     std::unique_ptr<Game> game;
-    ScreenContext screen{ScreenRaceMenu, 2, 0, 0};
+    ScreenContext screen{.screenState = ScreenRaceMenu, .menuCursor = 2};
     std::unique_ptr<HorseBrowserDialog> dialog;
 };
 

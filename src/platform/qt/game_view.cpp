@@ -59,7 +59,7 @@ void GameView::paintEvent(QPaintEvent*) {
         erasePending_ = false;
         QPainter onPicture(&picture_);
         QtCanvas canvas(onPicture);
-        PaintScreen(game_, shell_.screen(), canvas);
+        PaintScreen(game_, shell_.screen(), shell_.raceView(), canvas);
     }
     QPainter(this).drawImage(0, 0, picture_);
 }
