@@ -62,7 +62,17 @@ void PaintScreen(const Game& game, const ScreenContext& screen, RaceView& raceVi
             DrawTopJockeys(world, canvas);
             break;
         case ScreenRecordTimes:
+        case ScreenRecordTimesOnDemand:
             DrawRecordTimes(world, canvas);
+            break;
+        case ScreenHallJockeys:
+            DrawHallJockeys(world, canvas);
+            break;
+        case ScreenHallHorses:
+            DrawHallHorses(world, canvas);
+            break;
+        case ScreenReplay:
+            DrawReplay(game.replay, screen.replayFrame, raceView, canvas);
             break;
         // While the race day is prepared the window keeps the race menu it shows; any
         // other state leaves the window as it is too.

@@ -180,6 +180,16 @@ RaceView OpenRaceView(const RaceState& race) {
     return view;
 }
 
+RaceView OpenReplayView(const RaceReplay& replay) {
+    RaceView view;
+    for (int32_t k = 0; k < kMaxRunners; ++k) {
+        view.drawnRow[k] = 0;
+        view.drawnLane[k] = k + 1;
+        view.gaitPhase[k] = replay.gaitPhase(k);
+    }
+    return view;
+}
+
 RacePicture PictureOf(const RaceState& race) {
     RacePicture picture;
     picture.fieldSize = race.fieldSize;
@@ -191,6 +201,21 @@ RacePicture PictureOf(const RaceState& race) {
     for (int32_t k = 0; k < kMaxRunners; ++k) {
         picture.position[k] = race.runners[k].position;
         picture.lane[k] = race.runners[k].lane;
+    }
+    return picture;
+}
+
+RacePicture PictureOf(const RaceReplay& replay, int32_t frame) {
+    RacePicture picture;
+    picture.fieldSize = replay.fieldSize();
+    picture.raceSurface = replay.raceSurface();
+    picture.startPosition = replay.startPosition();
+    picture.playerRunner = replay.playerRunner();
+    picture.raceTick = frame;
+    picture.segmentCode = replay.segmentCode(frame);
+    for (int32_t k = 0; k < replay.fieldSize(); ++k) {
+        picture.position[k] = replay.position(frame, k);
+        picture.lane[k] = replay.lane(frame, k);
     }
     return picture;
 }
@@ -223,6 +248,14 @@ void DrawRaceView(const Game& game, RaceView& view, Canvas& canvas) {
         return;
     }
     DrawRacePicture(PictureOf(race), view, canvas);
+}
+
+// A replay has its pictures of every step; a frame beyond them shows the last.
+void DrawReplay(const RaceReplay& replay, int32_t frame, RaceView& view, Canvas& canvas) {
+    if (!replay.available()) return;
+    if (frame >= replay.frameCount()) frame = replay.frameCount() - 1;
+    if (frame < 0) frame = 0;
+    DrawRacePicture(PictureOf(replay, frame), view, canvas);
 }
 
 }  // namespace brn

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "screens/canvas.h"
+#include "world/race_replay.h"
 #include "world/race_state.h"
 
 namespace brn {
@@ -27,6 +28,8 @@ struct RaceView {
 // at the followed runner's row, the gate at row 0, and the gait phases the field was
 // given when it was built.
 RaceView OpenRaceView(const RaceState& race);
+// The same for a replay: the view as it opened on the replayed race.
+RaceView OpenReplayView(const RaceReplay& replay);
 
 // What one picture of a race shows: the field as it stands after `raceTick` steps.
 struct RacePicture {
@@ -43,6 +46,8 @@ struct RacePicture {
 };
 
 RacePicture PictureOf(const RaceState& race);
+// Frame `frame` of a replay: the race as it stood after that many steps.
+RacePicture PictureOf(const RaceReplay& replay, int32_t frame);
 
 // Draws one picture, whole or as a timer frame over the last, and moves the view's
 // memory on to it.

@@ -22,10 +22,15 @@ enum ScreenState : int32_t {
     ScreenOddsTable = 31,
     ScreenPrizeTable = 32,
     ScreenRaceView = 50,
+    ScreenReplay = 56,  // the last race again, from the records menu or the result
     ScreenRaceResult = 60,
     ScreenTopHorses = 70,
     ScreenTopJockeys = 71,
     ScreenRecordTimes = 72,
+    // The records menu's lists, shown on demand from the race menu.
+    ScreenHallJockeys = 80,
+    ScreenHallHorses = 81,
+    ScreenRecordTimesOnDemand = 82,
 };
 
 // Owned by the shell; drawing only reads it.
@@ -33,6 +38,7 @@ struct ScreenContext {
     int32_t screenState = ScreenTitle;
     int32_t menuCursor = 0;
     int32_t selectedHorse = 0;
+    int32_t replayFrame = 0;  // the replay's picture: the race after that many steps
 };
 
 }  // namespace brn

@@ -55,6 +55,13 @@ void Shell::KeyDown(GameKey key) {
         case ScreenRaceView:
             RaceKey(key);
             return;
+        case ScreenRaceResult:
+            if (key == GameKey::R) {
+                OpenReplay();
+            } else if (key == GameKey::I) {
+                Confirm();
+            }
+            return;
         case ScreenRaceMenu:
         case ScreenRaceCard: {
             int32_t lastButton = static_cast<int32_t>(ButtonsOf(screen_.screenState)->rows.size()) - 1;
@@ -198,6 +205,14 @@ void Shell::Confirm() {
             screen_.menuCursor = 3;
             screen_.screenState = ScreenRaceMenu;
             break;
+        case ScreenHallJockeys:
+        case ScreenHallHorses:
+        case ScreenRecordTimesOnDemand:
+            screen_.screenState = ScreenRaceMenu;
+            break;
+        case ScreenReplay:
+            CloseReplay();
+            break;
         default:
             return;
     }
@@ -223,6 +238,8 @@ void Shell::RaceKey(GameKey key) {
             break;
         case GameKey::O:
             MoveOut(game_, flags);
+            break;
+        case GameKey::R:
             break;
     }
 }

@@ -14,6 +14,7 @@
 namespace brn {
 
 void Shell::RunRaceDay() {
+    game_.replay.Clear();  // the replay is of the last race only
     int32_t raceNotHeld = BuildField(game_, raceDayUi_);
     platform_.RequestRepaint(Repaint::Erase);
     screen_.menuCursor = 2;
@@ -37,18 +38,25 @@ void Shell::StartRace() {
         screen_.screenState = ScreenRaceResult;
         platform_.RequestRepaint(Repaint::Erase);
     } else {
+        game_.replay.Start(game_.race, game_.world);
         platform_.StartRaceTimer();
     }
     platform_.RequestRepaint(Repaint::Erase);
 }
 
 // One step of the race every 100 ms, the gates opening with the start sound.
+// A replay runs on the same timer and steps only itself.
 void Shell::TimerTick() {
+    if (screen_.screenState == ScreenReplay) {
+        StepReplay();
+        return;
+    }
     if (screen_.screenState != ScreenRaceView) return;
     RaceState& race = game_.race;
     if (race.raceTick == 0) platform_.PlaySound(kStartSoundFile);
     race.raceTick += 1;
     StepRace(game_);
+    game_.replay.Record(race);
     raceView_.frameFlag = 1;
     platform_.RequestRepaint(Repaint::KeepBackground);
     CheckFinish(game_);

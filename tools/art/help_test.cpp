@@ -57,7 +57,8 @@ TEST(Help, IndexCoversEveryTopic) {
     const QStringList topics{QStringLiteral("はじめかた"),   QStringLiteral("画面"),   QStringLiteral("キー"),
                              QStringLiteral("乗りかた"),     QStringLiteral("クラス"), QStringLiteral("負担重量"),
                              QStringLiteral("オッズ"),       QStringLiteral("払戻"),   QStringLiteral("パスモード"),
-                             QStringLiteral("ゲームレベル"), QStringLiteral("保存")};
+                             QStringLiteral("ゲームレベル"), QStringLiteral("保存"),   QStringLiteral("殿堂"),
+                             QStringLiteral("リプレイ")};
     for (const QString& topic : topics) EXPECT_TRUE(index.contains(topic)) << qPrintable(topic);
 }
 
@@ -75,6 +76,10 @@ TEST(Help, PagesQuoteTheGamesKeysAndMessages) {
         {"settings.html", "ただいま計算中！！"},
         {"odds.html", "450 円"},
         {"start.html", "新規ゲーム"},
+        {"records.html", "殿堂 騎手"},
+        {"records.html", "殿堂 馬"},
+        {"records.html", "コースレコード"},
+        {"records.html", "リプレイを保存"},
     };
     for (const Quote& q : quotes)
         EXPECT_TRUE(ReadPage(q.page).contains(QString::fromUtf8(q.text))) << q.page << ": " << q.text;

@@ -30,6 +30,8 @@ std::optional<GameKey> GameKeyOf(int qtKey, Qt::KeyboardModifiers modifiers, qui
             return GameKey::U;
         case Qt::Key_O:
             return GameKey::O;
+        case Qt::Key_R:
+            return GameKey::R;
         default:
             break;
     }

@@ -41,6 +41,9 @@ class MainWindow : public QMainWindow, public Platform {
     void StopRaceTimer() override;
     void PlaySound(std::string_view fileName) override;
     void OpenHelp() override;
+    void ExportReplay(const Game& game, const std::filesystem::path& file) override;
+    // Enables the menu items the present screen allows; every menu does so as it opens.
+    void UpdateMenuItems();
     void RequestRepaint(Repaint kind) override;
     void CloseWindow() override;
 
@@ -50,6 +53,8 @@ class MainWindow : public QMainWindow, public Platform {
 
   private:
     void BuildMenu();
+    // 2 while the window shows the game at double size, else 1.
+    int Zoom() const;
 
     QString gameFolder_;
     Shell shell_;
