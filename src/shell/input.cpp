@@ -5,7 +5,7 @@
 #include <span>
 
 #include "raceday/odds.h"
-#include "raceday/simulation.h"
+#include "raceday/riding_keys.h"
 #include "shell/shell.h"
 
 namespace brn {
@@ -221,23 +221,21 @@ void Shell::Confirm() {
 
 // The player's riding keys; a key changes the runner and the next tick shows it.
 void Shell::RaceKey(GameKey key) {
-    if (game_.race.playerRunner == -1) return;
-    NeighbourFlags flags = ComputeNeighbourFlags(game_.race);
     switch (key) {
         case GameKey::Eight:
-            Urge(game_);
+            PressRidingKey(game_, RidingKey::Urge);
             break;
         case GameKey::K:
-            Restrain(game_);
+            PressRidingKey(game_, RidingKey::Restrain);
             break;
         case GameKey::I:
-            Whip(game_);
+            PressRidingKey(game_, RidingKey::Whip);
             break;
         case GameKey::U:
-            MoveIn(game_, flags);
+            PressRidingKey(game_, RidingKey::MoveIn);
             break;
         case GameKey::O:
-            MoveOut(game_, flags);
+            PressRidingKey(game_, RidingKey::MoveOut);
             break;
         case GameKey::R:
             break;

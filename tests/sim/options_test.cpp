@@ -47,5 +47,36 @@ TEST(SimOptions, ReadsEveryOption) {
     EXPECT_FALSE(defaults->load || defaults->save || defaults->level);
 }
 
+TEST(SimOptions, ChoosesTheRider) {
+    struct Case {
+        std::vector<std::string> extra;
+        std::optional<RiderKind> rider;  // empty: refused
+    };
+    const Case cases[] = {
+        {{}, RiderKind::None},
+        {{"--rider", "none"}, RiderKind::None},
+        {{"--rider", "steady"}, RiderKind::Steady},
+        {{"--rider", "smart"}, RiderKind::Smart},
+        {{"--rider", "fair"}, RiderKind::Fair},
+        {{"--rider", "Smart"}, std::nullopt},
+        {{"--rider", ""}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"--seed", "1", "--race-days", "1"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        std::string error;
+        auto options = ParseOptions(args, "game", &error);
+        ASSERT_EQ(options.has_value(), c.rider.has_value()) << error;
+        if (options) {
+            EXPECT_EQ(options->rider, *c.rider);
+        } else {
+            EXPECT_EQ(error, "--rider takes none, steady, smart or fair");
+        }
+    }
+    std::string error;
+    EXPECT_FALSE(ParseOptions({"--seed", "1", "--race-days", "1", "--rider"}, "game", &error).has_value());
+    EXPECT_EQ(error, "--rider needs a value");
+}
+
 }  // namespace
 }  // namespace brn::sim

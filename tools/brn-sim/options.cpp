@@ -28,7 +28,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         bool takesValue = arg == "--data" || arg == "--seed" || arg == "--race-days" || arg == "--load" ||
-                          arg == "--level" || arg == "--save";
+                          arg == "--level" || arg == "--save" || arg == "--rider";
         if (takesValue && i + 1 >= args.size()) return fail(arg + " needs a value");
         int64_t number = 0;
         if (arg == "--data") {
@@ -48,6 +48,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
             options.level = static_cast<int32_t>(number);
         } else if (arg == "--save") {
             options.save = args[++i];
+        } else if (arg == "--rider") {
+            auto rider = RiderKindFromName(args[++i]);
+            if (!rider) return fail("--rider takes none, steady, smart or fair");
+            options.rider = *rider;
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == "--check") {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "riders.h"
+
 namespace brn::sim {
 
 struct Options {
@@ -19,10 +21,12 @@ struct Options {
     bool json = false;
     bool check = false;
     bool quiet = false;  // no progress lines
+    RiderKind rider = RiderKind::None;
 };
 
 inline constexpr char kUsage[] =
     "usage: brn-sim --data DIR --seed S --race-days K [--load FILE] [--level L] [--save FILE] [--json] [--check]\n"
+    "               [--rider none|steady|smart|fair]\n"
     "  --data DIR       folder with brnjock4.dat, brnrace4.dat, brnbred4.dat (default: the built game folder)\n"
     "  --seed S         the clock starts at S seconds and moves on by one at every reading\n"
     "  --race-days K    race days to run (a race day is one race, held or called off)\n"
@@ -31,7 +35,10 @@ inline constexpr char kUsage[] =
     "  --save FILE      save the game at the end, in the saved-game layout\n"
     "  --json           the season report as JSON\n"
     "  --check          check the world's invariants after every race day\n"
-    "  --quiet          no progress lines on standard error\n";
+    "  --quiet          no progress lines on standard error\n"
+    "  --rider NAME     how the player's runner is ridden: none (no key, the first mount; the default),\n"
+    "                   steady (whips over the last 400 m), smart (the best riding found) or fair\n"
+    "                   (smart without its restrain-then-urge pairs)\n";
 
 // Empty optional and an error message when the arguments are bad.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultData,

@@ -64,8 +64,10 @@ void WriteYearText(const YearStats& y, std::ostream& out) {
     out << "favourite won " << y.favouriteWins << " of " << y.held << " (" << Percent(y.favouriteWins, y.held) << ")\n";
     out << "purse 8000 and more: held " << y.richHeld << " (full fields " << y.richFull << "), called off "
         << y.richCalledOff << "\n";
-    out << "player: rides " << y.playerRides << ", wins " << y.playerWins << "\n";
+    out << "player: rides " << y.playerRides << ", wins " << y.playerWins << ", first three " << y.playerTopThree
+        << "\n";
     if (!y.complete) return;
+    out << "player's year prize " << y.playerPrize << "0万円, rank " << y.playerRank << " among the jockeys\n";
     out << "active horses " << y.activeHorses << ", with 4 or more starts " << y.activeWithFourStarts << " ("
         << Percent(y.activeWithFourStarts, y.activeHorses) << ")\n";
     out << "top horses:";
@@ -98,7 +100,9 @@ void WriteYearJson(const YearStats& y, std::ostream& out) {
         << "," << y.winsByDistanceBand[2] << "],\"favouriteWins\":" << y.favouriteWins << ",\"richHeld\":" << y.richHeld
         << ",\"richFull\":" << y.richFull << ",\"richCalledOff\":" << y.richCalledOff
         << ",\"playerRides\":" << y.playerRides << ",\"playerWins\":" << y.playerWins
-        << ",\"activeHorses\":" << y.activeHorses << ",\"activeWithFourStarts\":" << y.activeWithFourStarts << ",";
+        << ",\"playerTopThree\":" << y.playerTopThree << ",\"playerPrize\":" << y.playerPrize
+        << ",\"playerRank\":" << y.playerRank << ",\"activeHorses\":" << y.activeHorses
+        << ",\"activeWithFourStarts\":" << y.activeWithFourStarts << ",";
     WriteRankedJson("topHorses", y.topHorses, out);
     out << ",";
     WriteRankedJson("topJockeys", y.topJockeys, out);

@@ -60,6 +60,8 @@ void SeasonStats::RaceSettled(const Game& game) {
     }
     if (race.playerRunner >= 0) year.playerRides += 1;
     if (race.field[winner].jockey == kPlayerJockey) year.playerWins += 1;
+    for (int place = 0; place < 3; ++place)
+        if (race.field[race.finishOrder[place]].jockey == kPlayerJockey) year.playerTopThree += 1;
     for (int i = 0; i < race.fieldSize; ++i) yearStarts_[race.field[i].horse] += 1;
 }
 
@@ -79,6 +81,9 @@ void SeasonStats::YearEnded(const Game& game) {
         int32_t jockey = world.jockeyRankOrder[i];
         year.topJockeys.push_back({Utf8(world.jockeyNames[jockey]), world.jockeys[jockey].yearPrize()});
     }
+    year.playerPrize = world.jockeys[kPlayerJockey].yearPrize();
+    for (int rank = 0; rank < world.jockeyCount; ++rank)
+        if (world.jockeyRankOrder[rank] == kPlayerJockey) year.playerRank = rank + 1;
     for (int row = 0; row < kRecordRows; ++row)
         year.records.push_back(
             {world.recordTimes[row].distance(), world.recordTimes[row].time(), Utf8(world.recordHolderNames[row])});

@@ -43,10 +43,13 @@ struct YearStats {
     int32_t richCalledOff = 0;
     int32_t playerRides = 0;
     int32_t playerWins = 0;
+    int32_t playerTopThree = 0;  // rides finished first, second or third
     // Filled at the year's end.
     bool complete = false;
     int32_t activeHorses = 0;
     int32_t activeWithFourStarts = 0;
+    int32_t playerPrize = 0;  // the player's year prize, 100,000 yen units
+    int32_t playerRank = 0;   // the player's place among the jockeys by year prize, from 1
     std::vector<Ranked> topHorses;
     std::vector<Ranked> topJockeys;
     std::vector<RecordRow> records;

@@ -61,10 +61,33 @@ bool AfterCalendar(Game& game, SeasonStats& stats, const Options& options, std::
     return true;
 }
 
+// The race view's timer: before each step the rider may press one key, as a player
+// between two ticks.
+bool RunRace(Game& game, Rider& rider, std::ostream& err) {
+    RaceState& race = game.race;
+    if (race.playerRunner >= 0) rider.RaceStarting(game);
+    while (race.finishedCount < race.fieldSize) {
+        if (race.raceTick >= kStepLimit) {
+            err << "the race did not finish after " << kStepLimit << " steps\n";
+            return false;
+        }
+        if (race.playerRunner >= 0) RideOneStep(game, rider);
+        race.raceTick += 1;
+        StepRace(game);
+        CheckFinish(game);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool RunRaceDay(Game& game, SeasonStats& stats, const Options& options, std::ostream& err) {
-    SilentRaceDayUi ui;
+    Rider passive;
+    return RunRaceDay(game, stats, options, passive, err);
+}
+
+bool RunRaceDay(Game& game, SeasonStats& stats, const Options& options, Rider& rider, std::ostream& err) {
+    RiderRaceDayUi ui(rider);
     if (BuildField(game, ui) == 1) {
         stats.RaceCalledOff(game);
     } else {
@@ -76,16 +99,7 @@ bool RunRaceDay(Game& game, SeasonStats& stats, const Options& options, std::ost
         }
         ComputeOdds(game);
         stats.RaceStarting(game);
-        RaceState& race = game.race;
-        while (race.finishedCount < race.fieldSize) {
-            if (race.raceTick >= kStepLimit) {
-                err << "the race did not finish after " << kStepLimit << " steps\n";
-                return false;
-            }
-            race.raceTick += 1;
-            StepRace(game);
-            CheckFinish(game);
-        }
+        if (!RunRace(game, rider, err)) return false;
         SettleRace(game);
         stats.RaceSettled(game);
     }
@@ -114,8 +128,9 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err) 
     }
 
     SeasonStats stats;
+    std::unique_ptr<Rider> rider = MakeRider(options.rider);
     for (int64_t day = 0; day < options.raceDays; ++day) {
-        if (!RunRaceDay(*game, stats, options, err)) return 1;
+        if (!RunRaceDay(*game, stats, options, *rider, err)) return 1;
         if (options.check) {
             if (auto broken = CheckWorld(game->world)) {
                 err << "invariant broken after race day " << day + 1 << ": " << *broken << "\n";

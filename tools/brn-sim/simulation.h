@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "options.h"
+#include "riders.h"
 #include "world/game.h"
 
 namespace brn::sim {
@@ -14,6 +15,8 @@ class SeasonStats;
 // One race day as the race button runs it, with the year's end when it comes; false when a
 // check fails or a race never ends (the reason goes to err).
 bool RunRaceDay(Game& game, SeasonStats& stats, const Options& options, std::ostream& err);
+// The same with the player's runner ridden by the rider.
+bool RunRaceDay(Game& game, SeasonStats& stats, const Options& options, Rider& rider, std::ostream& err);
 
 // Returns the process exit code: 0, 1 for a refused file or a broken invariant.
 int RunSimulation(const Options& options, std::ostream& out, std::ostream& err);
