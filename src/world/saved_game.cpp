@@ -58,7 +58,7 @@ int32_t SaveGameFile(const World& world, const std::filesystem::path& file, File
     out = FileReport{};
     if (!WriteFileAtomically(file, EncodeSavedGame(world))) {
         out.fault = FileFault::WriteFailed;
-        out.fileName = file.filename().string();
+        out.fileName = Utf8FromPath(file.filename());
         return -1;
     }
     return 0;
@@ -68,7 +68,7 @@ int32_t LoadGameFile(World& world, const std::filesystem::path& file, FileReport
     FileReport local;
     FileReport& out = report ? *report : local;
     out = FileReport{};
-    out.fileName = file.filename().string();
+    out.fileName = Utf8FromPath(file.filename());
     auto bytes = ReadWholeFile(file, kSaveFileSize);
     if (!bytes) {
         out.fault = FileFault::Missing;

@@ -1,36 +1,106 @@
 #include "world/sjis.h"
 
-#include <iconv.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <stdexcept>
 
+#include "world/cp932_table.h"
+
 namespace brn {
+namespace cp932 {
+#include "world/cp932_table.inc"
+}  // namespace cp932
+
 namespace {
 
-std::optional<std::string> Convert(const char* to, const char* from, std::string_view input) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-    std::string output;
-    output.resize(input.size() * 4 + 16);
-    char* in = const_cast<char*>(input.data());
-    std::size_t inLeft = input.size();
-    char* out = output.data();
-    std::size_t outLeft = output.size();
-    std::size_t result = iconv(cd, &in, &inLeft, &out, &outLeft);
-    bool ok = result != static_cast<std::size_t>(-1) && inLeft == 0;
-    if (ok) ok = iconv(cd, nullptr, nullptr, &out, &outLeft) != static_cast<std::size_t>(-1);
-    iconv_close(cd);
-    if (!ok) return std::nullopt;
-    output.resize(output.size() - outLeft);
-    return output;
+using cp932::kNoCharacter;
+
+// One UTF-8 sequence: the shortest form only, no surrogates, nothing beyond U+10FFFF.
+std::optional<char32_t> NextCodePoint(std::string_view utf8, std::size_t& i) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(utf8[k]); };
+    unsigned char first = byte(i);
+    if (first < 0x80) {
+        ++i;
+        return first;
+    }
+    int length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : 2;
+    // The second byte's range rules out overlong forms, surrogates and values past U+10FFFF.
+    unsigned char low = 0x80, high = 0xBF;
+    if (first == 0xE0) low = 0xA0;
+    if (first == 0xED) high = 0x9F;
+    if (first == 0xF0) low = 0x90;
+    if (first == 0xF4) high = 0x8F;
+    if (first < 0xC2 || first > 0xF4 || i + length > utf8.size()) return std::nullopt;
+    if (byte(i + 1) < low || byte(i + 1) > high) return std::nullopt;
+    char32_t c = first & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return std::nullopt;
+        c = c << 6 | (byte(i + k) & 0x3F);
+    }
+    i += length;
+    return c;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        // The table holds no character beyond U+FFFF.
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The code of a character, or nullopt when code page 932 has none.
+std::optional<uint16_t> CodeOf(char32_t c) {
+    if (c >= kNoCharacter) return std::nullopt;
+    const auto* end = std::end(cp932::kEncodingTable);
+    const auto* found = std::lower_bound(std::begin(cp932::kEncodingTable), end, c,
+                                         [](const cp932::Encoding& e, char32_t key) { return e.unicode < key; });
+    if (found == end || found->unicode != c) return std::nullopt;
+    return found->code;
+}
+
+// The character at i (one byte or a pair), or kNoCharacter when refused.
+uint16_t NextCharacter(std::string_view cp932, std::size_t& i) {
+    auto lead = static_cast<uint8_t>(cp932[i++]);
+    if (!IsSjisLeadByte(lead)) return cp932::kSingleByteTable[lead];
+    if (i == cp932.size()) return kNoCharacter;
+    auto trail = static_cast<uint8_t>(cp932[i++]);
+    if (trail < cp932::kTrailFirst || trail > cp932::kTrailLast) return kNoCharacter;
+    return cp932::kPairTable[cp932::LeadIndex(lead) * cp932::kTrailCount + (trail - cp932::kTrailFirst)];
 }
 
 }  // namespace
 
-std::optional<std::string> Cp932FromUtf8(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8); }
+std::optional<std::string> Cp932FromUtf8(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        auto c = NextCodePoint(utf8, i);
+        if (!c) return std::nullopt;
+        if (*c >= cp932::kDroppedFirst && *c <= cp932::kDroppedLast) continue;
+        auto code = CodeOf(*c);
+        if (!code) return std::nullopt;
+        if (*code > 0xFF) out += static_cast<char>(*code >> 8);
+        out += static_cast<char>(*code & 0xFF);
+    }
+    return out;
+}
 
-std::optional<std::string> Utf8FromCp932(std::string_view cp932) { return Convert("UTF-8", "CP932", cp932); }
+std::optional<std::string> Utf8FromCp932(std::string_view cp932) {
+    std::string out;
+    out.reserve(cp932.size() * 3 / 2);
+    for (std::size_t i = 0; i < cp932.size();) {
+        uint16_t c = NextCharacter(cp932, i);
+        if (c == kNoCharacter) return std::nullopt;
+        AppendUtf8(out, c);
+    }
+    return out;
+}
 
 std::string Sjis(std::string_view utf8) {
     auto converted = Cp932FromUtf8(utf8);

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
+#endif
 
 #include <csignal>
 #include <cstring>
 #include <functional>
 
 #include "file_helpers.h"
+#include "world/file_access.h"
 #include "world/files.h"
 #include "world_fixture.h"
 
@@ -201,13 +204,48 @@ TEST(SavedGame, RetiredHorsesAreNotHeldToTheRacingFigures) {
     EXPECT_EQ(DecodeSavedGame(bytes, *world), FileFault::None);
 }
 
-TEST(SavedGame, FailedSaveKeepsThePreviousSaveAndReportsIt) {
+int FilesIn(const std::filesystem::path& folder) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) (void)entry, ++files;
+    return files;
+}
+
+TEST(SavedGame, InterruptedSaveKeepsThePreviousSaveAndReportsIt) {
+    TempFolder folder;
+    auto world = testing::MakeValidWorld();
+    ASSERT_EQ(SaveGame(*world, folder.path()), 0);
+    Bytes previous = ReadBytes(folder.path() / kSaveFileName);
+    auto changed = testing::MakeValidWorld();
+    changed->clock.year = 2024;
+
+    // A disk that fills up after so many bytes of the new save, through the file layer's seam.
+    for (std::size_t limit : {std::size_t{0}, std::size_t{1}, std::size_t{50000}, kSaveFileSize - 1}) {
+        SCOPED_TRACE(limit);
+        ScopedWriteLimit fullDisk(limit);
+        FileReport report;
+        EXPECT_EQ(SaveGame(*changed, folder.path(), &report), -1);
+        EXPECT_EQ(report.fault, FileFault::WriteFailed);
+        EXPECT_EQ(report.fileName, kSaveFileName);
+        EXPECT_EQ(ReadBytes(folder.path() / kSaveFileName), previous);
+        EXPECT_EQ(FilesIn(folder.path()), 1) << "a temporary file was left behind";
+    }
+    // Room for exactly the whole save: it goes through.
+    {
+        ScopedWriteLimit justEnough(kSaveFileSize);
+        ASSERT_EQ(SaveGame(*changed, folder.path()), 0);
+    }
+    EXPECT_EQ(ReadBytes(folder.path() / kSaveFileName), EncodeSavedGame(*changed));
+    EXPECT_EQ(FilesIn(folder.path()), 1);
+}
+
+#ifndef _WIN32
+TEST(SavedGame, SaveStoppedByTheSystemKeepsThePreviousSave) {
     TempFolder folder;
     auto world = testing::MakeValidWorld();
     ASSERT_EQ(SaveGame(*world, folder.path()), 0);
     Bytes previous = ReadBytes(folder.path() / kSaveFileName);
 
-    // A disk that fills up halfway through the write: a file-size limit in a child process.
+    // The system itself refuses the rest of the write: a file-size limit in a child process.
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -226,9 +264,25 @@ TEST(SavedGame, FailedSaveKeepsThePreviousSaveAndReportsIt) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed save was not reported";
     EXPECT_EQ(ReadBytes(folder.path() / kSaveFileName), previous);
     // No temporary file is left behind.
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) (void)entry, ++files;
-    EXPECT_EQ(files, 1);
+    EXPECT_EQ(FilesIn(folder.path()), 1);
+}
+
+#endif
+
+TEST(SavedGame, SavesAndLoadsInAFolderWithAJapaneseName) {
+    TempFolder folder;
+    std::filesystem::path japanese = folder.path() / PathFromUtf8("競馬のセーブ");
+    std::filesystem::create_directories(japanese);
+    EXPECT_EQ(Utf8FromPath(japanese.filename()), "競馬のセーブ");
+    auto world = testing::MakeValidWorld();
+    ASSERT_EQ(SaveGame(*world, japanese), 0);
+    auto loaded = testing::MakeValidWorld();
+    loaded->clock.year = 2024;
+    ASSERT_EQ(LoadGame(*loaded, japanese), 0);
+    EXPECT_EQ(EncodeSavedGame(*loaded), EncodeSavedGame(*world));
+    FileReport report;
+    EXPECT_EQ(LoadGameFile(*loaded, japanese / PathFromUtf8("無い.sv"), &report), -1);
+    EXPECT_EQ(report.fileName, "無い.sv");
 }
 
 TEST(SavedGame, SaveIntoAMissingFolderFails) {

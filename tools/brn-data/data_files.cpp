@@ -8,6 +8,7 @@
 
 #include "data_error.h"
 #include "data_tables.h"
+#include "world/file_access.h"
 
 namespace brn::data {
 namespace {
@@ -25,7 +26,7 @@ bool WriteFile(const std::filesystem::path& path, std::string_view content, std:
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
     out.close();
     if (out) return true;
-    errors += path.string() + ": cannot be written\n";
+    errors += Utf8FromPath(path) + ": cannot be written\n";
     return false;
 }
 
@@ -38,13 +39,13 @@ std::optional<Bytes> CompileSource(const DataFileKind& kind, const std::filesyst
                                    std::string& errors) {
     auto csv = ReadFile(csvFile);
     if (!csv) {
-        errors += csvFile.string() + ": cannot be read\n";
+        errors += Utf8FromPath(csvFile) + ": cannot be read\n";
         return std::nullopt;
     }
     try {
         return CompileDataFile(kind, *csv);
     } catch (const DataError& error) {
-        errors += error.Format(csvFile.string()) + "\n";
+        errors += error.Format(Utf8FromPath(csvFile)) + "\n";
         return std::nullopt;
     }
 }
@@ -53,19 +54,19 @@ std::optional<std::string> DecompileDat(const std::filesystem::path& datFile, co
                                         std::string& errors) {
     auto content = ReadFile(datFile);
     if (!content) {
-        errors += datFile.string() + ": cannot be read\n";
+        errors += Utf8FromPath(datFile) + ": cannot be read\n";
         return std::nullopt;
     }
     const DataFileKind* kind = KindOfSize(content->size());
     if (!kind || (expected && kind != expected)) {
-        errors += datFile.string() + ": " + std::to_string(content->size()) + " bytes is not the length of " +
+        errors += Utf8FromPath(datFile) + ": " + std::to_string(content->size()) + " bytes is not the length of " +
                   (expected ? std::string(expected->datName) : "a data file") + "\n";
         return std::nullopt;
     }
     try {
         return DecompileDataFile(*kind, std::span(reinterpret_cast<const uint8_t*>(content->data()), content->size()));
     } catch (const DataError& error) {
-        errors += error.Format(datFile.string()) + "\n";
+        errors += error.Format(Utf8FromPath(datFile)) + "\n";
         return std::nullopt;
     }
 }

@@ -5,8 +5,11 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "../tool_main.h"
 #include "data_files.h"
+#include "world/file_access.h"
 
 namespace {
 
@@ -29,13 +32,11 @@ int Usage() {
     return kUsageFault;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 4) return Usage();
-    std::string_view command = argv[1];
-    std::filesystem::path from = argv[2];
-    std::filesystem::path to = argv[3];
+int Run(const std::vector<std::string>& args) {
+    if (args.size() != 3) return Usage();
+    const std::string& command = args[0];
+    std::filesystem::path from = brn::PathFromUtf8(args[1]);
+    std::filesystem::path to = brn::PathFromUtf8(args[2]);
     std::string errors;
     bool done = false;
     if (command == "compile") {
@@ -49,3 +50,11 @@ int main(int argc, char** argv) {
     std::cerr << errors;
     return done ? 0 : kDataFault;
 }
+
+}  // namespace
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) { return brn::RunTool(argc, argv, Run); }
+#else
+int main(int argc, char** argv) { return brn::RunTool(argc, argv, Run); }
+#endif

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "../tool_main.h"
 #include "options.h"
 #include "simulation.h"
 
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+namespace {
+
+int Run(const std::vector<std::string>& args) {
     std::string error;
     auto options = brn::sim::ParseOptions(args, BRN_GAME_DIR, &error);
     if (!options) {
@@ -17,3 +19,11 @@ int main(int argc, char** argv) {
     }
     return brn::sim::RunSimulation(*options, std::cout, std::cerr);
 }
+
+}  // namespace
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) { return brn::RunTool(argc, argv, Run); }
+#else
+int main(int argc, char** argv) { return brn::RunTool(argc, argv, Run); }
+#endif

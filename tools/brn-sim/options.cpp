@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "world/file_access.h"
+
 namespace brn::sim {
 namespace {
 
@@ -32,7 +34,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
         if (takesValue && i + 1 >= args.size()) return fail(arg + " needs a value");
         int64_t number = 0;
         if (arg == "--data") {
-            options.dataDir = args[++i];
+            options.dataDir = PathFromUtf8(args[++i]);
         } else if (arg == "--seed") {
             if (!ParseInteger(args[++i], 0, UINT32_MAX, &number)) return fail("--seed takes 0 to 4294967295");
             options.seed = number;
@@ -42,12 +44,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
             options.raceDays = number;
             haveDays = true;
         } else if (arg == "--load") {
-            options.load = args[++i];
+            options.load = PathFromUtf8(args[++i]);
         } else if (arg == "--level") {
             if (!ParseInteger(args[++i], 1, 3, &number)) return fail("--level takes 1, 2 or 3");
             options.level = static_cast<int32_t>(number);
         } else if (arg == "--save") {
-            options.save = args[++i];
+            options.save = PathFromUtf8(args[++i]);
         } else if (arg == "--rider") {
             auto rider = RiderKindFromName(args[++i]);
             if (!rider) return fail("--rider takes none, steady, smart or fair");

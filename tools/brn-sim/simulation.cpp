@@ -13,6 +13,7 @@
 #include "season/calendar.h"
 #include "season/new_game.h"
 #include "season/rankings.h"
+#include "world/file_access.h"
 #include "world/file_messages.h"
 #include "world/files.h"
 
@@ -113,7 +114,7 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err) 
     FileReport report;
     if (LoadDataFiles(game->world, options.dataDir, &report) != 0) {
         err << DataFileMessage(report) << "\n"
-            << (options.dataDir / report.fileName).string() << ": " << report.detail << "\n";
+            << Utf8FromPath(options.dataDir / PathFromUtf8(report.fileName)) << ": " << report.detail << "\n";
         return 1;
     }
     game->SeedFromClock();
