@@ -108,8 +108,6 @@ void PutRunnersAtTheStart(Game& game) {
         race.raceRating[k] = RaceRating(game, horse);
         race.finishTick[k] = 0;
         race.finishOrder[k] = 0;
-        race.drawnRow[k] = 0;
-        race.drawnLane[k] = k + 1;
         RunnerState& runner = race.runners[k];
         runner.position = race.startPosition;
         runner.finished = false;
@@ -124,7 +122,6 @@ void PutRunnersAtTheStart(Game& game) {
     }
     race.finishedCount = 0;
     race.raceTick = 0;
-    race.gateRowDrawn = 0;
     const char* layout = CourseLayoutFor(race.raceDistance);
     std::memcpy(race.courseLayout.data(), layout, race.courseLayout.size());
 }

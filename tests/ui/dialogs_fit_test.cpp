@@ -18,6 +18,7 @@
 #include "platform/qt/view_settings.h"
 #include "raceday/mount_offer.h"
 #include "shell/fake_platform.h"
+#include "shell/settings.h"
 #include "ui/window_fixture.h"
 #include "world/sjis.h"
 #include "world/text_field.h"
@@ -75,9 +76,9 @@ class DialogFitTest : public WindowTest, public ::testing::WithParamInterface<in
 };
 
 TEST_P(DialogFitTest, SettingsDialog) {
-    FakePlatform platform;
     CopyText(world().jockeyNames[kPlayerJockey], Sjis("ＡＢ"));
-    SettingsDialog dialog(world(), platform, window.get());
+    SettingsDialog dialog(
+        SettingsOnOpening(world()), [](const SettingsValues& chosen) { return chosen; }, window.get());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     ExpectControlsInside(dialog);
@@ -90,8 +91,7 @@ TEST_P(DialogFitTest, SettingsDialog) {
 TEST_P(DialogFitTest, HorseBrowserHoldsTheLongestNames) {
     for (int32_t slot = 0; slot < 120; ++slot)
         fixtures::PutHorse(world(), slot, 3, 0, kLongNames[slot % std::size(kLongNames)]);
-    ScreenContext context{ScreenRaceMenu, 2, 0, 0};
-    HorseBrowserDialog dialog(world(), context, window.get());
+    HorseBrowserDialog dialog(world(), window.get());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     ExpectControlsInside(dialog);

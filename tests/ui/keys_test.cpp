@@ -145,7 +145,7 @@ TEST_F(WindowTest, OriginalKeysByScanCodeUnderACyrillicLayout) {
 TEST_F(WindowTest, ArrowsAndSpaceRide) {
     EnterTestField(world(), 6, 0);
     ShowScreen(ScreenRaceMenu, 4);
-    OnNextModal([](QWidget* box) {
+    const auto announcement = OnNextModal([](QWidget* box) {
         const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
         if (!buttons.isEmpty()) QTest::mouseClick(buttons.first(), Qt::LeftButton);
     });  // the mount announcement

@@ -73,7 +73,7 @@ class SpeedTest : public WindowTest {
 
         EnterTestField(world(), 6, 0);
         ShowScreen(ScreenRaceMenu, 4);
-        OnNextModal([](QWidget* box) {
+        const auto announcement = OnNextModal([](QWidget* box) {
             const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
             if (!buttons.isEmpty()) QTest::mouseClick(buttons.first(), Qt::LeftButton);
         });  // the mount announcement
