@@ -16,7 +16,10 @@ const char* CourseLayoutFor(int32_t raceDistance);
 
 // "2", "3", "6", "7", "9" and "A" are the bends; every other character is straight.
 inline bool IsBend(char code) {
-    return code == '2' || code == '3' || code == '6' || code == '7' || code == '9' || code == 'A';
+    constexpr uint32_t kBends = 1u << ('2' - '0') | 1u << ('3' - '0') | 1u << ('6' - '0') | 1u << ('7' - '0') |
+                                1u << ('9' - '0') | 1u << ('A' - '0');
+    const auto index = static_cast<uint32_t>(static_cast<unsigned char>(code)) - '0';
+    return index < 32 && (kBends >> index & 1u) != 0;
 }
 
 // The layout character under a position. Past the finish line the lookup lands on the

@@ -50,6 +50,48 @@ void SwapEntries(EntryList& entries, int32_t k) {
     std::swap(entries.standing[k], entries.standing[k + 1]);
 }
 
+// A run of neighbours of equal standing, entries first to last.
+struct EqualRun {
+    int32_t first;
+    int32_t last;
+};
+
+// One pass over a run: each neighbour pair in turn is exchanged when its draw is above
+// 8192. The horse carried forward by the exchanges is kept aside, so that no entry is read
+// back just after it was written.
+void ShuffleRun(GameRandom& random, EntryList& entries, EqualRun run) {
+    int32_t carried = entries.horse[run.first];
+    for (int32_t k = run.first; k < run.last; ++k) {
+        const int32_t next = entries.horse[k + 1];
+        const bool exchange = random.Next() > 8192;
+        entries.horse[k] = exchange ? next : carried;
+        if (!exchange) carried = next;
+    }
+    entries.horse[run.last] = carried;
+}
+
+// Among horses of equal standing the draw decides: 601 passes over the neighbours of
+// equal standing. An exchange of equals leaves the standings as they were, so every pass
+// draws for the same neighbours, found once as runs.
+void ShuffleEqualStandings(Game& game, EntryList& entries) {
+    std::array<EqualRun, kHorseSlots> runs{};
+    int32_t count = 0;
+    for (int32_t k = 0; k + 1 < entries.length; ++k) {
+        if (entries.standing[k] != entries.standing[k + 1]) continue;
+        if (count > 0 && runs[count - 1].last == k) {
+            runs[count - 1].last = k + 1;
+        } else {
+            runs[count++] = {k, k + 1};
+        }
+    }
+    if (count == 0) return;
+    GameRandom random = game.random;  // a local copy draws faster
+    for (int32_t pass = 0; pass < kShufflePasses; ++pass) {
+        for (int32_t r = 0; r < count; ++r) ShuffleRun(random, entries, runs[r]);
+    }
+    game.random = random;
+}
+
 // The best-standing horses get the places; among equals the draw decides.
 void RankEntries(Game& game, EntryList& entries) {
     for (int32_t k = 0; k < entries.length; ++k) {
@@ -65,11 +107,7 @@ void RankEntries(Game& game, EntryList& entries) {
             }
         }
     }
-    for (int32_t pass = 0; pass < kShufflePasses; ++pass) {
-        for (int32_t k = 0; k + 1 < entries.length; ++k) {
-            if (entries.standing[k] == entries.standing[k + 1] && game.random.Next() > 8192) SwapEntries(entries, k);
-        }
-    }
+    ShuffleEqualStandings(game, entries);
 }
 
 // Gate numbers: twenty exchanges of two drawn runners.

@@ -1,5 +1,9 @@
 #include "raceday/simulation.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "raceday/course_layout.h"
 #include "raceday/race_sequence.h"
 #include "raceday/settlement.h"
@@ -19,164 +23,305 @@ constexpr int32_t kPlayerWhips = 15;
 
 // Differences of positions are hundredths of a metre; the rules look at whole metres,
 // truncated toward zero. These compare the difference directly instead of dividing.
-constexpr bool WholeMetresZero(int32_t d) { return d > -100 && d < 100; }              // d / 100 == 0
-constexpr bool WholeMetresPositive(int32_t d) { return d >= 100; }                     // d / 100 > 0
-constexpr bool WholeMetresNegative(int32_t d) { return d <= -100; }                    // d / 100 < 0
-constexpr bool WholeMetresAtMost(int32_t d, int32_t m) { return d < (m + 1) * 100; }   // m >= 0
-constexpr bool WholeMetresAtLeast(int32_t d, int32_t m) { return d > (m - 1) * 100; }  // m <= 0
-constexpr bool Level(int32_t d) { return d > -200 && d < 200; }                        // |d / 100| < 2
+constexpr bool WholeMetresZero(int32_t d) { return d > -100 && d < 100; }             // d / 100 == 0
+constexpr bool WholeMetresPositive(int32_t d) { return d >= 100; }                    // d / 100 > 0
+constexpr bool WholeMetresNegative(int32_t d) { return d <= -100; }                   // d / 100 < 0
+constexpr bool WholeMetresAtMost(int32_t d, int32_t m) { return d < (m + 1) * 100; }  // m >= 0
+constexpr bool Level(int32_t d) { return d > -200 && d < 200; }                       // |d / 100| < 2
 
-// The ability for the third of the race the runner is in: (distance run) * 3 / length + 1,
-// with the late pace for anything but the first two thirds.
-int32_t PaceFor(const HorseRecord& horse, int32_t run, int32_t length) {
-    const int32_t x = run * 3;
-    if (x > -length && x < length) return horse.paceEarly();
-    if (x >= length && x < 2 * length) return horse.paceMiddle();
-    return horse.paceLate();
+// Truncating divisions by constants. The values are almost always positive, and the
+// unsigned quotient is cheaper than the signed one.
+constexpr int32_t TruncatingDivide(int32_t n, uint32_t d) {
+    return n >= 0 ? static_cast<int32_t>(static_cast<uint32_t>(n) / d) : n / static_cast<int32_t>(d);
+}
+template <uint32_t kDivisor>
+constexpr int32_t DivideBy(int32_t n) {
+    return TruncatingDivide(n, kDivisor);
 }
 
-void ComputeStride(Game& game, int32_t i) {
-    const World& world = game.world;
-    RaceState& race = game.race;
-    RunnerState& runner = race.runners[i];
-    const HorseRecord& horse = world.horses[race.field[i].horse];
-    const bool computer = i != race.playerRunner;
+// Truncating division by the race distance, which is the same for every runner and step:
+// one multiplication by ceil(2^64 / distance) gives the exact quotient of any 32-bit
+// magnitude, where a division instruction would cost tens of cycles per runner.
+class DistanceDivisor {
+  public:
+    explicit DistanceDivisor(int32_t distance)
+        : distance_(distance), reciprocal_(distance > 1 ? UINT64_MAX / static_cast<uint64_t>(distance) + 1 : 0) {}
 
-    const int32_t ability = PaceFor(horse, runner.position - race.startPosition, race.raceDistance * 100);
-    const int32_t skill = world.jockeys[race.field[i].jockey].skill();
-    const int32_t r = game.random.Next();
-    int32_t stride =
-        ((r * (ability + skill / 6 + 3)) / 10000 * 1200 / race.raceDistance + race.raceRating[i] + 54 - runner.weight) /
-        10;
-
-    // A computer jockey picks up the whip more and more often over the last 400 m.
-    if (computer && race.whipCount[i] < kComputerWhips) {
-        const int32_t w = game.random.Next();
-        if (runner.position > w / 14 + kWhipThreshold[race.whipCount[i]]) {
-            ++race.whipCount[i];
-            race.whipBoost[i] = horse.whipResponse();
-        }
+    int32_t Divide(int32_t n) const {
+        if (reciprocal_ == 0) return n / distance_;
+        if (n >= 0) return static_cast<int32_t>(Quotient(static_cast<uint32_t>(n)));
+        return -static_cast<int32_t>(Quotient(0u - static_cast<uint32_t>(n)));
     }
 
+  private:
+    uint32_t Quotient(uint32_t magnitude) const {
+        return static_cast<uint32_t>((static_cast<unsigned __int128>(reciprocal_) * magnitude) >> 64);
+    }
+
+    int32_t distance_;
+    uint64_t reciprocal_;
+};
+
+// What every stride of a step shares: the race distance's divisor, and the thirds of the
+// race. A runner is in the first third while (distance run) * 3 / length is 0, in the
+// second while it is 1, and in the last third after that (and before the start); the
+// bounds of the first two, in distance run, are worked out once.
+class RaceScale {
+  public:
+    explicit RaceScale(const RaceState& race)
+        : distance(race.raceDistance),
+          length_(race.raceDistance * 100),
+          early_((length_ - 1) / 3),
+          middleFrom_((length_ + 2) / 3),
+          middleTo_((2 * length_ - 1) / 3) {}
+
+    int32_t PaceFor(const HorseRecord& horse, int32_t run) const {
+        if (length_ < 3) return PaceByDivision(horse, run);
+        if (static_cast<uint32_t>(run + early_) <= static_cast<uint32_t>(2 * early_)) return horse.paceEarly();
+        if (static_cast<uint32_t>(run - middleFrom_) <= static_cast<uint32_t>(middleTo_ - middleFrom_))
+            return horse.paceMiddle();
+        return horse.paceLate();
+    }
+
+    DistanceDivisor distance;
+
+  private:
+    // The same by the rule itself, for lengths too short to have thirds.
+    int32_t PaceByDivision(const HorseRecord& horse, int32_t run) const {
+        const int32_t x = run * 3;
+        if (x > -length_ && x < length_) return horse.paceEarly();
+        if (x >= length_ && x < 2 * length_) return horse.paceMiddle();
+        return horse.paceLate();
+    }
+
+    int32_t length_;      // hundredths of a metre
+    int32_t early_;       // the first third: -early_ <= run <= early_
+    int32_t middleFrom_;  // the second: middleFrom_ <= run <= middleTo_
+    int32_t middleTo_;
+};
+
+// What the strides of a step read and draw from.
+struct Strides {
+    const World& world;
+    RaceState& race;
+    GameRandom& random;
+    RaceScale scale;
+};
+
+// The stride's random part, a draw times the runner's pace and its jockey's skill,
+// scaled to 1,200 m, plus its rating, less its weight over 54 kg; tenths of the sum.
+int32_t DrawStride(const Strides& in, int32_t i) {
+    const RaceState& race = in.race;
+    const RunnerState& runner = race.runners[i];
+    const HorseRecord& horse = in.world.horses[race.field[i].horse];
+    const int32_t ability = in.scale.PaceFor(horse, runner.position - race.startPosition);
+    const int32_t skill = in.world.jockeys[race.field[i].jockey].skill();
+    const auto r = static_cast<uint32_t>(in.random.Next());
+    const auto share =
+        DivideBy<10000>(static_cast<int32_t>(r * static_cast<uint32_t>(ability + DivideBy<6>(skill) + 3)));
+    return DivideBy<10>(in.scale.distance.Divide(share * 1200) + race.raceRating[i] + 54 - runner.weight);
+}
+
+// A computer jockey picks up the whip more and more often over the last 400 m.
+void ComputerWhip(const Strides& in, const HorseRecord& horse, int32_t i) {
+    RaceState& race = in.race;
+    if (race.whipCount[i] >= kComputerWhips) return;
+    const auto w = static_cast<uint32_t>(in.random.Next());  // 0 to 32767
+    if (race.runners[i].position > static_cast<int32_t>(w / 14) + kWhipThreshold[race.whipCount[i]]) {
+        ++race.whipCount[i];
+        race.whipBoost[i] = horse.whipResponse();
+    }
+}
+
+// Whip boost and surge wear off by one unit a step.
+void WearOff(RaceState& race, int32_t i) {
+    RunnerState& runner = race.runners[i];
     if (race.whipBoost[i] != 0) --race.whipBoost[i];
     if (runner.surge > 0) --runner.surge;
     if (runner.surge < 0) ++runner.surge;
+}
 
-    race.segmentCode = SegmentAt(race, runner.position);
-    const bool bend = IsBend(race.segmentCode);
-
-    // Out wide in a bend the forward types press on and the closers wait.
-    if (computer && bend && runner.lane > 3 && runner.surge == 0) {
-        if (horse.runningStyle() == 0 || horse.runningStyle() == 1) {
-            runner.surge = kSurge;
-            runner.reserve -= 2;
-        } else if (horse.runningStyle() == 2 || horse.runningStyle() == 3) {
-            runner.surge -= kSurge;
-            runner.reserve += 2;
-        }
+// Out wide in a bend the forward types press on and the closers wait.
+void BendTactics(const HorseRecord& horse, RunnerState& runner) {
+    if (runner.lane <= 3 || runner.surge != 0) return;
+    const int32_t style = horse.runningStyle();
+    if (style == 0 || style == 1) {
+        runner.surge = kSurge;
+        runner.reserve -= 2;
+    } else if (style == 2 || style == 3) {
+        runner.surge -= kSurge;
+        runner.reserve += 2;
     }
+}
 
-    // Only the rail keeps the whole stride through a bend.
+// Only the rail keeps the whole stride through a bend; whip, surge, over-whipping and,
+// in the final stretch, the reserve come on top.
+int32_t AdjustStride(const RaceState& race, const HorseRecord& horse, int32_t i, int32_t stride, bool bend) {
+    const RunnerState& runner = race.runners[i];
     if (bend) stride = ((16 - runner.lane) * 1000 / 15000 + 9999) * stride / 10000;
     stride += race.whipBoost[i] + runner.surge;
     if (race.whipCount[i] > horse.whipTolerance()) stride -= race.whipCount[i] - horse.whipTolerance();
     if (runner.position >= kFinalStretch) stride += runner.reserve;
-    race.stepDistance[i] = stride;
+    return stride;
 }
 
-// Where each runner ends the step if nothing holds it back.
-int32_t StepEnd(const RaceState& race, int32_t k) { return race.runners[k].position + race.stepDistance[k]; }
-
-// A computer runner level with the followed runner keeps a wider gap to the one ahead.
-bool NearReference(const RaceState& race, int32_t k) {
-    return WholeMetresZero(StepEnd(race, race.followedRunner()) - StepEnd(race, k));
-}
-
-// The runner behind ends the step 1.01 m behind the one ahead, 2.01 m when it is a
-// computer runner near the reference; a computer runner checked this way also loses 74
-// more and stores the effort as reserve.
-void HoldBack(RaceState& race, int32_t behind, int32_t ahead, bool wideGap) {
-    const bool computer = behind != race.playerRunner;
-    race.stepDistance[behind] =
-        race.runners[ahead].position - race.runners[behind].position + race.stepDistance[ahead] - (wideGap ? 201 : 101);
-    if (computer) {
-        race.stepDistance[behind] -= 74;
-        ++race.runners[behind].reserve;
-    }
-    race.runners[behind].blockedBy = ahead;
-}
-
-bool HoldPass(RaceState& race) {
-    bool changed = false;
-    for (int32_t i = 0; i < race.fieldSize; ++i) {
-        const bool wideI = i != race.playerRunner && NearReference(race, i);
-        for (int32_t j = i + 1; j < race.fieldSize; ++j) {
-            if (race.runners[j].lane != race.runners[i].lane) continue;
-            const int32_t now = race.runners[j].position - race.runners[i].position;
-            const int32_t next = StepEnd(race, j) - StepEnd(race, i);
-            if (WholeMetresPositive(now) && WholeMetresAtMost(next, wideI ? 1 : 0)) {
-                HoldBack(race, i, j, wideI);
-                changed = true;
-                continue;
-            }
-            const bool wideJ = j != race.playerRunner && NearReference(race, j);
-            if (WholeMetresNegative(now) && WholeMetresAtLeast(next, wideJ ? -1 : 0)) {
-                HoldBack(race, j, i, wideJ);
-                changed = true;
-            }
-        }
-    }
-    return changed;
-}
-
-// Computer jockeys look for the rail early on; over the last 400 m they pull out round
-// the runner in front.
-void ChangeLane(RaceState& race, int32_t i) {
+void ComputeStride(const Strides& in, int32_t i) {
+    RaceState& race = in.race;
     RunnerState& runner = race.runners[i];
-    bool insideTaken = false;
-    bool outsideTaken = false;
-    bool runnerAhead = false;
-    for (int32_t j = 0; j < race.fieldSize; ++j) {
-        if (j == i) continue;
-        const RunnerState& other = race.runners[j];
-        if (Level(other.position - runner.position)) {
-            if (runner.lane == other.lane + 1) {
-                insideTaken = true;
-            } else if (runner.lane == other.lane - 1) {
-                outsideTaken = true;
-            }
-        }
-        if (other.lane == runner.lane && runner.position < other.position) runnerAhead = true;
-    }
-    if (runner.position <= kLastFourHundred) {
-        if (!insideTaken && runner.lane > 1) {
-            --runner.lane;
-        } else if (runner.blockedBy != kNotBlocked && !outsideTaken && runner.lane < kMaxComputerLane) {
-            ++runner.lane;
-        }
-    } else if (runnerAhead) {
-        if (!outsideTaken && runner.lane < kMaxComputerLane) {
-            ++runner.lane;
-        } else if (outsideTaken && !insideTaken && runner.lane > 1) {
-            --runner.lane;
-        }
-    }
+    const HorseRecord& horse = in.world.horses[race.field[i].horse];
+    const bool computer = i != race.playerRunner;
+
+    const int32_t stride = DrawStride(in, i);
+    if (computer) ComputerWhip(in, horse, i);
+    WearOff(race, i);
+    race.segmentCode = SegmentAt(race, runner.position);
+    const bool bend = IsBend(race.segmentCode);
+    if (computer && bend) BendTactics(horse, runner);
+    race.stepDistance[i] = AdjustStride(race, horse, i, stride, bend);
 }
+
+// The field while the step moves it, in compact arrays: where each runner starts and
+// ends the step, and the runners of each lane as bit sets. Computer runners keep to
+// lanes 1 to 16 and the player to lanes 1 to 12, so the lanes on either side of a runner
+// are in the table too.
+class MovingField {
+  public:
+    explicit MovingField(RaceState& race) : race_(race) {
+        // From the last runner to the first, so that each runner finds the later runners
+        // of its lane already in the table.
+        for (int32_t i = race.fieldSize - 1; i >= 0; --i) {
+            RunnerState& runner = race.runners[i];
+            runner.blockedBy = kNotBlocked;
+            start_[i] = runner.position;
+            end_[i] = runner.position + race.stepDistance[i];
+            later_[i] = 0;
+            if (!InTable(runner.lane)) continue;
+            later_[i] = lanes_[runner.lane];
+            lanes_[runner.lane] |= 1u << i;
+            if (later_[i] != 0) withLater_ |= 1u << i;
+        }
+    }
+
+    // One pass over every pair of runners that share a lane, in index order; whether it
+    // held any runner back. A runner judges its own wide gap once, before its pairs.
+    bool HoldPass() {
+        bool changed = false;
+        for (uint32_t first = withLater_; first != 0; first &= first - 1) {
+            const int32_t i = std::countr_zero(first);
+            const bool wideI = KeepsWideGap(i);
+            for (uint32_t later = later_[i]; later != 0; later &= later - 1)
+                changed |= HoldPair(i, std::countr_zero(later), wideI);
+        }
+        return changed;
+    }
+
+    // Every runner moves to its end of the step; then, in index order, the computer
+    // jockeys change lanes, each seeing the lanes the earlier ones have just taken (and
+    // where every runner ends the step).
+    void MoveAndChangeLanes() {
+        for (int32_t i = 0; i < race_.fieldSize; ++i) {
+            RunnerState& runner = race_.runners[i];
+            runner.position = end_[i];
+            if (i == race_.playerRunner) continue;
+            const int32_t lane = NextLane(i, runner.lane, runner.blockedBy != kNotBlocked);
+            if (lane == runner.lane) continue;
+            if (InTable(runner.lane)) lanes_[runner.lane] &= ~(1u << i);
+            if (InTable(lane)) lanes_[lane] |= 1u << i;
+            runner.lane = lane;
+        }
+    }
+
+  private:
+    static constexpr int32_t kLaneSlots = kMaxComputerLane + 2;
+    static bool InTable(int32_t lane) { return lane >= 0 && lane < kLaneSlots; }
+    uint32_t RunnersIn(int32_t lane) const { return InTable(lane) ? lanes_[lane] : 0u; }
+
+    // Runners i < j of one lane: the one behind, if it would end the step too close to
+    // the other, is held back. Runners that start the step level hold nobody back.
+    bool HoldPair(int32_t i, int32_t j, bool wideI) {
+        const int32_t now = start_[j] - start_[i];
+        if (WholeMetresPositive(now)) return TryHold(i, j, wideI);
+        if (!WholeMetresNegative(now) || !WholeMetresAtMost(end_[i] - end_[j], 1)) return false;
+        return TryHold(j, i, KeepsWideGap(j));
+    }
+
+    bool TryHold(int32_t behind, int32_t ahead, bool wideGap) {
+        if (!WholeMetresAtMost(end_[ahead] - end_[behind], wideGap ? 1 : 0)) return false;
+        HoldBack(behind, ahead, wideGap);
+        return true;
+    }
+
+    // A computer runner level with the followed runner keeps a wider gap to the one ahead.
+    bool KeepsWideGap(int32_t k) const {
+        return k != race_.playerRunner && WholeMetresZero(end_[race_.followedRunner()] - end_[k]);
+    }
+
+    // The runner behind ends the step 1.01 m behind the one ahead, 2.01 m when it keeps
+    // the wide gap; a computer runner checked this way also loses 74 more and stores the
+    // effort as reserve.
+    void HoldBack(int32_t behind, int32_t ahead, bool wideGap) {
+        const bool computer = behind != race_.playerRunner;
+        end_[behind] = end_[ahead] - (wideGap ? 201 : 101) - (computer ? 74 : 0);
+        race_.stepDistance[behind] = end_[behind] - start_[behind];
+        if (computer) ++race_.runners[behind].reserve;
+        race_.runners[behind].blockedBy = ahead;
+    }
+
+    // Whether a runner of the lane is level with runner i (within 2 m either way).
+    bool Taken(int32_t lane, int32_t i) const {
+        for (uint32_t others = RunnersIn(lane); others != 0; others &= others - 1) {
+            if (Level(end_[std::countr_zero(others)] - end_[i])) return true;
+        }
+        return false;
+    }
+
+    // Whether another runner of i's lane is ahead of it.
+    bool RunnerAhead(int32_t lane, int32_t i) const {
+        for (uint32_t others = RunnersIn(lane); others != 0; others &= others - 1) {
+            if (end_[std::countr_zero(others)] > end_[i]) return true;
+        }
+        return false;
+    }
+
+    // Computer jockeys look for the rail early on and pull out when held back with the
+    // inside taken; over the last 400 m they pull out round a runner ahead in their lane,
+    // or in when the outside is taken.
+    int32_t NextLane(int32_t i, int32_t lane, bool held) const {
+        if (end_[i] <= kLastFourHundred) {
+            if (lane > 1 && !Taken(lane - 1, i)) return lane - 1;
+            if (held && lane < kMaxComputerLane && !Taken(lane + 1, i)) return lane + 1;
+            return lane;
+        }
+        if (!RunnerAhead(lane, i)) return lane;
+        const bool outsideTaken = Taken(lane + 1, i);
+        if (!outsideTaken && lane < kMaxComputerLane) return lane + 1;
+        if (outsideTaken && lane > 1 && !Taken(lane - 1, i)) return lane - 1;
+        return lane;
+    }
+
+    RaceState& race_;
+    // start_, end_ and later_ are set for the runners of the field only.
+    std::array<int32_t, kMaxRunners> start_;
+    std::array<int32_t, kMaxRunners> end_;
+    std::array<uint32_t, kLaneSlots> lanes_{};
+    std::array<uint32_t, kMaxRunners> later_;  // the later runners of the same lane
+    uint32_t withLater_ = 0;                   // the runners that have any
+};
 
 }  // namespace
 
+// A step: every runner's stride; then, until nothing changes, the runners held back
+// behind the ones they would close up on in their lane; the moves; and the computer
+// jockeys' lane changes.
 void StepRace(Game& game) {
     RaceState& race = game.race;
-    for (int32_t i = 0; i < race.fieldSize; ++i) ComputeStride(game, i);
-
-    for (int32_t i = 0; i < race.fieldSize; ++i) race.runners[i].blockedBy = kNotBlocked;
-    while (HoldPass(race)) {}
-
-    for (int32_t i = 0; i < race.fieldSize; ++i) race.runners[i].position += race.stepDistance[i];
-
-    for (int32_t i = 0; i < race.fieldSize; ++i) {
-        if (i != race.playerRunner) ChangeLane(race, i);
-    }
+    GameRandom random = game.random;  // a local copy draws faster; the game's is set after the strides
+    const Strides strides{game.world, race, random, RaceScale(race)};
+    for (int32_t i = 0; i < race.fieldSize; ++i) ComputeStride(strides, i);
+    game.random = random;
+    MovingField field(race);
+    while (field.HoldPass()) {}
+    field.MoveAndChangeLanes();
 }
 
 void CheckFinish(Game& game) {

@@ -1,5 +1,8 @@
 // The menu commands, available on every screen.
 
+#include <filesystem>
+#include <system_error>
+
 #include "season/new_game.h"
 #include "shell/records.h"
 #include "shell/settings.h"
@@ -51,7 +54,7 @@ void Shell::Load() {
     platform_.StopRaceTimer();
     game_.replay.Clear();
     FileReport report;
-    if (LoadGame(game_.world, gameFolder_, &report) != 0) {
+    if (LoadGame(game_.world, saveFolder_, &report) != 0) {
         platform_.ShowMessage(Sjis(LoadFailureMessage(report)), Sjis("確認メッセージ "), MessageButtons::Ok,
                               MessageIcon::Exclamation);
         StartNewGame(game_);
@@ -85,7 +88,13 @@ void Shell::SaveAndQuit() {
                               MessageIcon::Question) != MessageAnswer::Ok) {
         return;
     }
-    if (SaveGame(game_.world, gameFolder_) != 0) {
+    // A save folder apart from the data (the player's own) is made on the first save; a
+    // game folder is used as it is.
+    if (saveFolder_ != dataFolder_) {
+        std::error_code ignored;
+        std::filesystem::create_directories(saveFolder_, ignored);
+    }
+    if (SaveGame(game_.world, saveFolder_) != 0) {
         platform_.ShowMessage(Sjis(kSaveFailedMessage), Sjis("確認メッセージ "), MessageButtons::Ok,
                               MessageIcon::Exclamation);
         return;

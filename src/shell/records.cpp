@@ -101,7 +101,7 @@ void Shell::RecordsCommand(int32_t command) {
             OpenReplay();
             return;
         case CommandSaveReplay:
-            platform_.ExportReplay(game_, gameFolder_ / ReplayFileName(game_.replay));
+            platform_.ExportReplay(game_, saveFolder_ / ReplayFileName(game_.replay));
             return;
         default:
             return;

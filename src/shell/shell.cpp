@@ -21,11 +21,12 @@ void PlatformRaceDayUi::AnnounceMount(const std::string& text) {
 
 Shell::Shell(Game& game, Platform& platform) : game_(game), platform_(platform), raceDayUi_(platform) {}
 
-bool Shell::Start(const std::filesystem::path& gameFolder) {
-    gameFolder_ = gameFolder;
+bool Shell::Start(const std::filesystem::path& dataFolder, const std::filesystem::path& saveFolder) {
+    dataFolder_ = dataFolder;
+    saveFolder_ = saveFolder;
     game_.SeedFromClock();
     FileReport report;
-    if (LoadDataFiles(game_.world, gameFolder_, &report) == 0) return true;
+    if (LoadDataFiles(game_.world, dataFolder_, &report) == 0) return true;
     platform_.ShowMessage(Sjis(DataFileMessage(report)), Sjis("確認メッセージ "), MessageButtons::Ok,
                           MessageIcon::Exclamation);
     platform_.CloseWindow();

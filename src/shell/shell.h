@@ -39,9 +39,12 @@ class Shell {
   public:
     Shell(Game& game, Platform& platform);
 
-    // Seeds the generator and reads the data files of the game folder. When a file is
-    // missing or damaged it tells the player, closes the window and returns false.
-    bool Start(const std::filesystem::path& gameFolder);
+    // Seeds the generator and reads the data files of the data folder; the saved game is
+    // read from and written to the save folder. In a game folder both are that folder.
+    // When a data file is missing or damaged it tells the player, closes the window and
+    // returns false.
+    bool Start(const std::filesystem::path& dataFolder, const std::filesystem::path& saveFolder);
+    bool Start(const std::filesystem::path& gameFolder) { return Start(gameFolder, gameFolder); }
 
     void KeyDown(GameKey key);
     void MouseMove(int32_t x, int32_t y);
@@ -97,7 +100,8 @@ class Shell {
     // Where the replay returns to when the player leaves it.
     int32_t replayReturnState_ = ScreenRaceMenu;
     int32_t replayReturnCursor_ = 0;
-    std::filesystem::path gameFolder_ = ".";
+    std::filesystem::path dataFolder_ = ".";
+    std::filesystem::path saveFolder_ = ".";
 };
 
 }  // namespace brn

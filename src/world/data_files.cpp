@@ -1,6 +1,7 @@
 // The three read-only data files: jockeys, race calendar, bloodlines.
 
 #include <algorithm>
+#include <cassert>
 #include <memory>
 #include <string>
 
@@ -13,11 +14,12 @@
 namespace brn {
 namespace {
 
-template <void (*Layout)(ByteWriter&, const World&)>
+template <void (*Layout)(ByteWriter&, const World&), std::size_t kSize>
 Bytes Encode(const World& world) {
-    Bytes bytes;
+    Bytes bytes(kSize);
     ByteWriter writer(bytes);
     Layout(writer, world);
+    assert(writer.Position() == kSize);
     return bytes;
 }
 
@@ -87,9 +89,9 @@ bool LoadOne(World& world, const std::filesystem::path& folder, const char* name
 
 }  // namespace
 
-Bytes EncodeJockeyFile(const World& world) { return Encode<JockeyWrite>(world); }
-Bytes EncodeRaceFile(const World& world) { return Encode<RaceWrite>(world); }
-Bytes EncodeBloodlineFile(const World& world) { return Encode<BloodlineWrite>(world); }
+Bytes EncodeJockeyFile(const World& world) { return Encode<JockeyWrite, kJockeyFileSize>(world); }
+Bytes EncodeRaceFile(const World& world) { return Encode<RaceWrite, kRaceFileSize>(world); }
+Bytes EncodeBloodlineFile(const World& world) { return Encode<BloodlineWrite, kBloodlineFileSize>(world); }
 
 bool DecodeJockeyFile(std::span<const uint8_t> bytes, World& world, std::string* detail) {
     return Decode<JockeyRead, CheckJockeyData, TakeJockeys>(bytes, kJockeyFileSize, world, detail);

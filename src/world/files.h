@@ -74,6 +74,8 @@ int32_t SaveGameFile(const World& world, const std::filesystem::path& file, File
 int32_t LoadGameFile(World& world, const std::filesystem::path& file, FileReport* report = nullptr);
 
 Bytes EncodeSavedGame(const World& world);
+// The same into `out`, whose storage is reused when it is already large enough.
+void EncodeSavedGame(const World& world, Bytes& out);
 // None on success; VersionMismatch or Damaged with the world untouched.
 FileFault DecodeSavedGame(std::span<const uint8_t> bytes, World& world, std::string* detail = nullptr);
 

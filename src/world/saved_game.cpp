@@ -1,5 +1,6 @@
 // The saved game, brnv4.sv.
 
+#include <cassert>
 #include <memory>
 #include <string>
 
@@ -11,15 +12,32 @@
 
 namespace brn {
 
-Bytes EncodeSavedGame(const World& world) {
-    Bytes bytes;
-    bytes.reserve(kSaveFileSize);
-    ByteWriter writer(bytes);
+void EncodeSavedGame(const World& world, Bytes& out) {
+    out.resize(kSaveFileSize);
+    ByteWriter writer(out);
     writer.Word(kSaveFormatTag);
     writer.Word(world.dataVersion);
     SavedGameBody(writer, world);
+    assert(writer.Position() == kSaveFileSize);
+}
+
+Bytes EncodeSavedGame(const World& world) {
+    Bytes bytes;
+    EncodeSavedGame(world, bytes);
     return bytes;
 }
+
+namespace {
+
+// A load reads the file into a staging copy of the world and replaces the live world only
+// once every value has been checked. The staging copy is kept from one load to the next,
+// because faulting in 200 kB of fresh memory for each load costs more than the load.
+World& StagingWorld() {
+    static thread_local const std::unique_ptr<World> staging = std::make_unique<World>();
+    return *staging;
+}
+
+}  // namespace
 
 FileFault DecodeSavedGame(std::span<const uint8_t> bytes, World& world, std::string* detail) {
     if (bytes.size() != kSaveFileSize) {
@@ -35,12 +53,12 @@ FileFault DecodeSavedGame(std::span<const uint8_t> bytes, World& world, std::str
         if (detail) *detail = "data version " + std::to_string(version);
         return FileFault::VersionMismatch;
     }
-    // The copy starts as the live world, so only the saved tables change; it replaces the
-    // live world once every value has been checked.
-    auto staged = std::make_unique<World>(world);
-    SavedGameBody(reader, *staged);
-    if (!CheckSavedGame(*staged, detail)) return FileFault::Damaged;
-    world = *staged;
+    // The copy starts as the live world, so only the saved tables change.
+    World& staged = StagingWorld();
+    staged = world;
+    SavedGameBody(reader, staged);
+    if (!CheckSavedGame(staged, detail)) return FileFault::Damaged;
+    world = staged;
     return FileFault::None;
 }
 

@@ -3,6 +3,7 @@
 // by the unit test that replays every input the fuzzers ever found: no crash, a refused
 // file leaves the world as it was, and an accepted file writes back to the same bytes.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -51,63 +52,87 @@ inline bool SameExceptIgnored(std::span<const uint8_t> input, const Bytes& writt
     return true;
 }
 
-inline void CheckDataFile(Target target, std::span<const uint8_t> input) {
-    DecodeFn decode = target == Target::JockeyFile ? DecodeJockeyFile
-                      : target == Target::RaceFile ? DecodeRaceFile
-                                                   : DecodeBloodlineFile;
-    EncodeFn encode = target == Target::JockeyFile ? EncodeJockeyFile
-                      : target == Target::RaceFile ? EncodeRaceFile
-                                                   : EncodeBloodlineFile;
-    auto world = std::make_unique<World>();
-    Bytes empty = encode(*world);
-    if (!decode(input, *world, nullptr)) {
-        Require(encode(*world) == empty, "a refused data file changed the world");
-        return;
-    }
-    Bytes written = encode(*world);
-    Require(SameExceptIgnored(input, written, target), "an accepted data file writes back other bytes");
-    auto again = std::make_unique<World>();
-    Require(decode(written, *again, nullptr), "a written data file is refused");
-}
+// Checks inputs against the game's static data. What every input is compared with (the
+// files an empty world writes, the saved game of the static world) is made once, and the
+// worlds an input is read into are reused from input to input: a fuzzer runs thousands of
+// inputs a second, and fresh 200 kB worlds for each would cost more than the checks.
+class ReaderChecks {
+  public:
+    explicit ReaderChecks(const World& staticWorld)
+        : staticWorld_(std::make_unique<World>(staticWorld)),
+          emptyWorld_(std::make_unique<World>()),
+          world_(std::make_unique<World>()),
+          again_(std::make_unique<World>()),
+          staticSave_(EncodeSavedGame(staticWorld)) {}
 
-// The saved game is read against the static data of the game folder.
-inline void CheckSavedGame(const World& staticWorld, std::span<const uint8_t> input) {
-    auto world = std::make_unique<World>(staticWorld);
-    Bytes before = EncodeSavedGame(*world);
-    FileFault fault = DecodeSavedGame(input, *world, nullptr);
-    if (fault != FileFault::None) {
-        Require(EncodeSavedGame(*world) == before, "a refused saved game changed the world");
-        return;
+    void Check(Target target, std::span<const uint8_t> input) {
+        switch (target) {
+            case Target::SavedGame:
+                CheckSavedGame(input);
+                break;
+            case Target::SavedGameExact:
+                CheckSavedGame(ToSaveLength(input));
+                break;
+            default:
+                CheckDataFile(target, input);
+                break;
+        }
     }
-    Bytes written = EncodeSavedGame(*world);
-    // The format tag is written as 40 whatever was read.
-    Require(written.size() == input.size(), "an accepted saved game has another length");
-    for (std::size_t i = 4; i < written.size(); ++i)
-        Require(written[i] == input[i], "an accepted saved game writes back other bytes");
-    auto again = std::make_unique<World>(staticWorld);
-    Require(DecodeSavedGame(written, *again, nullptr) == FileFault::None, "a written saved game is refused");
-}
 
-// Pads with zeros or cuts the input to the saved game's length, so that mutations reach
-// the checks of the values instead of stopping at the length.
-inline Bytes ToSaveLength(std::span<const uint8_t> input) {
-    Bytes bytes(input.begin(), input.end());
-    bytes.resize(kSaveFileSize, 0);
-    return bytes;
-}
-
-inline void CheckInput(Target target, const World& staticWorld, std::span<const uint8_t> input) {
-    switch (target) {
-        case Target::SavedGame:
-            CheckSavedGame(staticWorld, input);
-            break;
-        case Target::SavedGameExact:
-            CheckSavedGame(staticWorld, ToSaveLength(input));
-            break;
-        default:
-            CheckDataFile(target, input);
-            break;
+  private:
+    // Pads with zeros or cuts the input to the saved game's length, so that mutations
+    // reach the checks of the values instead of stopping at the length.
+    std::span<const uint8_t> ToSaveLength(std::span<const uint8_t> input) {
+        const std::size_t kept = std::min(input.size(), kSaveFileSize);
+        padded_.assign(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(kept));
+        padded_.resize(kSaveFileSize, 0);
+        return padded_;
     }
-}
+
+    void CheckDataFile(Target target, std::span<const uint8_t> input) {
+        DecodeFn decode = target == Target::JockeyFile ? DecodeJockeyFile
+                          : target == Target::RaceFile ? DecodeRaceFile
+                                                       : DecodeBloodlineFile;
+        EncodeFn encode = target == Target::JockeyFile ? EncodeJockeyFile
+                          : target == Target::RaceFile ? EncodeRaceFile
+                                                       : EncodeBloodlineFile;
+        World& world = *world_;
+        world = *emptyWorld_;
+        if (!decode(input, world, nullptr)) {
+            Require(encode(world) == encode(*emptyWorld_), "a refused data file changed the world");
+            return;
+        }
+        Bytes written = encode(world);
+        Require(SameExceptIgnored(input, written, target), "an accepted data file writes back other bytes");
+        *again_ = *emptyWorld_;
+        Require(decode(written, *again_, nullptr), "a written data file is refused");
+    }
+
+    // The saved game is read against the static data of the game folder.
+    void CheckSavedGame(std::span<const uint8_t> input) {
+        World& world = *world_;
+        world = *staticWorld_;
+        FileFault fault = DecodeSavedGame(input, world, nullptr);
+        EncodeSavedGame(world, written_);
+        if (fault != FileFault::None) {
+            Require(written_ == staticSave_, "a refused saved game changed the world");
+            return;
+        }
+        // The format tag is written as 40 whatever was read.
+        Require(written_.size() == input.size(), "an accepted saved game has another length");
+        Require(std::equal(written_.begin() + 4, written_.end(), input.begin() + 4),
+                "an accepted saved game writes back other bytes");
+        *again_ = *staticWorld_;
+        Require(DecodeSavedGame(written_, *again_, nullptr) == FileFault::None, "a written saved game is refused");
+    }
+
+    std::unique_ptr<World> staticWorld_;
+    std::unique_ptr<World> emptyWorld_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<World> again_;
+    Bytes staticSave_;
+    Bytes written_;  // what the world read from an input writes back
+    Bytes padded_;   // an input brought to the saved game's length
+};
 
 }  // namespace brn::fuzz

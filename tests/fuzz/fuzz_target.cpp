@@ -8,12 +8,12 @@
 
 namespace {
 
-std::unique_ptr<brn::World> staticWorld;
+std::unique_ptr<brn::fuzz::ReaderChecks> checks;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    staticWorld = std::make_unique<brn::World>();
+    auto staticWorld = std::make_unique<brn::World>();
     const char* folder = std::getenv("BRN_GAME_DIR");
     brn::FileReport report;
     if (brn::LoadDataFiles(*staticWorld, folder ? folder : BRN_GAME_DIR, &report) != 0) {
@@ -21,10 +21,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
                      report.detail.c_str());
         std::abort();
     }
+    checks = std::make_unique<brn::fuzz::ReaderChecks>(*staticWorld);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    brn::fuzz::CheckInput(brn::fuzz::Target::BRN_FUZZ_TARGET, *staticWorld, std::span<const uint8_t>(data, size));
+    checks->Check(brn::fuzz::Target::BRN_FUZZ_TARGET, std::span<const uint8_t>(data, size));
     return 0;
 }

@@ -22,10 +22,11 @@ Bytes ReadAll(const fs::path& path) {
 class FileReaderRegression : public ::testing::Test {
   protected:
     void SetUp() override {
-        staticWorld_ = std::make_unique<World>();
-        ASSERT_EQ(LoadDataFiles(*staticWorld_, BRN_GAME_DIR), 0) << "build the game data first";
+        auto staticWorld = std::make_unique<World>();
+        ASSERT_EQ(LoadDataFiles(*staticWorld, BRN_GAME_DIR), 0) << "build the game data first";
+        checks_ = std::make_unique<ReaderChecks>(*staticWorld);
     }
-    std::unique_ptr<World> staticWorld_;
+    std::unique_ptr<ReaderChecks> checks_;
 };
 
 TEST_F(FileReaderRegression, KeptInputsKeepEveryProperty) {
@@ -37,19 +38,19 @@ TEST_F(FileReaderRegression, KeptInputsKeepEveryProperty) {
         for (const auto& entry : fs::directory_iterator(folder)) {
             if (!entry.is_regular_file() || entry.path().filename() == ".gitkeep") continue;
             SCOPED_TRACE(entry.path().string());
-            CheckInput(target, *staticWorld_, ReadAll(entry.path()));
+            checks_->Check(target, ReadAll(entry.path()));
         }
     }
 }
 
 TEST_F(FileReaderRegression, TheGamesOwnFilesKeepEveryProperty) {
     fs::path game = BRN_GAME_DIR;
-    CheckInput(Target::JockeyFile, *staticWorld_, ReadAll(game / kJockeyFileName));
-    CheckInput(Target::RaceFile, *staticWorld_, ReadAll(game / kRaceFileName));
-    CheckInput(Target::BloodlineFile, *staticWorld_, ReadAll(game / kBloodlineFileName));
+    checks_->Check(Target::JockeyFile, ReadAll(game / kJockeyFileName));
+    checks_->Check(Target::RaceFile, ReadAll(game / kRaceFileName));
+    checks_->Check(Target::BloodlineFile, ReadAll(game / kBloodlineFileName));
     Bytes empty = EncodeSavedGame(World{});
-    CheckInput(Target::SavedGame, *staticWorld_, empty);  // refused: a zero clock
-    CheckInput(Target::SavedGameExact, *staticWorld_, Bytes{1, 2, 3});
+    checks_->Check(Target::SavedGame, empty);  // refused: a zero clock
+    checks_->Check(Target::SavedGameExact, Bytes{1, 2, 3});
 }
 
 }  // namespace

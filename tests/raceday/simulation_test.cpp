@@ -89,6 +89,21 @@ TEST_F(SimulationTest, StrideFromTheDrawAbilityOfTheThirdSkillRatingAndWeight) {
     }
 }
 
+// With r = 32699 and A + S / 6 + 3 = 11 the share is 35, and 35 * 1200 is exactly 42 times
+// 1,000: (42 + 1609 + 54 - 55) / 10 = 165, where a quotient one too small would give 164.
+TEST_F(SimulationTest, TheRaceDistanceDividesExactlyAtItsMultiples) {
+    Field(1, 1000);
+    race().playerRunner = 0;
+    horseOf(0).paceEarly() = 6;
+    world().jockeys[race().field[0].jockey].skill() = 12;
+    Put(0, race().startPosition, 1);
+    race().raceRating[0] = 1609;
+    runner(0).weight = 55;
+    game->random.Seed(kSeed);
+    StepRace(*game);
+    EXPECT_EQ(race().stepDistance[0], 165);
+}
+
 struct WhipCase {
     int32_t whipCount;
     int32_t position;

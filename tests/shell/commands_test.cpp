@@ -192,6 +192,61 @@ TEST_F(ShellTest, DamagedSaveIsRefusedWholeAndANewGameBegins) {
     EXPECT_EQ(screen().screenState, ScreenRaceMenu);
 }
 
+// Installed, the data files come from one folder and the saved game lives in the player's
+// own folder, made on the first save; nothing is written beside the data.
+class SeparateFoldersTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        saveFolder = folder / "player" / "brenlatto";
+        separate = std::make_unique<Shell>(*game, platform);
+        ASSERT_TRUE(separate->Start(folder, saveFolder));
+        platform.Forget();
+    }
+    void SaveOnTheRaceMenu() {
+        separate->screen().screenState = ScreenRaceMenu;
+        separate->MenuCommand(CommandSaveAndQuit);
+    }
+
+    std::filesystem::path saveFolder;
+    std::unique_ptr<Shell> separate;
+};
+
+TEST_F(SeparateFoldersTest, SaveMakesThePlayersFolderAndWritesOnlyThere) {
+    StartNewGame(*game);
+    world().clock = GameClock{1996, 3, 2, 7};
+    SaveOnTheRaceMenu();
+    ASSERT_EQ(platform.closeCount, 1);
+    EXPECT_TRUE(SaveExists(saveFolder));
+    EXPECT_FALSE(SaveExists(folder));
+    const Bytes saved = EncodeSavedGame(world());
+
+    world().clock = GameClock{1999, 1, 1, 1};
+    platform.Forget();
+    separate->MenuCommand(CommandLoad);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(EncodeSavedGame(world()), saved);
+}
+
+TEST_F(SeparateFoldersTest, LoadReadsThePlayersFolderNotTheDataFolder) {
+    StartNewGame(*game);
+    world().passMode = 1;
+    ASSERT_EQ(SaveGame(world(), folder), 0);  // a save beside the data is not the player's
+    world().passMode = 0;
+    separate->MenuCommand(CommandLoad);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, kVersionMessage);  // as for a missing save
+    EXPECT_EQ(world().passMode, 0);
+}
+
+TEST_F(SeparateFoldersTest, SaveFolderThatCannotBeMadeKeepsTheGame) {
+    WriteBytes(folder / "player", Bytes{1, 2, 3});  // a file where the folder would go
+    SaveOnTheRaceMenu();
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[1].text, kSaveFailedMessage);
+    EXPECT_EQ(platform.closeCount, 0);
+}
+
 // Force quit asks only once a race day has run, and New game or Load clear that again.
 TEST_F(ShellTest, ForceQuitAsksAfterARaceDay) {
     EnterField(4);

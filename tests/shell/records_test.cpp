@@ -291,12 +291,18 @@ TEST_F(RecordsTest, NewGameDuringAReplayStopsIt) {
 // --- The export ---------------------------------------------------------------------
 
 TEST_F(RecordsTest, SavingTheReplayWritesIntoTheSaveFolderUnderANameOfTheRaceAndDate) {
+    // Installed, the data files lie in one folder and the save in another: the file goes
+    // beside the save.
+    const std::filesystem::path saveFolder = folder / "player" / "brenlatto";
+    shell = std::make_unique<Shell>(*game, platform);
+    ASSERT_TRUE(shell->Start(folder, saveFolder));
+    platform.Forget();
     const GameClock raceDay = world().clock;
     ReachRaceMenuWithReplay();
     ShowScreen(ScreenJockeyList1);
     shell->MenuCommand(CommandSaveReplay);
     ASSERT_EQ(platform.exported.size(), 1u);
-    EXPECT_EQ(platform.exported[0].parent_path(), folder);
+    EXPECT_EQ(platform.exported[0].parent_path(), saveFolder);
     char expected[64];
     std::snprintf(expected, sizeof expected, "replay-%04d-%02d-w%d-r%02d.gif", raceDay.year, raceDay.month,
                   raceDay.week, raceDay.raceNumber);

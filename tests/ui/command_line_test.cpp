@@ -39,6 +39,20 @@ TEST(CommandLineTest, OptionsAndTheirValues) {
     }
 }
 
+// --game-dir names the folder as given; the window resolves it against the working folder.
+TEST(CommandLineTest, GameDirIsTakenAsGiven) {
+    EXPECT_EQ(Parse({}).gameDir, QString());
+    for (const char* folder : {"mygame", "/srv/brenlatto", "../年度"}) {
+        const CommandLine line = Parse({"--game-dir", QString::fromUtf8(folder), "--zoom", "2"});
+        EXPECT_FALSE(line.exitCode) << folder;
+        EXPECT_EQ(line.gameDir, QString::fromUtf8(folder));
+        EXPECT_EQ(line.zoom, 2);
+    }
+    const CommandLine missing = Parse({"--game-dir"});
+    ASSERT_TRUE(missing.exitCode);
+    EXPECT_EQ(*missing.exitCode, 2);
+}
+
 TEST(CommandLineTest, RefusedValuesEndTheProgramWithAMessage) {
     const QStringList refused[] = {
         {"--zoom", "0"},  {"--zoom", "5"},  {"--zoom", "two"}, {"--zoom"},  {"--speed", "3"},

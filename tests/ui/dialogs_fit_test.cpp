@@ -17,7 +17,6 @@
 #include "platform/qt/settings_dialog.h"
 #include "platform/qt/view_settings.h"
 #include "raceday/mount_offer.h"
-#include "shell/fake_platform.h"
 #include "shell/settings.h"
 #include "ui/window_fixture.h"
 #include "world/sjis.h"

@@ -18,7 +18,8 @@ class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         game = MakeShellGame(&folder);
-        window = std::make_unique<MainWindow>(*game, QString::fromStdString(folder.string()));
+        const QString gameFolder = QString::fromStdString(folder.string());
+        window = std::make_unique<MainWindow>(*game, GameFolders{gameFolder, gameFolder});
         ASSERT_TRUE(window->Start());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -14,6 +14,7 @@ Artwork DrawArtwork() {
                        DrawCardButtons(), DrawMenuButtons(),
                        DrawCoursePlan(),  DrawMarker()};
     artwork.startSound = SynthesizeStartSound();
+    artwork.icons = DrawIcons();
     return artwork;
 }
 
@@ -30,11 +31,17 @@ QString WriteFile(const QString& path, const QByteArray& bytes) {
 
 QString WriteArtwork(const Artwork& artwork, const QString& resourcesDir) {
     QDir root(resourcesDir);
-    if (!root.mkpath(QStringLiteral("bitmaps")) || !root.mkpath(QStringLiteral("sound")))
+    if (!root.mkpath(QStringLiteral("bitmaps")) || !root.mkpath(QStringLiteral("sound")) ||
+        !root.mkpath(QStringLiteral("icons")))
         return QStringLiteral("cannot create the folders under %1").arg(resourcesDir);
     for (int i = 0; i < kBitmapCount; ++i) {
         QString failure =
             WriteFile(root.filePath(QStringLiteral("bitmaps/BITMAP%1.png").arg(i)), EncodePng(artwork.bitmaps[i]));
+        if (!failure.isEmpty()) return failure;
+    }
+    for (int i = 0; i < kIconCount; ++i) {
+        QString failure = WriteFile(root.filePath(QStringLiteral("icons/icon-%1.png").arg(kIconSizes[i])),
+                                    EncodePng(artwork.icons[i]));
         if (!failure.isEmpty()) return failure;
     }
     return WriteFile(root.filePath(QStringLiteral("sound/BRGATE2.WAV")), artwork.startSound);

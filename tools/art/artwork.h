@@ -1,7 +1,7 @@
 #pragma once
-// The game's artwork, drawn from code: the ten bitmaps BITMAP0 to BITMAP9 and the start
-// sound BRGATE2.WAV. The screens copy fixed regions out of these pictures, so their
-// sizes and the boxes below are fixed; everything else is free to look good.
+// The game's artwork, drawn from code: the ten bitmaps BITMAP0 to BITMAP9, the start
+// sound BRGATE2.WAV and the desktop icon at its seven sizes. The screens copy fixed regions out of these pictures, so
+// their sizes and the boxes below are fixed; everything else is free to look good.
 
 #include <QByteArray>
 #include <QImage>
@@ -13,6 +13,10 @@
 namespace brn::art {
 
 inline constexpr int kBitmapCount = 10;
+
+// The desktop icon: drawn at 16 and 24 pixels, enlarged for the others.
+inline constexpr int kIconCount = 7;
+inline constexpr std::array<int, kIconCount> kIconSizes{16, 24, 32, 48, 64, 128, 256};
 
 // Race-view tile sheet: 7 x 4 tiles of 10 x 15.
 inline constexpr int kTileWidth = 10;
@@ -69,6 +73,7 @@ inline constexpr std::array<MarkerPlace, 13> kMarkerPlaces{{{'0', 63, 73},
 struct Artwork {
     std::array<QImage, kBitmapCount> bitmaps;  // BITMAP0 .. BITMAP9
     QByteArray startSound;                     // BRGATE2.WAV
+    std::array<QImage, kIconCount> icons;      // icon-16 .. icon-256, transparent around the badge
 };
 
 QImage DrawTitle();                 // BITMAP0, 380 x 401
@@ -82,10 +87,14 @@ QImage DrawMenuButtons();           // BITMAP7, 330 x 267
 QImage DrawCoursePlan();            // BITMAP8, 120 x 100
 QImage DrawMarker();                // BITMAP9, 6 x 6
 QByteArray SynthesizeStartSound();  // a bell, then the gates banging open
+std::array<QImage, kIconCount> DrawIcons();
+// Each pixel of the master becomes a factor x factor block.
+QImage EnlargeIcon(const QImage& master, int factor);
 
 Artwork DrawArtwork();
 
-// Writes bitmaps/BITMAP0.png .. BITMAP9.png and sound/BRGATE2.WAV under `resourcesDir`.
+// Writes bitmaps/BITMAP0.png .. BITMAP9.png, sound/BRGATE2.WAV and icons/icon-16.png ..
+// icon-256.png under `resourcesDir`.
 // Returns an empty string on success, otherwise what failed.
 QString WriteArtwork(const Artwork& artwork, const QString& resourcesDir);
 

@@ -302,5 +302,84 @@ TEST(PngEncoder, RoundTripsPaletteAndTrueColourPictures) {
     }
 }
 
+// Transparent pixels come back transparent and every other pixel keeps its colour and
+// alpha, in a palette picture and in one of too many colours for a palette.
+TEST(PngEncoder, RoundTripsTransparentPictures) {
+    QImage few(9, 6, QImage::Format_ARGB32);
+    few.fill(Qt::transparent);
+    few.setPixel(4, 2, kRed);
+    few.setPixel(8, 5, qRgba(10, 20, 30, 128));
+    QImage many(40, 20, QImage::Format_ARGB32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) many.setPixel(x, y, (x + y) % 5 == 0 ? 0u : qRgb(x * 6, y * 12, (x * y) % 256));
+    for (const QImage& image : {few, many}) {
+        const QByteArray png = EncodePng(image);
+        QImage loaded = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(loaded.size(), image.size());
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb expected = qAlpha(image.pixel(x, y)) == 0 ? 0u : image.pixel(x, y);
+                const QRgb got = qAlpha(loaded.pixel(x, y)) == 0 ? 0u : loaded.pixel(x, y);
+                ASSERT_EQ(got, expected) << x << "," << y;
+            }
+    }
+}
+
+// An opaque picture is written without an alpha channel, however it is held in memory.
+TEST(PngEncoder, OpaquePicturesCarryNoAlpha) {
+    QImage opaque(5, 5, QImage::Format_ARGB32);
+    opaque.fill(kTurf);
+    QImage plain = opaque.convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(EncodePng(opaque) == EncodePng(plain));
+    EXPECT_FALSE(EncodePng(opaque).contains("tRNS"));
+}
+
+TEST(Icons, CommittedFilesAreWhatTheGeneratorDraws) {
+    for (int i = 0; i < kIconCount; ++i) {
+        SCOPED_TRACE(kIconSizes[i]);
+        QByteArray committed = Committed(QStringLiteral("icons/icon-%1.png").arg(kIconSizes[i]));
+        ASSERT_FALSE(committed.isEmpty());
+        EXPECT_TRUE(committed == EncodePng(Drawn().icons[i]));
+        QImage loaded = QImage::fromData(committed, "PNG");
+        EXPECT_EQ(loaded.size(), QSize(kIconSizes[i], kIconSizes[i]));
+        EXPECT_TRUE(loaded.hasAlphaChannel());
+    }
+}
+
+// 16 and 24 are drawn; every larger size is one of them with each pixel a square block.
+TEST(Icons, LargerSizesAreWholeNumberEnlargementsOfAMaster) {
+    const QImage& drawn16 = Drawn().icons[0];
+    const QImage& drawn24 = Drawn().icons[1];
+    ASSERT_EQ(drawn16.size(), QSize(16, 16));
+    ASSERT_EQ(drawn24.size(), QSize(24, 24));
+    EXPECT_FALSE(EnlargeIcon(drawn16, 3) == EnlargeIcon(drawn24, 2)) << "the 24-pixel master is a drawing of its own";
+    for (int i = 2; i < kIconCount; ++i) {
+        const int size = kIconSizes[i];
+        const QImage& icon = Drawn().icons[i];
+        const QImage& master = size % 24 == 0 ? drawn24 : drawn16;
+        const int factor = size / master.width();
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        ASSERT_EQ(factor * master.width(), size);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                ASSERT_EQ(icon.pixel(x, y), master.pixel(x / factor, y / factor)) << size << ": " << x << "," << y;
+    }
+}
+
+// The badge fills the icon but its rounded corners let the panel show through; the head
+// sits on the badge in the bay coat.
+TEST(Icons, BadgeWithRoundedCornersAndABayHead) {
+    for (int i = 0; i < 2; ++i) {
+        const QImage& icon = Drawn().icons[i];
+        const int last = icon.width() - 1;
+        for (QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+            EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << icon.width();
+        EXPECT_EQ(qAlpha(icon.pixel(last / 2, last / 2)), 255);
+        EXPECT_TRUE(AnyOf(icon, icon.rect(), kBay.base));
+        EXPECT_TRUE(AnyOf(icon, icon.rect(), kTurf));
+        EXPECT_TRUE(AnyOf(icon, icon.rect(), kWhite)) << "the blaze";
+    }
+}
+
 }  // namespace
 }  // namespace brn::art

@@ -38,14 +38,32 @@ void AppendChunk(QByteArray& out, const char* type, const QByteArray& data) {
     AppendBigEndian(out, Crc32(typed));
 }
 
+// A picture with an alpha channel that is not opaque everywhere (an icon) keeps its
+// alpha; every other picture is stored opaque.
+bool HasTransparency(const QImage& image) {
+    if (!image.hasAlphaChannel()) return false;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 255) return true;
+    return false;
+}
+
+// The colour stored for a pixel: opaque pictures drop the alpha byte; in a transparent
+// one every fully transparent pixel is the same transparent black.
+QRgb Stored(const QImage& image, int x, int y, bool transparent) {
+    QRgb rgb = image.pixel(x, y);
+    if (!transparent) return rgb | 0xFF000000u;
+    return qAlpha(rgb) == 0 ? 0u : rgb;
+}
+
 // The palette of the picture, colours in the order they first appear, or nothing when
 // there are more than 256.
-std::vector<QRgb> Colours(const QImage& image) {
+std::vector<QRgb> Colours(const QImage& image, bool transparent) {
     std::vector<QRgb> colours;
     std::map<QRgb, int> seen;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
-            QRgb rgb = image.pixel(x, y) | 0xFF000000u;
+            QRgb rgb = Stored(image, x, y, transparent);
             if (seen.emplace(rgb, static_cast<int>(colours.size())).second) {
                 colours.push_back(rgb);
                 if (colours.size() > 256) return {};
@@ -54,10 +72,19 @@ std::vector<QRgb> Colours(const QImage& image) {
     return colours;
 }
 
+// The alpha of each palette entry up to the last one that is not opaque.
+QByteArray PaletteAlpha(const std::vector<QRgb>& colours) {
+    QByteArray alpha;
+    for (QRgb rgb : colours) alpha.append(static_cast<char>(qAlpha(rgb)));
+    while (!alpha.isEmpty() && static_cast<uint8_t>(alpha.back()) == 255) alpha.chop(1);
+    return alpha;
+}
+
 }  // namespace
 
 QByteArray EncodePng(const QImage& image) {
-    const std::vector<QRgb> colours = Colours(image);
+    const bool transparent = HasTransparency(image);
+    const std::vector<QRgb> colours = Colours(image, transparent);
     const bool indexed = !colours.empty();
     std::map<QRgb, int> index;
     for (size_t i = 0; i < colours.size(); ++i) index[colours[i]] = static_cast<int>(i);
@@ -67,13 +94,14 @@ QByteArray EncodePng(const QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
         raw.append('\0');
         for (int x = 0; x < image.width(); ++x) {
-            QRgb rgb = image.pixel(x, y) | 0xFF000000u;
+            QRgb rgb = Stored(image, x, y, transparent);
             if (indexed) {
                 raw.append(static_cast<char>(index[rgb]));
             } else {
                 raw.append(static_cast<char>(qRed(rgb)));
                 raw.append(static_cast<char>(qGreen(rgb)));
                 raw.append(static_cast<char>(qBlue(rgb)));
+                if (transparent) raw.append(static_cast<char>(qAlpha(rgb)));
             }
         }
     }
@@ -81,9 +109,15 @@ QByteArray EncodePng(const QImage& image) {
     QByteArray header;
     AppendBigEndian(header, static_cast<uint32_t>(image.width()));
     AppendBigEndian(header, static_cast<uint32_t>(image.height()));
-    header.append(char(8));                // bit depth
-    header.append(char(indexed ? 3 : 2));  // colour type: palette or RGB
-    header.append(3, '\0');                // deflate, adaptive filters, no interlace
+    char colourType = 2;  // RGB
+    if (indexed) {
+        colourType = 3;  // palette
+    } else if (transparent) {
+        colourType = 6;  // RGBA
+    }
+    header.append(char(8));  // bit depth
+    header.append(colourType);
+    header.append(3, '\0');  // deflate, adaptive filters, no interlace
 
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
     AppendChunk(png, "IHDR", header);
@@ -95,6 +129,7 @@ QByteArray EncodePng(const QImage& image) {
             palette.append(static_cast<char>(qBlue(rgb)));
         }
         AppendChunk(png, "PLTE", palette);
+        if (transparent) AppendChunk(png, "tRNS", PaletteAlpha(colours));
     }
     // qCompress gives a zlib stream behind a four-byte length of its own.
     AppendChunk(png, "IDAT", qCompress(raw, 9).mid(4));

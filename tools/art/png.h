@@ -8,7 +8,8 @@
 
 namespace brn::art {
 
-// An 8-bit indexed PNG when the picture has at most 256 colours, otherwise 8-bit RGB.
+// An 8-bit indexed PNG when the picture has at most 256 colours, otherwise 8-bit RGB. A
+// picture with transparent pixels keeps its alpha (a tRNS chunk, or RGBA).
 QByteArray EncodePng(const QImage& image);
 
 }  // namespace brn::art

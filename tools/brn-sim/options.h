@@ -27,7 +27,8 @@ struct Options {
 inline constexpr char kUsage[] =
     "usage: brn-sim --data DIR --seed S --race-days K [--load FILE] [--level L] [--save FILE] [--json] [--check]\n"
     "               [--rider none|steady|smart|fair]\n"
-    "  --data DIR       folder with brnjock4.dat, brnrace4.dat, brnbred4.dat (default: the built game folder)\n"
+    "  --data DIR       folder with brnjock4.dat, brnrace4.dat, brnbred4.dat (default: the installed game data,\n"
+    "                   or the built game folder)\n"
     "  --seed S         the clock starts at S seconds and moves on by one at every reading\n"
     "  --race-days K    race days to run (a race day is one race, held or called off)\n"
     "  --load FILE      start from this saved game instead of a new game (not with --level)\n"

@@ -26,6 +26,8 @@ class SteadyRider : public Rider {
   public:
     static constexpr int32_t kWhipGap = 15;
 
+    bool PressesKeys() const override { return true; }
+
     void RaceStarting(const Game& game) override {
         tolerance_ = PlayerHorse(game).whipTolerance();
         whips_ = 0;
@@ -77,6 +79,8 @@ bool RunnerInLane(const RaceView& view, int32_t lane, int32_t fromMetres, int32_
 class SmartRider : public Rider {
   public:
     explicit SmartRider(bool rhythm) { plan_.rhythm = rhythm; }
+
+    bool PressesKeys() const override { return true; }
 
     void RaceStarting(const Game& /*game*/) override {
         reserve_ = 0;

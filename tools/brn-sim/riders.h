@@ -53,6 +53,8 @@ class Rider {
     virtual void RaceStarting(const Game& /*game*/) {}
     // The key pressed before the next step, if any.
     virtual std::optional<RidingKey> KeyBeforeStep(const RaceView& /*view*/) { return std::nullopt; }
+    // Whether the rider ever presses a key; the passive rider's races need no race view.
+    virtual bool PressesKeys() const { return false; }
     // The mount dialog: 0 rides the first horse, 1 the second.
     virtual int32_t ChooseMount(const World& /*world*/, int32_t /*firstHorse*/, int32_t /*secondHorse*/) { return 0; }
 };

@@ -60,12 +60,13 @@ bool AfterCalendar(Game& game, bool yearEnded, SeasonStats& stats, const Options
 bool RunRace(Game& game, Rider& rider, std::ostream& err) {
     RaceState& race = game.race;
     if (race.playerRunner >= 0) rider.RaceStarting(game);
+    const bool riding = race.playerRunner >= 0 && rider.PressesKeys();
     while (!RaceFinished(race)) {
         if (race.raceTick >= kStepLimit) {
             err << "the race did not finish after " << kStepLimit << " steps\n";
             return false;
         }
-        if (race.playerRunner >= 0) RideOneStep(game, rider);
+        if (riding) RideOneStep(game, rider);
         AdvanceRace(game);
     }
     return true;

@@ -12,6 +12,7 @@ namespace {
 const QString kZoomOption = QStringLiteral("zoom");
 const QString kFullScreenOption = QStringLiteral("fullscreen");
 const QString kSpeedOption = QStringLiteral("speed");
+const QString kGameDirOption = QStringLiteral("game-dir");
 
 CommandLine Finish(int exitCode, const QString& output) {
     CommandLine line;
@@ -41,14 +42,16 @@ CommandLine ReadOptions(const QCommandLineParser& parser) {
         line.speed = speed;
     }
     line.fullScreen = parser.isSet(kFullScreenOption);
+    line.gameDir = parser.value(kGameDirOption);
     return line;
 }
 
 }  // namespace
 
 void AddProgramOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Brenlatto: a horse-racing season game. It runs in the game folder, the working directory."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Brenlatto: a horse-racing season game. Started in a game folder (the data files in the "
+        "working directory) it reads and saves there; installed, it saves in the player's data folder."));
     parser.addOption(QCommandLineOption(kZoomOption,
                                         QStringLiteral("Shows every game pixel as an N x N block (1 to 4); a screen "
                                                        "too small for N gets the largest zoom that fits."),
@@ -57,6 +60,9 @@ void AddProgramOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(
         kSpeedOption, QStringLiteral("Race speed: 1 standard (100 ms a step), 2 (50 ms) or 4 (25 ms)."),
         QStringLiteral("1|2|4")));
+    parser.addOption(QCommandLineOption(kGameDirOption,
+                                        QStringLiteral("Reads the data files from DIR and keeps the saved game there."),
+                                        QStringLiteral("DIR")));
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments) {

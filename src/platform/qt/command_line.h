@@ -1,5 +1,6 @@
 #pragma once
-// The program's command line: the zoom, full screen and race speed for this run, and
+// The program's command line: the zoom, full screen and race speed for this run, the game
+// folder (--game-dir), and
 // --help and --version, which answer on the terminal without opening a window. It is read
 // before the window system starts, so a machine without a display can still ask for them.
 
@@ -16,6 +17,8 @@ struct CommandLine {
     std::optional<int> zoom;
     bool fullScreen = false;
     std::optional<int> speed;
+    // --game-dir: one folder for the data files and the saved game; empty when not given.
+    QString gameDir;
 
     // When set, the program prints `output` (to standard error when `exitCode` is not 0)
     // and ends with `exitCode` without starting the game.

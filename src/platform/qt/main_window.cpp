@@ -39,10 +39,10 @@ namespace brn {
 
 // A title bar with the system menu and the close box; no minimize or maximize box and
 // no resizing.
-MainWindow::MainWindow(Game& game, QString gameFolder, QWidget* parent)
+MainWindow::MainWindow(Game& game, GameFolders folders, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint),
-      gameFolder_(std::move(gameFolder)),
+      folders_(std::move(folders)),
       shell_(game, *this),
       view_(new GameView(game, shell_)),
       sound_(new Sound(this)) {
@@ -283,7 +283,9 @@ void MainWindow::ExportReplay(const Game& game, const std::filesystem::path& fil
     box.exec();
 }
 
-bool MainWindow::Start() { return shell_.Start(QDir(gameFolder_).filesystemAbsolutePath()); }
+bool MainWindow::Start() {
+    return shell_.Start(QDir(folders_.data).filesystemAbsolutePath(), QDir(folders_.save).filesystemAbsolutePath());
+}
 
 MessageAnswer MainWindow::ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
                                       MessageIcon icon) {
@@ -322,7 +324,7 @@ void MainWindow::timerEvent(QTimerEvent* event) {
 }
 
 void MainWindow::PlaySound(std::string_view fileName) {
-    sound_->Play(QDir(gameFolder_).filePath(QStringFromUtf8(fileName)));
+    sound_->Play(QDir(folders_.data).filePath(QStringFromUtf8(fileName)));
 }
 
 void MainWindow::OpenHelp() {

@@ -9,6 +9,7 @@
 
 #include "platform/qt/view_settings.h"
 
+#include "platform/qt/game_folders.h"
 #include "shell/platform.h"
 #include "shell/shell.h"
 
@@ -29,8 +30,12 @@ class MainWindow : public QMainWindow, public Platform {
     // The race timer's interval at standard speed.
     static constexpr int kRaceTimerMilliseconds = 100;
 
-    // The game folder holds the data files, the saved game and the start sound.
-    MainWindow(Game& game, QString gameFolder, QWidget* parent = nullptr);
+    // The data folder holds the data files and the start sound, the save folder the saved
+    // game; in a game folder they are one.
+    MainWindow(Game& game, GameFolders folders, QWidget* parent = nullptr);
+    // A game folder: the data, the start sound and the saved game in one folder.
+    MainWindow(Game& game, const QString& gameFolder, QWidget* parent = nullptr)
+        : MainWindow(game, GameFolders{gameFolder, gameFolder}, parent) {}
     ~MainWindow() override;
 
     // Reads the data files; false when the game cannot start (the player has been told).
@@ -89,7 +94,7 @@ class MainWindow : public QMainWindow, public Platform {
     // The zoom of the saved replay: 2 while the window shows the game enlarged, else 1.
     int ReplayZoom() const;
 
-    QString gameFolder_;
+    GameFolders folders_;
     Shell shell_;
     GameView* view_;
     HelpViewer* help_ = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-// The start sound: a wave file of the game folder played without waiting for it. A
+// The start sound: a wave file of the data folder played without waiting for it. A
 // missing file, or a machine without audio, plays nothing and harms nothing.
 
 #include <QObject>
