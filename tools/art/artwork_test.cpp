@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 namespace brn::art {
 namespace {
@@ -302,6 +303,36 @@ TEST(PngEncoder, RoundTripsPaletteAndTrueColourPictures) {
     }
 }
 
+// Where two pictures of `size` first differ, as "x,y", or "" where they agree.
+template <typename PixelA, typename PixelB>
+std::string FirstDifference(QSize size, PixelA a, PixelB b) {
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (a(QPoint(x, y)) != b(QPoint(x, y))) return std::to_string(x) + "," + std::to_string(y);
+    return "";
+}
+
+// What keeps `icon` from being `master` with each pixel a square block: "" when nothing.
+std::string EnlargementDifference(const QImage& icon, const QImage& master) {
+    const int factor = icon.width() / master.width();
+    if (icon.width() != icon.height() || factor * master.width() != icon.width()) return "not a whole-number size";
+    auto enlarged = [&master, factor](QPoint at) { return master.pixel(at.x() / factor, at.y() / factor); };
+    const std::string at = FirstDifference(
+        icon.size(), [&icon](QPoint p) { return icon.pixel(p); }, enlarged);
+    return at.empty() ? "" : "differs at " + at;
+}
+
+void ExpectBadge(const QImage& icon) {
+    SCOPED_TRACE(icon.width());
+    const int last = icon.width() - 1;
+    for (QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+        EXPECT_EQ(qAlpha(icon.pixel(corner)), 0);
+    EXPECT_EQ(qAlpha(icon.pixel(last / 2, last / 2)), 255);
+    EXPECT_TRUE(AnyOf(icon, icon.rect(), kBay.base));
+    EXPECT_TRUE(AnyOf(icon, icon.rect(), kTurf));
+    EXPECT_TRUE(AnyOf(icon, icon.rect(), kWhite)) << "the blaze";
+}
+
 // Transparent pixels come back transparent and every other pixel keeps its colour and
 // alpha, in a palette picture and in one of too many colours for a palette.
 TEST(PngEncoder, RoundTripsTransparentPictures) {
@@ -316,12 +347,11 @@ TEST(PngEncoder, RoundTripsTransparentPictures) {
         const QByteArray png = EncodePng(image);
         QImage loaded = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(loaded.size(), image.size());
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb expected = qAlpha(image.pixel(x, y)) == 0 ? 0u : image.pixel(x, y);
-                const QRgb got = qAlpha(loaded.pixel(x, y)) == 0 ? 0u : loaded.pixel(x, y);
-                ASSERT_EQ(got, expected) << x << "," << y;
-            }
+        // Any fully transparent pixel counts as the same, whatever colour it hides.
+        auto visible = [](const QImage& picture) {
+            return [&picture](QPoint at) { return qAlpha(picture.pixel(at)) == 0 ? 0u : picture.pixel(at); };
+        };
+        EXPECT_EQ(FirstDifference(image.size(), visible(image), visible(loaded)), "");
     }
 }
 
@@ -354,31 +384,15 @@ TEST(Icons, LargerSizesAreWholeNumberEnlargementsOfAMaster) {
     ASSERT_EQ(drawn24.size(), QSize(24, 24));
     EXPECT_FALSE(EnlargeIcon(drawn16, 3) == EnlargeIcon(drawn24, 2)) << "the 24-pixel master is a drawing of its own";
     for (int i = 2; i < kIconCount; ++i) {
-        const int size = kIconSizes[i];
-        const QImage& icon = Drawn().icons[i];
-        const QImage& master = size % 24 == 0 ? drawn24 : drawn16;
-        const int factor = size / master.width();
-        ASSERT_EQ(icon.size(), QSize(size, size));
-        ASSERT_EQ(factor * master.width(), size);
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x)
-                ASSERT_EQ(icon.pixel(x, y), master.pixel(x / factor, y / factor)) << size << ": " << x << "," << y;
+        const QImage& master = kIconSizes[i] % 24 == 0 ? drawn24 : drawn16;
+        EXPECT_EQ(EnlargementDifference(Drawn().icons[i], master), "") << kIconSizes[i];
     }
 }
 
 // The badge fills the icon but its rounded corners let the panel show through; the head
 // sits on the badge in the bay coat.
 TEST(Icons, BadgeWithRoundedCornersAndABayHead) {
-    for (int i = 0; i < 2; ++i) {
-        const QImage& icon = Drawn().icons[i];
-        const int last = icon.width() - 1;
-        for (QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
-            EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << icon.width();
-        EXPECT_EQ(qAlpha(icon.pixel(last / 2, last / 2)), 255);
-        EXPECT_TRUE(AnyOf(icon, icon.rect(), kBay.base));
-        EXPECT_TRUE(AnyOf(icon, icon.rect(), kTurf));
-        EXPECT_TRUE(AnyOf(icon, icon.rect(), kWhite)) << "the blaze";
-    }
+    for (int i = 0; i < 2; ++i) ExpectBadge(Drawn().icons[i]);
 }
 
 }  // namespace
