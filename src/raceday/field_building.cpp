@@ -146,8 +146,6 @@ void PutRunnersAtTheStart(Game& game) {
         race.raceRating[k] = RaceRating(game, horse);
         race.finishTick[k] = 0;
         race.finishOrder[k] = 0;
-        race.drawnRow[k] = 0;
-        race.drawnLane[k] = k + 1;
         RunnerState& runner = race.runners[k];
         runner.position = race.startPosition;
         runner.finished = false;
@@ -162,7 +160,6 @@ void PutRunnersAtTheStart(Game& game) {
     }
     race.finishedCount = 0;
     race.raceTick = 0;
-    race.gateRowDrawn = 0;
     const char* layout = CourseLayoutFor(race.raceDistance);
     std::memcpy(race.courseLayout.data(), layout, race.courseLayout.size());
 }

@@ -6,7 +6,7 @@
 namespace brn {
 
 void ComputeOdds(Game& game);
-// Recomputed each time the odds table is drawn; the payout uses whatever odds hold.
+// Worked out each time the odds table opens; the payout uses whatever odds hold.
 void TableOdds(Game& game);
 // The win payout in yen for a 100-yen ticket on the winner.
 int32_t WinPayout(const RaceState& race);

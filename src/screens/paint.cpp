@@ -4,7 +4,7 @@
 
 namespace brn {
 
-void PaintScreen(Game& game, ScreenContext& screen, Canvas& canvas) {
+void PaintScreen(const Game& game, const ScreenContext& screen, RaceView& raceView, Canvas& canvas) {
     const World& world = game.world;
     switch (screen.screenState) {
         case ScreenTitle:
@@ -50,7 +50,7 @@ void PaintScreen(Game& game, ScreenContext& screen, Canvas& canvas) {
             DrawPrizeTable(game, canvas);
             break;
         case ScreenRaceView:
-            DrawRaceView(game, screen, canvas);
+            DrawRaceView(game, raceView, canvas);
             break;
         case ScreenRaceResult:
             DrawRaceResult(game, canvas);
@@ -62,13 +62,28 @@ void PaintScreen(Game& game, ScreenContext& screen, Canvas& canvas) {
             DrawTopJockeys(world, canvas);
             break;
         case ScreenRecordTimes:
+        case ScreenRecordTimesOnDemand:
             DrawRecordTimes(world, canvas);
+            break;
+        case ScreenHallJockeys:
+            DrawHallJockeys(world, canvas);
+            break;
+        case ScreenHallHorses:
+            DrawHallHorses(world, canvas);
+            break;
+        case ScreenReplay:
+            DrawReplay(game.replay, screen.replayFrame, raceView, canvas);
             break;
         // While the race day is prepared the window keeps the race menu it shows; any
         // other state leaves the window as it is too.
         default:
             break;
     }
+}
+
+void PaintScreen(const Game& game, const ScreenContext& screen, Canvas& canvas) {
+    RaceView raceView = OpenRaceView(game.race);
+    PaintScreen(game, screen, raceView, canvas);
 }
 
 }  // namespace brn

@@ -53,11 +53,10 @@ void DrawRaceCard(const Game& game, int32_t menuCursor, Canvas& canvas) {
                     Decimal(race.distance()) + "m");
 }
 
-void DrawOddsTable(Game& game, Canvas& canvas) {
+void DrawOddsTable(const Game& game, Canvas& canvas) {
     static const std::string heading = Sjis("番 　　　馬　　名　　　  重   騎手  オッズ");
 
-    // The table works the odds out afresh each time it is shown, and they stay.
-    TableOdds(game);
+    // The shell works the table's odds out as the table opens; they stay for the payout.
     canvas.Text(0, 0, heading);
     DrawFooter(canvas);
     for (int32_t runner = 0; runner < game.race.fieldSize; ++runner) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "screens/race_view.h"
 #include "screens/screens.h"
 #include "world/sjis.h"
 
@@ -97,29 +98,28 @@ void DrawFullFrame(int32_t trackRow, Canvas& canvas) {
     canvas.Blit(Bitmap::RaceFrame, 0, 0, 214, 356, 160, 0);
 }
 
-void EraseMovedRunners(const RaceState& race, int32_t followed, int32_t trackRow, Canvas& canvas) {
-    for (int32_t i = 0; i < race.fieldSize; ++i) {
-        const RunnerState& runner = race.runners[i];
-        const int32_t offset = RowOffset(followed, runner.position);
-        const bool moved = offset != race.drawnRow[i] || runner.lane != race.drawnLane[i];
-        if (moved && OnStrip(race.drawnRow[i])) {
-            DrawTile(canvas, kPlainTrack, trackRow, LaneX(race.drawnLane[i]),
-                     (race.drawnRow[i] + kFollowedRow) * kTileHeight);
+void EraseMovedRunners(const RacePicture& picture, const RaceView& view, int32_t followed, int32_t trackRow,
+                       Canvas& canvas) {
+    for (int32_t i = 0; i < picture.fieldSize; ++i) {
+        const int32_t offset = RowOffset(followed, picture.position[i]);
+        const bool moved = offset != view.drawnRow[i] || picture.lane[i] != view.drawnLane[i];
+        if (moved && OnStrip(view.drawnRow[i])) {
+            DrawTile(canvas, kPlainTrack, trackRow, LaneX(view.drawnLane[i]),
+                     (view.drawnRow[i] + kFollowedRow) * kTileHeight);
         }
     }
 }
 
-void DrawRunners(RaceState& race, int32_t followed, Canvas& canvas) {
-    for (int32_t i = 0; i < race.fieldSize; ++i) {
-        RunnerState& runner = race.runners[i];
+void DrawRunners(const RacePicture& picture, RaceView& view, int32_t followed, Canvas& canvas) {
+    for (int32_t i = 0; i < picture.fieldSize; ++i) {
         // Twelve phases, two per frame, make the three-frame gallop.
-        runner.gaitPhase = (runner.gaitPhase + 2) % 12;
-        const int32_t offset = RowOffset(followed, runner.position);
+        view.gaitPhase[i] = (view.gaitPhase[i] + 2) % 12;
+        const int32_t offset = RowOffset(followed, picture.position[i]);
         if (!OnStrip(offset)) continue;
-        const int32_t sprite = runner.gaitPhase / 4 + (i == race.playerRunner ? kPlayerSprites : 0);
-        DrawTile(canvas, sprite, race.raceSurface, LaneX(runner.lane), (offset + kFollowedRow) * kTileHeight);
-        race.drawnRow[i] = offset;
-        race.drawnLane[i] = runner.lane;
+        const int32_t sprite = view.gaitPhase[i] / 4 + (i == picture.playerRunner ? kPlayerSprites : 0);
+        DrawTile(canvas, sprite, picture.raceSurface, LaneX(picture.lane[i]), (offset + kFollowedRow) * kTileHeight);
+        view.drawnRow[i] = offset;
+        view.drawnLane[i] = picture.lane[i];
     }
 }
 
@@ -138,14 +138,14 @@ void DrawCoursePlan(char segmentCode, Canvas& canvas) {
 
 // The stalls stand across the field's lanes: in the first picture they cover the waiting
 // runners, and once the followed runner is away they fall in behind the field.
-void DrawGate(RaceState& race, int32_t followed, int32_t trackRow, Canvas& canvas) {
-    const int32_t rows = RowsAhead(race.startPosition, followed);
+void DrawGate(const RacePicture& picture, RaceView& view, int32_t followed, int32_t trackRow, Canvas& canvas) {
+    const int32_t rows = RowsAhead(picture.startPosition, followed);
     if (!OnStrip(rows)) {
-        race.gateRowDrawn = kGateOff;
+        view.gateRowDrawn = kGateOff;
         return;
     }
-    race.gateRowDrawn = rows;
-    for (int32_t lane = 1; lane <= race.fieldSize; ++lane) {
+    view.gateRowDrawn = rows;
+    for (int32_t lane = 1; lane <= picture.fieldSize; ++lane) {
         DrawTile(canvas, kGateStall, trackRow, LaneX(lane), (13 - rows) * kTileHeight);
     }
 }
@@ -168,31 +168,94 @@ void DrawPosts(int32_t followed, int32_t trackRow, Canvas& canvas) {
 
 }  // namespace
 
-void DrawRaceView(Game& game, ScreenContext& screen, Canvas& canvas) {
-    RaceState& race = game.race;
+RaceView OpenRaceView(const RaceState& race) {
+    RaceView view;
+    for (int32_t k = 0; k < kMaxRunners; ++k) {
+        view.drawnRow[k] = 0;
+        view.drawnLane[k] = k + 1;
+        view.gaitPhase[k] = race.runners[k].gaitPhase;
+    }
+    view.gateRowDrawn = 0;
+    view.frameFlag = false;
+    return view;
+}
+
+RaceView OpenReplayView(const RaceReplay& replay) {
+    RaceView view;
+    for (int32_t k = 0; k < kMaxRunners; ++k) {
+        view.drawnRow[k] = 0;
+        view.drawnLane[k] = k + 1;
+        view.gaitPhase[k] = replay.gaitPhase(k);
+    }
+    return view;
+}
+
+RacePicture PictureOf(const RaceState& race) {
+    RacePicture picture;
+    picture.fieldSize = race.fieldSize;
+    picture.raceSurface = race.raceSurface;
+    picture.startPosition = race.startPosition;
+    picture.playerRunner = race.playerRunner;
+    picture.raceTick = race.raceTick;
+    picture.segmentCode = race.segmentCode;
+    for (int32_t k = 0; k < kMaxRunners; ++k) {
+        picture.position[k] = race.runners[k].position;
+        picture.lane[k] = race.runners[k].lane;
+    }
+    return picture;
+}
+
+RacePicture PictureOf(const RaceReplay& replay, int32_t frame) {
+    RacePicture picture;
+    picture.fieldSize = replay.fieldSize();
+    picture.raceSurface = replay.raceSurface();
+    picture.startPosition = replay.startPosition();
+    picture.playerRunner = replay.playerRunner();
+    picture.raceTick = frame;
+    picture.segmentCode = replay.segmentCode(frame);
+    for (int32_t k = 0; k < replay.fieldSize(); ++k) {
+        picture.position[k] = replay.position(frame, k);
+        picture.lane[k] = replay.lane(frame, k);
+    }
+    return picture;
+}
+
+void DrawRacePicture(const RacePicture& picture, RaceView& view, Canvas& canvas) {
+    const int32_t trackRow = picture.raceSurface + 2;
+    const int32_t followed = picture.position[picture.followedRunner()];
+
+    if (picture.raceTick == 0 || !view.frameFlag) DrawFullFrame(trackRow, canvas);
+    // The posts move down the column every frame: clear it whole.
+    for (int32_t q = 0; q < kStripRows; ++q) DrawTile(canvas, kPlainTrack, trackRow, 0, kTileHeight * q);
+    for (int32_t lane = 1; lane <= picture.fieldSize; ++lane) {
+        DrawTile(canvas, kPlainTrack, trackRow, LaneX(lane), (13 - view.gateRowDrawn) * kTileHeight);
+    }
+    EraseMovedRunners(picture, view, followed, trackRow, canvas);
+    DrawRunners(picture, view, followed, canvas);
+    DrawClock(picture.raceTick, canvas);
+    DrawCoursePlan(picture.segmentCode, canvas);
+    DrawGate(picture, view, followed, trackRow, canvas);
+    DrawPosts(followed, trackRow, canvas);
+    view.frameFlag = false;
+}
+
+void DrawRaceView(const Game& game, RaceView& view, Canvas& canvas) {
+    const RaceState& race = game.race;
     if (game.world.passModeOn() && race.playerRunner == -1) {
         // The shell finishes such a race at once; there is nothing to watch.
         static const std::string calculating = Sjis("ただいま計算中！！");
         canvas.Text(0, 100, calculating);
         return;
     }
+    DrawRacePicture(PictureOf(race), view, canvas);
+}
 
-    const int32_t trackRow = race.raceSurface + 2;
-    const int32_t followed = race.runners[race.followedRunner()].position;
-
-    if (race.raceTick == 0 || screen.raceFrameFlag == 0) DrawFullFrame(trackRow, canvas);
-    // The posts move down the column every frame: clear it whole.
-    for (int32_t q = 0; q < kStripRows; ++q) DrawTile(canvas, kPlainTrack, trackRow, 0, kTileHeight * q);
-    for (int32_t lane = 1; lane <= race.fieldSize; ++lane) {
-        DrawTile(canvas, kPlainTrack, trackRow, LaneX(lane), (13 - race.gateRowDrawn) * kTileHeight);
-    }
-    EraseMovedRunners(race, followed, trackRow, canvas);
-    DrawRunners(race, followed, canvas);
-    DrawClock(race.raceTick, canvas);
-    DrawCoursePlan(race.segmentCode, canvas);
-    DrawGate(race, followed, trackRow, canvas);
-    DrawPosts(followed, trackRow, canvas);
-    screen.raceFrameFlag = 0;
+// A replay has its pictures of every step; a frame beyond them shows the last.
+void DrawReplay(const RaceReplay& replay, int32_t frame, RaceView& view, Canvas& canvas) {
+    if (!replay.available()) return;
+    if (frame >= replay.frameCount()) frame = replay.frameCount() - 1;
+    if (frame < 0) frame = 0;
+    DrawRacePicture(PictureOf(replay, frame), view, canvas);
 }
 
 }  // namespace brn

@@ -22,18 +22,23 @@ enum ScreenState : int32_t {
     ScreenOddsTable = 31,
     ScreenPrizeTable = 32,
     ScreenRaceView = 50,
+    ScreenReplay = 56,  // the last race again, from the records menu or the result
     ScreenRaceResult = 60,
     ScreenTopHorses = 70,
     ScreenTopJockeys = 71,
     ScreenRecordTimes = 72,
+    // The records menu's lists, shown on demand from the race menu.
+    ScreenHallJockeys = 80,
+    ScreenHallHorses = 81,
+    ScreenRecordTimesOnDemand = 82,
 };
 
-// Owned by the shell; drawing reads it and, in the race view, clears raceFrameFlag.
+// Owned by the shell; drawing only reads it.
 struct ScreenContext {
     int32_t screenState = ScreenTitle;
     int32_t menuCursor = 0;
-    bool raceFrameFlag = false;  // set by a race step: the next race view picture is a timer frame
     int32_t selectedHorse = 0;
+    int32_t replayFrame = 0;  // the replay's picture: the race after that many steps
 };
 
 }  // namespace brn

@@ -37,6 +37,17 @@ void DrawRightAligned(Canvas& canvas, int32_t rightX, int32_t y, std::string_vie
     canvas.Text(rightX - kCharWidth * static_cast<int32_t>(text.size()), y, text);
 }
 
+std::string RankLead(int32_t rank) {
+    static const std::string shortRank = Sjis("位  ");
+    static const std::string longRank = Sjis("位 ");
+    return Decimal(rank + 1) + (rank >= 9 ? longRank : shortRank);
+}
+
+std::string PrizeText(int32_t prize) {
+    static const std::string tenThousandYen = Sjis("0万円");
+    return Decimal(prize) + tenThousandYen;
+}
+
 void DrawFooter(Canvas& canvas) {
     static const std::string footer = Sjis("[Ｉ]キーを押すか、左クリックをしてください。");
     canvas.Text(0, kFooterY, footer);

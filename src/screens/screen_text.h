@@ -39,6 +39,14 @@ const std::string& SurfaceText(Surface surface);
 // The text ends at rightX: it starts 8 pixels per character further left.
 void DrawRightAligned(Canvas& canvas, int32_t rightX, int32_t y, std::string_view text);
 
+// "1位  " to "10位 ": the rank before a name in the top-ten lists; one space less after
+// the two-digit rank keeps the names in one column.
+std::string RankLead(int32_t rank);
+
+// Prize totals are kept in hundreds of thousands of yen: a 0 before 万円 makes them read
+// in tens of thousands.
+std::string PrizeText(int32_t prize);
+
 // "[Ｉ]キーを押すか、左クリックをしてください。" at (0, 330).
 void DrawFooter(Canvas& canvas);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "screens/canvas.h"
+#include "screens/race_view.h"
 #include "screens/screen_state.h"
 #include "world/game.h"
 
@@ -24,14 +25,19 @@ void DrawTopHorses(const World& world, Canvas& canvas);
 void DrawTopJockeys(const World& world, Canvas& canvas);
 void DrawRecordTimes(const World& world, Canvas& canvas);
 
+// hall_of_fame.cpp
+void DrawHallJockeys(const World& world, Canvas& canvas);
+void DrawHallHorses(const World& world, Canvas& canvas);
+
 // race_card.cpp
 void DrawRaceCard(const Game& game, int32_t menuCursor, Canvas& canvas);
-void DrawOddsTable(Game& game, Canvas& canvas);
+void DrawOddsTable(const Game& game, Canvas& canvas);
 void DrawPrizeTable(const Game& game, Canvas& canvas);
 void DrawRaceResult(const Game& game, Canvas& canvas);
 
-// race_view.cpp
-void DrawRaceView(Game& game, ScreenContext& screen, Canvas& canvas);
+// race_view.cpp: the running race; the view's memory is in race_view.h.
+void DrawRaceView(const Game& game, RaceView& view, Canvas& canvas);
+void DrawReplay(const RaceReplay& replay, int32_t frame, RaceView& view, Canvas& canvas);
 
 // horse_record.cpp
 void DrawHorseRecord(const World& world, int32_t horse, Canvas& canvas);

@@ -14,21 +14,6 @@ constexpr int32_t kTopTen = 10;
 
 int32_t RowY(int32_t row) { return 20 + 20 * row; }
 
-// "1位  name" to "10位 name": one space less after the two-digit rank keeps the names
-// in one column.
-std::string RankLead(int32_t rank) {
-    static const std::string shortRank = Sjis("位  ");
-    static const std::string longRank = Sjis("位 ");
-    return Decimal(rank + 1) + (rank == kTopTen - 1 ? longRank : shortRank);
-}
-
-// Prize totals are kept in hundreds of thousands of yen: a 0 before 万円 makes them read
-// in tens of thousands.
-std::string PrizeText(int32_t prize) {
-    static const std::string tenThousandYen = Sjis("0万円");
-    return Decimal(prize) + tenThousandYen;
-}
-
 }  // namespace
 
 void DrawTopHorses(const World& world, Canvas& canvas) {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "season/new_game.h"
+#include "shell/records.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
 #include "shell/window.h"
@@ -34,6 +35,7 @@ void Shell::MenuCommand(int32_t command) {
             platform_.OpenHelp();
             break;
         default:
+            if (IsRecordsCommand(command)) RecordsCommand(command);
             break;
     }
 }
@@ -42,6 +44,7 @@ void Shell::MenuCommand(int32_t command) {
 // the settings dialog is open and settle it into the new game.
 void Shell::NewGame() {
     platform_.StopRaceTimer();
+    game_.replay.Clear();
     StartNewGame(game_);
     RunSettingsDialog(game_.world, platform_);
     EnterNewGame();
@@ -49,6 +52,7 @@ void Shell::NewGame() {
 
 void Shell::Load() {
     platform_.StopRaceTimer();
+    game_.replay.Clear();
     FileReport report;
     if (LoadGame(game_.world, saveFolder_, &report) != 0) {
         platform_.ShowMessage(Sjis(LoadFailureMessage(report)), Sjis("確認メッセージ "), MessageButtons::Ok,

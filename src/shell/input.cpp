@@ -1,6 +1,10 @@
 // Keys, mouse moves and clicks: the cursor and buttons of the race menu and the race
 // card, the paging screens, and the player's riding keys in the race view.
 
+#include <array>
+#include <span>
+
+#include "raceday/odds.h"
 #include "raceday/riding_keys.h"
 #include "screens/button_column.h"
 #include "shell/horse_browser.h"
@@ -24,6 +28,13 @@ void Shell::KeyDown(GameKey key) {
             return;
         case ScreenRaceView:
             RaceKey(key);
+            return;
+        case ScreenRaceResult:
+            if (key == GameKey::R) {
+                OpenReplay();
+            } else if (key == GameKey::I) {
+                Confirm();
+            }
             return;
         case ScreenRaceMenu:
         case ScreenRaceCard: {
@@ -109,6 +120,9 @@ void Shell::PressRaceMenuButton(int32_t button) {
 void Shell::PressRaceCardButton(int32_t button) {
     switch (button) {
         case 0:
+            // The table shows odds of its own formula, worked out afresh each time it
+            // opens; the payout uses whichever odds were shown last.
+            TableOdds(game_);
             screen_.screenState = ScreenOddsTable;
             break;
         case 1:
@@ -165,6 +179,14 @@ void Shell::Confirm() {
             screen_.menuCursor = 3;
             screen_.screenState = ScreenRaceMenu;
             break;
+        case ScreenHallJockeys:
+        case ScreenHallHorses:
+        case ScreenRecordTimesOnDemand:
+            screen_.screenState = ScreenRaceMenu;
+            break;
+        case ScreenReplay:
+            CloseReplay();
+            break;
         default:
             return;
     }
@@ -188,6 +210,8 @@ void Shell::RaceKey(GameKey key) {
             break;
         case GameKey::O:
             PressRidingKey(game_, RidingKey::MoveOut);
+            break;
+        case GameKey::R:
             break;
     }
 }

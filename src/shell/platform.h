@@ -4,6 +4,7 @@
 // window implements it; the shell's tests answer it from a script.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -65,6 +66,9 @@ class Platform {
     // Starts a wave file of the game folder and returns at once.
     virtual void PlaySound(std::string_view fileName) = 0;
     virtual void OpenHelp() = 0;
+    // Writes the replay of the last race as an animated GIF to `file` and tells the
+    // player where it went, or that it could not be written.
+    virtual void ExportReplay(const Game& game, const std::filesystem::path& file) = 0;
     virtual void RequestRepaint(Repaint kind) = 0;
     // Ends the program once the running handler has returned.
     virtual void CloseWindow() = 0;

@@ -11,6 +11,7 @@
 namespace brn {
 
 void Shell::RunRaceDay() {
+    game_.replay.Clear();  // the replay is of the last race only
     const bool held = OpenRace(game_, raceDayUi_);
     platform_.RequestRepaint(Repaint::Erase);
     screen_.menuCursor = 2;
@@ -27,23 +28,31 @@ void Shell::RunRaceDay() {
 // With pass mode on, a race the player does not ride is finished at once.
 void Shell::StartRace() {
     screen_.screenState = ScreenRaceView;
+    raceView_ = OpenRaceView(game_.race);
     if (game_.world.passModeOn() && game_.race.playerRunner == -1) {
         FastForwardRace(game_);
         screen_.screenState = ScreenRaceResult;
         platform_.RequestRepaint(Repaint::Erase);
     } else {
+        game_.replay.Start(game_.race, game_.world);
         platform_.StartRaceTimer();
     }
     platform_.RequestRepaint(Repaint::Erase);
 }
 
 // One step of the race every 100 ms, the gates opening with the start sound.
+// A replay runs on the same timer and steps only itself.
 void Shell::TimerTick() {
+    if (screen_.screenState == ScreenReplay) {
+        StepReplay();
+        return;
+    }
     if (screen_.screenState != ScreenRaceView) return;
     RaceState& race = game_.race;
     if (race.raceTick == 0) platform_.PlaySound(kStartSoundFile);
     AdvanceRace(game_);
-    screen_.raceFrameFlag = true;
+    game_.replay.Record(race);
+    raceView_.frameFlag = true;
     platform_.RequestRepaint(Repaint::KeepBackground);
     if (RaceFinished(race)) {
         screen_.screenState = ScreenRaceResult;

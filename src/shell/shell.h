@@ -9,6 +9,7 @@
 #include <string>
 
 #include "raceday/race_day_ui.h"
+#include "screens/race_view.h"
 #include "screens/screen_state.h"
 #include "shell/platform.h"
 #include "world/game.h"
@@ -16,8 +17,8 @@
 namespace brn {
 
 // The keys the game listens to, by key code: the 8 of the main row and the letters K, I,
-// U and O, with or without Shift.
-enum class GameKey { Eight, K, I, U, O };
+// U and O, with or without Shift; R on the result screen replays the race.
+enum class GameKey { Eight, K, I, U, O, R };
 
 inline constexpr char kStartSoundFile[] = "BRGATE2.WAV";
 
@@ -50,9 +51,14 @@ class Shell {
     void LeftClick(int32_t x, int32_t y);
     void MenuCommand(int32_t command);
     void TimerTick();
+    // Whether a menu command can be given on the present screen (the records menu's
+    // items are not always usable).
+    bool CommandEnabled(int32_t command) const;
 
     ScreenContext& screen() { return screen_; }
     const ScreenContext& screen() const { return screen_; }
+    // The race view's memory: the window draws the race through it.
+    RaceView& raceView() { return raceView_; }
     // 1 once a race day has been started since the last New game or Load.
     int32_t dataChangedFlag() const { return dataChangedFlag_; }
 
@@ -71,6 +77,12 @@ class Shell {
     void ShowNextRaceOrYearEnd();
     void ConfirmTopJockeys();
 
+    // The records menu and the replay (records.cpp).
+    void RecordsCommand(int32_t command);
+    void OpenReplay();
+    void StepReplay();
+    void CloseReplay();
+
     // Menu commands.
     void NewGame();
     void Load();
@@ -83,7 +95,11 @@ class Shell {
     Platform& platform_;
     PlatformRaceDayUi raceDayUi_;
     ScreenContext screen_{};
+    RaceView raceView_{};
     int32_t dataChangedFlag_ = 0;
+    // Where the replay returns to when the player leaves it.
+    int32_t replayReturnState_ = ScreenRaceMenu;
+    int32_t replayReturnCursor_ = 0;
     std::filesystem::path dataFolder_ = ".";
     std::filesystem::path saveFolder_ = ".";
 };

@@ -25,6 +25,12 @@ enum Command : int32_t {
     CommandForceQuit = 40015,
     CommandVersion = 40016,
     CommandHelp = 40017,
+    // The records menu.
+    CommandHallJockeys = 40101,
+    CommandHallHorses = 40102,
+    CommandRecordTimes = 40103,
+    CommandReplay = 40104,
+    CommandSaveReplay = 40105,
 };
 
 inline constexpr int32_t kSeparator = 0;
@@ -52,8 +58,18 @@ inline constexpr std::array<MenuItem, 2> kHelpMenu = {{
     {"ヘ　ル　プ", CommandHelp},
 }};
 
-inline constexpr std::array<MenuPopup, 2> kMainMenu = {{
+inline constexpr std::array<MenuItem, 6> kRecordsMenu = {{
+    {"殿堂 騎手", CommandHallJockeys},
+    {"殿堂 馬", CommandHallHorses},
+    {"コースレコード", CommandRecordTimes},
+    {"", kSeparator},
+    {"リプレイ", CommandReplay},
+    {"リプレイを保存", CommandSaveReplay},
+}};
+
+inline constexpr std::array<MenuPopup, 3> kMainMenu = {{
     {"ファイル", kFileMenu},
+    {"記録", kRecordsMenu},
     {"ヘルプ", kHelpMenu},
 }};
 

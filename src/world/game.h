@@ -1,7 +1,8 @@
 #pragma once
-// One game: the world, the current race, the random generator and the clock the game
-// reads the time from. The program keeps one for its whole run; tests and the headless
-// tools make as many as they like and inject their own time source.
+// One game: the world, the current race and the replay of the last one watched, the
+// random generator and the clock the game reads the time from. The program keeps one for
+// its whole run; tests and the headless tools make as many as they like and inject their
+// own time source.
 
 #include <cstdint>
 #include <ctime>
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "world/game_random.h"
+#include "world/race_replay.h"
 #include "world/race_state.h"
 #include "world/world.h"
 
@@ -21,6 +23,7 @@ inline int64_t SystemSeconds() { return static_cast<int64_t>(std::time(nullptr))
 struct Game {
     World world{};
     RaceState race{};
+    RaceReplay replay{};  // memory only, never saved
     GameRandom random{};
     TimeSource timeSource = SystemSeconds;
 

@@ -25,7 +25,7 @@ struct RunnerState {
     int32_t lane = 0;            // 1 next to the inner rail
     int32_t weight = 0;          // kg carried
     int32_t blockedBy = 0;       // runner that held this one back in the current step, 999 none
-    int32_t gaitPhase = 0;       // 0 to 11, the sprite's animation phase
+    int32_t gaitPhase = 0;       // 0 to 11, the phase of the gallop the race view starts from
     int32_t reserve = 0;         // kick reserve, added to the stride in the final stretch
     int32_t surge = 0;           // temporary stride offset, moving one unit toward 0 each step
     int32_t finishPosition = 0;  // position at the end of the step in which it finished
@@ -52,11 +52,6 @@ struct RaceState {
     std::array<int32_t, kMaxRunners> whipBoost{};
     std::array<double, kMaxRunners> odds{};  // whole tenths
     bool newRecord = false;                  // the winner set a new course record
-
-    // The race view's drawing memory, reset by field building.
-    std::array<int32_t, kMaxRunners> drawnRow{};
-    std::array<int32_t, kMaxRunners> drawnLane{};
-    int32_t gateRowDrawn = 0;
 
     Surface surface() const { return static_cast<Surface>(raceSurface); }
     int32_t followedRunner() const { return playerRunner >= 0 ? playerRunner : 0; }

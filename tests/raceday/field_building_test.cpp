@@ -431,7 +431,6 @@ TEST_F(FieldBuildingTest, RunnersLineUpAtTheStart) {
     race().segmentCode = '7';
     race().finishedCount = 7;
     race().raceTick = 900;
-    race().gateRowDrawn = 33;
     for (int32_t k = 0; k < kMaxRunners; ++k) {
         race().runners[k].reserve = 5;
         race().runners[k].surge = -3;
@@ -439,8 +438,6 @@ TEST_F(FieldBuildingTest, RunnersLineUpAtTheStart) {
         race().whipBoost[k] = 2;
         race().finishTick[k] = 99;
         race().finishOrder[k] = 11;
-        race().drawnRow[k] = 8;
-        race().drawnLane[k] = 9;
     }
     ASSERT_EQ(Build(), 0);
     EXPECT_EQ(race().startPosition, 120000);
@@ -448,7 +445,6 @@ TEST_F(FieldBuildingTest, RunnersLineUpAtTheStart) {
     EXPECT_EQ(race().segmentCode, '7');  // kept until the first step looks again
     EXPECT_EQ(race().finishedCount, 0);
     EXPECT_EQ(race().raceTick, 0);
-    EXPECT_EQ(race().gateRowDrawn, 0);
     EXPECT_EQ(race().playerRunner, -1);
     for (int32_t k = 0; k < race().fieldSize; ++k) {
         SCOPED_TRACE(k);
@@ -465,8 +461,6 @@ TEST_F(FieldBuildingTest, RunnersLineUpAtTheStart) {
         EXPECT_EQ(race().whipBoost[k], 0);
         EXPECT_EQ(race().finishTick[k], 0);
         EXPECT_EQ(race().finishOrder[k], 0);
-        EXPECT_EQ(race().drawnRow[k], 0);
-        EXPECT_EQ(race().drawnLane[k], k + 1);
     }
     EXPECT_EQ(race().finishTick[7], 99);  // beyond the field nothing is touched
 }

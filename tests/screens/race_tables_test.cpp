@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "raceday/odds.h"
 #include "screens/screen_fixture.h"
 
 namespace brn::testing {
@@ -23,6 +24,12 @@ class RaceTableTest : public ScreenTest {
         race().raceSurface = 0;
         race().raceDistance = 1600;
         SetField(8);
+    }
+
+    // As the shell opens the odds table: the table's odds are worked out, then drawn.
+    void OpenOddsTable() {
+        TableOdds(*game);
+        Paint(ScreenOddsTable);
     }
 
     void SetField(int32_t size) {
@@ -76,7 +83,7 @@ TEST_F(RaceTableTest, OddsTableHeadingRowsAndFooter) {
     CopyText(world().jockeyNames[2], Sjis("武"));
     race().runners[1].weight = 54;
     world().jockeys[2].skill() = -19;  // keeps the score at 1 with the lighter weight
-    Paint(ScreenOddsTable);
+    OpenOddsTable();
     EXPECT_EQ(canvas.TextAt(0, 0), Sjis("番 　　　馬　　名　　　  重   騎手  オッズ"));
     EXPECT_EQ(canvas.calls[1], RecordingCanvas::Call(TextCall{0, 330, FooterText()}));
     EXPECT_EQ(canvas.TextsOnRow(50), (std::vector<TextCall>{
@@ -90,8 +97,8 @@ TEST_F(RaceTableTest, OddsTableHeadingRowsAndFooter) {
     EXPECT_EQ(canvas.Texts().size(), 2u + 5u * 6u);
 }
 
-// The odds are worked out by the table's own formula each time it is drawn and stay.
-TEST_F(RaceTableTest, OddsTableRecomputesTheOddsAndRightAlignsThem) {
+// The odds are worked out by the table's own formula as it opens, and stay.
+TEST_F(RaceTableTest, OddsTableShowsItsOwnOddsRightAligned) {
     struct Case {
         std::vector<int32_t> scores;
         int32_t runner;
@@ -109,7 +116,7 @@ TEST_F(RaceTableTest, OddsTableRecomputesTheOddsAndRightAlignsThem) {
     for (const Case& c : cases) {
         SetScores(c.scores);
         race().odds.fill(99.9);
-        Paint(ScreenOddsTable);
+        OpenOddsTable();
         const int32_t y = 25 + 25 * c.runner;
         SCOPED_TRACE(c.odds);
         EXPECT_DOUBLE_EQ(race().odds[c.runner], c.odds);
@@ -120,7 +127,7 @@ TEST_F(RaceTableTest, OddsTableRecomputesTheOddsAndRightAlignsThem) {
 
 TEST_F(RaceTableTest, OddsTableDrawnTwiceGivesTheSameOddsAndPayout) {
     SetScores({30, 12, 9, 25, 7, 14});
-    Paint(ScreenOddsTable);
+    OpenOddsTable();
     const auto firstOdds = race().odds;
     const auto firstCalls = canvas.calls;
     Paint(ScreenOddsTable);
@@ -156,11 +163,14 @@ TEST_F(RaceTableTest, EntriesTableShowsClassEarningsInTensOfThousands) {
     EXPECT_EQ(canvas.Texts().size(), 2u + 8u * 5u);
 }
 
-TEST_F(RaceTableTest, EntriesTableDoesNotTouchTheOdds) {
+TEST_F(RaceTableTest, DrawingTheTablesDoesNotTouchTheOdds) {
     race().odds.fill(4.5);
     Paint(ScreenPrizeTable);
     Paint(ScreenRaceCard);
+    Paint(ScreenOddsTable);
     for (int32_t k = 0; k < 8; ++k) EXPECT_EQ(race().odds[k], 4.5);
+    EXPECT_EQ(canvas.TextAt(294, 25), "4");
+    EXPECT_EQ(canvas.TextAt(302, 25), ".5");
 }
 
 class RaceResultTest : public RaceTableTest {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,21 +37,19 @@ class RaceViewTest : public ScreenTest {
         race().startPosition = kStart;
         race().playerRunner = -1;
         race().raceTick = 0;
-        race().gateRowDrawn = 0;
         race().segmentCode = '1';
         for (int32_t k = 0; k < size; ++k) {
             race().runners[k].position = kStart;
             race().runners[k].lane = k + 1;
             race().runners[k].gaitPhase = 0;
-            race().drawnRow[k] = 0;
-            race().drawnLane[k] = k + 1;
         }
+        raceView = OpenRaceView(race());
     }
 
     // A timer frame: the tick asked for it, so only what moves is drawn.
     void PaintTimerFrame() {
         if (race().raceTick == 0) race().raceTick = 1;
-        screen.raceFrameFlag = 1;
+        raceView.frameFlag = true;
         Paint(ScreenRaceView);
     }
 
@@ -99,7 +99,32 @@ TEST_F(RaceViewTest, FirstPictureDrawsTheWholeTrackAndFrameThenTheFieldBehindThe
     for (int32_t lane = 1; lane <= 8; ++lane) expected.push_back(Tile(kStall, kTrackTurf, (lane + 2) * 10, 180));
     EXPECT_EQ(rest, expected);
     EXPECT_TRUE(canvas.Texts().empty());
-    EXPECT_EQ(race().gateRowDrawn, 1);
+    EXPECT_EQ(raceView.gateRowDrawn, 1);
+}
+
+// The view opens on the field as field building left it, with the gait phases drawn
+// for it there; drawing moves the view on and leaves the race alone.
+TEST_F(RaceViewTest, TheViewOpensOnTheFieldAndDrawingLeavesTheRaceAlone) {
+    for (int32_t k = 0; k < kMaxRunners; ++k) race().runners[k].gaitPhase = (7 * k) % 12;
+    raceView.drawnRow.fill(5);
+    raceView.gateRowDrawn = 3;
+    raceView.frameFlag = true;
+    raceView = OpenRaceView(race());
+    for (int32_t k = 0; k < kMaxRunners; ++k) {
+        EXPECT_EQ(raceView.drawnRow[k], 0);
+        EXPECT_EQ(raceView.drawnLane[k], k + 1);
+        EXPECT_EQ(raceView.gaitPhase[k], (7 * k) % 12);
+    }
+    EXPECT_EQ(raceView.gateRowDrawn, 0);
+    EXPECT_FALSE(raceView.frameFlag);
+
+    race().raceTick = 1;
+    const auto before = std::make_unique<Game>(*game);
+    PaintTimerFrame();
+    PaintTimerFrame();
+    EXPECT_EQ(raceView.gaitPhase[1], (7 + 4) % 12);
+    for (int32_t k = 0; k < kMaxRunners; ++k) EXPECT_EQ(race().runners[k].gaitPhase, before->race.runners[k].gaitPhase);
+    EXPECT_EQ(std::memcmp(&race(), &before->race, sizeof(RaceState)), 0);
 }
 
 TEST_F(RaceViewTest, TimerFrameSkipsTheBackgroundAndClearsTheFlag) {
@@ -107,20 +132,20 @@ TEST_F(RaceViewTest, TimerFrameSkipsTheBackgroundAndClearsTheFlag) {
     EXPECT_TRUE(canvas.BlitsOf(Bitmap::RaceFrame).empty());
     // Post column, gate erase, eight runners, clock, plan, marker, gate.
     EXPECT_EQ(canvas.Blits().size(), 24u + 8u + 8u + 3u + 8u);
-    EXPECT_EQ(screen.raceFrameFlag, 0);
+    EXPECT_FALSE(raceView.frameFlag);
 }
 
 TEST_F(RaceViewTest, ARepaintTheTimerDidNotAskForIsDrawnWhole) {
     race().raceTick = 40;
-    screen.raceFrameFlag = 0;
+    raceView.frameFlag = false;
     Paint(ScreenRaceView);
     EXPECT_EQ(canvas.BlitsOf(Bitmap::RaceFrame).size(), 1u);
     // Even when the flag is set, the first picture of a race is whole.
     race().raceTick = 0;
-    screen.raceFrameFlag = 1;
+    raceView.frameFlag = true;
     Paint(ScreenRaceView);
     EXPECT_EQ(canvas.BlitsOf(Bitmap::RaceFrame).size(), 1u);
-    EXPECT_EQ(screen.raceFrameFlag, 0);
+    EXPECT_FALSE(raceView.frameFlag);
 }
 
 // A runner's row follows its distance from the followed runner, in whole metres
@@ -140,9 +165,9 @@ TEST_F(RaceViewTest, RunnersAheadAndBehindTakeTheirRows) {
         const int32_t followed = kStart + 5000;
         race().runners[0].position = followed;
         race().runners[1].position = followed - c.gap;
-        race().drawnRow[0] = 0;
-        race().drawnRow[1] = 0;
-        race().drawnLane[1] = 2;
+        raceView.drawnRow[0] = 0;
+        raceView.drawnRow[1] = 0;
+        raceView.drawnLane[1] = 2;
         PaintTimerFrame();
         SCOPED_TRACE(c.gap);
         const std::vector<BlitCall> sprites = Sprites();
@@ -151,9 +176,9 @@ TEST_F(RaceViewTest, RunnersAheadAndBehindTakeTheirRows) {
         if (c.drawn) {
             EXPECT_EQ(sprites[1].dstX, 40);
             EXPECT_EQ(sprites[1].dstY, c.y);
-            EXPECT_EQ(race().drawnRow[1], c.y / 15 - 12);
+            EXPECT_EQ(raceView.drawnRow[1], c.y / 15 - 12);
         } else {
-            EXPECT_EQ(race().drawnRow[1], 0);  // off the strip: the last place is kept
+            EXPECT_EQ(raceView.drawnRow[1], 0);  // off the strip: the last place is kept
         }
     }
 }
@@ -162,7 +187,7 @@ TEST_F(RaceViewTest, TheFollowedRunnerIsThePlayersWhenThePlayerRides) {
     SetField(3);
     race().playerRunner = 2;
     race().runners[2].position = kStart + 300;  // three metres clear of the others
-    race().runners[2].gaitPhase = 5;            // 7 after this frame: gait frame 1
+    raceView.gaitPhase[2] = 5;                  // 7 after this frame: gait frame 1
     PaintTimerFrame();
     const std::vector<BlitCall> sprites = Sprites();
     ASSERT_EQ(sprites.size(), 3u);
@@ -180,19 +205,19 @@ TEST_F(RaceViewTest, EachFrameAdvancesTheGaitByTwoOfTwelvePhases) {
     const Case cases[] = {{10, 0, 0}, {7, 9, 2}, {0, 2, 0}, {1, 3, 0}, {2, 4, 1}, {5, 7, 1}, {6, 8, 2}, {11, 1, 0}};
     for (const Case& c : cases) {
         SetField(1);
-        race().runners[0].gaitPhase = c.before;
+        raceView.gaitPhase[0] = c.before;
         PaintTimerFrame();
         SCOPED_TRACE(c.before);
-        EXPECT_EQ(race().runners[0].gaitPhase, c.after);
+        EXPECT_EQ(raceView.gaitPhase[0], c.after);
         ASSERT_EQ(Sprites().size(), 1u);
         EXPECT_EQ(Sprites()[0].srcX, 10 * c.column);
     }
     // A runner off the strip still moves its legs.
     SetField(2);
     race().runners[1].position = kStart - 5000;
-    race().runners[1].gaitPhase = 4;
+    raceView.gaitPhase[1] = 4;
     PaintTimerFrame();
-    EXPECT_EQ(race().runners[1].gaitPhase, 6);
+    EXPECT_EQ(raceView.gaitPhase[1], 6);
 }
 
 TEST_F(RaceViewTest, DirtRacesTakeTheirTilesFromTheDirtRows) {
@@ -210,8 +235,8 @@ TEST_F(RaceViewTest, DirtRacesTakeTheirTilesFromTheDirtRows) {
 
 TEST_F(RaceViewTest, RunnersThatMovedAreErasedWhereTheyWereDrawn) {
     SetField(3);
-    race().drawnRow = {0, -2, 5};
-    race().drawnLane = {1, 4, 3};
+    raceView.drawnRow = {0, -2, 5};
+    raceView.drawnLane = {1, 4, 3};
     race().runners[1].lane = 2;  // row 0 now, lane 2: moved
     race().runners[2].lane = 3;
     race().runners[2].position = kStart - 500;  // still five metres behind, same lane: not moved
@@ -220,8 +245,8 @@ TEST_F(RaceViewTest, RunnersThatMovedAreErasedWhereTheyWereDrawn) {
     // After the post column and the gate erase comes one erase, at the old cell.
     EXPECT_EQ(blits[24 + 3], Tile(kPlain, kTrackTurf, 60, 150));
     EXPECT_EQ(blits[24 + 3 + 1], Tile(0, kTurf, 30, 180));  // then the runners
-    EXPECT_EQ(race().drawnRow[1], 0);
-    EXPECT_EQ(race().drawnLane[1], 2);
+    EXPECT_EQ(raceView.drawnRow[1], 0);
+    EXPECT_EQ(raceView.drawnLane[1], 2);
 }
 
 TEST_F(RaceViewTest, ARunnerOffTheStripLeavesNoSpriteBehind) {
@@ -229,7 +254,7 @@ TEST_F(RaceViewTest, ARunnerOffTheStripLeavesNoSpriteBehind) {
     race().runners[0].position = kStart + 5000;
     race().runners[1].position = kStart + 5000 - 1150;  // 11.5 m behind: row 23
     PaintTimerFrame();
-    EXPECT_EQ(race().drawnRow[1], 11);
+    EXPECT_EQ(raceView.drawnRow[1], 11);
     // It drops back out of sight: its last cell is painted over, frame after frame,
     // until it comes back.
     for (int frame = 0; frame < 2; ++frame) {
@@ -237,10 +262,10 @@ TEST_F(RaceViewTest, ARunnerOffTheStripLeavesNoSpriteBehind) {
         PaintTimerFrame();
         EXPECT_TRUE(Drew(Tile(kPlain, kTrackTurf, 40, 345)));
         EXPECT_EQ(Sprites().size(), 1u);
-        EXPECT_EQ(race().drawnRow[1], 11);
+        EXPECT_EQ(raceView.drawnRow[1], 11);
     }
     // A runner remembered off the strip has no cell to erase.
-    race().drawnRow[1] = 12;
+    raceView.drawnRow[1] = 12;
     PaintTimerFrame();
     EXPECT_EQ(canvas.Blits().size(), 24u + 2u + 1u + 3u);
 }
@@ -250,7 +275,7 @@ TEST_F(RaceViewTest, WideLanesFallOnTheRailAndTheFrame) {
     race().runners[0].lane = 13;
     race().runners[1].lane = 14;
     race().runners[2].lane = 16;
-    race().drawnLane = {13, 14, 16};
+    raceView.drawnLane = {13, 14, 16};
     PaintTimerFrame();
     const std::vector<BlitCall> sprites = Sprites();
     ASSERT_EQ(sprites.size(), 3u);
@@ -273,7 +298,7 @@ TEST_F(RaceViewTest, TheGateFallsInBehindOnceTheFollowedRunnerIsAway) {
         for (int32_t k = 0; k < 4; ++k) race().runners[k].position = kStart + c.moved;
         PaintTimerFrame();
         SCOPED_TRACE(c.moved);
-        EXPECT_EQ(race().gateRowDrawn, c.gateRow);
+        EXPECT_EQ(raceView.gateRowDrawn, c.gateRow);
         std::vector<BlitCall> stalls;
         for (const BlitCall& blit : canvas.BlitsOf(Bitmap::RaceTiles)) {
             if (blit.srcX == 10 * kStall) stalls.push_back(blit);
@@ -291,14 +316,14 @@ TEST_F(RaceViewTest, TheGateFallsInBehindOnceTheFollowedRunnerIsAway) {
 
 TEST_F(RaceViewTest, TheGateDrawnLastIsPaintedOver) {
     SetField(3);
-    race().gateRowDrawn = -4;
+    raceView.gateRowDrawn = -4;
     PaintTimerFrame();
     const std::vector<BlitCall> blits = canvas.Blits();
     EXPECT_EQ(blits[24], Tile(kPlain, kTrackTurf, 30, 255));
     EXPECT_EQ(blits[25], Tile(kPlain, kTrackTurf, 40, 255));
     EXPECT_EQ(blits[26], Tile(kPlain, kTrackTurf, 50, 255));
     // Off the strip, the erase lands above the window.
-    race().gateRowDrawn = 99;
+    raceView.gateRowDrawn = 99;
     PaintTimerFrame();
     EXPECT_EQ(canvas.Blits()[24], Tile(kPlain, kTrackTurf, 30, (13 - 99) * 15));
 }
@@ -379,10 +404,10 @@ TEST_F(RaceViewTest, MarkerShowsTheStretchOfTheCourse) {
 
 TEST_F(RaceViewTest, PassModeWithoutTheRiderShowsOnlyTheCalculatingText) {
     world().passMode = 1;
-    race().runners[0].gaitPhase = 3;
+    raceView.gaitPhase[0] = 3;
     Paint(ScreenRaceView);
     EXPECT_EQ(canvas.calls, (std::vector<RecordingCanvas::Call>{TextCall{0, 100, Sjis("ただいま計算中！！")}}));
-    EXPECT_EQ(race().runners[0].gaitPhase, 3);
+    EXPECT_EQ(raceView.gaitPhase[0], 3);
     // When the player rides, pass mode animates the race as usual.
     race().playerRunner = 0;
     Paint(ScreenRaceView);

@@ -1,6 +1,6 @@
 #pragma once
 // A small game to draw: the fixture world of tests/fixtures with its clock in June, a
-// canvas that records every call, and the shell's screen values.
+// canvas that records every call, the shell's screen values and the race view's memory.
 
 #include <gtest/gtest.h>
 
@@ -34,11 +34,12 @@ class ScreenTest : public ::testing::Test {
     void Paint(int32_t state) {
         canvas.Clear();
         screen.screenState = state;
-        PaintScreen(*game, screen, canvas);
+        PaintScreen(*game, screen, raceView, canvas);
     }
 
     std::unique_ptr<Game> game;
     ScreenContext screen;
+    RaceView raceView;
     RecordingCanvas canvas;
 };
 

@@ -75,10 +75,7 @@ inline std::unique_ptr<Game> MakeGoldenGame() {
         race.runners[k].gaitPhase = (5 * k) % 12;
         race.raceRating[k] = 1500 + 13 * ((k * 5) % 8);
         race.odds[k] = 1.5 + 1.3 * k;
-        race.drawnRow[k] = 0;
-        race.drawnLane[k] = k + 1;
     }
-    race.gateRowDrawn = 0;
     race.finishOrder = {5, 2, 0, 7, 1, 3, 6, 4};
     race.finishTick = {1203, 1205, 1211, 1212, 1220, 1224, 1231, 1260};
     race.newRecord = true;

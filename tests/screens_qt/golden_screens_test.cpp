@@ -13,6 +13,7 @@
 
 #include "fixtures/golden_files.h"
 #include "platform/qt/qt_canvas.h"
+#include "raceday/odds.h"
 #include "screens/paint.h"
 #include "screens_qt/golden_game.h"
 
@@ -32,7 +33,7 @@ class GoldenScreenTest : public ::testing::Test {
         screen.screenState = state;
         QPainter painter(&window);
         QtCanvas canvas(painter, fixtures::GameBitmapFolder());
-        PaintScreen(*game, screen, canvas);
+        PaintScreen(*game, screen, raceView, canvas);
     }
 
     // Compares the window with golden/<name>.png, or writes it there when asked to.
@@ -63,6 +64,7 @@ class GoldenScreenTest : public ::testing::Test {
 
     std::unique_ptr<Game> game;
     ScreenContext screen;
+    RaceView raceView = OpenRaceView(game->race);
     QImage window;
 };
 
@@ -89,6 +91,7 @@ TEST_F(GoldenScreenTest, RaceCard) {
 }
 
 TEST_F(GoldenScreenTest, OddsTable) {
+    TableOdds(*game);  // as the shell does when the table opens
     Paint(ScreenOddsTable);
     ExpectLooksLike("odds_table");
 }
@@ -113,7 +116,7 @@ TEST_F(GoldenScreenTest, RaceViewFirstFrame) {
 TEST_F(GoldenScreenTest, RaceViewLaterFrame) {
     Paint(ScreenRaceView);
     fixtures::RunGoldenRace(*game, 40, [&] {
-        screen.raceFrameFlag = 1;
+        raceView.frameFlag = true;
         Paint(ScreenRaceView);
     });
     ExpectLooksLike("race_view_later");

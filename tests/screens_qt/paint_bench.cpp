@@ -18,12 +18,13 @@ namespace {
 struct Scene {
     std::unique_ptr<Game> game = fixtures::MakeGoldenGame();
     ScreenContext screen;
+    RaceView raceView = OpenRaceView(game->race);
     QImage window{374, 356, QImage::Format_RGB32};
 
     void Paint() {
         QPainter painter(&window);
         QtCanvas canvas(painter, fixtures::GameBitmapFolder());
-        PaintScreen(*game, screen, canvas);
+        PaintScreen(*game, screen, raceView, canvas);
     }
 };
 
@@ -31,7 +32,7 @@ void BM_RaceFrameWhole(benchmark::State& state) {
     Scene scene;
     scene.screen.screenState = ScreenRaceView;
     for (auto _ : state) {
-        scene.screen.raceFrameFlag = 0;
+        scene.raceView.frameFlag = false;
         scene.Paint();
     }
 }
@@ -43,7 +44,7 @@ void BM_RaceFrameTimer(benchmark::State& state) {
     scene.Paint();
     for (auto _ : state) {
         fixtures::RunGoldenRace(*scene.game, 1, [&] {
-            scene.screen.raceFrameFlag = 1;
+            scene.raceView.frameFlag = true;
             scene.Paint();
         });
         if (scene.game->race.runners[0].position > kFinishLine) {

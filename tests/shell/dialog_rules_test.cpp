@@ -209,7 +209,7 @@ class BrowserPickTest : public HorseBrowserTest, public ::testing::WithParamInte
 // selected, the band's first slot.
 TEST_P(BrowserPickTest, OkChoosesTheRecordToShow) {
     const BrowserPick c = GetParam();
-    ScreenContext screen{ScreenRaceMenu, 2, false, 77};
+    ScreenContext screen{.screenState = ScreenRaceMenu, .menuCursor = 2, .selectedHorse = 77};
     ConfirmHorseBrowser(screen, {c.band, c.line});
     EXPECT_EQ(screen.selectedHorse, c.horse);
     EXPECT_EQ(screen.screenState, ScreenHorseRecord);

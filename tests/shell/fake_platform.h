@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -44,6 +45,7 @@ class FakePlatform : public Platform {
     std::vector<std::string> log;  // "message", "settings", "browser", "mount", "timer start", ...
     std::vector<Repaint> repaints;
     std::vector<std::string> sounds;
+    std::vector<std::filesystem::path> exported;
     bool timerRunning = false;
     int32_t closeCount = 0;
 
@@ -90,6 +92,10 @@ class FakePlatform : public Platform {
         sounds.emplace_back(fileName);
     }
     void OpenHelp() override { log.push_back("help"); }
+    void ExportReplay(const Game&, const std::filesystem::path& file) override {
+        log.push_back("export");
+        exported.push_back(file);
+    }
     void RequestRepaint(Repaint kind) override { repaints.push_back(kind); }
     void CloseWindow() override {
         log.push_back("close");

@@ -108,9 +108,15 @@ TEST_F(ShellTest, SettingsButtonOpensTheDialogAndStaysOnTheMenu) {
 }
 
 TEST_F(ShellTest, RaceCardButtonsOpenTheTables) {
+    // The odds table works its own odds out as it opens.
+    game->race.fieldSize = 2;
+    game->race.raceRating = {1600, 1500};
+    game->race.odds.fill(99.9);
     ShowScreen(ScreenRaceCard, 0);
     shell->KeyDown(GameKey::I);
     EXPECT_EQ(screen().screenState, ScreenOddsTable);
+    EXPECT_NE(game->race.odds[0], 99.9);
+    EXPECT_LT(game->race.odds[0], game->race.odds[1]);
     ShowScreen(ScreenRaceCard, 0);
     shell->LeftClick(275, 190);
     EXPECT_EQ(screen().screenState, ScreenPrizeTable);

@@ -152,12 +152,18 @@ TEST_F(ShellTest, TimerRunsTheRaceToTheResult) {
     shell->KeyDown(GameKey::I);
     shell->LeftClick(200, 260);
     ASSERT_EQ(screen().screenState, ScreenRaceView);
+    // The race view opens on the field with the gait phases field building drew.
+    EXPECT_FALSE(shell->raceView().frameFlag);
+    for (int32_t k = 0; k < game->race.fieldSize; ++k) {
+        EXPECT_EQ(shell->raceView().gaitPhase[k], game->race.runners[k].gaitPhase);
+        EXPECT_EQ(shell->raceView().drawnLane[k], k + 1);
+    }
     platform.Forget();
 
     shell->TimerTick();
     EXPECT_EQ(platform.sounds, std::vector<std::string>{"BRGATE2.WAV"});
     EXPECT_EQ(game->race.raceTick, 1);
-    EXPECT_TRUE(screen().raceFrameFlag);
+    EXPECT_TRUE(shell->raceView().frameFlag);
     EXPECT_EQ(platform.repaints, std::vector<Repaint>{Repaint::KeepBackground});
 
     int32_t ticks = 1 + RunRace();

@@ -69,13 +69,21 @@ TEST_F(WindowTest, MenuBarHoldsTheGamesCommandsInOrder) {
     };
     const std::vector<std::pair<const char*, std::vector<Item>>> expected = {
         {"ファイル", {{"新規ゲーム", 40005}, {"ロード", 40006}, {"", 0}, {"強制終了", 40015}, {"保存終了", 40008}}},
+        {"記録",
+         {{"殿堂 騎手", 40101},
+          {"殿堂 馬", 40102},
+          {"コースレコード", 40103},
+          {"", 0},
+          {"リプレイ", 40104},
+          {"リプレイを保存", 40105}}},
         {"ヘルプ", {{"バージョン情報", 40016}, {"ヘ　ル　プ", 40017}}},
     };
-    // The game's own menus, around the window's 表示 menu (see view_menu_test.cpp).
+    // The game's own menus, around the window's 表示 menu (see view_menu_test.cpp):
+    // ファイル, 表示, 記録, ヘルプ.
     QList<QAction*> popups = window->menuBar()->actions();
-    ASSERT_EQ(popups.size(), 3);
+    ASSERT_EQ(popups.size(), static_cast<qsizetype>(expected.size()) + 1);
     EXPECT_EQ(popups.takeAt(1)->text(), QString::fromUtf8("表示"));
-    for (int p = 0; p < 2; ++p) {
+    for (int p = 0; p < popups.size(); ++p) {
         EXPECT_EQ(popups[p]->text(), QString::fromUtf8(expected[p].first));
         const QList<QAction*> items = popups[p]->menu()->actions();
         ASSERT_EQ(items.size(), static_cast<qsizetype>(expected[p].second.size()));

@@ -69,7 +69,7 @@ TEST(Help, IndexCoversEveryTopic) {
                              QStringLiteral("乗りかた"),     QStringLiteral("クラス"), QStringLiteral("負担重量"),
                              QStringLiteral("オッズ"),       QStringLiteral("払戻"),   QStringLiteral("パスモード"),
                              QStringLiteral("ゲームレベル"), QStringLiteral("保存"),   QStringLiteral("全画面表示"),
-                             QStringLiteral("レース速度")};
+                             QStringLiteral("レース速度"),   QStringLiteral("殿堂"),   QStringLiteral("リプレイ")};
     for (const QString& topic : topics) EXPECT_TRUE(index.contains(topic)) << qPrintable(topic);
 }
 
@@ -94,6 +94,10 @@ TEST(Help, PagesQuoteTheGamesKeysAndMessages) {
         {"view.html", "<code>--speed 1|2|4</code>"},
         {"view.html", "<code>--fullscreen</code>"},
         {"view.html", "<span class=\"key\">F11</span>"},
+        {"records.html", "殿堂 騎手"},
+        {"records.html", "殿堂 馬"},
+        {"records.html", "コースレコード"},
+        {"records.html", "リプレイを保存"},
     };
     for (const Quote& q : quotes)
         EXPECT_TRUE(ReadPage(q.page).contains(QString::fromUtf8(q.text))) << q.page << ": " << q.text;

@@ -35,6 +35,8 @@ std::optional<GameKey> KeyByCode(int qtKey) {
             return GameKey::U;
         case Qt::Key_O:
             return GameKey::O;
+        case Qt::Key_R:
+            return GameKey::R;
         default:
             return std::nullopt;
     }

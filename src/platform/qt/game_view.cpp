@@ -105,7 +105,7 @@ void GameView::paintEvent(QPaintEvent*) {
         erasePending_ = false;
         QPainter onPicture(&picture_);
         QtCanvas canvas(onPicture);
-        PaintScreen(game_, shell_.screen(), canvas);
+        PaintScreen(game_, shell_.screen(), shell_.raceView(), canvas);
     }
     const QRect place = PicturePlace();
     if (enlarged_.width() != place.width()) enlarged_ = Enlarged(picture_, shownZoom());

@@ -4,8 +4,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QTimerEvent>
@@ -24,7 +28,12 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/settings_dialog.h"
 #include "platform/qt/sound.h"
+#include "shell/records.h"
 #include "shell/window.h"
+
+#ifdef BRN_HAVE_REPLAY_GIF
+#include "replay_gif/replay_gif.h"
+#endif
 
 namespace brn {
 
@@ -59,6 +68,7 @@ void MainWindow::BuildMenu() {
             const int32_t command = item.command;
             connect(action, &QAction::triggered, this, [this, command] { shell_.MenuCommand(command); });
         }
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::UpdateMenuItems);
     }
     // 表示 stands after ファイル.
     const QList<QAction*> popups = menuBar()->actions();
@@ -216,6 +226,61 @@ void MainWindow::ShowAsChosen(const CommandLine& options) {
     }
     // On a screen of another display scale the same zoom needs another logical size.
     if (QWindow* shown = windowHandle()) connect(shown, &QWindow::screenChanged, this, [this] { SetZoom(zoom_); });
+}
+
+// While a dialog or a message box is open nothing of the menu can be given.
+void MainWindow::UpdateMenuItems() {
+    const bool modal = QApplication::activeModalWidget() != nullptr;
+    for (QAction* popup : menuBar()->actions()) {
+        if (!popup->menu()) continue;
+        for (QAction* item : popup->menu()->actions()) {
+            // Only the game's own commands; the items of 表示 look after themselves.
+            if (item->isSeparator() || !item->data().isValid()) continue;
+            const int32_t command = item->data().toInt();
+            item->setEnabled(!(modal && IsRecordsCommand(command)) && shell_.CommandEnabled(command));
+        }
+    }
+}
+
+int MainWindow::ReplayZoom() const { return view_->shownZoom() >= 2 ? 2 : 1; }
+
+#ifdef BRN_HAVE_REPLAY_GIF
+namespace {
+
+// The game's pictures as plain pixels, for drawing the replay into memory.
+GameBitmaps LoadGameBitmaps() {
+    GameBitmaps bitmaps;
+    for (std::size_t n = 0; n < bitmaps.size(); ++n) {
+        const QImage image = QImage(QStringLiteral(":/bitmaps/BITMAP%1.png").arg(static_cast<int>(n)))
+                                 .convertToFormat(QImage::Format_RGB32);
+        PixelImage& pixels = bitmaps[n];
+        pixels = PixelImage(image.width(), image.height());
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) pixels.At(x, y) = image.pixel(x, y) & 0xFFFFFFu;
+        }
+    }
+    return bitmaps;
+}
+
+}  // namespace
+#endif
+
+// The path is shown as the system spells it, whatever characters it holds. A build
+// without giflib cannot write the file and says so.
+void MainWindow::ExportReplay(const Game& game, const std::filesystem::path& file) {
+#ifdef BRN_HAVE_REPLAY_GIF
+    const bool written = WriteReplayGif(game, LoadGameBitmaps(), file, ReplayZoom());
+#else
+    const bool written = false;
+    (void)game;
+#endif
+    const QString path = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+    const QString text = QString::fromUtf8(written ? "リプレイを保存しました。" : "リプレイを保存できませんでした。") +
+                         QLatin1Char('\n') + path;
+    QMessageBox box(written ? QMessageBox::Information : QMessageBox::Warning, QString::fromUtf8("確認メッセージ"),
+                    text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 bool MainWindow::Start() {

@@ -75,6 +75,9 @@ class MainWindow : public QMainWindow, public Platform {
     void StopRaceTimer() override;
     void PlaySound(std::string_view fileName) override;
     void OpenHelp() override;
+    void ExportReplay(const Game& game, const std::filesystem::path& file) override;
+    // Enables the menu items the present screen allows; every menu does so as it opens.
+    void UpdateMenuItems();
     void RequestRepaint(Repaint kind) override;
     void CloseWindow() override;
 
@@ -88,6 +91,8 @@ class MainWindow : public QMainWindow, public Platform {
     // Checks the items that show the current choices and disables the zooms that do not fit.
     void UpdateViewMenu();
     void Remember();
+    // The zoom of the saved replay: 2 while the window shows the game enlarged, else 1.
+    int ReplayZoom() const;
 
     GameFolders folders_;
     Shell shell_;

@@ -1,0 +1,39 @@
+#pragma once
+// The replay of the last race as an animated GIF, written with giflib: the starting
+// picture, then one frame per step of the race shown for a tenth of a second, each frame
+// holding only the rectangle that changed since the one before. The pictures are the
+// replay screen's own, drawn through the same screens as the window, at zoom 1 or 2.
+
+#include <cstdint>
+#include <filesystem>
+
+#include "replay_gif/pixel_canvas.h"
+#include "screens/race_view.h"
+#include "screens/screen_state.h"
+#include "world/game.h"
+
+namespace brn {
+
+inline constexpr int32_t kReplayFrameDelay = 10;  // hundredths of a second: one race step
+
+// The replay screen's pictures in order, each drawn over the one before, as the window
+// shows them while the replay plays.
+class ReplayPictures {
+  public:
+    ReplayPictures(const Game& game, const GameBitmaps& bitmaps);
+    // The picture of frame `frame`; frames are asked for in order from 0.
+    const PixelImage& Draw(int32_t frame);
+
+  private:
+    const Game& game_;
+    const GameBitmaps& bitmaps_;
+    ScreenContext screen_;
+    RaceView view_;
+    PixelImage picture_;
+};
+
+// Writes the file; false when there is no replay or the file cannot be written, and
+// then no file is left behind.
+bool WriteReplayGif(const Game& game, const GameBitmaps& bitmaps, const std::filesystem::path& file, int32_t zoom);
+
+}  // namespace brn

@@ -1,0 +1,71 @@
+// The hall of fame: the ten best single-year prizes of any jockey and the ten best
+// careers of the horses that have left the table, kept from year to year with the saved
+// game. Drawn like the year-end lists; a row the hall has not filled yet shows a dash.
+
+#include <string>
+
+#include "screens/screen_text.h"
+#include "screens/screens.h"
+#include "world/sjis.h"
+
+namespace brn {
+namespace {
+
+const std::string& EmptyRowMark() {
+    static const std::string dash = Sjis("―");
+    return dash;
+}
+
+int32_t JockeyRowY(int32_t row) { return 20 + 20 * row; }
+// The horses' list has a line of column names first.
+int32_t HorseRowY(int32_t row) { return 40 + 20 * row; }
+
+constexpr int32_t kYearX = 240;
+constexpr int32_t kWinsRight = 296;
+constexpr int32_t kPrizeRight = 366;
+
+}  // namespace
+
+void DrawHallJockeys(const World& world, Canvas& canvas) {
+    static const std::string heading = Sjis("************ 殿堂　騎手 ************");
+    static const std::string year = Sjis("年");
+    canvas.Text(0, 0, heading);
+    DrawFooter(canvas);
+    for (int32_t rank = 0; rank < kHallRows; ++rank) {
+        const int32_t y = JockeyRowY(rank);
+        if (IsEmptyText(world.hallJockeyNames[rank])) {
+            canvas.Text(20, y, RankLead(rank) + EmptyRowMark());
+            continue;
+        }
+        const HallJockeyRow& row = world.hallJockeys[rank];
+        canvas.Text(20, y, RankLead(rank) + std::string(Text(world.hallJockeyNames[rank])));
+        canvas.Text(150, y, Decimal(row.year()) + year);
+        canvas.Text(250, y, PrizeText(row.prize()));
+    }
+}
+
+void DrawHallHorses(const World& world, Canvas& canvas) {
+    static const std::string heading = Sjis("************* 殿堂　馬 *************");
+    static const std::string foaled = Sjis("生年");
+    static const std::string wins = Sjis("勝");
+    static const std::string prize = Sjis("賞金万円");
+    canvas.Text(0, 0, heading);
+    canvas.Text(kYearX, 20, foaled);
+    DrawRightAligned(canvas, kWinsRight, 20, wins);
+    DrawRightAligned(canvas, kPrizeRight, 20, prize);
+    DrawFooter(canvas);
+    for (int32_t rank = 0; rank < kHallRows; ++rank) {
+        const int32_t y = HorseRowY(rank);
+        if (IsEmptyText(world.hallHorseNames[rank])) {
+            canvas.Text(20, y, RankLead(rank) + EmptyRowMark());
+            continue;
+        }
+        const HallHorseRow& row = world.hallHorses[rank];
+        canvas.Text(20, y, RankLead(rank) + std::string(Text(world.hallHorseNames[rank])));
+        canvas.Text(kYearX, y, Decimal(row.foalingYear()));
+        DrawRightAligned(canvas, kWinsRight, y, Decimal(row.wins()));
+        DrawRightAligned(canvas, kPrizeRight, y, Decimal(TimesTen(row.totalPrize())));
+    }
+}
+
+}  // namespace brn

@@ -1,0 +1,144 @@
+// The records menu: the hall of fame, the course records on demand, and the replay of
+// the last race with its export to an animated GIF. None of it changes the world.
+
+#include "shell/records.h"
+
+#include <cstdio>
+
+#include "shell/shell.h"
+#include "shell/window.h"
+#include "world/sjis.h"
+
+namespace brn {
+namespace {
+
+// The race menu and the lists reached from it: there the records may be looked at.
+bool OnTheRaceMenuOrItsLists(int32_t screenState) {
+    switch (screenState) {
+        case ScreenRaceMenu:
+        case ScreenJockeyList1:
+        case ScreenJockeyList2:
+        case ScreenJockeyList3:
+        case ScreenHorseRecord:
+        case ScreenLastWeek1:
+        case ScreenLastWeek2:
+        case ScreenLastWeek3:
+        case ScreenLastWeek4:
+        case ScreenLastWeek5:
+        case ScreenHallJockeys:
+        case ScreenHallHorses:
+        case ScreenRecordTimesOnDemand:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Race names come from editable data files: only the letters, digits and hyphens of
+// them reach a file name. The second byte of a two-byte character may look like a
+// letter; it goes with its lead byte.
+std::string SafeAscii(std::string_view cp932) {
+    std::string safe;
+    for (std::size_t i = 0; i < cp932.size(); ++i) {
+        const char c = cp932[i];
+        if (IsSjisLeadByte(static_cast<unsigned char>(c))) {
+            ++i;
+            continue;
+        }
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool digit = c >= '0' && c <= '9';
+        if (letter || digit || c == '-') safe.push_back(c);
+    }
+    return safe;
+}
+
+}  // namespace
+
+bool IsRecordsCommand(int32_t command) {
+    switch (command) {
+        case CommandHallJockeys:
+        case CommandHallHorses:
+        case CommandRecordTimes:
+        case CommandReplay:
+        case CommandSaveReplay:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string ReplayFileName(const RaceReplay& replay) {
+    const GameClock& clock = replay.clock();
+    char date[64];
+    std::snprintf(date, sizeof date, "replay-%04d-%02d-w%d-r%02d", static_cast<int>(clock.year),
+                  static_cast<int>(clock.month), static_cast<int>(clock.week), static_cast<int>(clock.raceNumber));
+    std::string name = date;
+    const std::string race = SafeAscii(replay.raceName());
+    if (!race.empty()) name += "-" + race;
+    return name + ".gif";
+}
+
+bool Shell::CommandEnabled(int32_t command) const {
+    if (!IsRecordsCommand(command)) return true;
+    if (!OnTheRaceMenuOrItsLists(screen_.screenState)) return false;
+    if (command == CommandReplay || command == CommandSaveReplay) return game_.replay.available();
+    return true;
+}
+
+void Shell::RecordsCommand(int32_t command) {
+    if (!CommandEnabled(command)) return;
+    switch (command) {
+        case CommandHallJockeys:
+            screen_.screenState = ScreenHallJockeys;
+            break;
+        case CommandHallHorses:
+            screen_.screenState = ScreenHallHorses;
+            break;
+        case CommandRecordTimes:
+            screen_.screenState = ScreenRecordTimesOnDemand;
+            break;
+        case CommandReplay:
+            OpenReplay();
+            return;
+        case CommandSaveReplay:
+            platform_.ExportReplay(game_, saveFolder_ / ReplayFileName(game_.replay));
+            return;
+        default:
+            return;
+    }
+    platform_.RequestRepaint(Repaint::Erase);
+}
+
+// The replay plays on the race timer in a screen of its own, from the starting picture,
+// and leaves the world as it is.
+void Shell::OpenReplay() {
+    if (!game_.replay.available()) return;
+    replayReturnState_ = screen_.screenState;
+    replayReturnCursor_ = screen_.menuCursor;
+    screen_.screenState = ScreenReplay;
+    screen_.replayFrame = 0;
+    raceView_ = OpenReplayView(game_.replay);
+    platform_.StartRaceTimer();
+    platform_.RequestRepaint(Repaint::Erase);
+}
+
+// The gates open with the start sound, as in the race; the last picture stays until the
+// player leaves.
+void Shell::StepReplay() {
+    if (screen_.replayFrame + 1 >= game_.replay.frameCount()) {
+        platform_.StopRaceTimer();
+        return;
+    }
+    if (screen_.replayFrame == 0) platform_.PlaySound(kStartSoundFile);
+    screen_.replayFrame += 1;
+    raceView_.frameFlag = true;
+    platform_.RequestRepaint(Repaint::KeepBackground);
+}
+
+void Shell::CloseReplay() {
+    platform_.StopRaceTimer();
+    screen_.screenState = replayReturnState_;
+    screen_.menuCursor = replayReturnCursor_;
+}
+
+}  // namespace brn
