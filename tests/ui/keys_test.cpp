@@ -145,10 +145,7 @@ TEST_F(WindowTest, OriginalKeysByScanCodeUnderACyrillicLayout) {
 TEST_F(WindowTest, ArrowsAndSpaceRide) {
     EnterTestField(world(), 6, 0);
     ShowScreen(ScreenRaceMenu, 4);
-    const auto announcement = OnNextModal([](QWidget* box) {
-        const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
-        if (!buttons.isEmpty()) QTest::mouseClick(buttons.first(), Qt::LeftButton);
-    });  // the mount announcement
+    const auto announcement = OnNextModal([](QWidget* box) { ClickButton(box, "OK"); });  // the mount announcement
     QTest::keyClick(&view(), Qt::Key_Return);
     ASSERT_EQ(screen().screenState, ScreenRaceCard);
     QTest::keyClick(&view(), Qt::Key_Space);

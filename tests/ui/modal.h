@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -63,6 +65,17 @@ class ModalAnswer {
 [[nodiscard]] inline std::unique_ptr<ModalAnswer> OnNextModal(std::function<void(QWidget*)> answer,
                                                               const QWidget* opener = nullptr) {
     return std::make_unique<ModalAnswer>(std::move(answer), opener);
+}
+
+// Clicks the button of a dialog or message box that reads `text`; fails when it has none.
+inline void ClickButton(QWidget* box, const QString& text) {
+    for (QPushButton* button : box->findChildren<QPushButton*>()) {
+        if (button->text() == text) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << text.toStdString();
 }
 
 }  // namespace brn::testing

@@ -73,10 +73,7 @@ class SpeedTest : public WindowTest {
 
         EnterTestField(world(), 6, 0);
         ShowScreen(ScreenRaceMenu, 4);
-        const auto announcement = OnNextModal([](QWidget* box) {
-            const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
-            if (!buttons.isEmpty()) QTest::mouseClick(buttons.first(), Qt::LeftButton);
-        });  // the mount announcement
+        const auto announcement = OnNextModal([](QWidget* box) { ClickButton(box, "OK"); });  // the mount announcement
         QTest::keyClick(&view(), Qt::Key_I);
         EXPECT_EQ(screen().screenState, ScreenRaceCard);
         KeysBeforeEveryTick keys(*window, *game);

@@ -41,16 +41,6 @@ QAction* CommandAction(QMenuBar* bar, int32_t command) {
     return nullptr;
 }
 
-void ClickButton(QWidget* box, const QString& text) {
-    for (QPushButton* button : box->findChildren<QPushButton*>()) {
-        if (button->text() == text) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button " << text.toStdString();
-}
-
 TEST_F(WindowTest, CaptionFixedSizeAndDrawingArea) {
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Brenlatto for Windows95 ver1.1β１"));
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
