@@ -60,6 +60,8 @@ struct HorseRecord {
     bool IsRetired() const { return age() == kRetiredAge; }
     // A horse that races, plans and ages: neither an empty slot nor retired.
     bool IsActive() const { return !IsEmptySlot() && !IsRetired(); }
+
+    bool operator==(const HorseRecord&) const = default;
 };
 
 // A horse's last ten races, index 0 the newest; -1 in all three arrays marks an empty entry.
@@ -74,6 +76,8 @@ struct RaceHistory {
         place.fill(-1);
         jockey.fill(-1);
     }
+
+    bool operator==(const RaceHistory&) const = default;
 };
 
 struct JockeyRecord {
@@ -86,6 +90,8 @@ struct JockeyRecord {
     BRN_WORD(careerRides, 3)
     BRN_WORD(yearPrize, 5)  // 100,000 yen units
     BRN_WORD(skill, 6)      // riding skill; the screens call it the jockey level
+
+    bool operator==(const JockeyRecord&) const = default;
 };
 
 struct RaceDefinition {
@@ -104,11 +110,15 @@ struct RaceDefinition {
     int32_t ageRule() const { return condition() / 100; }
     int32_t sexRule() const { return condition() / 10 % 10; }
     int32_t conditionAge() const { return condition() % 10; }
+
+    bool operator==(const RaceDefinition&) const = default;
 };
 
 struct BloodlineRecord {
     static constexpr int kWords = 20;
     std::array<int32_t, kWords> factors{};
+
+    bool operator==(const BloodlineRecord&) const = default;
 };
 
 struct RecordTimeRow {
@@ -117,6 +127,8 @@ struct RecordTimeRow {
 
     BRN_WORD(distance, 0)
     BRN_WORD(time, 1)  // race steps of 0.1 s
+
+    bool operator==(const RecordTimeRow&) const = default;
 };
 
 struct HallJockeyRow {
@@ -125,6 +137,8 @@ struct HallJockeyRow {
 
     BRN_WORD(prize, 0)
     BRN_WORD(year, 1)
+
+    bool operator==(const HallJockeyRow&) const = default;
 };
 
 struct HallHorseRow {
@@ -134,6 +148,8 @@ struct HallHorseRow {
     BRN_WORD(totalPrize, 0)
     BRN_WORD(wins, 1)
     BRN_WORD(foalingYear, 2)
+
+    bool operator==(const HallHorseRow&) const = default;
 };
 
 // One block per race slot; only the first word is used: the runner count of the last
@@ -143,6 +159,8 @@ struct LastWeekBlock {
     std::array<int32_t, kWords> words{};
 
     BRN_WORD(count, 0)
+
+    bool operator==(const LastWeekBlock&) const = default;
 };
 
 #undef BRN_WORD

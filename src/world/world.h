@@ -34,6 +34,8 @@ struct GameClock {
     int32_t month = 0;       // 1 to 12; 13 between the year's last race and the turnover
     int32_t week = 0;        // 1 to weeksPerMonth
     int32_t raceNumber = 0;  // 1 to racesPerDay: the next race to be run
+
+    bool operator==(const GameClock&) const = default;
 };
 
 struct World {
@@ -84,6 +86,8 @@ struct World {
     // Year-end working tables, not saved.
     std::array<int32_t, kHorseSlots> horseRankOrder{};
     std::array<int32_t, kJockeySlots> jockeyRankOrder{};
+
+    bool operator==(const World&) const = default;
 };
 
 // The current week slot (0 to 47) and race slot (0 to 11) of the clock.

@@ -52,18 +52,16 @@ inline bool SameExceptIgnored(std::span<const uint8_t> input, const Bytes& writt
     return true;
 }
 
-// Checks inputs against the game's static data. What every input is compared with (the
-// files an empty world writes, the saved game of the static world) is made once, and the
-// worlds an input is read into are reused from input to input: a fuzzer runs thousands of
-// inputs a second, and fresh 200 kB worlds for each would cost more than the checks.
+// Checks inputs against the game's static data. The worlds an input is read into are made
+// once and reused from input to input: a fuzzer runs thousands of inputs a second, and
+// fresh 200 kB worlds for each would cost more than the checks.
 class ReaderChecks {
   public:
     explicit ReaderChecks(const World& staticWorld)
         : staticWorld_(std::make_unique<World>(staticWorld)),
           emptyWorld_(std::make_unique<World>()),
           world_(std::make_unique<World>()),
-          again_(std::make_unique<World>()),
-          staticSave_(EncodeSavedGame(staticWorld)) {}
+          again_(std::make_unique<World>()) {}
 
     void Check(Target target, std::span<const uint8_t> input) {
         switch (target) {
@@ -108,16 +106,20 @@ class ReaderChecks {
         Require(decode(written, *again_, nullptr), "a written data file is refused");
     }
 
-    // The saved game is read against the static data of the game folder.
+    // The saved game is read against the static data of the game folder. Most inputs are
+    // refused; a refused input must leave the world as it was, which is checked on the whole
+    // world, so the next input needs no fresh copy of it.
     void CheckSavedGame(std::span<const uint8_t> input) {
         World& world = *world_;
-        world = *staticWorld_;
+        if (!worldIsStatic_) world = *staticWorld_;
         FileFault fault = DecodeSavedGame(input, world, nullptr);
-        EncodeSavedGame(world, written_);
         if (fault != FileFault::None) {
-            Require(written_ == staticSave_, "a refused saved game changed the world");
+            Require(world == *staticWorld_, "a refused saved game changed the world");
+            worldIsStatic_ = true;
             return;
         }
+        worldIsStatic_ = false;
+        EncodeSavedGame(world, written_);
         // The format tag is written as 40 whatever was read.
         Require(written_.size() == input.size(), "an accepted saved game has another length");
         Require(std::equal(written_.begin() + 4, written_.end(), input.begin() + 4),
@@ -130,7 +132,7 @@ class ReaderChecks {
     std::unique_ptr<World> emptyWorld_;
     std::unique_ptr<World> world_;
     std::unique_ptr<World> again_;
-    Bytes staticSave_;
+    bool worldIsStatic_ = false;  // world_ still equals the static world
     Bytes written_;  // what the world read from an input writes back
     Bytes padded_;   // an input brought to the saved game's length
 };
