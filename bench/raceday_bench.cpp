@@ -98,6 +98,7 @@ void BM_StepRace(benchmark::State& state) {
             game->race = start;
             steps = 0;
         }
+        ++game->race.raceTick;  // as the race timer does before every step
         StepRace(*game);
         benchmark::DoNotOptimize(game->race.runners[0].position);
     }

@@ -25,8 +25,9 @@ inline bool IsBend(char code) {
 // The layout character under a position. Past the finish line the lookup lands on the
 // layout's closing NUL, which is straight.
 inline char SegmentAt(const RaceState& race, int32_t position) {
-    if (position >= kFinishLine) return '\0';
-    return race.courseLayout[static_cast<std::size_t>(position / kSegmentLength)];
+    const auto run = static_cast<uint32_t>(position);  // a position before 0 counts as straight too
+    if (run >= static_cast<uint32_t>(kFinishLine)) return '\0';
+    return race.courseLayout[run / kSegmentLength];
 }
 
 }  // namespace brn

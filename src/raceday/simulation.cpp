@@ -75,23 +75,23 @@ class RaceScale {
           middleFrom_((length_ + 2) / 3),
           middleTo_((2 * length_ - 1) / 3) {}
 
-    int32_t PaceFor(const HorseRecord& horse, int32_t run) const {
-        if (length_ < 3) return PaceByDivision(horse, run);
-        if (static_cast<uint32_t>(run + early_) <= static_cast<uint32_t>(2 * early_)) return horse.paceEarly();
-        if (static_cast<uint32_t>(run - middleFrom_) <= static_cast<uint32_t>(middleTo_ - middleFrom_))
-            return horse.paceMiddle();
-        return horse.paceLate();
+    // Which third of the race a runner is in, 0 to 2, by the distance it has run.
+    int32_t ThirdOf(int32_t run) const {
+        if (length_ < 3) return ThirdByDivision(run);
+        if (static_cast<uint32_t>(run + early_) <= static_cast<uint32_t>(2 * early_)) return 0;
+        if (static_cast<uint32_t>(run - middleFrom_) <= static_cast<uint32_t>(middleTo_ - middleFrom_)) return 1;
+        return 2;
     }
 
     DistanceDivisor distance;
 
   private:
     // The same by the rule itself, for lengths too short to have thirds.
-    int32_t PaceByDivision(const HorseRecord& horse, int32_t run) const {
+    int32_t ThirdByDivision(int32_t run) const {
         const int32_t x = run * 3;
-        if (x > -length_ && x < length_) return horse.paceEarly();
-        if (x >= length_ && x < 2 * length_) return horse.paceMiddle();
-        return horse.paceLate();
+        if (x > -length_ && x < length_) return 0;
+        if (x >= length_ && x < 2 * length_) return 1;
+        return 2;
     }
 
     int32_t length_;      // hundredths of a metre
@@ -110,26 +110,24 @@ struct Strides {
 
 // The stride's random part, a draw times the runner's pace and its jockey's skill,
 // scaled to 1,200 m, plus its rating, less its weight over 54 kg; tenths of the sum.
-int32_t DrawStride(const Strides& in, int32_t i) {
+int32_t DrawStride(const Strides& in, const RunnerFigures& figures, int32_t i) {
     const RaceState& race = in.race;
-    const RunnerState& runner = race.runners[i];
-    const HorseRecord& horse = in.world.horses[race.field[i].horse];
-    const int32_t ability = in.scale.PaceFor(horse, runner.position - race.startPosition);
-    const int32_t skill = in.world.jockeys[race.field[i].jockey].skill();
+    const int32_t ability = figures.pace[in.scale.ThirdOf(race.runners[i].position - race.startPosition)];
     const auto r = static_cast<uint32_t>(in.random.Next());
-    const auto share =
-        DivideBy<10000>(static_cast<int32_t>(r * static_cast<uint32_t>(ability + DivideBy<6>(skill) + 3)));
-    return DivideBy<10>(in.scale.distance.Divide(share * 1200) + race.raceRating[i] + 54 - runner.weight);
+    const auto share = DivideBy<10000>(static_cast<int32_t>(r * static_cast<uint32_t>(ability + figures.skillBonus)));
+    return DivideBy<10>(in.scale.distance.Divide(share * 1200) + figures.strideBase);
 }
 
 // A computer jockey picks up the whip more and more often over the last 400 m.
-void ComputerWhip(const Strides& in, const HorseRecord& horse, int32_t i) {
+void ComputerWhip(const Strides& in, const RunnerFigures& figures, int32_t i) {
     RaceState& race = in.race;
     if (race.whipCount[i] >= kComputerWhips) return;
     const auto w = static_cast<uint32_t>(in.random.Next());  // 0 to 32767
-    if (race.runners[i].position > static_cast<int32_t>(w / 14) + kWhipThreshold[race.whipCount[i]]) {
+    const int32_t threshold = kWhipThreshold[race.whipCount[i]];
+    const int32_t position = race.runners[i].position;
+    if (position > threshold && position > static_cast<int32_t>(w / 14) + threshold) {
         ++race.whipCount[i];
-        race.whipBoost[i] = horse.whipResponse();
+        race.whipBoost[i] = figures.whipResponse;
     }
 }
 
@@ -142,9 +140,9 @@ void WearOff(RaceState& race, int32_t i) {
 }
 
 // Out wide in a bend the forward types press on and the closers wait.
-void BendTactics(const HorseRecord& horse, RunnerState& runner) {
+void BendTactics(const RunnerFigures& figures, RunnerState& runner) {
     if (runner.lane <= 3 || runner.surge != 0) return;
-    const int32_t style = horse.runningStyle();
+    const int32_t style = figures.runningStyle;
     if (style == 0 || style == 1) {
         runner.surge = kSurge;
         runner.reserve -= 2;
@@ -156,11 +154,11 @@ void BendTactics(const HorseRecord& horse, RunnerState& runner) {
 
 // Only the rail keeps the whole stride through a bend; whip, surge, over-whipping and,
 // in the final stretch, the reserve come on top.
-int32_t AdjustStride(const RaceState& race, const HorseRecord& horse, int32_t i, int32_t stride, bool bend) {
+int32_t AdjustStride(const RaceState& race, const RunnerFigures& figures, int32_t i, int32_t stride, bool bend) {
     const RunnerState& runner = race.runners[i];
-    if (bend) stride = ((16 - runner.lane) * 1000 / 15000 + 9999) * stride / 10000;
+    if (bend) stride = ((16 - runner.lane) / 15 + 9999) * stride / 10000;  // (16 - lane) * 1000 / 15000
     stride += race.whipBoost[i] + runner.surge;
-    if (race.whipCount[i] > horse.whipTolerance()) stride -= race.whipCount[i] - horse.whipTolerance();
+    if (race.whipCount[i] > figures.whipTolerance) stride -= race.whipCount[i] - figures.whipTolerance;
     if (runner.position >= kFinalStretch) stride += runner.reserve;
     return stride;
 }
@@ -168,16 +166,30 @@ int32_t AdjustStride(const RaceState& race, const HorseRecord& horse, int32_t i,
 void ComputeStride(const Strides& in, int32_t i) {
     RaceState& race = in.race;
     RunnerState& runner = race.runners[i];
-    const HorseRecord& horse = in.world.horses[race.field[i].horse];
+    const RunnerFigures& figures = race.figures[i];
     const bool computer = i != race.playerRunner;
 
-    const int32_t stride = DrawStride(in, i);
-    if (computer) ComputerWhip(in, horse, i);
+    const int32_t stride = DrawStride(in, figures, i);
+    if (computer) ComputerWhip(in, figures, i);
     WearOff(race, i);
     race.segmentCode = SegmentAt(race, runner.position);
     const bool bend = IsBend(race.segmentCode);
-    if (computer && bend) BendTactics(horse, runner);
-    race.stepDistance[i] = AdjustStride(race, horse, i, stride, bend);
+    if (computer && bend) BendTactics(figures, runner);
+    race.stepDistance[i] = AdjustStride(race, figures, i, stride, bend);
+}
+
+// Reads every runner's figures from its horse, jockey, rating and weight.
+void ReadFigures(const World& world, RaceState& race) {
+    for (int32_t i = 0; i < race.fieldSize; ++i) {
+        const HorseRecord& horse = world.horses[race.field[i].horse];
+        RunnerFigures& figures = race.figures[i];
+        figures.pace = {horse.paceEarly(), horse.paceMiddle(), horse.paceLate()};
+        figures.skillBonus = DivideBy<6>(world.jockeys[race.field[i].jockey].skill()) + 3;
+        figures.strideBase = race.raceRating[i] + 54 - race.runners[i].weight;
+        figures.whipTolerance = horse.whipTolerance();
+        figures.whipResponse = horse.whipResponse();
+        figures.runningStyle = horse.runningStyle();
+    }
 }
 
 // The field while the step moves it, in compact arrays: where each runner starts and
@@ -194,11 +206,15 @@ class MovingField {
             runner.blockedBy = kNotBlocked;
             start_[i] = runner.position;
             end_[i] = runner.position + race.stepDistance[i];
-            later_[i] = 0;
-            if (!InTable(runner.lane)) continue;
-            later_[i] = lanes_[runner.lane];
-            lanes_[runner.lane] |= 1u << i;
-            if (later_[i] != 0) withLater_ |= 1u << i;
+            const int32_t lane = runner.lane;
+            if (!InTable(lane)) {
+                later_[i] = 0;
+                continue;
+            }
+            const uint32_t later = lanes_[lane];
+            later_[i] = later;
+            lanes_[lane] = later | 1u << i;
+            if (later != 0) withLater_ |= 1u << i;
         }
     }
 
@@ -315,6 +331,11 @@ class MovingField {
 // jockeys' lane changes.
 void StepRace(Game& game) {
     RaceState& race = game.race;
+    // The runners' figures are read afresh at the first step of a race and whenever a step
+    // does not follow the last one tick after tick (a step run on its own, say); in between
+    // they are kept, since nothing changes them while the race runs.
+    if (race.raceTick <= 1 || race.figuresTick != race.raceTick - 1) ReadFigures(game.world, race);
+    race.figuresTick = race.raceTick;
     GameRandom random = game.random;  // a local copy draws faster; the game's is set after the strides
     const Strides strides{game.world, race, random, RaceScale(race)};
     for (int32_t i = 0; i < race.fieldSize; ++i) ComputeStride(strides, i);

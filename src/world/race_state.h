@@ -31,6 +31,20 @@ struct RunnerState {
     int32_t finishPosition = 0;  // position at the end of the step in which it finished
 };
 
+// What a runner brings to every stride of a race: its horse's paces and whip figures, its
+// jockey's skill, and its rating less its weight. None of them changes while the race
+// runs, so StepRace reads them at the race's first step and keeps them while the steps
+// follow one another tick by tick; whatever changes a horse, jockey, rating or weight in
+// the middle of a race must run its next step out of that sequence.
+struct RunnerFigures {
+    std::array<int32_t, 3> pace{};  // the horse's pace in the first, second and last third
+    int32_t skillBonus = 0;         // the jockey's skill / 6 + 3
+    int32_t strideBase = 0;         // raceRating + 54 - weight
+    int32_t whipTolerance = 0;
+    int32_t whipResponse = 0;
+    int32_t runningStyle = 0;
+};
+
 struct RaceState {
     std::array<FieldEntry, kMaxRunners> field{};
     int32_t fieldSize = 0;
@@ -52,6 +66,8 @@ struct RaceState {
     std::array<int32_t, kMaxRunners> whipBoost{};
     std::array<double, kMaxRunners> odds{};  // whole tenths
     bool newRecord = false;                  // the winner set a new course record
+    std::array<RunnerFigures, kMaxRunners> figures{};
+    int32_t figuresTick = -1;  // the raceTick of the step that last used the figures
 
     Surface surface() const { return static_cast<Surface>(raceSurface); }
     int32_t followedRunner() const { return playerRunner >= 0 ? playerRunner : 0; }

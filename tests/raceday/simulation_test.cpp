@@ -193,6 +193,35 @@ TEST_F(SimulationTest, TheSegmentCodeIsThatOfTheLastRunner) {
     EXPECT_EQ(race().segmentCode, '2');
 }
 
+struct FiguresCase {
+    int32_t firstTick;   // the tick of the step before the rating changes
+    int32_t secondTick;  // and of the step after it
+    int32_t stride;      // of the second step: 160 with the old rating, 200 with the new
+};
+
+// A runner's figures (here its rating) are read at a race's first step and kept while the
+// steps follow tick by tick; a step out of that sequence reads them again.
+TEST_F(SimulationTest, RunnerFiguresAreKeptOnlyWhileTheStepsFollowTickByTick) {
+    const FiguresCase cases[] = {
+        {1, 2, 160}, {7, 8, 160},  // the same race running on
+        {0, 1, 200},               // the first step of a race
+        {1, 1, 200}, {3, 5, 200}, {5, 4, 200},
+    };
+    for (const FiguresCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "ticks " << c.firstTick << " then " << c.secondTick);
+        Field(1);
+        race().playerRunner = 0;
+        Put(0, 340000, 1);
+        race().raceTick = c.firstTick;
+        StepRace(*game);
+        ASSERT_EQ(race().stepDistance[0], 160);
+        race().raceRating[0] = 2000;
+        race().raceTick = c.secondTick;
+        StepRace(*game);
+        EXPECT_EQ(race().stepDistance[0], c.stride);
+    }
+}
+
 struct DecayCase {
     int32_t whipBoost;
     int32_t surge;
