@@ -133,8 +133,8 @@ class ReaderChecks {
     std::unique_ptr<World> world_;
     std::unique_ptr<World> again_;
     bool worldIsStatic_ = false;  // world_ still equals the static world
-    Bytes written_;  // what the world read from an input writes back
-    Bytes padded_;   // an input brought to the saved game's length
+    Bytes written_;               // what the world read from an input writes back
+    Bytes padded_;                // an input brought to the saved game's length
 };
 
 }  // namespace brn::fuzz
