@@ -102,7 +102,6 @@ class RaceScale {
 
 // What the strides of a step read and draw from.
 struct Strides {
-    const World& world;
     RaceState& race;
     GameRandom& random;
     RaceScale scale;
@@ -337,7 +336,7 @@ void StepRace(Game& game) {
     if (race.raceTick <= 1 || race.figuresTick != race.raceTick - 1) ReadFigures(game.world, race);
     race.figuresTick = race.raceTick;
     GameRandom random = game.random;  // a local copy draws faster; the game's is set after the strides
-    const Strides strides{game.world, race, random, RaceScale(race)};
+    const Strides strides{race, random, RaceScale(race)};
     for (int32_t i = 0; i < race.fieldSize; ++i) ComputeStride(strides, i);
     game.random = random;
     MovingField field(race);
