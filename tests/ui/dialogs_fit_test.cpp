@@ -60,19 +60,7 @@ void ExpectFieldWhole(QLineEdit* field) {
     EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()), room) << field->text().toStdString();
 }
 
-class DialogFitTest : public WindowTest, public ::testing::WithParamInterface<int> {
-  protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        if (HasFatalFailure()) return;
-        window->SetZoom(GetParam());
-        ASSERT_EQ(window->zoom(), GetParam());
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        QApplication::setFont(GameFont());
-    }
-};
+using DialogFitTest = ZoomedWindowTest;
 
 TEST_P(DialogFitTest, SettingsDialog) {
     CopyText(world().jockeyNames[kPlayerJockey], Sjis("ＡＢ"));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QString>
 #include <QTest>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "platform/qt/game_view.h"
 #include "platform/qt/main_window.h"
+#include "platform/qt/qt_canvas.h"
 #include "shell/shell_fixture.h"
 
 namespace brn::testing {
@@ -42,6 +44,22 @@ class WindowTest : public ::testing::Test {
     std::filesystem::path folder;
     std::unique_ptr<Game> game;
     std::unique_ptr<MainWindow> window;
+};
+
+// The main window at the zoom the test is run with (1 to 4). Zooming changes the
+// application's font, which is put back afterwards.
+class ZoomedWindowTest : public WindowTest, public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        window->SetZoom(GetParam());
+        ASSERT_EQ(window->zoom(), GetParam());
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        QApplication::setFont(GameFont());
+    }
 };
 
 }  // namespace brn::testing

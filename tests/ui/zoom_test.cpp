@@ -44,18 +44,12 @@ int DifferingPixels(const QImage& shown, const QImage& picture, int zoom, QPoint
     return differing;
 }
 
-class ZoomTest : public WindowTest, public ::testing::WithParamInterface<int> {
+class ZoomTest : public ZoomedWindowTest {
   protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        ZoomedWindowTest::SetUp();
         if (HasFatalFailure()) return;
-        window->SetZoom(GetParam());
-        ASSERT_EQ(window->zoom(), GetParam());
         QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        QApplication::setFont(GameFont());
     }
 
     void ExpectEnlarged(const char* screenName) {
