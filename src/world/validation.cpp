@@ -52,21 +52,23 @@ bool IsRunnable(const HorseRecord& horse) {
 
 bool CheckHorse(const World& world, int slot, std::string* detail) {
     const HorseRecord& horse = world.horses[slot];
-    std::string where = "horse slot " + std::to_string(slot) + ": ";
+    // The slot is written into the detail only for a horse that fails: a load checks 600.
+    auto fail = [&](const std::string& what) {
+        return Fail(detail, "horse slot " + std::to_string(slot) + ": " + what);
+    };
     int32_t age = horse.age();
-    if (!(age == -1 || age == 0 || InRange(age, 3, 7))) return Fail(detail, where + "age");
-    if (!InRange(horse.sex(), 0, 2)) return Fail(detail, where + "sex");
-    if (InRange(age, 3, 7) && !IsRunnable(horse)) return Fail(detail, where + "racing figures");
+    if (!(age == -1 || age == 0 || InRange(age, 3, 7))) return fail("age");
+    if (!InRange(horse.sex(), 0, 2)) return fail("sex");
+    if (InRange(age, 3, 7) && !IsRunnable(horse)) return fail("racing figures");
     if (horse.plannedWeek() != -1 &&
         !(InRange(horse.plannedWeek(), 0, kWeekSlots - 1) && InRange(horse.plannedRace(), 0, kRaceSlots - 1)))
-        return Fail(detail, where + "planned race");
-    if (horse.sire() < 0 || horse.sire() % 100 >= kBloodlineSlots) return Fail(detail, where + "sire");
+        return fail("planned race");
+    if (horse.sire() < 0 || horse.sire() % 100 >= kBloodlineSlots) return fail("sire");
     if (!InRange(horse.regularJockey(), 0, world.jockeyCount - 1) ||
         !InRange(horse.secondJockey(), 0, world.jockeyCount - 1))
-        return Fail(detail, where + "jockey");
+        return fail("jockey");
     for (int i = 0; i < RaceHistory::kEntries; ++i)
-        if (!IsValidHistoryEntry(world, world.histories[slot], i))
-            return Fail(detail, where + "history entry " + std::to_string(i));
+        if (!IsValidHistoryEntry(world, world.histories[slot], i)) return fail("history entry " + std::to_string(i));
     return true;
 }
 

@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "world/file_access.h"
 #include "world/files.h"
 
 namespace brn::fuzz {
@@ -52,13 +55,32 @@ inline bool SameExceptIgnored(std::span<const uint8_t> input, const Bytes& writt
     return true;
 }
 
+// The saved games that the exact-length target edits: every .sv file of a folder that has
+// the saved game's length, in the order of their names, so that an input means the same file on every machine.
+inline std::vector<Bytes> ReadBaseSaves(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".sv") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<Bytes> saves;
+    for (const auto& file : files) {
+        Bytes bytes = ReadWholeFile(file, kSaveFileSize).value_or(Bytes{});
+        if (bytes.size() == kSaveFileSize) saves.push_back(std::move(bytes));
+    }
+    return saves;
+}
+
 // Checks inputs against the game's static data. The worlds an input is read into are made
 // once and reused from input to input: a fuzzer runs thousands of inputs a second, and
 // fresh 200 kB worlds for each would cost more than the checks.
 class ReaderChecks {
   public:
-    explicit ReaderChecks(const World& staticWorld)
-        : staticWorld_(std::make_unique<World>(staticWorld)),
+    // baseSaves: real saved games of the static data, which the exact-length target edits.
+    ReaderChecks(const World& staticWorld, std::vector<Bytes> baseSaves)
+        : baseSaves_(std::move(baseSaves)),
+          staticWorld_(std::make_unique<World>(staticWorld)),
           emptyWorld_(std::make_unique<World>()),
           world_(std::make_unique<World>()),
           again_(std::make_unique<World>()) {}
@@ -69,7 +91,7 @@ class ReaderChecks {
                 CheckSavedGame(input);
                 break;
             case Target::SavedGameExact:
-                CheckSavedGame(ToSaveLength(input));
+                CheckSavedGame(EditedSave(input));
                 break;
             default:
                 CheckDataFile(target, input);
@@ -77,16 +99,31 @@ class ReaderChecks {
         }
     }
 
-  private:
-    // Pads with zeros or cuts the input to the saved game's length, so that mutations
-    // reach the checks of the values instead of stopping at the length.
-    std::span<const uint8_t> ToSaveLength(std::span<const uint8_t> input) {
-        const std::size_t kept = std::min(input.size(), kSaveFileSize);
-        padded_.assign(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(kept));
-        padded_.resize(kSaveFileSize, 0);
-        return padded_;
+    // The exact-length target reads its input as edits of a real saved game. The first
+    // byte picks one of the base saves; then each edit is an offset (three bytes, low byte
+    // first, taken modulo the file's length), a count, and that many bytes to write there.
+    // Every file of the saved game's length is some base with edits, so no file is out of
+    // reach; but the inputs stay a few bytes long, where whole saves would have the fuzzer
+    // copy 168 kB into freshly mapped memory for each one.
+    std::span<const uint8_t> EditedSave(std::span<const uint8_t> input) {
+        Require(!baseSaves_.empty(), "no base saved games to edit");
+        edited_ = baseSaves_[input.empty() ? 0 : input[0] % baseSaves_.size()];
+        std::size_t at = 1;
+        while (at + 4 <= input.size()) {
+            std::size_t offset =
+                (std::size_t{input[at]} | std::size_t{input[at + 1]} << 8 | std::size_t{input[at + 2]} << 16) %
+                edited_.size();
+            std::size_t count = std::min<std::size_t>(input[at + 3], input.size() - (at + 4));
+            at += 4;
+            // An edit that runs past the end of the file is cut there.
+            std::copy_n(input.begin() + static_cast<std::ptrdiff_t>(at), std::min(count, edited_.size() - offset),
+                        edited_.begin() + static_cast<std::ptrdiff_t>(offset));
+            at += count;
+        }
+        return edited_;
     }
 
+  private:
     void CheckDataFile(Target target, std::span<const uint8_t> input) {
         DecodeFn decode = target == Target::JockeyFile ? DecodeJockeyFile
                           : target == Target::RaceFile ? DecodeRaceFile
@@ -128,13 +165,14 @@ class ReaderChecks {
         Require(DecodeSavedGame(written_, *again_, nullptr) == FileFault::None, "a written saved game is refused");
     }
 
+    std::vector<Bytes> baseSaves_;
     std::unique_ptr<World> staticWorld_;
     std::unique_ptr<World> emptyWorld_;
     std::unique_ptr<World> world_;
     std::unique_ptr<World> again_;
     bool worldIsStatic_ = false;  // world_ still equals the static world
     Bytes written_;               // what the world read from an input writes back
-    Bytes padded_;                // an input brought to the saved game's length
+    Bytes edited_;                // a base save with an input's edits
 };
 
 }  // namespace brn::fuzz

@@ -173,6 +173,27 @@ TEST(SavedGame, DamagedSavesAreRefusedWithTheWorldUntouched) {
     }
 }
 
+TEST(SavedGame, TheDetailOfARefusedHorseNamesItsSlot) {
+    struct Case {
+        SaveDamage damage;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {{"age 8", [](World& w) { w.horses[14].age() = 8; }}, "horse slot 14: age"},
+        {{"sire line 50", [](World& w) { w.horses[7].sire() = 150; }}, "horse slot 7: sire"},
+        {{"history place 13", [](World& w) { w.histories[599].place[4] = 13; }}, "horse slot 599: history entry 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage.name);
+        auto damaged = testing::MakeValidWorld();
+        c.damage.damage(*damaged);
+        auto world = testing::MakeValidWorld();
+        std::string detail;
+        EXPECT_EQ(DecodeSavedGame(EncodeSavedGame(*damaged), *world, &detail), FileFault::Damaged);
+        EXPECT_EQ(detail, c.detail);
+    }
+}
+
 TEST(SavedGame, WrongLengthIsDamaged) {
     auto world = testing::MakeValidWorld();
     Bytes bytes = EncodeSavedGame(*world);
