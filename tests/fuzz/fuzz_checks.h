@@ -161,6 +161,9 @@ class ReaderChecks {
         Require(written_.size() == input.size(), "an accepted saved game has another length");
         Require(std::equal(written_.begin() + 4, written_.end(), input.begin() + 4),
                 "an accepted saved game writes back other bytes");
+        // Only the format tag can differ. Where it does not, the written file is the input
+        // that was just accepted, and reading it again would prove nothing new.
+        if (std::equal(written_.begin(), written_.begin() + 4, input.begin())) return;
         *again_ = *staticWorld_;
         Require(DecodeSavedGame(written_, *again_, nullptr) == FileFault::None, "a written saved game is refused");
     }

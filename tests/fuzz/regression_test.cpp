@@ -57,7 +57,10 @@ TEST_F(FileReaderRegression, TheGamesOwnFilesKeepEveryProperty) {
     Bytes empty = EncodeSavedGame(World{});
     checks_->Check(Target::SavedGame, empty);  // refused: a zero clock
     checks_->Check(Target::SavedGameExact, Bytes{1, 2, 3});
-    for (std::size_t base = 0; base < baseSaves_.size(); ++base) {  // each base as it is: accepted
+    // Any format tag loads, and the file is written back with the game's own.
+    checks_->Check(Target::SavedGameExact, Bytes{0, 0, 0, 0, 4, 1, 2, 3, 4});
+    // Each base save as it is: accepted.
+    for (std::size_t base = 0; base < baseSaves_.size(); ++base) {
         checks_->Check(Target::SavedGameExact, Bytes{static_cast<uint8_t>(base)});
     }
 }
