@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "world/file_access.h"
@@ -151,7 +153,7 @@ class ReaderChecks {
         if (!worldIsStatic_) world = *staticWorld_;
         FileFault fault = DecodeSavedGame(input, world, nullptr);
         if (fault != FileFault::None) {
-            Require(world == *staticWorld_, "a refused saved game changed the world");
+            Require(IsStatic(world), "a refused saved game changed the world");
             worldIsStatic_ = true;
             return;
         }
@@ -166,6 +168,13 @@ class ReaderChecks {
         if (std::equal(written_.begin(), written_.begin() + 4, input.begin())) return;
         *again_ = *staticWorld_;
         Require(DecodeSavedGame(written_, *again_, nullptr) == FileFault::None, "a written saved game is refused");
+    }
+
+    // Whether a world still equals the static one. Its bytes are compared first, in one
+    // cheap sweep; only where they differ (in padding, say) do the values decide.
+    bool IsStatic(const World& world) const {
+        static_assert(std::is_trivially_copyable_v<World>);
+        return std::memcmp(&world, staticWorld_.get(), sizeof(World)) == 0 || world == *staticWorld_;
     }
 
     std::vector<Bytes> baseSaves_;
