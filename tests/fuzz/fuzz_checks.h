@@ -58,7 +58,8 @@ inline bool SameExceptIgnored(std::span<const uint8_t> input, const Bytes& writt
 }
 
 // The saved games that the exact-length target edits: every .sv file of a folder that has
-// the saved game's length, in the order of their names, so that an input means the same file on every machine.
+// the saved game's length, in the order of their names, so that an input means the same
+// file on every machine.
 inline std::vector<Bytes> ReadBaseSaves(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
@@ -85,7 +86,9 @@ class ReaderChecks {
           staticWorld_(std::make_unique<World>(staticWorld)),
           emptyWorld_(std::make_unique<World>()),
           world_(std::make_unique<World>()),
-          again_(std::make_unique<World>()) {}
+          again_(std::make_unique<World>()) {
+        Require(!baseSaves_.empty(), "no base saved games to edit");
+    }
 
     void Check(Target target, std::span<const uint8_t> input) {
         switch (target) {
@@ -108,7 +111,6 @@ class ReaderChecks {
     // reach; but the inputs stay a few bytes long, where whole saves would have the fuzzer
     // copy 168 kB into freshly mapped memory for each one.
     std::span<const uint8_t> EditedSave(std::span<const uint8_t> input) {
-        Require(!baseSaves_.empty(), "no base saved games to edit");
         edited_ = baseSaves_[input.empty() ? 0 : input[0] % baseSaves_.size()];
         std::size_t at = 1;
         while (at + 4 <= input.size()) {

@@ -21,12 +21,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
                      report.detail.c_str());
         std::abort();
     }
-    auto baseSaves = brn::fuzz::ReadBaseSaves(BRN_BASE_SAVES_DIR);
-    if (baseSaves.empty()) {
-        std::fprintf(stderr, "no saved games to edit in %s\n", BRN_BASE_SAVES_DIR);
-        std::abort();
-    }
-    checks = std::make_unique<brn::fuzz::ReaderChecks>(*staticWorld, std::move(baseSaves));
+    checks = std::make_unique<brn::fuzz::ReaderChecks>(*staticWorld, brn::fuzz::ReadBaseSaves(BRN_BASE_SAVES_DIR));
     return 0;
 }
 
