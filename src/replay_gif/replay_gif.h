@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "replay_gif/pixel_canvas.h"
+#include "screens/pixel_canvas.h"
 #include "screens/race_view.h"
 #include "screens/screen_state.h"
 #include "world/game.h"

@@ -8,6 +8,10 @@
 
 namespace brn {
 
+// The picture every screen is laid out for, in pixels.
+inline constexpr int32_t kPictureWidth = 374;
+inline constexpr int32_t kPictureHeight = 356;
+
 enum class Bitmap : int32_t {
     Title = 0,        // BITMAP0, 380 x 401
     RaceTiles = 1,    // BITMAP1, 70 x 60: 7 x 4 tiles of 10 x 15

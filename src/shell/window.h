@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "screens/canvas.h"
+
 namespace brn {
 
 inline constexpr std::string_view kWindowCaption = "Brenlatto for Windows95 ver1.1β１";
@@ -15,8 +17,8 @@ inline constexpr std::string_view kWindowCaption = "Brenlatto for Windows95 ver1
 inline constexpr std::string_view kAuthorshipLine = "Copyright (C) The Brenlatto developers";
 
 // Every screen is laid out for this drawing area, in pixels.
-inline constexpr int32_t kClientWidth = 374;
-inline constexpr int32_t kClientHeight = 356;
+inline constexpr int32_t kClientWidth = kPictureWidth;
+inline constexpr int32_t kClientHeight = kPictureHeight;
 
 enum Command : int32_t {
     CommandNewGame = 40005,

@@ -1,13 +1,13 @@
-// Golden screenshots: the main screens of a fixed game painted through the Qt canvas with
-// the game's own pictures and face, compared pixel for pixel with the pictures kept in
-// golden/, so that any change of layout, art or font shows. A test run never writes them:
+// Golden screenshots: the main screens of a fixed game as the window shows them (the
+// game's picture, from the pictures as Qt decodes them), compared pixel for pixel with
+// the pictures kept in golden/, so that any change of layout, art or glyphs shows. The
+// picture tests compare the same files with the game's picture drawn without Qt. A test run never writes them:
 // golden/README.md tells how to make them again after a change that is meant.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
-#include <QPainter>
 #include <QString>
 #include <string>
 
@@ -25,15 +25,19 @@ const QString kActualFolder = QStringLiteral(BRN_BINARY_DIR "/golden-actual");
 
 class GoldenScreenTest : public ::testing::Test {
   protected:
-    GoldenScreenTest() : game(fixtures::MakeGoldenGame()), window(374, 356, QImage::Format_RGB32) {
-        window.fill(Qt::white);  // the window's background, cleared at every change of screen
+    GoldenScreenTest() : game(fixtures::MakeGoldenGame()), picture(kPictureWidth, kPictureHeight) {}
+
+    static const GameBitmaps& Bitmaps() {
+        static const GameBitmaps bitmaps = LoadGameBitmaps(fixtures::GameBitmapFolder());
+        return bitmaps;
     }
 
+    // The picture starts white, the window's background, cleared at every change of screen.
     void Paint(int32_t state) {
         screen.screenState = state;
-        QPainter painter(&window);
-        QtCanvas canvas(painter, fixtures::GameBitmapFolder());
+        PixelCanvas canvas(picture, Bitmaps());
         PaintScreen(*game, screen, raceView, canvas);
+        window = ImageOf(picture);
     }
 
     // Compares the window with golden/<name>.png, or writes it there when asked to.
@@ -65,6 +69,7 @@ class GoldenScreenTest : public ::testing::Test {
     std::unique_ptr<Game> game;
     ScreenContext screen;
     RaceView raceView = OpenRaceView(game->race);
+    PixelImage picture;
     QImage window;
 };
 

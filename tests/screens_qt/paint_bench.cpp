@@ -1,45 +1,56 @@
-// How long one repaint takes on the Qt canvas, painting into an image of the window's
-// size: a whole race frame and a timer frame (the race runs on a 100 ms timer), and the
-// list screens.
+// How long one repaint of the window's picture takes: the game's canvas drawing into its
+// picture and the copy of what changed into the images the window shows, for a whole
+// race frame, a timer frame (the race runs on a 100 ms timer) and the list screens; and
+// the copy of the whole picture at each zoom.
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 
 #include "platform/qt/qt_canvas.h"
+#include "raceday/odds.h"
 #include "screens/paint.h"
 #include "screens_qt/golden_game.h"
 
 namespace brn {
 namespace {
 
+const GameBitmaps& Bitmaps() {
+    static const GameBitmaps bitmaps = LoadGameBitmaps(fixtures::GameBitmapFolder());
+    return bitmaps;
+}
+
 struct Scene {
+    explicit Scene(int zoom = 1) : zoom(zoom) {}
+
+    int zoom;
     std::unique_ptr<Game> game = fixtures::MakeGoldenGame();
     ScreenContext screen;
     RaceView raceView = OpenRaceView(game->race);
-    QImage window{374, 356, QImage::Format_RGB32};
+    PixelImage picture{kPictureWidth, kPictureHeight};
+    QImage window{kPictureWidth * zoom, kPictureHeight* zoom, QImage::Format_RGB32};
 
+    // As the window repaints: draw, then copy what changed.
     void Paint() {
-        QPainter painter(&window);
-        QtCanvas canvas(painter, fixtures::GameBitmapFolder());
+        PixelCanvas canvas(picture, Bitmaps());
         PaintScreen(*game, screen, raceView, canvas);
+        ShowPicture(picture, canvas.changed(), zoom, window);
     }
 };
 
 void BM_RaceFrameWhole(benchmark::State& state) {
-    Scene scene;
+    Scene scene(static_cast<int>(state.range(0)));
     scene.screen.screenState = ScreenRaceView;
     for (auto _ : state) {
         scene.raceView.frameFlag = false;
         scene.Paint();
     }
 }
-BENCHMARK(BM_RaceFrameWhole)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RaceFrameWhole)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 void BM_RaceFrameTimer(benchmark::State& state) {
-    Scene scene;
+    Scene scene(static_cast<int>(state.range(0)));
     scene.screen.screenState = ScreenRaceView;
     scene.Paint();
     for (auto _ : state) {
@@ -54,11 +65,13 @@ void BM_RaceFrameTimer(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_RaceFrameTimer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RaceFrameTimer)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 void BM_ListScreen(benchmark::State& state) {
     Scene scene;
+    TableOdds(*scene.game);
     scene.screen.screenState = static_cast<int32_t>(state.range(0));
+    scene.screen.selectedHorse = fixtures::kGoldenRecordHorse;
     for (auto _ : state) scene.Paint();
 }
 BENCHMARK(BM_ListScreen)
@@ -70,6 +83,18 @@ BENCHMARK(BM_ListScreen)
     ->Arg(ScreenHorseRecord)
     ->Arg(ScreenTopJockeys)
     ->Unit(benchmark::kMicrosecond);
+
+// The whole picture into the window's image at zoom 1 to 4, as after a change of screen.
+void BM_WholePictureCopy(benchmark::State& state) {
+    const int zoom = static_cast<int>(state.range(0));
+    const PixelImage picture(kPictureWidth, kPictureHeight, 0x336699u);
+    QImage shown(kPictureWidth * zoom, kPictureHeight * zoom, QImage::Format_RGB32);
+    for (auto _ : state) {
+        ShowPicture(picture, PixelArea{0, 0, kPictureWidth, kPictureHeight}, zoom, shown);
+        benchmark::DoNotOptimize(shown.constBits());
+    }
+}
+BENCHMARK(BM_WholePictureCopy)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace brn

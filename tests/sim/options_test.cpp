@@ -21,6 +21,13 @@ TEST(SimOptions, RefusesBadArguments) {
         {{"--seed", "1", "--race-days", "1", "--level", "2", "--load", "a.sv"}, "--level cannot be used with --load"},
         {{"--seed", "1", "--race-days"}, "--race-days needs a value"},
         {{"--seed", "1", "--race-days", "1", "--fast"}, "unknown argument --fast"},
+        {{"--seed", "1", "--race-days", "1", "--zoom", "5"}, "--zoom takes 1, 2, 3 or 4"},
+        {{"--seed", "1", "--race-days", "1", "--zoom", "0"}, "--zoom takes 1, 2, 3 or 4"},
+        {{"--seed", "1", "--race-days", "1", "--screen", "menu"},
+         "--screen takes title, race-menu, jockeys-1, jockeys-2, jockeys-3, last-week-1, last-week-2, last-week-3, "
+         "last-week-4, last-week-5, race-card, odds, prizes, race-view, result, top-horses, top-jockeys, "
+         "record-times, hall-jockeys, hall-horses"},
+        {{"--seed", "1", "--race-days", "1", "--picture"}, "--picture needs a value"},
     };
     for (const BadArguments& c : cases) {
         std::string error;
@@ -44,7 +51,33 @@ TEST(SimOptions, ReadsEveryOption) {
     auto defaults = ParseOptions({"--seed", "0", "--race-days", "0"}, "game", &error);
     ASSERT_TRUE(defaults.has_value());
     EXPECT_EQ(defaults->dataDir, "game");
-    EXPECT_FALSE(defaults->load || defaults->save || defaults->level);
+    EXPECT_FALSE(defaults->load || defaults->save || defaults->level || defaults->picture);
+    EXPECT_EQ(defaults->pictureScreen, ScreenRaceMenu);
+    EXPECT_EQ(defaults->pictureZoom, 1);
+    EXPECT_TRUE(defaults->bitmapDir.empty());
+}
+
+TEST(SimOptions, ReadsThePicturesOptions) {
+    struct Case {
+        const char* screen;
+        int32_t state;
+    };
+    const Case cases[] = {{"race-menu", ScreenRaceMenu},       {"race-card", ScreenRaceCard},
+                          {"odds", ScreenOddsTable},           {"result", ScreenRaceResult},
+                          {"top-horses", ScreenTopHorses},     {"top-jockeys", ScreenTopJockeys},
+                          {"record-times", ScreenRecordTimes}, {"hall-jockeys", ScreenHallJockeys},
+                          {"hall-horses", ScreenHallHorses},   {"last-week-5", ScreenLastWeek5}};
+    for (const Case& c : cases) {
+        std::string error;
+        auto options = ParseOptions({"--seed", "1", "--race-days", "1", "--picture", "p.png", "--screen", c.screen,
+                                     "--zoom", "4", "--bitmaps", "art"},
+                                    "game", &error);
+        ASSERT_TRUE(options.has_value()) << error;
+        EXPECT_EQ(options->picture, "p.png");
+        EXPECT_EQ(options->pictureScreen, c.state) << c.screen;
+        EXPECT_EQ(options->pictureZoom, 4);
+        EXPECT_EQ(options->bitmapDir, "art");
+    }
 }
 
 TEST(SimOptions, ChoosesTheRider) {

@@ -27,14 +27,10 @@ namespace {
 
 // The result screen's win line starts with these words at (0, 290).
 bool ShowsTheWinLine(const QImage& area) {
-    QImage expected(48, 16, QImage::Format_RGB32);
-    expected.fill(Qt::white);
-    {
-        QPainter painter(&expected);
-        QtCanvas canvas(painter);
-        canvas.Text(0, 0, Sjis("単勝　"));
-    }
-    return area.copy(0, 290, 48, 16) == expected;
+    PixelImage expected(48, 16);
+    PixelCanvas canvas(expected, EmbeddedBitmaps());
+    canvas.Text(0, 0, Sjis("単勝　"));
+    return area.copy(0, 290, 48, 16) == ImageOf(expected);
 }
 
 class EndToEndTest : public ::testing::Test {

@@ -24,12 +24,10 @@ namespace {
 
 // The screen as the screens draw it on a cleared picture.
 QImage Painted(Game& game, ScreenContext screen) {
-    QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QtCanvas canvas(painter);
+    PixelImage picture(kClientWidth, kClientHeight);
+    PixelCanvas canvas(picture, EmbeddedBitmaps());
     PaintScreen(game, screen, canvas);
-    return image;
+    return ImageOf(picture);
 }
 
 QAction* CommandAction(QMenuBar* bar, int32_t command) {

@@ -32,6 +32,7 @@ int Run(const std::vector<std::string>& args) {
         std::cerr << "brn-sim: " << error << "\n" << brn::sim::kUsage;
         return 2;
     }
+    if (options->bitmapDir.empty()) options->bitmapDir = BRN_BITMAP_DIR;
     return brn::sim::RunSimulation(*options, std::cout, std::cerr);
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "picture.h"
 #include "world/file_access.h"
 
 namespace brn::sim {
@@ -23,7 +24,26 @@ struct Parsed {
 
 bool TakesValue(const std::string& arg) {
     return arg == "--data" || arg == "--seed" || arg == "--race-days" || arg == "--load" || arg == "--level" ||
-           arg == "--save" || arg == "--rider";
+           arg == "--save" || arg == "--rider" || arg == "--picture" || arg == "--screen" || arg == "--zoom" ||
+           arg == "--bitmaps";
+}
+
+// The picture's options.
+std::optional<std::string> TakePictureValue(const std::string& arg, const std::string& value, Options& options) {
+    int64_t number = 0;
+    if (arg == "--picture") {
+        options.picture = PathFromUtf8(value);
+    } else if (arg == "--screen") {
+        const std::optional<int32_t> screen = ScreenFromName(value);
+        if (!screen) return "--screen takes " + ScreenNames();
+        options.pictureScreen = *screen;
+    } else if (arg == "--zoom") {
+        if (!ParseInteger(value, 1, 4, &number)) return "--zoom takes 1, 2, 3 or 4";
+        options.pictureZoom = static_cast<int32_t>(number);
+    } else if (arg == "--bitmaps") {
+        options.bitmapDir = PathFromUtf8(value);
+    }
+    return std::nullopt;
 }
 
 // An option that takes a value, with its value; the message when the value is bad.
@@ -51,6 +71,8 @@ std::optional<std::string> TakeValue(const std::string& arg, const std::string& 
         auto rider = RiderKindFromName(value);
         if (!rider) return "--rider takes none, steady, smart or fair";
         options.rider = *rider;
+    } else {
+        return TakePictureValue(arg, value, options);
     }
     return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "riders.h"
+#include "screens/screen_state.h"
 
 namespace brn::sim {
 
@@ -22,11 +23,15 @@ struct Options {
     bool check = false;
     bool quiet = false;  // no progress lines
     RiderKind rider = RiderKind::None;
+    std::optional<std::filesystem::path> picture;  // a screen's picture at the end, as PNG
+    int32_t pictureScreen = ScreenRaceMenu;
+    int32_t pictureZoom = 1;
+    std::filesystem::path bitmapDir;  // BITMAP0.png to BITMAP9.png; empty: the program's default
 };
 
 inline constexpr char kUsage[] =
     "usage: brn-sim --data DIR --seed S --race-days K [--load FILE] [--level L] [--save FILE] [--json] [--check]\n"
-    "               [--rider none|steady|smart|fair]\n"
+    "               [--rider none|steady|smart|fair] [--picture FILE.png [--screen NAME] [--zoom N] [--bitmaps DIR]]\n"
     "  --data DIR       folder with brnjock4.dat, brnrace4.dat, brnbred4.dat (default: the installed game data,\n"
     "                   or the built game folder)\n"
     "  --seed S         the clock starts at S seconds and moves on by one at every reading\n"
@@ -39,7 +44,14 @@ inline constexpr char kUsage[] =
     "  --quiet          no progress lines on standard error\n"
     "  --rider NAME     how the player's runner is ridden: none (no key, the first mount; the default),\n"
     "                   steady (whips over the last 400 m), smart (the best riding found) or fair\n"
-    "                   (smart without its restrain-then-urge pairs)\n";
+    "                   (smart without its restrain-then-urge pairs)\n"
+    "  --picture FILE   write a screen's picture after the race days as PNG, drawn as the window shows it\n"
+    "  --screen NAME    the screen: race-menu (the default), title, jockeys-1 to -3, last-week-1 to -5,\n"
+    "                   race-card, odds, prizes, race-view, result (the last race day's race), top-horses,\n"
+    "                   top-jockeys, record-times (the year-end pages), hall-jockeys, hall-horses\n"
+    "  --zoom N         every pixel as an N x N block, 1 to 4 (default 1)\n"
+    "  --bitmaps DIR    the game's pictures BITMAP0.png to BITMAP9.png (default: the source tree's\n"
+    "                   resources/bitmaps)\n";
 
 // Empty optional and an error message when the arguments are bad.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultData,

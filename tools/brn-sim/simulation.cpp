@@ -5,6 +5,7 @@
 #include <string>
 
 #include "invariants.h"
+#include "picture.h"
 #include "raceday/race_sequence.h"
 #include "raceday/settlement.h"
 #include "report.h"
@@ -138,6 +139,10 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err) 
             err << kSaveFailedMessage << "\n";
             return 1;
         }
+    }
+    if (options.picture &&
+        !WritePicture(*game, options.pictureScreen, options.pictureZoom, options.bitmapDir, *options.picture, err)) {
+        return 1;
     }
     if (options.json)
         WriteJsonReport(stats, out);

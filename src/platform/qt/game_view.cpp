@@ -6,7 +6,6 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/view_settings.h"
@@ -16,6 +15,8 @@
 namespace brn {
 namespace {
 
+constexpr uint32_t kBackground = 0xFFFFFFu;  // white, as a cleared window
+
 // The logical length that covers `devicePixels` at a display scale.
 int LogicalLength(int devicePixels, qreal devicePixelRatio) {
     return static_cast<int>(std::ceil(devicePixels / devicePixelRatio - 1e-9));
@@ -23,29 +24,11 @@ int LogicalLength(int devicePixels, qreal devicePixelRatio) {
 
 }  // namespace
 
-QImage Enlarged(const QImage& picture, int zoom) {
-    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
-    if (zoom <= 1) return source;
-    QImage enlarged(source.width() * zoom, source.height() * zoom, QImage::Format_RGB32);
-    for (int y = 0; y < source.height(); ++y) {
-        const auto* from = reinterpret_cast<const quint32*>(source.constScanLine(y));
-        auto* row = reinterpret_cast<quint32*>(enlarged.scanLine(y * zoom));
-        for (int x = 0; x < source.width(); ++x) {
-            for (int k = 0; k < zoom; ++k) row[x * zoom + k] = from[x];
-        }
-        for (int k = 1; k < zoom; ++k) {
-            std::memcpy(enlarged.scanLine(y * zoom + k), row, static_cast<std::size_t>(enlarged.bytesPerLine()));
-        }
-    }
-    return enlarged;
-}
-
 GameView::GameView(Game& game, Shell& shell, QWidget* parent)
-    : QWidget(parent), game_(game), shell_(shell), picture_(kClientWidth, kClientHeight, QImage::Format_RGB32) {
+    : QWidget(parent), game_(game), shell_(shell), pixels_(kClientWidth, kClientHeight), picture_(ImageOf(pixels_)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    picture_.fill(Qt::white);
     SetZoom(1);
 }
 
@@ -98,17 +81,13 @@ void GameView::RequestRepaint(Repaint kind) {
 }
 
 void GameView::paintEvent(QPaintEvent*) {
-    if (repaintPending_) {
-        enlarged_ = QImage();  // let go of the picture before drawing on it
-        if (erasePending_) picture_.fill(Qt::white);
-        repaintPending_ = false;
-        erasePending_ = false;
-        QPainter onPicture(&picture_);
-        QtCanvas canvas(onPicture);
-        PaintScreen(game_, shell_.screen(), shell_.raceView(), canvas);
+    const int zoom = shownZoom();
+    if (repaintPending_) Repaint(zoom);
+    if (zoom > 1 && enlarged_.width() != kClientWidth * zoom) {
+        enlarged_ = QImage(kClientWidth * zoom, kClientHeight * zoom, QImage::Format_RGB32);
+        ShowPicture(pixels_, PixelArea{0, 0, kClientWidth, kClientHeight}, zoom, enlarged_);
     }
     const QRect place = PicturePlace();
-    if (enlarged_.width() != place.width()) enlarged_ = Enlarged(picture_, shownZoom());
     // From here on the painter counts device pixels, so that every block of the picture
     // starts on a whole pixel whatever the display scale.
     QPainter painter(this);
@@ -116,7 +95,27 @@ void GameView::paintEvent(QPaintEvent*) {
     painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
     const QRect device(QPoint(0, 0), DeviceSize());
     if (!place.contains(device)) painter.fillRect(device, Qt::black);
-    painter.drawImage(place.topLeft(), enlarged_);
+    painter.drawImage(place.topLeft(), zoom > 1 ? enlarged_ : picture_);
+}
+
+// Draws the screen into the game's picture and copies what changed into the images shown.
+void GameView::Repaint(int zoom) {
+    PixelArea changed;
+    if (erasePending_) {
+        std::fill(pixels_.pixels.begin(), pixels_.pixels.end(), kBackground);
+        changed = PixelArea{0, 0, kClientWidth, kClientHeight};
+    }
+    repaintPending_ = false;
+    erasePending_ = false;
+    PixelCanvas canvas(pixels_, EmbeddedBitmaps());
+    PaintScreen(game_, shell_.screen(), shell_.raceView(), canvas);
+    changed = changed.United(canvas.changed());
+    ShowPicture(pixels_, changed, 1, picture_);
+    if (zoom > 1 && enlarged_.width() == kClientWidth * zoom) {
+        ShowPicture(pixels_, changed, zoom, enlarged_);
+    } else {
+        enlarged_ = QImage();  // made again whole when a zoom above 1 is shown
+    }
 }
 
 void GameView::keyPressEvent(QKeyEvent* event) {

@@ -2,9 +2,10 @@
 // The drawing area below the menu bar: 374 x 356 pixels on which the screens draw, and
 // where the keys and the mouse reach the game.
 //
-// The picture is kept in an image of its own, like a window's face: a requested repaint
-// draws the current screen into it, over a cleared image or over what it showed before,
-// and the widget only ever shows the image. At zoom N the widget shows every pixel of it
+// The picture is the game's own (a PixelCanvas, text included), kept like a window's
+// face: a requested repaint draws the current screen into it, over a cleared picture or
+// over what it showed before, and the widget only ever shows it. Only what a repaint
+// changed is copied into the images shown. At zoom N the widget shows every pixel of it
 // as an N x N block of device pixels, painted in device pixels so that a display scale of
 // 1.25 or 1.5 still puts each block on whole pixels; mouse positions are mapped back to
 // the picture's pixels. In full screen the picture stands in the middle at the largest
@@ -16,12 +17,10 @@
 #include <optional>
 
 #include "platform/qt/game_keys.h"
+#include "screens/pixel_canvas.h"
 #include "shell/shell.h"
 
 namespace brn {
-
-// Every pixel of `picture` as a zoom x zoom block.
-QImage Enlarged(const QImage& picture, int zoom);
 
 class GameView : public QWidget {
     Q_OBJECT
@@ -49,17 +48,19 @@ class GameView : public QWidget {
 
   private:
     QSize DeviceSize() const;
+    void Repaint(int zoom);
     // The picture's pixel under a point of the widget; none outside the picture.
     std::optional<QPoint> GamePixelAt(QPointF position) const;
 
     Game& game_;
     Shell& shell_;
-    QImage picture_;
+    PixelImage pixels_;  // the game's picture
+    QImage picture_;     // the same at zoom 1
     bool repaintPending_ = true;
     bool erasePending_ = true;
     int zoom_ = 1;
     bool fill_ = false;
-    QImage enlarged_;  // the picture as shown, remade after a repaint or a change of zoom
+    QImage enlarged_;  // the picture at the zoom shown, above 1; remade at a change of zoom
 };
 
 }  // namespace brn

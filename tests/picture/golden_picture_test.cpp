@@ -1,0 +1,114 @@
+// The golden screenshots of tests/screens_qt/golden drawn by the game's own canvas, with
+// no Qt in this program: every screen the window shows is the game's picture, pixel for
+// pixel, text included.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "fixtures/golden_game.h"
+#include "png_image/png_image.h"
+#include "raceday/odds.h"
+#include "screens/paint.h"
+#include "screens/pixel_canvas.h"
+
+namespace brn {
+namespace {
+
+const std::filesystem::path kGoldenFolder = BRN_SOURCE_DIR "/tests/screens_qt/golden";
+const std::filesystem::path kActualFolder = BRN_BINARY_DIR "/golden-picture-actual";
+
+const GameBitmaps& Bitmaps() {
+    static const GameBitmaps bitmaps = ReadGameBitmaps(fixtures::GameBitmapPath());
+    return bitmaps;
+}
+
+class GoldenPictureTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const PixelImage& bitmap : Bitmaps()) ASSERT_GT(bitmap.width, 0) << "a bitmap did not load";
+    }
+
+    void Paint(int32_t state) {
+        screen.screenState = state;
+        PixelCanvas canvas(picture, Bitmaps());
+        PaintScreen(*game, screen, raceView, canvas);
+    }
+
+    void ExpectLooksLike(const std::string& name) {
+        const std::optional<PixelImage> golden = ReadPng(kGoldenFolder / (name + ".png"));
+        ASSERT_TRUE(golden) << "no golden screenshot " << name;
+        ASSERT_EQ(golden->width, picture.width);
+        ASSERT_EQ(golden->height, picture.height);
+        int differing = 0;
+        for (std::size_t i = 0; i < picture.pixels.size(); ++i) differing += picture.pixels[i] != golden->pixels[i];
+        if (differing != 0) {
+            std::filesystem::create_directories(kActualFolder);
+            WritePng(picture, kActualFolder / (name + ".png"));
+        }
+        EXPECT_EQ(differing, 0) << name << ": the picture drawn now is in " << kActualFolder.string();
+    }
+
+    std::unique_ptr<Game> game = fixtures::MakeGoldenGame();
+    ScreenContext screen;
+    RaceView raceView = OpenRaceView(game->race);
+    PixelImage picture{kPictureWidth, kPictureHeight};  // white, as the window is cleared
+};
+
+TEST_F(GoldenPictureTest, Title) {
+    Paint(ScreenTitle);
+    ExpectLooksLike("title");
+}
+
+TEST_F(GoldenPictureTest, RaceMenu) {
+    screen.menuCursor = 4;
+    Paint(ScreenRaceMenu);
+    ExpectLooksLike("race_menu");
+}
+
+TEST_F(GoldenPictureTest, JockeyList) {
+    Paint(ScreenJockeyList1);
+    ExpectLooksLike("jockey_list");
+}
+
+TEST_F(GoldenPictureTest, RaceCard) {
+    screen.menuCursor = 0;
+    Paint(ScreenRaceCard);
+    ExpectLooksLike("race_card");
+}
+
+TEST_F(GoldenPictureTest, OddsTable) {
+    TableOdds(*game);
+    Paint(ScreenOddsTable);
+    ExpectLooksLike("odds_table");
+}
+
+TEST_F(GoldenPictureTest, RaceResult) {
+    Paint(ScreenRaceResult);
+    ExpectLooksLike("race_result");
+}
+
+TEST_F(GoldenPictureTest, HorseRecord) {
+    screen.selectedHorse = fixtures::kGoldenRecordHorse;
+    Paint(ScreenHorseRecord);
+    ExpectLooksLike("horse_record");
+}
+
+TEST_F(GoldenPictureTest, RaceViewFirstFrame) {
+    Paint(ScreenRaceView);
+    ExpectLooksLike("race_view_start");
+}
+
+TEST_F(GoldenPictureTest, RaceViewLaterFrame) {
+    Paint(ScreenRaceView);
+    fixtures::RunGoldenRace(*game, 40, [&] {
+        raceView.frameFlag = true;
+        Paint(ScreenRaceView);
+    });
+    ExpectLooksLike("race_view_later");
+}
+
+}  // namespace
+}  // namespace brn

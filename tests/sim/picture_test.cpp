@@ -1,0 +1,97 @@
+// brn-sim --picture: the screen after the simulated days, drawn by the game's canvas and
+// written as PNG at zoom 1 to 4.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "options.h"
+#include "picture.h"
+#include "png_image/png_image.h"
+#include "simulation.h"
+
+namespace brn::sim {
+namespace {
+
+const std::filesystem::path kBitmaps = BRN_SOURCE_DIR "/resources/bitmaps";
+
+class SimPictureTest : public ::testing::Test {
+  protected:
+    void SetUp() override { std::filesystem::create_directories(folder); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // One race day from seed 5, then the picture; its exit code.
+    int Run(const std::filesystem::path& file, std::vector<std::string> extra) {
+        std::vector<std::string> args = {"--seed",      "5",         "--race-days",    "1", "--quiet", "--picture",
+                                         file.string(), "--bitmaps", kBitmaps.string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::string error;
+        const std::optional<Options> options = ParseOptions(args, BRN_GAME_DIR, &error);
+        EXPECT_TRUE(options) << error;
+        std::ostringstream out;
+        return options ? RunSimulation(*options, out, err) : -1;
+    }
+
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("brn-sim-picture-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::ostringstream err;
+};
+
+// The race menu by default, over the menu's own picture; a zoomed picture is the same
+// picture in whole blocks.
+TEST_F(SimPictureTest, WritesTheRaceMenuAtEveryZoom) {
+    ASSERT_EQ(Run(folder / "menu.png", {}), 0) << err.str();
+    const std::optional<PixelImage> menu = ReadPng(folder / "menu.png");
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->width, 374);
+    ASSERT_EQ(menu->height, 356);
+    const std::optional<PixelImage> menuArt = ReadPng(kBitmaps / "BITMAP3.png");
+    ASSERT_TRUE(menuArt);
+    EXPECT_EQ(menu->At(0, 0), menuArt->At(0, 0));
+    for (int32_t zoom = 2; zoom <= 4; ++zoom) {
+        const auto file = folder / ("menu" + std::to_string(zoom) + ".png");
+        ASSERT_EQ(Run(file, {"--zoom", std::to_string(zoom)}), 0) << err.str();
+        const std::optional<PixelImage> zoomed = ReadPng(file);
+        ASSERT_TRUE(zoomed);
+        EXPECT_TRUE(*zoomed == Zoomed(*menu, zoom)) << zoom;
+    }
+}
+
+// Every screen named draws a picture of its own, with text (black) on it.
+TEST_F(SimPictureTest, EveryScreenHasItsPicture) {
+    std::vector<PixelImage> pictures;
+    for (const char* screen : {"race-menu", "race-card", "odds", "result", "top-horses", "top-jockeys", "record-times",
+                               "hall-jockeys", "hall-horses"}) {
+        SCOPED_TRACE(screen);
+        const auto file = folder / (std::string(screen) + ".png");
+        ASSERT_EQ(Run(file, {"--screen", screen}), 0) << err.str();
+        std::optional<PixelImage> picture = ReadPng(file);
+        ASSERT_TRUE(picture);
+        EXPECT_NE(std::count(picture->pixels.begin(), picture->pixels.end(), kTextInk), 0);
+        for (const PixelImage& before : pictures) EXPECT_FALSE(before == *picture);
+        pictures.push_back(std::move(*picture));
+    }
+}
+
+TEST_F(SimPictureTest, MissingPicturesOrAnUnwritableFileFail) {
+    EXPECT_EQ(Run(folder / "no-such-folder" / "p.png", {}), 1);
+    EXPECT_NE(err.str().find("cannot be written"), std::string::npos) << err.str();
+    err.str("");
+    std::vector<std::string> args = {"--seed",      "5",
+                                     "--race-days", "0",
+                                     "--picture",   (folder / "p.png").string(),
+                                     "--bitmaps",   (folder / "none").string()};
+    std::string error;
+    const std::optional<Options> options = ParseOptions(args, BRN_GAME_DIR, &error);
+    ASSERT_TRUE(options);
+    std::ostringstream out;
+    EXPECT_EQ(RunSimulation(*options, out, err), 1);
+    EXPECT_NE(err.str().find("BITMAP0.png: cannot be read"), std::string::npos) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(folder / "p.png"));
+}
+
+}  // namespace
+}  // namespace brn::sim
