@@ -1,7 +1,8 @@
 // How long one repaint of the window's picture takes: the game's canvas drawing into its
-// picture and the copy of what changed into the images the window shows, for a whole
-// race frame, a timer frame (the race runs on a 100 ms timer) and the list screens; and
-// the copy of the whole picture at each zoom.
+// picture and the copy of what changed into the image the window shows, for a whole race
+// frame and a timer frame (the race runs on a 100 ms timer), at zoom 1 and 4; and the
+// copy of the whole picture at each zoom. The list screens without the copy are in
+// bench/picture_bench.cpp.
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +10,6 @@
 #include <QImage>
 
 #include "platform/qt/qt_canvas.h"
-#include "raceday/odds.h"
 #include "screens/paint.h"
 #include "screens_qt/golden_game.h"
 
@@ -66,23 +66,6 @@ void BM_RaceFrameTimer(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RaceFrameTimer)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
-
-void BM_ListScreen(benchmark::State& state) {
-    Scene scene;
-    TableOdds(*scene.game);
-    scene.screen.screenState = static_cast<int32_t>(state.range(0));
-    scene.screen.selectedHorse = fixtures::kGoldenRecordHorse;
-    for (auto _ : state) scene.Paint();
-}
-BENCHMARK(BM_ListScreen)
-    ->Arg(ScreenRaceMenu)
-    ->Arg(ScreenJockeyList1)
-    ->Arg(ScreenRaceCard)
-    ->Arg(ScreenOddsTable)
-    ->Arg(ScreenRaceResult)
-    ->Arg(ScreenHorseRecord)
-    ->Arg(ScreenTopJockeys)
-    ->Unit(benchmark::kMicrosecond);
 
 // The whole picture into the window's image at zoom 1 to 4, as after a change of screen.
 void BM_WholePictureCopy(benchmark::State& state) {

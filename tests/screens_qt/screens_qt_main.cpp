@@ -1,5 +1,5 @@
-// The Qt canvas needs a GUI application; the tests run it on the offscreen platform
-// unless the environment names another. --update-golden (scripts/update-golden) rewrites
+// Qt's pictures and fonts need a GUI application; the tests run it on the offscreen
+// platform unless the environment names another. --update-golden (scripts/update-golden) rewrites
 // the golden screenshots.
 
 #include <gtest/gtest.h>

@@ -82,7 +82,7 @@ void GameView::RequestRepaint(Repaint kind) {
 
 void GameView::paintEvent(QPaintEvent*) {
     const int zoom = shownZoom();
-    if (repaintPending_) Repaint(zoom);
+    if (repaintPending_) DrawPicture(zoom);
     if (zoom > 1 && enlarged_.width() != kClientWidth * zoom) {
         enlarged_ = QImage(kClientWidth * zoom, kClientHeight * zoom, QImage::Format_RGB32);
         ShowPicture(pixels_, PixelArea{0, 0, kClientWidth, kClientHeight}, zoom, enlarged_);
@@ -99,7 +99,7 @@ void GameView::paintEvent(QPaintEvent*) {
 }
 
 // Draws the screen into the game's picture and copies what changed into the images shown.
-void GameView::Repaint(int zoom) {
+void GameView::DrawPicture(int zoom) {
     PixelArea changed;
     if (erasePending_) {
         std::fill(pixels_.pixels.begin(), pixels_.pixels.end(), kBackground);

@@ -48,7 +48,7 @@ class GameView : public QWidget {
 
   private:
     QSize DeviceSize() const;
-    void Repaint(int zoom);
+    void DrawPicture(int zoom);
     // The picture's pixel under a point of the widget; none outside the picture.
     std::optional<QPoint> GamePixelAt(QPointF position) const;
 
