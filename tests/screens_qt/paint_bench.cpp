@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 
 #include "platform/qt/qt_canvas.h"
 #include "screens/paint.h"
@@ -78,6 +79,22 @@ void BM_WholePictureCopy(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WholePictureCopy)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+
+// The window's paint event at zoom 4: the zoomed picture drawn whole onto the widget's
+// backing image (Qt's raster backing store is such an image).
+void BM_WindowPaintAtZoom4(benchmark::State& state) {
+    const PixelImage picture(kPictureWidth, kPictureHeight, 0x336699u);
+    QImage shown(kPictureWidth * 4, kPictureHeight * 4, QImage::Format_RGB32);
+    ShowPicture(picture, PixelArea{0, 0, kPictureWidth, kPictureHeight}, 4, shown);
+    QImage backing(shown.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&backing);
+        painter.drawImage(QPoint(0, 0), shown);
+        painter.end();
+        benchmark::DoNotOptimize(backing.constBits());
+    }
+}
+BENCHMARK(BM_WindowPaintAtZoom4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace brn
