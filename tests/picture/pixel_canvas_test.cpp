@@ -215,6 +215,7 @@ TEST_F(PixelCanvasTest, TextIsClippedAtTheEdges) {
 
 TEST(PixelAreaTest, UnitesRectangles) {
     EXPECT_EQ((PixelArea{1, 2, 3, 4}.United(PixelArea{10, 0, 2, 2})), (PixelArea{1, 0, 11, 6}));
+    EXPECT_EQ((PixelArea{10, 0, 2, 2}.United(PixelArea{1, 2, 3, 4})), (PixelArea{1, 0, 11, 6}));
     EXPECT_EQ((PixelArea{}.United(PixelArea{5, 5, 1, 1})), (PixelArea{5, 5, 1, 1}));
     EXPECT_EQ((PixelArea{5, 5, 1, 1}.United(PixelArea{})), (PixelArea{5, 5, 1, 1}));
 }
