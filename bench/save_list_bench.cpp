@@ -45,7 +45,7 @@ std::unique_ptr<Folder> MakeSaveFolder(const World& world) {
     for (int n = 0; n < 100; ++n) {
         copy.clock.year = 1995 + n;
         Bytes bytes = EncodeSavedGame(copy);
-        const std::string stem = folder->path / ("save" + std::to_string(n));
+        const std::string stem = (folder->path / ("save" + std::to_string(n))).string();
         if (n >= 70 && n < 80) PutWord(bytes, layout::SaveBlockOffset(3) + (n * 7) % 600 * 124, 99);  // horse age
         if (n >= 80 && n < 85) PutWord(bytes, 4, world.dataVersion + 1);
         if (n >= 85 && n < 90) bytes.resize(bytes.size() / 2);

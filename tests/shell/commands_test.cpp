@@ -186,7 +186,9 @@ TEST_F(ShellTest, DamagedSaveIsRefusedWholeAndANewGameBegins) {
     world().passMode = 1;
     shell->MenuCommand(CommandLoad);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, kDamagedSaveMessage);
+    EXPECT_TRUE(platform.messages[0].text.starts_with(std::string(kDamagedSaveMessage) + "\n")) << platform.messages[0];
+    EXPECT_NE(platform.messages[0].text.find("brnv4-refused-"), std::string::npos);  // where the file went
+    EXPECT_FALSE(SaveExists(folder));
     EXPECT_EQ(platform.log.back(), "settings");
     EXPECT_EQ(world().clock.year, 1995);
     EXPECT_EQ(screen().screenState, ScreenRaceMenu);

@@ -50,10 +50,8 @@ std::vector<std::string> FilesIn(const fs::path& folder) {
 // "brnv4-refused-YYYYMMDD-HHMMSS" in local time, written out apart from the game's code.
 std::string RefusedStem(int64_t seconds) {
     const std::time_t time = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    localtime_r(&time, &local);
     char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&time));
     return std::string("brnv4-refused-") + stamp;
 }
 
@@ -68,10 +66,16 @@ class SavesTest : public ShellTest {
 
     // A race day from the race menu: the game has changed since the last save.
     void RunARaceDay() {
-        EnterField(4);  // too few: the race is not held, the clock moves on
         ShowScreen(ScreenRaceMenu, 4);
         shell->KeyDown(GameKey::I);
         ASSERT_EQ(shell->dataChangedFlag(), 1);
+        if (screen().screenState == ScreenRaceCard) {
+            ShowScreen(ScreenRaceCard, 2);
+            shell->KeyDown(GameKey::I);
+            RunRace();
+            ASSERT_EQ(screen().screenState, ScreenRaceResult);
+            shell->KeyDown(GameKey::I);
+        }
         ASSERT_EQ(screen().screenState, ScreenRaceMenu);
     }
 
@@ -305,6 +309,7 @@ TEST_F(SavesTest, NamesThatAreNoFileNameOfTheSaveFolderAreRefused) {
         {"", SaveNameProblem::Empty, "ファイル名を入れてください。"},
         {".sv", SaveNameProblem::Empty, "ファイル名を入れてください。"},
         {"../x", SaveNameProblem::LeavesTheFolder, outside.c_str()},
+        {"../brn-escaped-save", SaveNameProblem::LeavesTheFolder, outside.c_str()},
         {"..", SaveNameProblem::LeavesTheFolder, outside.c_str()},
         {".", SaveNameProblem::LeavesTheFolder, outside.c_str()},
         {"sub/x", SaveNameProblem::LeavesTheFolder, outside.c_str()},
@@ -343,8 +348,8 @@ TEST_F(SavesTest, NamesThatAreNoFileNameOfTheSaveFolderAreRefused) {
                                                                  MessageIcon::Exclamation}}));
     }
     EXPECT_EQ(FilesIn(folder), before);
-    EXPECT_FALSE(fs::exists(folder.parent_path() / "x"));
-    EXPECT_FALSE(fs::exists(folder.parent_path() / "x.sv"));
+    EXPECT_FALSE(fs::exists(folder.parent_path() / "brn-escaped-save"));
+    EXPECT_FALSE(fs::exists(folder.parent_path() / "brn-escaped-save.sv"));
     EXPECT_FALSE(fs::exists("/tmp/brn-outside.sv"));
     EXPECT_FALSE(fs::exists("/tmp/brn-outside"));
 }
@@ -457,8 +462,10 @@ class OpenOtherSaveTest : public SavesTest {
 };
 
 TEST_F(OpenOtherSaveTest, TheListShowsEverySaveAndWhyOneCannotBeOpened) {
+    const Bytes before = EncodeSavedGame(world());
     platform.saveChoice.reset();
     shell->MenuCommand(CommandOpenOtherSave);
+    EXPECT_EQ(EncodeSavedGame(world()), before);  // reading the list loads nothing
     ASSERT_EQ(platform.saveLists.size(), 1u);
     const std::vector<SaveListLine>& lines = platform.saveLists[0];
     ASSERT_EQ(lines.size(), 5u);
