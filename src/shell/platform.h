@@ -3,6 +3,7 @@
 // race timer, the start sound, the help viewer, repaints and closing the window. The Qt
 // window implements it; the shell's tests answer it from a script.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>

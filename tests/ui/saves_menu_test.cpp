@@ -59,7 +59,7 @@ TEST_F(WindowTest, SaveAsAsksInTheSaveFolderAndWritesTheNamedSave) {
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         confirmation = OnNextModal(ConfirmBox(&confirmed));
         dialog->selectFile(QStringLiteral("second"));
-        dialog->accept();
+        static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
     });
     FileAction(window->menuBar(), CommandSaveAs)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return confirmation && confirmation->answered(); }));
@@ -85,7 +85,7 @@ TEST_F(WindowTest, SaveAsOutsideTheSaveFolderIsRefused) {
         refusal = OnNextModal(ConfirmBox(&refused));
         dialog->setDirectory(QString::fromStdString(elsewhere.string()));
         dialog->selectFile(QString::fromStdString((elsewhere / "x.sv").string()));
-        dialog->accept();
+        static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
     });
     FileAction(window->menuBar(), CommandSaveAs)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return refusal && refusal->answered(); }));
