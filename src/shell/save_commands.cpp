@@ -43,8 +43,8 @@ void Shell::LoadSaveFile(const std::filesystem::path& file) {
 
 bool Shell::CanSaveHere() {
     if (screen_.screenState == ScreenRaceMenu) return true;
-    platform_.ShowMessage(Sjis("レースメニュー以外では、セーブできません。"), Sjis(kConfirmCaption),
-                          MessageButtons::Ok, MessageIcon::Exclamation);
+    platform_.ShowMessage(Sjis("レースメニュー以外では、セーブできません。"), Sjis(kConfirmCaption), MessageButtons::Ok,
+                          MessageIcon::Exclamation);
     return false;
 }
 

@@ -27,8 +27,8 @@ std::string_view ProblemText(SaveProblem problem) {
 std::string LocalTimeText(int64_t seconds) {
     const std::tm local = LocalTime(seconds);
     char text[48];
-    std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min);
+    std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                  local.tm_hour, local.tm_min);
     return text;
 }
 

@@ -12,8 +12,8 @@
 
 namespace brn {
 
-inline constexpr std::array<std::string_view, 7> kSaveListHeadings = {"ファイル", "名前", "レベル", "日付",
-                                                                      "勝利数", "保存日時", "状態"};
+inline constexpr std::array<std::string_view, 7> kSaveListHeadings = {"ファイル", "名前",     "レベル", "日付",
+                                                                      "勝利数",   "保存日時", "状態"};
 
 // One line for each save: the file, the player's name, the level, the date of the game,
 // the player's wins, when the file was written (local time) and, for a file that cannot

@@ -32,8 +32,8 @@ int64_t SecondsOf(fs::file_time_type time) {
 // The year of an autosave's file name, or nothing for any other name.
 std::optional<int32_t> AutosaveYear(std::string_view name) {
     if (!StartsWith(name, kAutosavePrefix) || !EndsWith(name, kSaveExtension)) return std::nullopt;
-    const std::string_view digits =
-        name.substr(sizeof kAutosavePrefix - 1, name.size() - (sizeof kAutosavePrefix - 1) - (sizeof kSaveExtension - 1));
+    const std::string_view digits = name.substr(
+        sizeof kAutosavePrefix - 1, name.size() - (sizeof kAutosavePrefix - 1) - (sizeof kSaveExtension - 1));
     if (digits.empty() || digits.size() > 9) return std::nullopt;
     int32_t year = 0;
     for (char c : digits) {
@@ -134,8 +134,7 @@ bool IsReservedWindowsName(std::string_view name) {
     for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     static constexpr std::array<std::string_view, 6> kDevices = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
     if (std::find(kDevices.begin(), kDevices.end(), base) != kDevices.end()) return true;
-    return base.size() == 4 && (StartsWith(base, "COM") || StartsWith(base, "LPT")) && base[3] >= '1' &&
-           base[3] <= '9';
+    return base.size() == 4 && (StartsWith(base, "COM") || StartsWith(base, "LPT")) && base[3] >= '1' && base[3] <= '9';
 }
 
 bool HasBadCharacter(std::string_view name) {

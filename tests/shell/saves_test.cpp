@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -122,8 +122,8 @@ TEST_F(SavesTest, ARefusedSaveIsMovedAsideAndOutlivesTheNextSaves) {
         const std::string kept = RefusedStem(kNow) + ".sv";
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0],
-                  (ShownMessage{std::string(refusal.message) + "\n読み込めなかったファイルは、同じフォルダに\n「" + kept +
-                                    "」\nとして残しました。",
+                  (ShownMessage{std::string(refusal.message) + "\n読み込めなかったファイルは、同じフォルダに\n「" +
+                                    kept + "」\nとして残しました。",
                                 kConfirmCaption, MessageButtons::Ok, MessageIcon::Exclamation}));
         EXPECT_EQ(FilesIn(saves), std::vector<std::string>{kept});
         EXPECT_EQ(screen().screenState, ScreenRaceMenu);
@@ -280,9 +280,9 @@ TEST_F(SavesTest, SaveAsWritesACopyUnderThePlayersName) {
     platform.saveName = "二人目の騎手.sv";
     platform.answers = {MessageAnswer::Cancel};
     shell->MenuCommand(CommandSaveAs);
-    EXPECT_EQ(platform.messages, (std::vector<ShownMessage>{{"「二人目の騎手.sv」はもうあります。\n上書きしますか？",
-                                                             kConfirmCaption, MessageButtons::OkCancel,
-                                                             MessageIcon::Question}}));
+    EXPECT_EQ(platform.messages,
+              (std::vector<ShownMessage>{{"「二人目の騎手.sv」はもうあります。\n上書きしますか？", kConfirmCaption,
+                                          MessageButtons::OkCancel, MessageIcon::Question}}));
     EXPECT_NE(ReadAll(file), EncodeSavedGame(world()));
     shell->MenuCommand(CommandSaveAs);  // OK this time
     EXPECT_EQ(ReadAll(file), EncodeSavedGame(world()));
@@ -344,8 +344,9 @@ TEST_F(SavesTest, NamesThatAreNoFileNameOfTheSaveFolderAreRefused) {
         platform.Forget();
         platform.saveName = c.typed;
         shell->MenuCommand(CommandSaveAs);
-        EXPECT_EQ(platform.messages, (std::vector<ShownMessage>{{c.message, kConfirmCaption, MessageButtons::Ok,
-                                                                 MessageIcon::Exclamation}}));
+        EXPECT_EQ(
+            platform.messages,
+            (std::vector<ShownMessage>{{c.message, kConfirmCaption, MessageButtons::Ok, MessageIcon::Exclamation}}));
     }
     EXPECT_EQ(FilesIn(folder), before);
     EXPECT_FALSE(fs::exists(folder.parent_path() / "brn-escaped-save"));
@@ -494,9 +495,8 @@ TEST_F(OpenOtherSaveTest, TheListShowsEverySaveAndWhyOneCannotBeOpened) {
 
 TEST_F(OpenOtherSaveTest, OpeningASaveLoadsItAsLoadDoes) {
     const auto lines = SaveListLines(ListSaves(folder, world()));
-    const auto at = std::find_if(lines.begin(), lines.end(), [](const SaveListLine& l) {
-        return l.columns[0] == "second.sv";
-    });
+    const auto at =
+        std::find_if(lines.begin(), lines.end(), [](const SaveListLine& l) { return l.columns[0] == "second.sv"; });
     RunARaceDay();
     platform.Forget();
     platform.saveChoice = static_cast<std::size_t>(at - lines.begin());
@@ -512,9 +512,8 @@ TEST_F(OpenOtherSaveTest, OpeningASaveLoadsItAsLoadDoes) {
 // new game begins, as with Load.
 TEST_F(OpenOtherSaveTest, AFileRefusedOnOpeningIsMovedAsideAndANewGameBegins) {
     const auto lines = SaveListLines(ListSaves(folder, world()));
-    const auto at = std::find_if(lines.begin(), lines.end(), [](const SaveListLine& l) {
-        return l.columns[0] == "damaged.sv";
-    });
+    const auto at =
+        std::find_if(lines.begin(), lines.end(), [](const SaveListLine& l) { return l.columns[0] == "damaged.sv"; });
     const Bytes damaged = ReadAll(folder / "damaged.sv");
     platform.saveChoice = static_cast<std::size_t>(at - lines.begin());
     shell->MenuCommand(CommandOpenOtherSave);

@@ -89,8 +89,7 @@ TEST_F(WindowTest, SaveAsOutsideTheSaveFolderIsRefused) {
     });
     FileAction(window->menuBar(), CommandSaveAs)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return refusal && refusal->answered(); }));
-    EXPECT_TRUE(refused.startsWith(QStringLiteral("セーブフォルダの外には保存できません。")))
-        << refused.toStdString();
+    EXPECT_TRUE(refused.startsWith(QStringLiteral("セーブフォルダの外には保存できません。"))) << refused.toStdString();
     EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
 }
 

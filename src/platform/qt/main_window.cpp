@@ -290,8 +290,7 @@ void MainWindow::ExportReplay(const Game& game, const std::filesystem::path& fil
 // asks before it replaces a file.
 std::optional<std::string> MainWindow::AskSaveName(const std::filesystem::path& folder) {
     const QDir saves(folder);
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), saves.absolutePath(),
-                       QStringLiteral("セーブ (*.sv)"));
+    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), saves.absolutePath(), QStringLiteral("セーブ (*.sv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
