@@ -194,26 +194,6 @@ TEST_F(ShellTest, DamagedSaveIsRefusedWholeAndANewGameBegins) {
     EXPECT_EQ(screen().screenState, ScreenRaceMenu);
 }
 
-// Installed, the data files come from one folder and the saved game lives in the player's
-// own folder, made on the first save; nothing is written beside the data.
-class SeparateFoldersTest : public ShellTest {
-  protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        saveFolder = folder / "player" / "brenlatto";
-        separate = std::make_unique<Shell>(*game, platform);
-        ASSERT_TRUE(separate->Start(folder, saveFolder));
-        platform.Forget();
-    }
-    void SaveOnTheRaceMenu() {
-        separate->screen().screenState = ScreenRaceMenu;
-        separate->MenuCommand(CommandSaveAndQuit);
-    }
-
-    std::filesystem::path saveFolder;
-    std::unique_ptr<Shell> separate;
-};
-
 TEST_F(SeparateFoldersTest, SaveMakesThePlayersFolderAndWritesOnlyThere) {
     StartNewGame(*game);
     world().clock = GameClock{1996, 3, 2, 7};

@@ -397,22 +397,7 @@ TEST_F(SavesTest, AFailingAutosaveIsToldOnceAndTheGameGoesOn) {
     EXPECT_EQ(screen().screenState, ScreenRaceMenu);
 }
 
-// Installed, the saves go to the player's own folder, which does not exist before the
-// first write.
-class PlayersFolderTest : public SavesTest {
-  protected:
-    void SetUp() override {
-        SavesTest::SetUp();
-        saveFolder = folder / "player" / "brenlatto";
-        separate = std::make_unique<Shell>(*game, platform);
-        ASSERT_TRUE(separate->Start(folder, saveFolder));
-        platform.Forget();
-    }
-    fs::path saveFolder;
-    std::unique_ptr<Shell> separate;
-};
-
-TEST_F(PlayersFolderTest, EveryKindOfWriteMakesThePlayersFolder) {
+TEST_F(SeparateFoldersTest, EveryKindOfWriteMakesThePlayersFolder) {
     const std::function<void()> writes[] = {
         [&] { separate->MenuCommand(CommandSave); },
         [&] {
