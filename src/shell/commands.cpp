@@ -1,8 +1,5 @@
 // The menu commands, available on every screen.
 
-#include <filesystem>
-#include <system_error>
-
 #include "season/new_game.h"
 #include "shell/records.h"
 #include "shell/settings.h"
@@ -24,6 +21,15 @@ void Shell::MenuCommand(int32_t command) {
             break;
         case CommandSaveAndQuit:
             SaveAndQuit();
+            break;
+        case CommandSave:
+            Save();
+            break;
+        case CommandSaveAs:
+            SaveAs();
+            break;
+        case CommandOpenOtherSave:
+            OpenOtherSave();
             break;
         case CommandForceQuit:
             ForceQuit();
@@ -50,18 +56,7 @@ void Shell::NewGame() {
     EnterNewGame();
 }
 
-void Shell::Load() {
-    platform_.StopRaceTimer();
-    game_.replay.Clear();
-    FileReport report;
-    if (LoadGame(game_.world, saveFolder_, &report) != 0) {
-        platform_.ShowMessage(Sjis(LoadFailureMessage(report)), Sjis("確認メッセージ "), MessageButtons::Ok,
-                              MessageIcon::Exclamation);
-        StartNewGame(game_);
-        RunSettingsDialog(game_.world, platform_);
-    }
-    EnterNewGame();
-}
+void Shell::Load() { LoadSaveFile(saveFolder_ / kSaveFileName); }
 
 void Shell::EnterNewGame() {
     dataChangedFlag_ = 0;
@@ -79,26 +74,13 @@ void Shell::SaveAndQuit() {
         }
         return;
     }
-    if (screen_.screenState != ScreenRaceMenu) {
-        platform_.ShowMessage(Sjis("レースメニュー以外では、セーブできません。"), Sjis("確認メッセージ "),
-                              MessageButtons::Ok, MessageIcon::Exclamation);
-        return;
-    }
+    if (!CanSaveHere()) return;
     if (platform_.ShowMessage(Sjis("ゲームデータを保存して終了しますか？"), Sjis("保存終了"), MessageButtons::OkCancel,
                               MessageIcon::Question) != MessageAnswer::Ok) {
         return;
     }
-    // A save folder apart from the data (the player's own) is made on the first save; a
-    // game folder is used as it is.
-    if (saveFolder_ != dataFolder_) {
-        std::error_code ignored;
-        std::filesystem::create_directories(saveFolder_, ignored);
-    }
-    if (SaveGame(game_.world, saveFolder_) != 0) {
-        platform_.ShowMessage(Sjis(kSaveFailedMessage), Sjis("確認メッセージ "), MessageButtons::Ok,
-                              MessageIcon::Exclamation);
-        return;
-    }
+    MakeSaveFolder();
+    if (!WriteSave(saveFolder_ / kSaveFileName)) return;
     platform_.CloseWindow();
 }
 

@@ -3,12 +3,14 @@
 // race timer, the start sound, the help viewer, repaints and closing the window. The Qt
 // window implements it; the shell's tests answer it from a script.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "screens/screen_state.h"
 #include "world/game.h"
@@ -35,6 +37,15 @@ struct HorseBrowserChoice {
     int32_t selectedLine = -1;
 
     bool operator==(const HorseBrowserChoice&) const = default;
+};
+
+// One saved game in the list of ほかのセーブを開く, its texts in UTF-8 under the headings
+// of kSaveListHeadings (shell/save_list.h).
+struct SaveListLine {
+    std::vector<std::string> columns;
+    bool openable = false;
+
+    bool operator==(const SaveListLine&) const = default;
 };
 
 // A screen change repaints on a cleared window; cursor moves and race frames draw over
@@ -69,6 +80,13 @@ class Platform {
     // Writes the replay of the last race as an animated GIF to `file` and tells the
     // player where it went, or that it could not be written.
     virtual void ExportReplay(const Game& game, const std::filesystem::path& file) = 0;
+    // 名前を付けて保存: the name the player gave a new save in `folder` (UTF-8), nothing
+    // when the player cancelled. A choice outside the folder comes back as the path it is,
+    // which the shell refuses.
+    virtual std::optional<std::string> AskSaveName(const std::filesystem::path& folder) = 0;
+    // ほかのセーブを開く: the saves of the save folder, one line each; the line the player
+    // chose to open, nothing when the player cancelled. Lines that cannot be opened say why.
+    virtual std::optional<std::size_t> ChooseSave(const std::vector<SaveListLine>& lines) = 0;
     virtual void RequestRepaint(Repaint kind) = 0;
     // Ends the program once the running handler has returned.
     virtual void CloseWindow() = 0;

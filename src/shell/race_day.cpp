@@ -80,6 +80,7 @@ void Shell::ShowNextRaceOrYearEnd() {
 
 void Shell::ConfirmTopJockeys() {
     TurnOverYear(game_);
+    AutosaveAtYearEnd();
     screen_.menuCursor = 3;
     screen_.screenState = ScreenRecordTimes;
     platform_.RequestRepaint(Repaint::Erase);

@@ -101,6 +101,7 @@ void Shell::RecordsCommand(int32_t command) {
             OpenReplay();
             return;
         case CommandSaveReplay:
+            MakeSaveFolder();
             platform_.ExportReplay(game_, saveFolder_ / ReplayFileName(game_.replay));
             return;
         default:

@@ -87,6 +87,22 @@ class Shell {
     void NewGame();
     void Load();
     void SaveAndQuit();
+
+    // The saved games beside the main one (save_commands.cpp).
+    void Save();
+    void SaveAs();
+    void OpenOtherSave();
+    void AutosaveAtYearEnd();
+    // Loads a saved game as Load does: a file that is refused is moved aside and a new
+    // game begins.
+    void LoadSaveFile(const std::filesystem::path& file);
+    // Only the race menu can be saved; elsewhere the player is told so. False there.
+    bool CanSaveHere();
+    // Makes a save folder apart from the data (the player's own) before its first write;
+    // a game folder is used as it is.
+    void MakeSaveFolder();
+    // Writes the game to a file of the save folder; tells the player when it failed.
+    bool WriteSave(const std::filesystem::path& file);
     void ForceQuit();
     void ShowVersion();
     void EnterNewGame();
@@ -97,6 +113,8 @@ class Shell {
     ScreenContext screen_{};
     RaceView raceView_{};
     int32_t dataChangedFlag_ = 0;
+    // A failed autosave is told once; the next one that works clears it.
+    bool autosaveFailureTold_ = false;
     // Where the replay returns to when the player leaves it.
     int32_t replayReturnState_ = ScreenRaceMenu;
     int32_t replayReturnCursor_ = 0;

@@ -24,6 +24,9 @@ enum Command : int32_t {
     CommandNewGame = 40005,
     CommandLoad = 40006,
     CommandSaveAndQuit = 40008,
+    CommandSave = 40009,
+    CommandSaveAs = 40010,
+    CommandOpenOtherSave = 40011,
     CommandForceQuit = 40015,
     CommandVersion = 40016,
     CommandHelp = 40017,
@@ -47,12 +50,16 @@ struct MenuPopup {
     std::span<const MenuItem> items;
 };
 
-inline constexpr std::array<MenuItem, 5> kFileMenu = {{
+inline constexpr std::array<MenuItem, 9> kFileMenu = {{
     {"新規ゲーム", CommandNewGame},
     {"ロード", CommandLoad},
     {"", kSeparator},
     {"強制終了", CommandForceQuit},
     {"保存終了", CommandSaveAndQuit},
+    {"保存", CommandSave},
+    {"", kSeparator},
+    {"名前を付けて保存…", CommandSaveAs},
+    {"ほかのセーブを開く…", CommandOpenOtherSave},
 }};
 
 inline constexpr std::array<MenuItem, 2> kHelpMenu = {{

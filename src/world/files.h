@@ -78,5 +78,7 @@ Bytes EncodeSavedGame(const World& world);
 void EncodeSavedGame(const World& world, Bytes& out);
 // None on success; VersionMismatch or Damaged with the world untouched.
 FileFault DecodeSavedGame(std::span<const uint8_t> bytes, World& world, std::string* detail = nullptr);
+// The same check without loading: what DecodeSavedGame would answer, the world unchanged.
+FileFault CheckSavedGameBytes(std::span<const uint8_t> bytes, const World& world, std::string* detail = nullptr);
 
 }  // namespace brn

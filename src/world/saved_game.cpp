@@ -37,9 +37,8 @@ World& StagingWorld() {
     return *staging;
 }
 
-}  // namespace
-
-FileFault DecodeSavedGame(std::span<const uint8_t> bytes, World& world, std::string* detail) {
+// Reads the file into the staging copy and checks it there; the live world is not touched.
+FileFault StageSavedGame(std::span<const uint8_t> bytes, const World& world, std::string* detail) {
     if (bytes.size() != kSaveFileSize) {
         if (detail) *detail = "length " + std::to_string(bytes.size());
         return FileFault::Damaged;
@@ -57,9 +56,19 @@ FileFault DecodeSavedGame(std::span<const uint8_t> bytes, World& world, std::str
     World& staged = StagingWorld();
     staged = world;
     SavedGameBody(reader, staged);
-    if (!CheckSavedGame(staged, detail)) return FileFault::Damaged;
-    world = staged;
-    return FileFault::None;
+    return CheckSavedGame(staged, detail) ? FileFault::None : FileFault::Damaged;
+}
+
+}  // namespace
+
+FileFault DecodeSavedGame(std::span<const uint8_t> bytes, World& world, std::string* detail) {
+    const FileFault fault = StageSavedGame(bytes, world, detail);
+    if (fault == FileFault::None) world = StagingWorld();
+    return fault;
+}
+
+FileFault CheckSavedGameBytes(std::span<const uint8_t> bytes, const World& world, std::string* detail) {
+    return StageSavedGame(bytes, world, detail);
 }
 
 int32_t SaveGame(const World& world, const std::filesystem::path& folder, FileReport* report) {

@@ -186,31 +186,13 @@ TEST_F(ShellTest, DamagedSaveIsRefusedWholeAndANewGameBegins) {
     world().passMode = 1;
     shell->MenuCommand(CommandLoad);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, kDamagedSaveMessage);
+    EXPECT_TRUE(platform.messages[0].text.starts_with(std::string(kDamagedSaveMessage) + "\n")) << platform.messages[0];
+    EXPECT_NE(platform.messages[0].text.find("brnv4-refused-"), std::string::npos);  // where the file went
+    EXPECT_FALSE(SaveExists(folder));
     EXPECT_EQ(platform.log.back(), "settings");
     EXPECT_EQ(world().clock.year, 1995);
     EXPECT_EQ(screen().screenState, ScreenRaceMenu);
 }
-
-// Installed, the data files come from one folder and the saved game lives in the player's
-// own folder, made on the first save; nothing is written beside the data.
-class SeparateFoldersTest : public ShellTest {
-  protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        saveFolder = folder / "player" / "brenlatto";
-        separate = std::make_unique<Shell>(*game, platform);
-        ASSERT_TRUE(separate->Start(folder, saveFolder));
-        platform.Forget();
-    }
-    void SaveOnTheRaceMenu() {
-        separate->screen().screenState = ScreenRaceMenu;
-        separate->MenuCommand(CommandSaveAndQuit);
-    }
-
-    std::filesystem::path saveFolder;
-    std::unique_ptr<Shell> separate;
-};
 
 TEST_F(SeparateFoldersTest, SaveMakesThePlayersFolderAndWritesOnlyThere) {
     StartNewGame(*game);

@@ -40,6 +40,12 @@ class FakePlatform : public Platform {
     // The horse browser's OK.
     HorseBrowserChoice browserChoice{0, 0};
     int32_t mountChoice = 0;
+    // What 名前を付けて保存 is answered (nothing: cancelled), and which line of the save
+    // list is opened (nothing: cancelled).
+    std::optional<std::string> saveName;
+    std::optional<std::size_t> saveChoice;
+    std::vector<std::filesystem::path> saveNameFolders;  // where each name was asked for
+    std::vector<std::vector<SaveListLine>> saveLists;    // every list shown
 
     std::vector<ShownMessage> messages;
     std::vector<std::string> log;  // "message", "settings", "browser", "mount", "timer start", ...
@@ -95,6 +101,16 @@ class FakePlatform : public Platform {
     void ExportReplay(const Game&, const std::filesystem::path& file) override {
         log.push_back("export");
         exported.push_back(file);
+    }
+    std::optional<std::string> AskSaveName(const std::filesystem::path& folder) override {
+        log.push_back("save name");
+        saveNameFolders.push_back(folder);
+        return saveName;
+    }
+    std::optional<std::size_t> ChooseSave(const std::vector<SaveListLine>& lines) override {
+        log.push_back("save list");
+        saveLists.push_back(lines);
+        return saveChoice;
     }
     void RequestRepaint(Repaint kind) override { repaints.push_back(kind); }
     void CloseWindow() override {

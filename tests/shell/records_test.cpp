@@ -303,6 +303,7 @@ TEST_F(RecordsTest, SavingTheReplayWritesIntoTheSaveFolderUnderANameOfTheRaceAnd
     shell->MenuCommand(CommandSaveReplay);
     ASSERT_EQ(platform.exported.size(), 1u);
     EXPECT_EQ(platform.exported[0].parent_path(), saveFolder);
+    EXPECT_TRUE(std::filesystem::is_directory(saveFolder));  // made before the first write into it
     char expected[64];
     std::snprintf(expected, sizeof expected, "replay-%04d-%02d-w%d-r%02d.gif", raceDay.year, raceDay.month,
                   raceDay.week, raceDay.raceNumber);

@@ -17,6 +17,7 @@
 #include "fixtures/small_world.h"
 #include "shell/fake_platform.h"
 #include "shell/shell.h"
+#include "shell/window.h"
 #include "world/files.h"
 
 namespace brn::testing {
@@ -119,6 +120,26 @@ class ShellTest : public ::testing::Test {
     std::filesystem::path folder;
     FakePlatform platform;
     std::unique_ptr<Shell> shell;
+};
+
+// Installed, the data files come from one folder and the saved game lives in the player's
+// own folder, made on the first save; nothing is written beside the data.
+class SeparateFoldersTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        saveFolder = folder / "player" / "brenlatto";
+        separate = std::make_unique<Shell>(*game, platform);
+        ASSERT_TRUE(separate->Start(folder, saveFolder));
+        platform.Forget();
+    }
+    void SaveOnTheRaceMenu() {
+        separate->screen().screenState = ScreenRaceMenu;
+        separate->MenuCommand(CommandSaveAndQuit);
+    }
+
+    std::filesystem::path saveFolder;
+    std::unique_ptr<Shell> separate;
 };
 
 }  // namespace brn::testing

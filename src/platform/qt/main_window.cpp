@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLayout>
@@ -26,6 +27,7 @@
 #include "platform/qt/mount_dialog.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/save_list_dialog.h"
 #include "platform/qt/settings_dialog.h"
 #include "platform/qt/sound.h"
 #include "shell/records.h"
@@ -281,6 +283,28 @@ void MainWindow::ExportReplay(const Game& game, const std::filesystem::path& fil
                     text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+// The dialog opens in the save folder and shows the saves; a name chosen there comes back
+// alone, anything chosen elsewhere as its whole path, which the game refuses. The game
+// asks before it replaces a file.
+std::optional<std::string> MainWindow::AskSaveName(const std::filesystem::path& folder) {
+    const QDir saves(folder);
+    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), saves.absolutePath(), QStringLiteral("セーブ (*.sv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QFileInfo chosen(dialog.selectedFiles().first());
+    if (QDir(chosen.absolutePath()).canonicalPath() == saves.canonicalPath())
+        return chosen.fileName().toUtf8().toStdString();
+    return QDir::toNativeSeparators(chosen.absoluteFilePath()).toUtf8().toStdString();
+}
+
+std::optional<std::size_t> MainWindow::ChooseSave(const std::vector<SaveListLine>& lines) {
+    SaveListDialog dialog(lines, this);
+    dialog.exec();
+    return dialog.choice();
 }
 
 bool MainWindow::Start() {

@@ -76,6 +76,8 @@ class MainWindow : public QMainWindow, public Platform {
     void PlaySound(std::string_view fileName) override;
     void OpenHelp() override;
     void ExportReplay(const Game& game, const std::filesystem::path& file) override;
+    std::optional<std::string> AskSaveName(const std::filesystem::path& folder) override;
+    std::optional<std::size_t> ChooseSave(const std::vector<SaveListLine>& lines) override;
     // Enables the menu items the present screen allows; every menu does so as it opens.
     void UpdateMenuItems();
     void RequestRepaint(Repaint kind) override;

@@ -1,0 +1,58 @@
+#include "platform/qt/save_list_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "platform/qt/qt_text.h"
+#include "shell/save_list.h"
+
+namespace brn {
+
+SaveListDialog::SaveListDialog(const std::vector<SaveListLine>& lines, QWidget* parent)
+    : QDialog(parent), table_(new QTreeWidget(this)) {
+    setWindowTitle(QStringLiteral("ほかのセーブを開く"));
+    table_->setObjectName(QStringLiteral("saveList"));
+    table_->setRootIsDecorated(false);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    QStringList headings;
+    for (std::string_view heading : kSaveListHeadings) headings << QStringFromUtf8(heading);
+    table_->setHeaderLabels(headings);
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        auto* item = new QTreeWidgetItem(table_);
+        for (std::size_t column = 0; column < lines[row].columns.size(); ++column)
+            item->setText(static_cast<int>(column), QStringFromUtf8(lines[row].columns[column]));
+        item->setData(0, Qt::UserRole, static_cast<qulonglong>(row));
+        if (!lines[row].openable) item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+    }
+    for (int column = 0; column < table_->columnCount(); ++column) table_->resizeColumnToContents(column);
+
+    auto* buttons = new QDialogButtonBox(this);
+    open_ = buttons->addButton(QStringLiteral("開く"), QDialogButtonBox::AcceptRole);
+    open_->setObjectName(QStringLiteral("open"));
+    buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+    open_->setEnabled(false);
+    connect(table_, &QTreeWidget::itemSelectionChanged, this,
+            [this] { open_->setEnabled(!table_->selectedItems().isEmpty()); });
+    connect(table_, &QTreeWidget::itemActivated, this, [this] { Open(); });
+    connect(buttons, &QDialogButtonBox::accepted, this, &SaveListDialog::Open);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(table_);
+    layout->addWidget(buttons);
+    int width = 0;
+    for (int column = 0; column < table_->columnCount(); ++column) width += table_->columnWidth(column);
+    resize(width + 4 * table_->frameWidth() + 40, sizeHint().height());
+}
+
+void SaveListDialog::Open() {
+    const QList<QTreeWidgetItem*> selected = table_->selectedItems();
+    if (selected.isEmpty() || !(selected.first()->flags() & Qt::ItemIsEnabled)) return;
+    choice_ = static_cast<std::size_t>(selected.first()->data(0, Qt::UserRole).toULongLong());
+    accept();
+}
+
+}  // namespace brn

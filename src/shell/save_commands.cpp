@@ -1,0 +1,127 @@
+// The saved games a player keeps beside the main one: 保存 (save and play on),
+// 名前を付けて保存 and ほかのセーブを開く, the autosave at every year's end, and the rule
+// that a save Load refused is moved aside before anything could write over it.
+
+#include <filesystem>
+#include <system_error>
+
+#include "season/new_game.h"
+#include "shell/save_list.h"
+#include "shell/settings.h"
+#include "shell/shell.h"
+#include "world/file_access.h"
+#include "world/file_messages.h"
+#include "world/files.h"
+#include "world/save_folder.h"
+#include "world/sjis.h"
+
+namespace brn {
+namespace {
+
+constexpr char kConfirmCaption[] = "確認メッセージ ";
+
+}  // namespace
+
+// A refused file stays on the disk under a name of its own, so that the next save cannot
+// write over a career that merely failed to load. A missing file has nothing to keep.
+void Shell::LoadSaveFile(const std::filesystem::path& file) {
+    platform_.StopRaceTimer();
+    game_.replay.Clear();
+    FileReport report;
+    if (LoadGameFile(game_.world, file, &report) != 0) {
+        std::string message = LoadFailureMessage(report);
+        if (report.fault != FileFault::Missing) {
+            const auto kept = KeepRefusedSave(file, game_.timeSource());
+            message += "\n" + (kept ? RefusedSaveKeptMessage(*kept) : std::string(kRefusedSaveNotMovedMessage));
+        }
+        platform_.ShowMessage(Sjis(message), Sjis(kConfirmCaption), MessageButtons::Ok, MessageIcon::Exclamation);
+        StartNewGame(game_);
+        RunSettingsDialog(game_.world, platform_);
+    }
+    EnterNewGame();
+}
+
+bool Shell::CanSaveHere() {
+    if (screen_.screenState == ScreenRaceMenu) return true;
+    platform_.ShowMessage(Sjis("レースメニュー以外では、セーブできません。"), Sjis(kConfirmCaption), MessageButtons::Ok,
+                          MessageIcon::Exclamation);
+    return false;
+}
+
+void Shell::MakeSaveFolder() {
+    if (saveFolder_ == dataFolder_) return;
+    std::error_code ignored;
+    std::filesystem::create_directories(saveFolder_, ignored);
+}
+
+// Every save is the same atomic write of the same bytes: a file written halfway never
+// replaces the one before it.
+bool Shell::WriteSave(const std::filesystem::path& file) {
+    if (SaveGameFile(game_.world, file) == 0) return true;
+    platform_.ShowMessage(Sjis(kSaveFailedMessage), Sjis(kConfirmCaption), MessageButtons::Ok,
+                          MessageIcon::Exclamation);
+    return false;
+}
+
+// After a save nothing is lost by quitting, until the next race day.
+void Shell::Save() {
+    if (!CanSaveHere()) return;
+    MakeSaveFolder();
+    if (!WriteSave(saveFolder_ / kSaveFileName)) return;
+    dataChangedFlag_ = 0;
+    platform_.ShowMessage(Sjis(kSavedMessage), Sjis(kConfirmCaption), MessageButtons::Ok, MessageIcon::Information);
+}
+
+void Shell::SaveAs() {
+    if (!CanSaveHere()) return;
+    MakeSaveFolder();
+    const auto typed = platform_.AskSaveName(saveFolder_);
+    if (!typed) return;
+    const SaveNameCheck check = CheckSaveName(*typed);
+    if (check.problem != SaveNameProblem::None) {
+        platform_.ShowMessage(Sjis(SaveNameMessage(check.problem)), Sjis(kConfirmCaption), MessageButtons::Ok,
+                              MessageIcon::Exclamation);
+        return;
+    }
+    const std::filesystem::path file = saveFolder_ / PathFromUtf8(check.fileName);
+    std::error_code error;
+    if (std::filesystem::exists(file, error) &&
+        platform_.ShowMessage(Sjis(OverwriteQuestion(check.fileName)), Sjis(kConfirmCaption), MessageButtons::OkCancel,
+                              MessageIcon::Question) != MessageAnswer::Ok) {
+        return;
+    }
+    if (!WriteSave(file)) return;
+    dataChangedFlag_ = 0;
+    platform_.ShowMessage(Sjis(SavedAsMessage(check.fileName)), Sjis(kConfirmCaption), MessageButtons::Ok,
+                          MessageIcon::Information);
+}
+
+// The list is read when it is asked for; the race, if one runs, goes on behind it until a
+// save is opened.
+void Shell::OpenOtherSave() {
+    const std::vector<SaveSummary> saves = ListSaves(saveFolder_, game_.world);
+    if (saves.empty()) {
+        platform_.ShowMessage(Sjis(kNoSavesMessage), Sjis(kConfirmCaption), MessageButtons::Ok,
+                              MessageIcon::Information);
+        return;
+    }
+    const auto chosen = platform_.ChooseSave(SaveListLines(saves));
+    if (!chosen || *chosen >= saves.size()) return;
+    LoadSaveFile(saveFolder_ / PathFromUtf8(saves[*chosen].fileName));
+}
+
+// The game as the new year begins, in a file of its own; brnv4.sv is never touched. A
+// failure does not stop the game and is told only once in a row.
+void Shell::AutosaveAtYearEnd() {
+    MakeSaveFolder();
+    if (WriteAutosave(game_.world, saveFolder_) == 0) {
+        autosaveFailureTold_ = false;
+        return;
+    }
+    if (autosaveFailureTold_) return;
+    autosaveFailureTold_ = true;
+    platform_.ShowMessage(Sjis(kAutosaveFailedMessage), Sjis(kConfirmCaption), MessageButtons::Ok,
+                          MessageIcon::Exclamation);
+}
+
+}  // namespace brn

@@ -1,0 +1,38 @@
+#pragma once
+// The texts of the saved games: the lines of ほかのセーブを開く and what the player is told
+// when a save is written, refused or kept aside. UTF-8; the messages go through Sjis().
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/platform.h"
+#include "world/save_folder.h"
+
+namespace brn {
+
+inline constexpr std::array<std::string_view, 7> kSaveListHeadings = {"ファイル", "名前",     "レベル", "日付",
+                                                                      "勝利数",   "保存日時", "状態"};
+
+// One line for each save: the file, the player's name, the level, the date of the game,
+// the player's wins, when the file was written (local time) and, for a file that cannot
+// be opened, why.
+std::vector<SaveListLine> SaveListLines(const std::vector<SaveSummary>& saves);
+
+inline constexpr char kSavedMessage[] = "ゲームデータを保存しました。";
+inline constexpr char kNoSavesMessage[] = "セーブがありません。";
+inline constexpr char kAutosaveFailedMessage[] = "年末の自動セーブができませんでした。\nゲームはこのまま続きます。";
+inline constexpr char kRefusedSaveNotMovedMessage[] =
+    "読み込めなかったファイルを移せませんでした。\n保存すると上書きされますのでご注意ください。";
+
+// "「name」に保存しました。"
+std::string SavedAsMessage(std::string_view fileName);
+// The question before a named save replaces a file of the same name.
+std::string OverwriteQuestion(std::string_view fileName);
+// Where a refused save was moved: a line added to Load's refusal.
+std::string RefusedSaveKeptMessage(std::string_view keptName);
+// Why a name typed for a save cannot be used.
+std::string_view SaveNameMessage(SaveNameProblem problem);
+
+}  // namespace brn

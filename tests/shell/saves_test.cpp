@@ -1,0 +1,521 @@
+// The saves a player keeps: a refused save moved aside and never written over, 保存 that
+// plays on, the autosave at every year's end, named saves and the list of every save, and
+// a write interrupted on a full disk that leaves the earlier file as it was.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "season/new_game.h"
+#include "shell/save_list.h"
+#include "shell/shell_fixture.h"
+#include "shell/window.h"
+#include "world/file_access.h"
+#include "world/file_layouts.h"
+#include "world/file_messages.h"
+#include "world/save_folder.h"
+
+namespace brn::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kConfirmCaption[] = "確認メッセージ ";
+constexpr int64_t kNow = 1800000000;  // the clock every test here reads
+
+Bytes ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void PutWordAt(Bytes& bytes, std::size_t offset, int32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+}
+
+// The file names of the folder, sorted.
+std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// "brnv4-refused-YYYYMMDD-HHMMSS" in local time, written out apart from the game's code.
+std::string RefusedStem(int64_t seconds) {
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&time));
+    return std::string("brnv4-refused-") + stamp;
+}
+
+class SavesTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        game->timeSource = [] { return kNow; };
+        StartNewGame(*game);
+        ShowScreen(ScreenRaceMenu, 4);
+    }
+
+    // A race day from the race menu: the game has changed since the last save.
+    void RunARaceDay() {
+        ShowScreen(ScreenRaceMenu, 4);
+        shell->KeyDown(GameKey::I);
+        ASSERT_EQ(shell->dataChangedFlag(), 1);
+        if (screen().screenState == ScreenRaceCard) {
+            ShowScreen(ScreenRaceCard, 2);
+            shell->KeyDown(GameKey::I);
+            RunRace();
+            ASSERT_EQ(screen().screenState, ScreenRaceResult);
+            shell->KeyDown(GameKey::I);
+        }
+        ASSERT_EQ(screen().screenState, ScreenRaceMenu);
+    }
+
+    // The year's end from the second top-ten list: the turnover, then the autosave.
+    void TurnTheYear() {
+        world().clock.month = 13;
+        ShowScreen(ScreenTopJockeys);
+        shell->KeyDown(GameKey::I);
+        ASSERT_EQ(screen().screenState, ScreenRecordTimes);
+    }
+};
+
+// --- A save Load refuses ---------------------------------------------------------------
+
+struct Refusal {
+    const char* name;
+    void (*spoil)(Bytes& bytes);
+    const char* message;
+};
+
+const Refusal kRefusals[] = {
+    {"another version", [](Bytes& b) { PutWordAt(b, 4, 999); }, kVersionMessage},
+    {"too short", [](Bytes& b) { b.resize(b.size() - 100); }, kDamagedSaveMessage},
+    {"a damaged value", [](Bytes& b) { PutWordAt(b, layout::SaveBlockOffset(18), 99); }, kDamagedSaveMessage},
+};
+
+// The refused bytes are moved aside before anything else happens, and a new game played
+// and saved afterwards writes a new brnv4.sv without touching them.
+TEST_F(SavesTest, ARefusedSaveIsMovedAsideAndOutlivesTheNextSaves) {
+    for (const Refusal& refusal : kRefusals) {
+        SCOPED_TRACE(refusal.name);
+        fs::remove_all(folder / "saves");
+        const fs::path saves = folder / "saves";
+        shell = std::make_unique<Shell>(*game, platform);
+        ASSERT_TRUE(shell->Start(folder, saves));
+        fs::create_directories(saves);
+        StartNewGame(*game);
+        Bytes career = EncodeSavedGame(world());
+        refusal.spoil(career);
+        WriteBytes(saves / kSaveFileName, career);
+        platform.Forget();
+
+        shell->MenuCommand(CommandLoad);
+        const std::string kept = RefusedStem(kNow) + ".sv";
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0],
+                  (ShownMessage{std::string(refusal.message) + "\n読み込めなかったファイルは、同じフォルダに\n「" +
+                                    kept + "」\nとして残しました。",
+                                kConfirmCaption, MessageButtons::Ok, MessageIcon::Exclamation}));
+        EXPECT_EQ(FilesIn(saves), std::vector<std::string>{kept});
+        EXPECT_EQ(screen().screenState, ScreenRaceMenu);
+
+        RunARaceDay();
+        shell->MenuCommand(CommandSave);
+        shell->MenuCommand(CommandSaveAndQuit);
+        EXPECT_EQ(ReadAll(saves / kSaveFileName), EncodeSavedGame(world()));
+        EXPECT_EQ(ReadAll(saves / kept), career);
+    }
+}
+
+TEST_F(SavesTest, RefusedSavesNeverShareAName) {
+    Bytes spoiled = EncodeSavedGame(world());
+    PutWordAt(spoiled, 4, 999);
+    for (int n = 0; n < 3; ++n) {
+        WriteBytes(folder / kSaveFileName, spoiled);
+        shell->MenuCommand(CommandLoad);  // three refusals in the same second
+    }
+    const std::string stem = RefusedStem(kNow);
+    std::vector<std::string> expected = {stem + "-2.sv", stem + "-3.sv", stem + ".sv"};
+    std::vector<std::string> saves;
+    for (const std::string& name : FilesIn(folder)) {
+        if (name.ends_with(".sv")) saves.push_back(name);
+    }
+    EXPECT_EQ(saves, expected);
+}
+
+// A missing save is no refusal: nothing to move, and the message is Load's own.
+TEST_F(SavesTest, AMissingSaveIsNotRefusedAside) {
+    const std::vector<std::string> before = FilesIn(folder);
+    shell->MenuCommand(CommandLoad);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, kVersionMessage);
+    EXPECT_EQ(FilesIn(folder), before);
+}
+
+// --- 保存 ------------------------------------------------------------------------------
+
+TEST_F(SavesTest, SaveWritesWhatSaveAndQuitWouldAndPlaysOn) {
+    RunARaceDay();
+    platform.Forget();
+    shell->MenuCommand(CommandSave);
+    EXPECT_EQ(platform.messages, (std::vector<ShownMessage>{{"ゲームデータを保存しました。", kConfirmCaption,
+                                                             MessageButtons::Ok, MessageIcon::Information}}));
+    EXPECT_EQ(platform.closeCount, 0);
+    EXPECT_EQ(screen().screenState, ScreenRaceMenu);
+    EXPECT_EQ(screen().menuCursor, 4);
+    EXPECT_EQ(ReadAll(folder / kSaveFileName), EncodeSavedGame(world()));
+
+    auto reloaded = MakeGame();
+    ASSERT_EQ(LoadDataFiles(reloaded->world, folder), 0);
+    ASSERT_EQ(LoadGame(reloaded->world, folder), 0);
+    EXPECT_EQ(EncodeSavedGame(reloaded->world), EncodeSavedGame(world()));
+}
+
+// After 保存 nothing is lost by quitting: 強制終了 asks nothing until the next race day.
+TEST_F(SavesTest, ForceQuitAsksNothingAfterASaveUntilTheNextRaceDay) {
+    for (int32_t command : {CommandSave, CommandSaveAs}) {
+        RunARaceDay();
+        platform.saveName = "day";
+        shell->MenuCommand(command);
+        ASSERT_EQ(shell->dataChangedFlag(), 0) << command;
+        platform.Forget();
+        shell->MenuCommand(CommandForceQuit);
+        EXPECT_TRUE(platform.messages.empty()) << command;
+        EXPECT_EQ(platform.closeCount, 1);
+        platform.closeCount = 0;
+
+        RunARaceDay();
+        platform.Forget();
+        platform.answers = {MessageAnswer::Cancel};
+        shell->MenuCommand(CommandForceQuit);
+        ASSERT_EQ(platform.messages.size(), 1u) << command;
+        EXPECT_EQ(platform.messages[0].caption, "強制終了");
+        EXPECT_EQ(platform.closeCount, 0);
+    }
+}
+
+// 保存 and 名前を付けて保存 are given wherever 保存終了 is, and refuse off the race menu as it
+// does; on the title there is no game to save.
+TEST_F(SavesTest, SavingOffTheRaceMenuIsRefused) {
+    for (int32_t command : {CommandSave, CommandSaveAs}) {
+        EXPECT_EQ(shell->CommandEnabled(command), shell->CommandEnabled(CommandSaveAndQuit));
+        for (int32_t state : {ScreenTitle, ScreenRaceCard, ScreenRaceView, ScreenJockeyList1, ScreenTopHorses}) {
+            ShowScreen(state);
+            platform.Forget();
+            shell->MenuCommand(command);
+            EXPECT_EQ(platform.messages,
+                      (std::vector<ShownMessage>{{"レースメニュー以外では、セーブできません。", kConfirmCaption,
+                                                  MessageButtons::Ok, MessageIcon::Exclamation}}))
+                << command << " on " << state;
+            EXPECT_EQ(platform.closeCount, 0);
+        }
+    }
+    EXPECT_FALSE(fs::exists(folder / kSaveFileName));
+}
+
+// --- Interrupted writes ------------------------------------------------------------------
+
+// A disk that fills up halfway: the file written before stays whole and the player hears
+// of it. The autosave's failure lets the game go on.
+TEST_F(SavesTest, AnInterruptedWriteKeepsTheEarlierFileAndTellsThePlayer) {
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+        std::string file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"保存", [&] { shell->MenuCommand(CommandSave); }, kSaveFileName, kSaveFailedMessage},
+        {"名前を付けて保存",
+         [&] {
+             platform.saveName = "named";
+             shell->MenuCommand(CommandSaveAs);
+         },
+         "named.sv", kSaveFailedMessage},
+        {"autosave", [&] { TurnTheYear(); }, AutosaveFileName(1996), kAutosaveFailedMessage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes earlier(kSaveFileSize, 0x5A);
+        WriteBytes(folder / c.file, earlier);
+        ShowScreen(ScreenRaceMenu);
+        platform.Forget();
+        {
+            ScopedWriteLimit full(kSaveFileSize / 2);
+            c.write();
+        }
+        EXPECT_EQ(ReadAll(folder / c.file), earlier);
+        ASSERT_FALSE(platform.messages.empty());
+        EXPECT_EQ(platform.messages.back(),
+                  (ShownMessage{c.message, kConfirmCaption, MessageButtons::Ok, MessageIcon::Exclamation}));
+        EXPECT_EQ(platform.closeCount, 0);
+        for (const std::string& name : FilesIn(folder)) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+    }
+}
+
+// --- 名前を付けて保存 ----------------------------------------------------------------------
+
+TEST_F(SavesTest, SaveAsWritesACopyUnderThePlayersName) {
+    platform.saveName = "二人目の騎手";
+    shell->MenuCommand(CommandSaveAs);
+    EXPECT_EQ(platform.saveNameFolders, std::vector<fs::path>{folder});
+    const fs::path file = folder / PathFromUtf8("二人目の騎手.sv");
+    EXPECT_EQ(ReadAll(file), EncodeSavedGame(world()));
+    EXPECT_FALSE(fs::exists(folder / kSaveFileName));
+    EXPECT_EQ(platform.messages.back(), (ShownMessage{"「二人目の騎手.sv」に保存しました。", kConfirmCaption,
+                                                      MessageButtons::Ok, MessageIcon::Information}));
+
+    // The same name again asks first; Cancel leaves the file as it was.
+    world().clock.week = 3;
+    platform.Forget();
+    platform.saveName = "二人目の騎手.sv";
+    platform.answers = {MessageAnswer::Cancel};
+    shell->MenuCommand(CommandSaveAs);
+    EXPECT_EQ(platform.messages,
+              (std::vector<ShownMessage>{{"「二人目の騎手.sv」はもうあります。\n上書きしますか？", kConfirmCaption,
+                                          MessageButtons::OkCancel, MessageIcon::Question}}));
+    EXPECT_NE(ReadAll(file), EncodeSavedGame(world()));
+    shell->MenuCommand(CommandSaveAs);  // OK this time
+    EXPECT_EQ(ReadAll(file), EncodeSavedGame(world()));
+
+    platform.Forget();
+    platform.saveName.reset();  // cancelled
+    shell->MenuCommand(CommandSaveAs);
+    EXPECT_EQ(platform.log, std::vector<std::string>{"save name"});
+}
+
+// Names that are no file name, or that would lead out of the save folder, are refused
+// with the reason and nothing is written anywhere.
+TEST_F(SavesTest, NamesThatAreNoFileNameOfTheSaveFolderAreRefused) {
+    struct Case {
+        std::string typed;
+        SaveNameProblem problem;
+        const char* message;
+    };
+    const std::string outside = "セーブフォルダの外には保存できません。\nファイル名だけを入れてください。";
+    const std::string badCharacter = "ファイル名に使えない文字が入っています。\n（\\ / : * ? \" < > | など）";
+    const std::string reserved = "その名前はファイル名に使えません。\nほかの名前にしてください。";
+    const std::string trailing = "ファイル名の最後に「.」や空白は使えません。";
+    const Case cases[] = {
+        {"", SaveNameProblem::Empty, "ファイル名を入れてください。"},
+        {".sv", SaveNameProblem::Empty, "ファイル名を入れてください。"},
+        {"../x", SaveNameProblem::LeavesTheFolder, outside.c_str()},
+        {"../brn-escaped-save", SaveNameProblem::LeavesTheFolder, outside.c_str()},
+        {"..", SaveNameProblem::LeavesTheFolder, outside.c_str()},
+        {".", SaveNameProblem::LeavesTheFolder, outside.c_str()},
+        {"sub/x", SaveNameProblem::LeavesTheFolder, outside.c_str()},
+        {"..\\x", SaveNameProblem::LeavesTheFolder, outside.c_str()},
+        {"/tmp/brn-outside", SaveNameProblem::LeavesTheFolder, outside.c_str()},
+        {"C:\\Users\\x", SaveNameProblem::LeavesTheFolder, outside.c_str()},
+        {"C:x", SaveNameProblem::BadCharacter, badCharacter.c_str()},
+        {"a<b", SaveNameProblem::BadCharacter, badCharacter.c_str()},
+        {"a>b", SaveNameProblem::BadCharacter, badCharacter.c_str()},
+        {"a\"b", SaveNameProblem::BadCharacter, badCharacter.c_str()},
+        {"a|b", SaveNameProblem::BadCharacter, badCharacter.c_str()},
+        {"what?", SaveNameProblem::BadCharacter, badCharacter.c_str()},
+        {"star*", SaveNameProblem::BadCharacter, badCharacter.c_str()},
+        {"tab\there", SaveNameProblem::BadCharacter, badCharacter.c_str()},
+        {"CON", SaveNameProblem::ReservedName, reserved.c_str()},
+        {"con.sv", SaveNameProblem::ReservedName, reserved.c_str()},
+        {"NUL", SaveNameProblem::ReservedName, reserved.c_str()},
+        {"Aux.txt", SaveNameProblem::ReservedName, reserved.c_str()},
+        {"PRN", SaveNameProblem::ReservedName, reserved.c_str()},
+        {"COM1", SaveNameProblem::ReservedName, reserved.c_str()},
+        {"lpt9.sv", SaveNameProblem::ReservedName, reserved.c_str()},
+        {"save.", SaveNameProblem::TrailingDotOrSpace, trailing.c_str()},
+        {"save ", SaveNameProblem::TrailingDotOrSpace, trailing.c_str()},
+        {std::string(101, 'x'), SaveNameProblem::TooLong, "ファイル名が長すぎます。"},
+        {"brnv4-refused-20260101-000000.sv", SaveNameProblem::RefusedSaveName,
+         "その名前は読み込めなかったセーブのためのものです。\nほかの名前にしてください。"},
+    };
+    const std::vector<std::string> before = FilesIn(folder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(CheckSaveName(c.typed).problem, c.problem);
+        platform.Forget();
+        platform.saveName = c.typed;
+        shell->MenuCommand(CommandSaveAs);
+        EXPECT_EQ(
+            platform.messages,
+            (std::vector<ShownMessage>{{c.message, kConfirmCaption, MessageButtons::Ok, MessageIcon::Exclamation}}));
+    }
+    EXPECT_EQ(FilesIn(folder), before);
+    EXPECT_FALSE(fs::exists(folder.parent_path() / "brn-escaped-save"));
+    EXPECT_FALSE(fs::exists(folder.parent_path() / "brn-escaped-save.sv"));
+    EXPECT_FALSE(fs::exists("/tmp/brn-outside.sv"));
+    EXPECT_FALSE(fs::exists("/tmp/brn-outside"));
+}
+
+TEST(SaveNames, GoodNamesGetTheSaveExtension) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"career", "career.sv"},   {"career.sv", "career.sv"}, {"Career.SV", "Career.SV"},
+        {"a.b", "a.b.sv"},         {"COM10", "COM10.sv"},      {"CONSOLE", "CONSOLE.sv"},
+        {"My Save", "My Save.sv"}, {"二年目", "二年目.sv"},    {"brnv4-auto-1999", "brnv4-auto-1999.sv"},
+    };
+    for (const auto& [typed, fileName] : cases) {
+        const SaveNameCheck check = CheckSaveName(typed);
+        EXPECT_EQ(check.problem, SaveNameProblem::None) << typed;
+        EXPECT_EQ(check.fileName, fileName);
+    }
+}
+
+// --- The autosave ----------------------------------------------------------------------
+
+// Each year's end writes the game as the new year begins; the last three stay and the
+// main save is never written.
+TEST_F(SavesTest, EachYearsEndWritesAnAutosaveAndKeepsTheLastThree) {
+    for (int32_t year = 1996; year <= 1999; ++year) {
+        TurnTheYear();
+        ASSERT_EQ(world().clock.year, year);
+        EXPECT_EQ(ReadAll(folder / AutosaveFileName(year)), EncodeSavedGame(world()));
+    }
+    std::vector<std::string> saves;
+    for (const std::string& name : FilesIn(folder)) {
+        if (name.ends_with(".sv")) saves.push_back(name);
+    }
+    EXPECT_EQ(saves, (std::vector<std::string>{"brnv4-auto-1997.sv", "brnv4-auto-1998.sv", "brnv4-auto-1999.sv"}));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+// A failing autosave is told once, not at every year's end, and the game goes on.
+TEST_F(SavesTest, AFailingAutosaveIsToldOnceAndTheGameGoesOn) {
+    ScopedWriteLimit full(0);
+    TurnTheYear();
+    TurnTheYear();
+    EXPECT_EQ(platform.messages, (std::vector<ShownMessage>{{kAutosaveFailedMessage, kConfirmCaption,
+                                                             MessageButtons::Ok, MessageIcon::Exclamation}}));
+    shell->KeyDown(GameKey::I);
+    EXPECT_EQ(screen().screenState, ScreenRaceMenu);
+}
+
+TEST_F(SeparateFoldersTest, EveryKindOfWriteMakesThePlayersFolder) {
+    const std::function<void()> writes[] = {
+        [&] { separate->MenuCommand(CommandSave); },
+        [&] {
+            platform.saveName = "x";
+            separate->MenuCommand(CommandSaveAs);
+        },
+        [&] {
+            world().clock.month = 13;
+            separate->screen().screenState = ScreenTopJockeys;
+            separate->KeyDown(GameKey::I);
+        },
+    };
+    StartNewGame(*game);
+    for (const auto& write : writes) {
+        fs::remove_all(saveFolder);
+        separate->screen().screenState = ScreenRaceMenu;
+        write();
+        EXPECT_TRUE(fs::is_directory(saveFolder));
+        EXPECT_EQ(std::distance(fs::directory_iterator(saveFolder), fs::directory_iterator()), 1);
+    }
+}
+
+// --- ほかのセーブを開く -------------------------------------------------------------------
+
+class OpenOtherSaveTest : public SavesTest {
+  protected:
+    void SetUp() override {
+        SavesTest::SetUp();
+        CopyText(world().jockeyNames[kPlayerJockey], Sjis("ゆう"));
+        world().jockeys[kPlayerJockey].careerWins() = 17;
+        world().setLevel(GameLevel::Intermediate);
+        world().clock = GameClock{1998, 7, 3, 2};
+        named = EncodeSavedGame(world());
+        WriteBytes(folder / "second.sv", named);
+        fs::last_write_time(folder / "second.sv", fs::file_time_type::clock::now() - std::chrono::hours(1));
+        Bytes damaged = named;
+        PutWordAt(damaged, layout::SaveBlockOffset(18), 99);
+        WriteBytes(folder / "damaged.sv", damaged);
+        WriteBytes(folder / "short.sv", Bytes(100, 1));
+        Bytes other = named;
+        PutWordAt(other, 4, 999);
+        WriteBytes(folder / "other.sv", other);
+        WriteBytes(folder / "notes.txt", Bytes(kSaveFileSize, 0));
+        world().clock = GameClock{1996, 1, 1, 1};
+        ASSERT_EQ(SaveGame(world(), folder), 0);
+    }
+    Bytes named;
+};
+
+TEST_F(OpenOtherSaveTest, TheListShowsEverySaveAndWhyOneCannotBeOpened) {
+    const Bytes before = EncodeSavedGame(world());
+    platform.saveChoice.reset();
+    shell->MenuCommand(CommandOpenOtherSave);
+    EXPECT_EQ(EncodeSavedGame(world()), before);  // reading the list loads nothing
+    ASSERT_EQ(platform.saveLists.size(), 1u);
+    const std::vector<SaveListLine>& lines = platform.saveLists[0];
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].columns[0], "brnv4.sv");  // the main save first
+    auto line = [&](const std::string& name) {
+        return *std::find_if(lines.begin(), lines.end(), [&](const SaveListLine& l) { return l.columns[0] == name; });
+    };
+    const SaveListLine second = line("second.sv");
+    EXPECT_TRUE(second.openable);
+    EXPECT_EQ(std::vector<std::string>(second.columns.begin() + 1, second.columns.begin() + 5),
+              (std::vector<std::string>{"ゆう", "中級", "1998年7月第3週", "17"}));
+    EXPECT_EQ(second.columns[6], "");
+    EXPECT_EQ(second.columns[5].size(), std::string("2026/12/16 19:55").size());
+    const SaveListLine damaged = line("damaged.sv");
+    EXPECT_FALSE(damaged.openable);
+    EXPECT_EQ(damaged.columns[1], "ゆう");
+    EXPECT_EQ(damaged.columns[6], "データが壊れています");
+    EXPECT_EQ(line("short.sv").columns[6], "ファイルの大きさが違います");
+    EXPECT_EQ(line("short.sv").columns[1], "");
+    EXPECT_EQ(line("other.sv").columns[6], "バージョンが違います");
+    EXPECT_TRUE(line("brnv4.sv").openable);
+    EXPECT_EQ(kSaveListHeadings.size(), lines[0].columns.size());
+    EXPECT_EQ(screen().screenState, ScreenRaceMenu);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(OpenOtherSaveTest, OpeningASaveLoadsItAsLoadDoes) {
+    const auto lines = SaveListLines(ListSaves(folder, world()));
+    const auto at =
+        std::find_if(lines.begin(), lines.end(), [](const SaveListLine& l) { return l.columns[0] == "second.sv"; });
+    RunARaceDay();
+    platform.Forget();
+    platform.saveChoice = static_cast<std::size_t>(at - lines.begin());
+    shell->MenuCommand(CommandOpenOtherSave);
+    EXPECT_EQ(EncodeSavedGame(world()), named);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(shell->dataChangedFlag(), 0);
+    EXPECT_EQ(screen().screenState, ScreenRaceMenu);
+    EXPECT_EQ(platform.log, (std::vector<std::string>{"save list", "timer stop"}));
+}
+
+// A file that turned bad after the list was shown is refused whole, moved aside, and a
+// new game begins, as with Load.
+TEST_F(OpenOtherSaveTest, AFileRefusedOnOpeningIsMovedAsideAndANewGameBegins) {
+    const auto lines = SaveListLines(ListSaves(folder, world()));
+    const auto at =
+        std::find_if(lines.begin(), lines.end(), [](const SaveListLine& l) { return l.columns[0] == "damaged.sv"; });
+    const Bytes damaged = ReadAll(folder / "damaged.sv");
+    platform.saveChoice = static_cast<std::size_t>(at - lines.begin());
+    shell->MenuCommand(CommandOpenOtherSave);
+    EXPECT_FALSE(fs::exists(folder / "damaged.sv"));
+    EXPECT_EQ(ReadAll(folder / (RefusedStem(kNow) + ".sv")), damaged);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.messages[0].text.starts_with(kDamagedSaveMessage));
+    EXPECT_EQ(platform.log.back(), "settings");
+    EXPECT_EQ(world().clock.year, 1995);
+}
+
+TEST_F(SavesTest, AnEmptyFolderHasNoSavesToOpen) {
+    shell->MenuCommand(CommandOpenOtherSave);
+    EXPECT_EQ(platform.messages, (std::vector<ShownMessage>{{"セーブがありません。", kConfirmCaption,
+                                                             MessageButtons::Ok, MessageIcon::Information}}));
+    EXPECT_TRUE(platform.saveLists.empty());
+}
+
+}  // namespace
+}  // namespace brn::testing
