@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,6 +139,37 @@ TEST_F(SettingsDialogTest, EnterConfirmsAndUntypableCharactersAreDropped) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(dialog->choice(), (SettingsValues{1, "Ab", true}));
+}
+
+// The name field holds what the game keeps: 5 bytes of code page 932, never half a
+// character, nothing the game cannot write. A whole word committed by an input method is
+// cut where the game would cut it; typed key by key, a character that does not fit is
+// refused and a shorter one may still follow. OK hands over exactly what the field shows.
+TEST_F(SettingsDialogTest, TheNameFieldHoldsNoMoreThanTheGameKeeps) {
+    struct Case {
+        const char* committed;  // by the input method, at once
+        const char* typed;      // then key by key
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"武田テストABC", "", "武田"}, {"", "ABCDEFG", "ABCDE"},       {"ABCD武", "", "ABCD"},
+        {"AB武田", "", "AB武"},        {"武田", "テストABC", "武田A"}, {"\U0001F40E武", "ABCD", "武ABC"},
+        {"ｱｲｳｴｵｶ", "", "ｱｲｳｴｵ"},
+    };
+    auto* name = ById<QLineEdit>(dialog.get(), SettingsDialog::NameField);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.committed + std::string(" + ") + c.typed);
+        name->clear();
+        QInputMethodEvent commit;
+        commit.setCommitString(Q(c.committed));
+        QApplication::sendEvent(name, &commit);
+        QTest::keyClicks(name, Q(c.typed));
+        EXPECT_EQ(name->text(), Q(c.shown));
+        EXPECT_EQ(name->cursorPosition(), name->text().size());
+    }
+    QTest::keyClick(name, Qt::Key_Return);
+    ASSERT_EQ(handedOver.size(), 1u);
+    EXPECT_EQ(handedOver[0].playerName, Sjis("ｱｲｳｴｵ"));
 }
 
 class HorseBrowserDialogTest : public ::testing::Test {

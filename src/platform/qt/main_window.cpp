@@ -4,19 +4,24 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWindow>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "platform/qt/command_line.h"
 #include "platform/qt/game_view.h"
@@ -28,6 +33,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/settings_dialog.h"
 #include "platform/qt/sound.h"
+#include "platform/qt/zoomed_style.h"
 #include "shell/records.h"
 #include "shell/window.h"
 
@@ -69,10 +75,20 @@ void MainWindow::BuildMenu() {
             connect(action, &QAction::triggered, this, [this, command] { shell_.MenuCommand(command); });
         }
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::UpdateMenuItems);
+        connect(menu, &QMenu::aboutToHide, this, &MainWindow::GiveKeysBackToTheGame);
     }
     // 表示 stands after ファイル.
     const QList<QAction*> popups = menuBar()->actions();
     menuBar()->insertMenu(popups.value(1), BuildViewMenu());
+}
+
+// A menu closed with Esc leaves the menu bar holding the keys (Qt puts it in keyboard
+// mode once the menu has gone): once no menu is open any more, the game has them back.
+void MainWindow::GiveKeysBackToTheGame() {
+    QTimer::singleShot(0, this, [this] {
+        if (QApplication::activePopupWidget() || !isActiveWindow()) return;
+        if (QApplication::focusWidget() != view_) view_->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 namespace {
@@ -101,7 +117,13 @@ QMenu* MainWindow::BuildViewMenu() {
         action->setCheckable(true);
         zooms->addAction(action);
         zoomActions_[zoom - 1] = action;
+        // In full screen the picture takes the largest zoom the screen holds: a zoom
+        // chosen there leaves full screen, so that the choice shows.
         connect(action, &QAction::triggered, this, [this, zoom] {
+            if (fullScreen_) {
+                SetFullScreen(false);
+                remembered_.fullScreen = false;
+            }
             SetZoom(zoom);
             remembered_.zoom = zoom;
             Remember();
@@ -135,6 +157,8 @@ QMenu* MainWindow::BuildViewMenu() {
         });
     }
     connect(menu, &QMenu::aboutToShow, this, &MainWindow::UpdateViewMenu);
+    connect(menu, &QMenu::aboutToHide, this, &MainWindow::GiveKeysBackToTheGame);
+    connect(speeds, &QMenu::aboutToHide, this, &MainWindow::GiveKeysBackToTheGame);
     UpdateViewMenu();
     return menu;
 }
@@ -154,7 +178,7 @@ void MainWindow::Remember() { SaveViewSettings(remembered_); }
 QSize MainWindow::WindowSizeAt(int zoom) const {
     const qreal scale = devicePixelRatioF();
     // The menu bar's font grows with the zoom, and the bar with it.
-    const int menuHeight = (menuBar()->sizeHint().height() * zoom + zoom_ - 1) / zoom_;
+    const int menuHeight = (menuBar()->sizeHint().height() * zoom + interfaceZoom_ - 1) / interfaceZoom_;
     const QSize frame = frameGeometry().size() - geometry().size();
     const int width = static_cast<int>(std::ceil(kClientWidth * zoom / scale - 1e-9));
     const int height = static_cast<int>(std::ceil(kClientHeight * zoom / scale - 1e-9)) + menuHeight;
@@ -169,10 +193,26 @@ int MainWindow::LargestZoomThatFits(double heightShare) const {
     return LargestFittingZoom(room, [this](int zoom) { return WindowSizeAt(zoom); });
 }
 
+// The menu bar, the dialogs and the message boxes take the application's font and
+// style: in a window at the window's zoom, in full screen at the largest the screen holds
+// with the menu bar, as the picture is.
+void MainWindow::ApplyInterfaceZoom() {
+    const int zoom = fullScreen_ ? FullScreenZoom() : zoom_;
+    ZoomedStyle::Apply(zoom);
+    QApplication::setFont(InterfaceFont(zoom, devicePixelRatioF()));
+    interfaceZoom_ = zoom;
+}
+
+int MainWindow::FullScreenZoom() const {
+    const QScreen* on = screen();
+    if (!on) return zoom_;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    return LargestFittingZoom(on->geometry().size(), [&](int zoom) { return WindowSizeAt(zoom) - frame; });
+}
+
 void MainWindow::SetZoom(int zoom) {
     zoom_ = std::clamp(zoom, 1, kMaxZoom);
-    // The menu bar, the dialogs and the message boxes take the application's font.
-    QApplication::setFont(InterfaceFont(zoom_, devicePixelRatioF()));
+    ApplyInterfaceZoom();
     view_->SetZoom(zoom_);
     if (!fullScreen_) {
         layout()->activate();
@@ -183,6 +223,7 @@ void MainWindow::SetZoom(int zoom) {
 
 void MainWindow::SetFullScreen(bool on) {
     fullScreen_ = on;
+    ApplyInterfaceZoom();
     if (on) {
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         setMinimumSize(0, 0);
@@ -265,11 +306,65 @@ GameBitmaps LoadGameBitmaps() {
 }  // namespace
 #endif
 
+#ifdef BRN_HAVE_REPLAY_GIF
+// The file is written on a worker thread from a copy of the game, so that the window
+// goes on painting and the replay on playing; a progress box shows how far it is and
+// can stop it, and a stopped file is not left behind.
+std::optional<bool> MainWindow::WriteReplayAside(const Game& game, const std::filesystem::path& file) {
+    const auto copy = std::make_shared<const Game>(game);
+    const auto bitmaps = std::make_shared<const GameBitmaps>(LoadGameBitmaps());
+    const int zoom = ReplayZoom();
+    auto done = std::make_shared<std::atomic<int32_t>>(0);
+    auto total = std::make_shared<std::atomic<int32_t>>(1);
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    auto written = std::make_shared<std::atomic<bool>>(false);
+    std::unique_ptr<QThread> worker(QThread::create([=] {
+        *written = WriteReplayGif(*copy, *bitmaps, file, zoom, [=](int32_t step, int32_t steps) {
+            *done = step;
+            *total = steps;
+            return !*stop;
+        });
+    }));
+
+    QProgressDialog progress(QString::fromUtf8("リプレイを保存しています…"), QString::fromUtf8("キャンセル"), 0, 1,
+                             this);
+    progress.setObjectName(QStringLiteral("replayProgress"));
+    progress.setWindowTitle(QString::fromUtf8("リプレイを保存"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setMinimumDuration(0);
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &progress, [&progress, done, total] {
+        progress.setMaximum(*total);
+        progress.setValue(*done);
+    });
+    connect(&progress, &QProgressDialog::canceled, &progress, [stop] { *stop = true; });
+    QEventLoop loop;
+    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    progress.show();
+    worker->start();
+    poll.start(50);
+    loop.exec();
+    worker->wait();
+    if (*stop) {
+        // Stopped as the last frame went out: the player asked for no file.
+        std::error_code ignored;
+        if (*written) std::filesystem::remove(file, ignored);
+        return std::nullopt;
+    }
+    return written->load();
+}
+#endif
+
 // The path is shown as the system spells it, whatever characters it holds. A build
-// without giflib cannot write the file and says so.
+// without giflib cannot write the file and says so; a writing the player stopped says
+// nothing.
 void MainWindow::ExportReplay(const Game& game, const std::filesystem::path& file) {
 #ifdef BRN_HAVE_REPLAY_GIF
-    const bool written = WriteReplayGif(game, LoadGameBitmaps(), file, ReplayZoom());
+    const std::optional<bool> outcome = WriteReplayAside(game, file);
+    if (!outcome) return;
+    const bool written = *outcome;
 #else
     const bool written = false;
     (void)game;

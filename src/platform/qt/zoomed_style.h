@@ -1,0 +1,27 @@
+#pragma once
+// The window's own parts at the zoom: the style the application runs with, whose check
+// boxes' and radio buttons' indicators grow with the interface's zoom as the text beside
+// them does (the style's own sizes are for a 16-pixel face).
+
+#include <QProxyStyle>
+
+namespace brn {
+
+class ZoomedStyle : public QProxyStyle {
+    Q_OBJECT
+
+  public:
+    // Over the style the application has now.
+    ZoomedStyle();
+
+    // Puts a ZoomedStyle on the application, once, and sets its zoom.
+    static void Apply(int zoom);
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+
+  private:
+    int zoom_ = 1;
+};
+
+}  // namespace brn
