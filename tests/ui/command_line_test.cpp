@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -185,12 +186,18 @@ class ViewSettingsFileTest : public ::testing::Test {
                          QStringLiteral("brenlatto"))
             .fileName();
     }
-    static void Write(const QByteArray& bytes) {
+    // Each file a second newer than the one before, so that QSettings reads it again.
+    void Write(const QByteArray& bytes) {
         QDir().mkpath(QFileInfo(File()).path());
         QFile file(File());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
+        written_ = written_.isValid() ? written_.addSecs(1) : QDateTime::currentDateTime().addSecs(1);
+        file.setFileTime(written_, QFileDevice::FileModificationTime);
     }
+
+  private:
+    QDateTime written_;
 };
 
 TEST_F(ViewSettingsFileTest, ACorruptFileGivesTheDefaults) {

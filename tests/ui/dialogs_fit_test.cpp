@@ -116,6 +116,7 @@ class TextRecorder : public QPaintDevice {
 
   private:
     struct Engine : QPaintEngine {
+        Engine() : QPaintEngine(AllFeatures) {}  // no emulation: every text comes here
         QStringList texts;
         bool begin(QPaintDevice*) override { return true; }
         bool end() override { return true; }
@@ -181,20 +182,24 @@ void ExpectFieldWhole(QLineEdit* field) {
     EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()), room) << field->text().toStdString();
 }
 
-using DialogFitTest = ZoomedWindowTest;
+class DialogFitTest : public ZoomedWindowTest {
+  protected:
+    // The settings dialog as the window opens it at `zoom`.
+    void ExpectSettingsDialogFits(int zoom) {
+        CopyText(world().jockeyNames[kPlayerJockey], Sjis("ＡＢ"));
+        SettingsDialog dialog(
+            SettingsOnOpening(world()), [](const SettingsValues& chosen) { return chosen; }, window.get());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ExpectControlsInside(dialog);
+        for (QListWidget* list : dialog.findChildren<QListWidget*>()) ExpectLinesWhole(list);
+        for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) ExpectFieldWhole(field);
+        // The dialog grows with the zoom.
+        EXPECT_GE(dialog.height() * window->devicePixelRatioF(), 150 * zoom * 9 / 10);
+    }
+};
 
-TEST_P(DialogFitTest, SettingsDialog) {
-    CopyText(world().jockeyNames[kPlayerJockey], Sjis("ＡＢ"));
-    SettingsDialog dialog(
-        SettingsOnOpening(world()), [](const SettingsValues& chosen) { return chosen; }, window.get());
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    ExpectControlsInside(dialog);
-    for (QListWidget* list : dialog.findChildren<QListWidget*>()) ExpectLinesWhole(list);
-    for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) ExpectFieldWhole(field);
-    // The dialog grows with the zoom.
-    EXPECT_GE(dialog.height(), 150 * GetParam() * 9 / 10 / window->devicePixelRatioF());
-}
+TEST_P(DialogFitTest, SettingsDialog) { ExpectSettingsDialogFits(GetParam()); }
 
 TEST_P(DialogFitTest, HorseBrowserHoldsTheLongestNames) {
     for (int32_t slot = 0; slot < 120; ++slot)
@@ -265,7 +270,9 @@ TEST_P(DialogFitTest, HelpPagesShowTheirTitlesAndListNumbersWhole) {
             EXPECT_GE(textLeft, metrics.horizontalAdvance(list->itemText(block)))
                 << block.text().toStdString() << " number " << list->itemText(block).toStdString();
         }
-        if (std::string(page) == "index.html") EXPECT_GT(lists, 0);
+        if (std::string(page) == "index.html") {
+            EXPECT_GT(lists, 0);
+        }
     }
 }
 
@@ -284,14 +291,7 @@ TEST_P(DialogFitTest, FullScreenMenusAndDialogsTakeThePicturesZoom) {
     const int fontHeight = QFontMetrics(window->menuBar()->font()).height();
     EXPECT_GE(fontHeight * window->devicePixelRatioF(), 16 * zoom * 9 / 10);
     ExpectMenusWhole(window->menuBar());
-    CopyText(world().jockeyNames[kPlayerJockey], Sjis("ＡＢ"));
-    SettingsDialog dialog(
-        SettingsOnOpening(world()), [](const SettingsValues& chosen) { return chosen; }, window.get());
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    ExpectControlsInside(dialog);
-    EXPECT_GE(dialog.height() * window->devicePixelRatioF(), 150 * zoom * 9 / 10);
-    dialog.close();
+    ExpectSettingsDialogFits(zoom);
 
     window->SetFullScreen(false);
     EXPECT_EQ(window->interfaceZoom(), GetParam());

@@ -157,13 +157,16 @@ TEST_F(SettingsDialogTest, TheNameFieldHoldsNoMoreThanTheGameKeeps) {
         {"ｱｲｳｴｵｶ", "", "ｱｲｳｴｵ"},
     };
     auto* name = ById<QLineEdit>(dialog.get(), SettingsDialog::NameField);
+    const auto commit = [name](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(name, &event);
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.committed + std::string(" + ") + c.typed);
         name->clear();
-        QInputMethodEvent commit;
-        commit.setCommitString(Q(c.committed));
-        QApplication::sendEvent(name, &commit);
-        QTest::keyClicks(name, Q(c.typed));
+        commit(Q(c.committed));
+        for (QChar typed : Q(c.typed)) commit(typed);
         EXPECT_EQ(name->text(), Q(c.shown));
         EXPECT_EQ(name->cursorPosition(), name->text().size());
     }

@@ -14,6 +14,7 @@
 
 #include "platform/qt/game_keys.h"
 #include "ui/modal.h"
+#include "ui/scratch_config.h"
 #include "ui/window_fixture.h"
 
 namespace brn::testing {
@@ -193,6 +194,7 @@ TEST_F(KeysAfterAMenuTest, EscapeClosingAMenuGivesTheKeysBack) {
         ASSERT_NE(menu, nullptr);
         QTest::keyClick(menu, Qt::Key_Escape);
         ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+        QCoreApplication::processEvents();  // a player's next key comes after the events of now
         ExpectKeysAct();
     }
 }
@@ -203,7 +205,9 @@ TEST_F(KeysAfterAMenuTest, AnItemChosenWithTheKeyboardGivesTheKeysBack) {
     QTest::keyClick(menu, Qt::Key_Down);  // 等倍, already chosen
     QTest::keyClick(menu, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+    QCoreApplication::processEvents();
     ExpectKeysAct();
+    ForgetViewSettings();
 }
 
 }  // namespace

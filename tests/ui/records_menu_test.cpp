@@ -192,7 +192,8 @@ TEST_F(ReplayExportTest, TheResultScreensSaveWritesTheGifAndSaysWhere) {
 // Cancel in the progress box stops the writing: no file, not even a part of one, and no message.
 TEST_F(ReplayExportTest, CancelLeavesNoFileAndSaysNothing) {
     RunRaceToResult();
-    const std::optional<QString> said = SaveReplay([](QProgressDialog* progress) { progress->cancel(); });
+    const std::optional<QString> said =
+        SaveReplay([](QProgressDialog* progress) { ClickButton(progress, QString::fromUtf8("キャンセル")); });
     EXPECT_FALSE(said.has_value());
     EXPECT_FALSE(std::filesystem::exists(ReplayFile()));
     EXPECT_EQ(screen().screenState, ScreenRaceResult);

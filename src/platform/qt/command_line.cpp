@@ -58,6 +58,10 @@ const QStringList kQtOptionsWithValue = {
     QStringLiteral("style"),           QStringLiteral("stylesheet"),
     QStringLiteral("qmljsdebugger"),
 };
+// The program's own options that take a value as the next argument, which may begin
+// with a dash.
+const QStringList kProgramOptionsWithValue = {QStringLiteral("--zoom"), QStringLiteral("--speed"),
+                                              QStringLiteral("--game-dir")};
 const QStringList kQtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
                               QStringLiteral("dograb"), QStringLiteral("sync")};
 
@@ -78,6 +82,7 @@ QtAndProgramArguments SplitQtOptions(const QStringList& arguments) {
         const QString name = i == 0 ? QString() : QtOptionName(argument);
         if (name.isEmpty()) {
             split.program << argument;
+            if (kProgramOptionsWithValue.contains(argument) && i + 1 < arguments.size()) split.program << arguments[++i];
             continue;
         }
         split.qt << argument;

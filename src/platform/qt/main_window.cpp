@@ -86,8 +86,7 @@ void MainWindow::BuildMenu() {
 // mode once the menu has gone): once no menu is open any more, the game has them back.
 void MainWindow::GiveKeysBackToTheGame() {
     QTimer::singleShot(0, this, [this] {
-        if (QApplication::activePopupWidget() || !isActiveWindow()) return;
-        if (QApplication::focusWidget() != view_) view_->setFocus(Qt::OtherFocusReason);
+        if (!QApplication::activePopupWidget() && focusWidget() != view_) view_->setFocus(Qt::OtherFocusReason);
     });
 }
 
@@ -198,7 +197,7 @@ int MainWindow::LargestZoomThatFits(double heightShare) const {
 // with the menu bar, as the picture is.
 void MainWindow::ApplyInterfaceZoom() {
     const int zoom = fullScreen_ ? FullScreenZoom() : zoom_;
-    ZoomedStyle::Apply(zoom);
+    ZoomedStyle::Apply();
     QApplication::setFont(InterfaceFont(zoom, devicePixelRatioF()));
     interfaceZoom_ = zoom;
 }
@@ -335,9 +334,10 @@ std::optional<bool> MainWindow::WriteReplayAside(const Game& game, const std::fi
     progress.setAutoReset(false);
     progress.setMinimumDuration(0);
     QTimer poll;
-    connect(&poll, &QTimer::timeout, &progress, [&progress, done, total] {
+    connect(&poll, &QTimer::timeout, &progress, [&progress, done, total, stop] {
         progress.setMaximum(*total);
         progress.setValue(*done);
+        if (progress.wasCanceled()) *stop = true;
     });
     connect(&progress, &QProgressDialog::canceled, &progress, [stop] { *stop = true; });
     QEventLoop loop;
@@ -347,7 +347,7 @@ std::optional<bool> MainWindow::WriteReplayAside(const Game& game, const std::fi
     poll.start(50);
     loop.exec();
     worker->wait();
-    if (*stop) {
+    if (progress.wasCanceled() || *stop) {
         // Stopped as the last frame went out: the player asked for no file.
         std::error_code ignored;
         if (*written) std::filesystem::remove(file, ignored);

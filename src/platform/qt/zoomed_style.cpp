@@ -2,18 +2,27 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace brn {
+namespace {
+
+// The zoom a face stands for: 16 device pixels a zoom step.
+int ZoomOfFace(const QWidget* widget) {
+    const QFont font = widget ? widget->font() : QApplication::font();
+    const qreal scale = widget ? widget->devicePixelRatioF() : qApp->devicePixelRatio();
+    if (font.pixelSize() <= 0) return 1;
+    return std::max(1, static_cast<int>(std::lround(font.pixelSize() * scale / 16.0)));
+}
+
+}  // namespace
 
 ZoomedStyle::ZoomedStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
 
-void ZoomedStyle::Apply(int zoom) {
-    auto* style = qobject_cast<ZoomedStyle*>(QApplication::style());
-    if (!style) {
-        style = new ZoomedStyle;
-        QApplication::setStyle(style);
-    }
-    style->zoom_ = zoom;
+void ZoomedStyle::Apply() {
+    if (!qobject_cast<ZoomedStyle*>(QApplication::style())) QApplication::setStyle(new ZoomedStyle);
 }
 
 int ZoomedStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
@@ -25,7 +34,7 @@ int ZoomedStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, con
         case PM_ExclusiveIndicatorHeight:
         case PM_CheckBoxLabelSpacing:
         case PM_RadioButtonLabelSpacing:
-            return size * zoom_;
+            return size * ZoomOfFace(widget);
         default:
             return size;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The window's own parts at the zoom: the style the application runs with, whose check
-// boxes' and radio buttons' indicators grow with the interface's zoom as the text beside
-// them does (the style's own sizes are for a 16-pixel face).
+// boxes' and radio buttons' indicators grow with the interface's face as the text beside
+// them does (the style's own sizes are for the 16-pixel face of zoom 1).
 
 #include <QProxyStyle>
 
@@ -14,14 +14,11 @@ class ZoomedStyle : public QProxyStyle {
     // Over the style the application has now.
     ZoomedStyle();
 
-    // Puts a ZoomedStyle on the application, once, and sets its zoom.
-    static void Apply(int zoom);
+    // Puts a ZoomedStyle on the application, once.
+    static void Apply();
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
-
-  private:
-    int zoom_ = 1;
 };
 
 }  // namespace brn
