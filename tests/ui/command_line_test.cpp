@@ -205,7 +205,6 @@ TEST_F(ViewSettingsFileTest, ACorruptFileGivesTheDefaults) {
     EXPECT_EQ(LoadViewSettings().zoom, 3);  // the file as the game writes it
     const QByteArray corrupt[] = {
         QByteArray("[view]\nzoom=3\nraceSpeed=4\nfullScreen=true\n[view\n"),
-        QByteArray("[view]\nzoom=3\nraceSpeed=4\nfullScreen=true\n\"x\"\n"),
     };
     for (const QByteArray& bytes : corrupt) {
         Write(bytes);

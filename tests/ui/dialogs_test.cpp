@@ -200,8 +200,9 @@ class HorseBrowserDialogTest : public ::testing::Test {
 TEST_F(HorseBrowserDialogTest, OpensOnTheThreeYearOldsWithNoLineSelected) {
     EXPECT_EQ(dialog->windowTitle(), Q("競走馬情報表示"));
     // The template's 316 x 170, widened so that the list holds the longest name whole
-    // (dialogs_fit_test.cpp).
-    EXPECT_EQ(dialog->size(), QSize(350, 170));
+    // (dialogs_fit_test.cpp), and the list and the controls right of it moved 4 pixels
+    // right, out of the way of the age buttons.
+    EXPECT_EQ(dialog->size(), QSize(354, 170));
     EXPECT_TRUE(Band(0)->isChecked());
     const QStringList bandTexts{Q("３歳馬"), Q("４歳馬"), Q("５歳馬"), Q("６歳馬"), Q("７歳馬")};
     for (int band = 0; band < 5; ++band) EXPECT_EQ(Band(band)->text(), bandTexts[band]);
@@ -269,15 +270,16 @@ class MountDialogTest : public ::testing::Test {
 
 TEST_F(MountDialogTest, OpensOnTheFirstCandidateWithEmptyFields) {
     EXPECT_EQ(dialog->windowTitle(), Q("騎乗馬選択"));
-    // The template's 510 x 214, widened so that the result lines hold the longest race name.
-    EXPECT_EQ(dialog->size(), QSize(516, 214));
+    // The template's 510 x 214, widened so that the result lines hold the longest race name,
+    // and the result lines moved 9 pixels right, out of the way of the label 前走結果.
+    EXPECT_EQ(dialog->size(), QSize(525, 214));
     EXPECT_EQ(Lines(List()), (QStringList{Q("イチバン"), Q("ニバン")}));
     EXPECT_EQ(SelectedRow(List()), 0);
     for (int id : {1001, 1000, 1018, 1019}) {
         EXPECT_TRUE(Field(id)->text().isEmpty()) << id;
         EXPECT_TRUE(Field(id)->isReadOnly()) << id;
     }
-    EXPECT_EQ(Field(MountDialog::LastRace)->geometry(), QRect(186, 110, 316, 28));  // 306 in the template
+    EXPECT_EQ(Field(MountDialog::LastRace)->geometry(), QRect(195, 110, 316, 28));  // 306 in the template
     EXPECT_EQ(ById<QPushButton>(dialog.get(), 1)->text(), Q("騎乗"));
     EXPECT_TRUE(ById<QPushButton>(dialog.get(), MountDialog::ShowResults)->isDefault());
     ExpectStaysOpen(*dialog);

@@ -82,7 +82,8 @@ QtAndProgramArguments SplitQtOptions(const QStringList& arguments) {
         const QString name = i == 0 ? QString() : QtOptionName(argument);
         if (name.isEmpty()) {
             split.program << argument;
-            if (kProgramOptionsWithValue.contains(argument) && i + 1 < arguments.size()) split.program << arguments[++i];
+            if (kProgramOptionsWithValue.contains(argument) && i + 1 < arguments.size())
+                split.program << arguments[++i];
             continue;
         }
         split.qt << argument;
