@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLayout>
 #include <QMenu>
@@ -202,11 +203,18 @@ void MainWindow::ApplyInterfaceZoom() {
     interfaceZoom_ = zoom;
 }
 
+// The menu bar at a zoom: its face's height and the style's margins around it, which do
+// not grow (at a display scale the face's rounding makes a plain multiple too large).
 int MainWindow::FullScreenZoom() const {
     const QScreen* on = screen();
     if (!on) return zoom_;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    return LargestFittingZoom(on->geometry().size(), [&](int zoom) { return WindowSizeAt(zoom) - frame; });
+    const qreal scale = devicePixelRatioF();
+    const int barMargins = menuBar()->sizeHint().height() - QFontMetrics(menuBar()->font()).height();
+    return LargestFittingZoom(on->geometry().size(), [&](int zoom) {
+        const int menuHeight = barMargins + QFontMetrics(InterfaceFont(zoom, scale)).height();
+        return QSize(static_cast<int>(std::ceil(kClientWidth * zoom / scale - 1e-9)),
+                     static_cast<int>(std::ceil(kClientHeight * zoom / scale - 1e-9)) + menuHeight);
+    });
 }
 
 void MainWindow::SetZoom(int zoom) {
