@@ -135,6 +135,7 @@ class TextRecorder : public QPaintDevice {
 };
 
 QStringList TextsDrawn(QWidget* widget) {
+    QCoreApplication::processEvents();  // as the player opens it, after the zoom has been chosen
     widget->ensurePolished();
     widget->adjustSize();
     TextRecorder recorder(widget->size());
@@ -152,13 +153,11 @@ void ExpectDrawnWhole(QWidget* widget, const QStringList& texts) {
     for (const QString& text : texts) EXPECT_TRUE(all.contains(text)) << text.toStdString() << " drawn as " << shown;
 }
 
-// The menu bar's titles and, with `items`, every item of every menu, as drawn, are their
-// whole texts.
-void ExpectMenusWhole(QMenuBar* bar, bool items = true) {
+// The menu bar's titles and every item of every menu, as drawn, are their whole texts.
+void ExpectMenusWhole(QMenuBar* bar) {
     QStringList titles;
     for (QAction* title : bar->actions()) titles << title->text();
     ExpectDrawnWhole(bar, titles);
-    if (!items) return;
     QList<QMenu*> menus;
     for (QAction* title : bar->actions()) menus << title->menu();
     while (!menus.isEmpty()) {
@@ -304,9 +303,7 @@ TEST_P(DialogFitTest, FullScreenMenusAndDialogsTakeThePicturesZoom) {
     EXPECT_GE(zoom, 3);  // the large screen holds more than the window's 1 and 2
     const int fontHeight = QFontMetrics(window->menuBar()->font()).height();
     EXPECT_GE(fontHeight * window->devicePixelRatioF(), 16 * zoom * 9 / 10);
-    // The items of the menus come out shortened here (新規…ーム) under the offscreen
-    // platform whatever the zoom, which no window zoom does; the titles show whole.
-    ExpectMenusWhole(window->menuBar(), false);
+    ExpectMenusWhole(window->menuBar());
     ExpectSettingsDialogFits(zoom);
 
     window->SetFullScreen(false);

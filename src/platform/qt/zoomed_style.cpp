@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -38,6 +39,16 @@ int ZoomedStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, con
         default:
             return size;
     }
+}
+
+// The style reckons a menu item's width a little short of what it then draws the text
+// in, by more the larger the face: from zoom 3 on the longest items came out shortened
+// (新規…ーム). A face's height more holds them whole.
+QSize ZoomedStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                    const QWidget* widget) const {
+    QSize needed = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (type == CT_MenuItem && option) needed.rwidth() += option->fontMetrics.height();
+    return needed;
 }
 
 }  // namespace brn
