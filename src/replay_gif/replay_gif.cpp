@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <functional>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
@@ -24,37 +23,64 @@ struct Area {
     int32_t height = 0;
 };
 
+bool RowsEqual(const PixelImage& before, const PixelImage& after, int32_t y) {
+    const auto row = static_cast<std::ptrdiff_t>(y) * after.width;
+    const auto a = before.pixels.begin() + row;
+    return std::equal(a, a + after.width, after.pixels.begin() + row);
+}
+
 // The smallest rectangle holding every pixel in which two pictures of one size differ;
-// a single pixel when they are equal, since every step keeps its frame.
+// empty when they are equal.
 Area ChangedArea(const PixelImage& before, const PixelImage& after) {
-    int32_t left = after.width, top = after.height, right = -1, bottom = -1;
-    for (int32_t y = 0; y < after.height; ++y) {
-        for (int32_t x = 0; x < after.width; ++x) {
-            if (before.At(x, y) == after.At(x, y)) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
+    int32_t top = 0;
+    while (top < after.height && RowsEqual(before, after, top)) ++top;
+    if (top == after.height) return Area{};
+    int32_t bottom = after.height - 1;
+    while (RowsEqual(before, after, bottom)) --bottom;
+    int32_t left = after.width, right = -1;
+    for (int32_t y = top; y <= bottom; ++y) {
+        for (int32_t x = 0; x < left; ++x) {
+            if (before.At(x, y) != after.At(x, y)) left = x;
+        }
+        for (int32_t x = after.width - 1; x > right; --x) {
+            if (before.At(x, y) != after.At(x, y)) right = x;
         }
     }
-    if (right < 0) return Area{0, 0, 1, 1};
     return Area{left, top, right - left + 1, bottom - top + 1};
 }
 
-// The race pictures use a few dozen colours of the game's art; one table holds them all.
+// A picture's area at the file's zoom. An unchanged picture still keeps its frame, of
+// the single pixel at the top left.
+Area AtZoom(const Area& area, int32_t zoom) {
+    if (area.width == 0) return Area{0, 0, 1, 1};
+    return Area{area.left * zoom, area.top * zoom, area.width * zoom, area.height * zoom};
+}
+
+// The race pictures use a few dozen colours of the game's art; one table holds them all,
+// in the order they first appear, row by row, frame by frame.
 class Palette {
   public:
-    bool Add(const PixelImage& image) {
-        for (uint32_t rgb : image.pixels) {
-            if (index_.contains(rgb)) continue;
-            if (colours_.size() == kMaxColours) return false;
-            index_.emplace(rgb, static_cast<GifPixelType>(colours_.size()));
-            colours_.push_back(GifColorType{static_cast<GifByteType>(rgb >> 16), static_cast<GifByteType>(rgb >> 8),
-                                            static_cast<GifByteType>(rgb)});
+    // The colours of `area` of `image`, which holds no new colour outside it.
+    bool Add(const PixelImage& image, const Area& area) {
+        uint32_t last = kNoColour;
+        for (int32_t y = area.top; y < area.top + area.height; ++y) {
+            for (int32_t x = area.left; x < area.left + area.width; ++x) {
+                const uint32_t rgb = image.At(x, y);
+                if (rgb == last) continue;
+                last = rgb;
+                if (!Add(rgb)) return false;
+            }
         }
         return true;
     }
-    GifPixelType IndexOf(uint32_t rgb) const { return index_.at(rgb); }
+    GifPixelType IndexOf(uint32_t rgb) const {
+        // Neighbouring pixels mostly share a colour.
+        if (rgb != lastRgb_) {
+            lastRgb_ = rgb;
+            lastIndex_ = index_.at(rgb);
+        }
+        return lastIndex_;
+    }
 
     // A GIF colour table holds a power of two of at least two colours.
     std::vector<GifColorType> Table() const {
@@ -66,8 +92,21 @@ class Palette {
     }
 
   private:
+    bool Add(uint32_t rgb) {
+        if (index_.contains(rgb)) return true;
+        if (colours_.size() == kMaxColours) return false;
+        index_.emplace(rgb, static_cast<GifPixelType>(colours_.size()));
+        colours_.push_back(GifColorType{static_cast<GifByteType>(rgb >> 16), static_cast<GifByteType>(rgb >> 8),
+                                        static_cast<GifByteType>(rgb)});
+        return true;
+    }
+
     std::unordered_map<uint32_t, GifPixelType> index_;
     std::vector<GifColorType> colours_;
+    static constexpr uint32_t kNoColour = 0xFFFFFFFFu;  // pictures hold 0xRRGGBB only
+
+    mutable uint32_t lastRgb_ = kNoColour;
+    mutable GifPixelType lastIndex_ = 0;
 };
 
 int WriteToStream(GifFileType* gif, const GifByteType* bytes, int length) {
@@ -97,7 +136,8 @@ class GifWriter {
         return ok;
     }
 
-    bool Frame(const PixelImage& image, const Area& area, const Palette& palette) {
+    // `area` of the zoom 1 `image`, every pixel written as a square of zoom x zoom.
+    bool Frame(const PixelImage& image, const Area& area, int32_t zoom, const Palette& palette) {
         GraphicsControlBlock control{};
         control.DisposalMode = DISPOSE_DO_NOT;
         control.DelayTime = kReplayFrameDelay;
@@ -105,15 +145,23 @@ class GifWriter {
         GifByteType extension[4];
         const std::size_t length = EGifGCBToExtension(&control, extension);
         if (EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) != GIF_OK) return false;
-        if (EGifPutImageDesc(gif_, area.left, area.top, area.width, area.height, false, nullptr) != GIF_OK) {
+        const Area zoomed = AtZoom(area, zoom);
+        if (EGifPutImageDesc(gif_, zoomed.left, zoomed.top, zoomed.width, zoomed.height, false, nullptr) != GIF_OK) {
             return false;
         }
-        std::vector<GifPixelType> line(static_cast<std::size_t>(area.width));
+        if (area.width == 0) {
+            GifPixelType corner = palette.IndexOf(image.At(0, 0));
+            return EGifPutLine(gif_, &corner, 1) == GIF_OK;
+        }
+        std::vector<GifPixelType> line(static_cast<std::size_t>(zoomed.width));
         for (int32_t y = area.top; y < area.top + area.height; ++y) {
             for (int32_t x = 0; x < area.width; ++x) {
-                line[static_cast<std::size_t>(x)] = palette.IndexOf(image.At(area.left + x, y));
+                const GifPixelType index = palette.IndexOf(image.At(area.left + x, y));
+                std::fill_n(line.begin() + static_cast<std::ptrdiff_t>(x) * zoom, zoom, index);
             }
-            if (EGifPutLine(gif_, line.data(), area.width) != GIF_OK) return false;
+            for (int32_t k = 0; k < zoom; ++k) {
+                if (EGifPutLine(gif_, line.data(), zoomed.width) != GIF_OK) return false;
+            }
         }
         return true;
     }
@@ -130,38 +178,51 @@ class GifWriter {
     GifFileType* gif_ = nullptr;
 };
 
-// Hands every frame's picture, at the export's zoom, to `visit`; stops at false.
-bool ForEachFrame(const Game& game, const GameBitmaps& bitmaps, int32_t zoom,
-                  const std::function<bool(int32_t, const PixelImage&)>& visit) {
-    ReplayPictures pictures(game, bitmaps);
-    for (int32_t frame = 0; frame < game.replay.frameCount(); ++frame) {
-        if (!visit(frame, Zoomed(pictures.Draw(frame), zoom))) return false;
+// Counts the work done, two steps a frame, and asks whether to go on.
+class Progress {
+  public:
+    Progress(const ReplayProgress& report, int32_t frames) : report_(report), total_(2 * frames) {}
+    bool Step() {
+        ++done_;
+        return !report_ || report_(done_, total_);
     }
-    return true;
-}
 
-// Two passes over the pictures: the first gathers the colours for the file's one colour
-// table, the second writes the frames.
-bool WriteFrames(const Game& game, const GameBitmaps& bitmaps, int32_t zoom, std::ofstream& out) {
+  private:
+    const ReplayProgress& report_;
+    int32_t total_;
+    int32_t done_ = 0;
+};
+
+// Two passes over the pictures at zoom 1: the first finds what each frame changed and
+// gathers the colours for the file's one colour table, the second writes the frames,
+// enlarging only what changed.
+bool WriteFrames(const Game& game, const GameBitmaps& bitmaps, int32_t zoom, std::ofstream& out,
+                 const ReplayProgress& report) {
+    const int32_t frames = game.replay.frameCount();
+    Progress progress(report, frames);
+    std::vector<Area> areas(static_cast<std::size_t>(frames));
     Palette palette;
-    int32_t width = 0;
-    int32_t height = 0;
-    const bool fits = ForEachFrame(game, bitmaps, zoom, [&](int32_t, const PixelImage& picture) {
-        width = picture.width;
-        height = picture.height;
-        return palette.Add(picture);
-    });
-    if (!fits) return false;
-
+    {
+        ReplayPictures pictures(game, bitmaps);
+        PixelImage previous;
+        for (int32_t frame = 0; frame < frames; ++frame) {
+            const PixelImage& picture = pictures.Draw(frame);
+            const Area area = frame == 0 ? Area{0, 0, picture.width, picture.height} : ChangedArea(previous, picture);
+            if (!palette.Add(picture, area) || !progress.Step()) return false;
+            areas[static_cast<std::size_t>(frame)] = area;
+            previous = picture;
+        }
+    }
     GifWriter writer(out);
-    if (!writer.Begin(width, height, palette)) return false;
-    PixelImage previous;
-    const bool written = ForEachFrame(game, bitmaps, zoom, [&](int32_t frame, const PixelImage& picture) {
-        const Area area = frame == 0 ? Area{0, 0, picture.width, picture.height} : ChangedArea(previous, picture);
-        previous = picture;
-        return writer.Frame(picture, area, palette);
-    });
-    return writer.Close() && written;
+    if (!writer.Begin(kClientWidth * zoom, kClientHeight * zoom, palette)) return false;
+    ReplayPictures pictures(game, bitmaps);
+    for (int32_t frame = 0; frame < frames; ++frame) {
+        const PixelImage& picture = pictures.Draw(frame);
+        if (!writer.Frame(picture, areas[static_cast<std::size_t>(frame)], zoom, palette) || !progress.Step()) {
+            return false;
+        }
+    }
+    return writer.Close();
 }
 
 }  // namespace
@@ -179,13 +240,14 @@ const PixelImage& ReplayPictures::Draw(int32_t frame) {
     return picture_;
 }
 
-bool WriteReplayGif(const Game& game, const GameBitmaps& bitmaps, const std::filesystem::path& file, int32_t zoom) {
+bool WriteReplayGif(const Game& game, const GameBitmaps& bitmaps, const std::filesystem::path& file, int32_t zoom,
+                    const ReplayProgress& progress) {
     if (!game.replay.available() || zoom < 1 || zoom > 2) return false;
     bool ok = false;
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         if (!out) return false;
-        ok = WriteFrames(game, bitmaps, zoom, out);
+        ok = WriteFrames(game, bitmaps, zoom, out, progress);
         out.close();
         ok = ok && !out.fail();
     }

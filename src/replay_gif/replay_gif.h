@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 #include "screens/pixel_canvas.h"
 #include "screens/race_view.h"
@@ -32,8 +33,12 @@ class ReplayPictures {
     PixelImage picture_;
 };
 
-// Writes the file; false when there is no replay or the file cannot be written, and
-// then no file is left behind.
-bool WriteReplayGif(const Game& game, const GameBitmaps& bitmaps, const std::filesystem::path& file, int32_t zoom);
+// Told how many steps of the work are done, of how many; false stops the writing.
+using ReplayProgress = std::function<bool(int32_t done, int32_t total)>;
+
+// Writes the file; false when there is no replay, the file cannot be written or
+// `progress` stopped it, and then no file is left behind.
+bool WriteReplayGif(const Game& game, const GameBitmaps& bitmaps, const std::filesystem::path& file, int32_t zoom,
+                    const ReplayProgress& progress = {});
 
 }  // namespace brn

@@ -224,7 +224,7 @@ void DrawRacePicture(const RacePicture& picture, RaceView& view, Canvas& canvas)
     const int32_t trackRow = picture.raceSurface + 2;
     const int32_t followed = picture.position[picture.followedRunner()];
 
-    if (picture.raceTick == 0 || !view.frameFlag) DrawFullFrame(trackRow, canvas);
+    if (picture.raceTick == 0 || !view.frameFlag || view.erased) DrawFullFrame(trackRow, canvas);
     // The posts move down the column every frame: clear it whole.
     for (int32_t q = 0; q < kStripRows; ++q) DrawTile(canvas, kPlainTrack, trackRow, 0, kTileHeight * q);
     for (int32_t lane = 1; lane <= picture.fieldSize; ++lane) {
@@ -237,6 +237,7 @@ void DrawRacePicture(const RacePicture& picture, RaceView& view, Canvas& canvas)
     DrawGate(picture, view, followed, trackRow, canvas);
     DrawPosts(followed, trackRow, canvas);
     view.frameFlag = false;
+    view.erased = false;
 }
 
 void DrawRaceView(const Game& game, RaceView& view, Canvas& canvas) {

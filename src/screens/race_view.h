@@ -22,6 +22,9 @@ struct RaceView {
     // Set when the next picture is a timer frame drawn over the last one; any other
     // repaint draws the whole picture.
     bool frameFlag = false;
+    // Set when the picture has been erased since the race was last drawn: the next
+    // picture is drawn whole, even a timer frame (ticks can come before the paint).
+    bool erased = false;
 };
 
 // The view as it opens on a field at the start: every runner remembered in its own lane

@@ -61,7 +61,7 @@ void Shell::Load() { LoadSaveFile(saveFolder_ / kSaveFileName); }
 void Shell::EnterNewGame() {
     dataChangedFlag_ = 0;
     screen_.screenState = ScreenRaceMenu;
-    platform_.RequestRepaint(Repaint::Erase);
+    RequestRepaint(Repaint::Erase);
 }
 
 // The game can be saved only between races, on the race menu. A save that fails keeps

@@ -63,7 +63,7 @@ void Shell::MoveCursor(int32_t step, int32_t lastButton) {
     if (cursor < 0) cursor = 0;
     if (cursor > lastButton) cursor = lastButton;
     screen_.menuCursor = cursor;
-    platform_.RequestRepaint(Repaint::KeepBackground);
+    RequestRepaint(Repaint::KeepBackground);
 }
 
 void Shell::MouseMove(int32_t x, int32_t y) {
@@ -72,7 +72,7 @@ void Shell::MouseMove(int32_t x, int32_t y) {
     int32_t button = buttons->ButtonAt(x, y);
     if (button < 0 || button == screen_.menuCursor) return;
     screen_.menuCursor = button;
-    platform_.RequestRepaint(Repaint::KeepBackground);
+    RequestRepaint(Repaint::KeepBackground);
 }
 
 void Shell::LeftClick(int32_t x, int32_t y) {
@@ -91,7 +91,7 @@ void Shell::LeftClick(int32_t x, int32_t y) {
             PressRaceCardButton(button);
         }
     }
-    if (buttons->InColumn(x)) platform_.RequestRepaint(Repaint::Erase);
+    if (buttons->InColumn(x)) RequestRepaint(Repaint::Erase);
 }
 
 void Shell::PressRaceMenuButton(int32_t button) {
@@ -114,7 +114,7 @@ void Shell::PressRaceMenuButton(int32_t button) {
         default:
             return;
     }
-    platform_.RequestRepaint(Repaint::Erase);
+    RequestRepaint(Repaint::Erase);
 }
 
 void Shell::PressRaceCardButton(int32_t button) {
@@ -134,7 +134,7 @@ void Shell::PressRaceCardButton(int32_t button) {
         default:
             return;
     }
-    platform_.RequestRepaint(Repaint::Erase);
+    RequestRepaint(Repaint::Erase);
 }
 
 void Shell::Confirm() {
@@ -190,7 +190,7 @@ void Shell::Confirm() {
         default:
             return;
     }
-    platform_.RequestRepaint(Repaint::Erase);
+    RequestRepaint(Repaint::Erase);
 }
 
 // The player's riding keys; a key changes the runner and the next tick shows it.

@@ -13,7 +13,7 @@ namespace brn {
 void Shell::RunRaceDay() {
     game_.replay.Clear();  // the replay is of the last race only
     const bool held = OpenRace(game_, raceDayUi_);
-    platform_.RequestRepaint(Repaint::Erase);
+    RequestRepaint(Repaint::Erase);
     screen_.menuCursor = 2;
     dataChangedFlag_ = 1;
     screen_.screenState = ScreenBusy;
@@ -22,7 +22,7 @@ void Shell::RunRaceDay() {
     } else {
         ShowNextRaceOrYearEnd();
     }
-    platform_.RequestRepaint(Repaint::Erase);
+    RequestRepaint(Repaint::Erase);
 }
 
 // With pass mode on, a race the player does not ride is finished at once.
@@ -32,12 +32,12 @@ void Shell::StartRace() {
     if (game_.world.passModeOn() && game_.race.playerRunner == -1) {
         FastForwardRace(game_);
         screen_.screenState = ScreenRaceResult;
-        platform_.RequestRepaint(Repaint::Erase);
+        RequestRepaint(Repaint::Erase);
     } else {
         game_.replay.Start(game_.race, game_.world);
         platform_.StartRaceTimer();
     }
-    platform_.RequestRepaint(Repaint::Erase);
+    RequestRepaint(Repaint::Erase);
 }
 
 // One step of the race every 100 ms, the gates opening with the start sound.
@@ -53,18 +53,18 @@ void Shell::TimerTick() {
     AdvanceRace(game_);
     game_.replay.Record(race);
     raceView_.frameFlag = true;
-    platform_.RequestRepaint(Repaint::KeepBackground);
+    RequestRepaint(Repaint::KeepBackground);
     if (RaceFinished(race)) {
         screen_.screenState = ScreenRaceResult;
         platform_.StopRaceTimer();
         SettleRace(game_);
-        platform_.RequestRepaint(Repaint::Erase);
+        RequestRepaint(Repaint::Erase);
     }
 }
 
 void Shell::ConfirmResult() {
     ShowNextRaceOrYearEnd();
-    platform_.RequestRepaint(Repaint::Erase);
+    RequestRepaint(Repaint::Erase);
 }
 
 // After a race, run or not held: the clock moves on, and after the year's last race
@@ -83,7 +83,7 @@ void Shell::ConfirmTopJockeys() {
     AutosaveAtYearEnd();
     screen_.menuCursor = 3;
     screen_.screenState = ScreenRecordTimes;
-    platform_.RequestRepaint(Repaint::Erase);
+    RequestRepaint(Repaint::Erase);
 }
 
 }  // namespace brn

@@ -34,6 +34,14 @@ bool OnTheRaceMenuOrItsLists(int32_t screenState) {
     }
 }
 
+// The replay is there from the race's result on, where R plays it too; while it plays
+// it can be saved but not started again.
+bool ReplayItemUsable(int32_t command, int32_t screenState) {
+    if (screenState == ScreenRaceResult) return true;
+    if (screenState == ScreenReplay) return command == CommandSaveReplay;
+    return OnTheRaceMenuOrItsLists(screenState);
+}
+
 // Race names come from editable data files: only the letters, digits and hyphens of
 // them reach a file name. The second byte of a two-byte character may look like a
 // letter; it goes with its lead byte.
@@ -80,9 +88,10 @@ std::string ReplayFileName(const RaceReplay& replay) {
 
 bool Shell::CommandEnabled(int32_t command) const {
     if (!IsRecordsCommand(command)) return true;
-    if (!OnTheRaceMenuOrItsLists(screen_.screenState)) return false;
-    if (command == CommandReplay || command == CommandSaveReplay) return game_.replay.available();
-    return true;
+    if (command == CommandReplay || command == CommandSaveReplay) {
+        return game_.replay.available() && ReplayItemUsable(command, screen_.screenState);
+    }
+    return OnTheRaceMenuOrItsLists(screen_.screenState);
 }
 
 void Shell::RecordsCommand(int32_t command) {
@@ -107,7 +116,7 @@ void Shell::RecordsCommand(int32_t command) {
         default:
             return;
     }
-    platform_.RequestRepaint(Repaint::Erase);
+    RequestRepaint(Repaint::Erase);
 }
 
 // The replay plays on the race timer in a screen of its own, from the starting picture,
@@ -120,7 +129,7 @@ void Shell::OpenReplay() {
     screen_.replayFrame = 0;
     raceView_ = OpenReplayView(game_.replay);
     platform_.StartRaceTimer();
-    platform_.RequestRepaint(Repaint::Erase);
+    RequestRepaint(Repaint::Erase);
 }
 
 // The gates open with the start sound, as in the race; the last picture stays until the
@@ -133,7 +142,7 @@ void Shell::StepReplay() {
     if (screen_.replayFrame == 0) platform_.PlaySound(kStartSoundFile);
     screen_.replayFrame += 1;
     raceView_.frameFlag = true;
-    platform_.RequestRepaint(Repaint::KeepBackground);
+    RequestRepaint(Repaint::KeepBackground);
 }
 
 void Shell::CloseReplay() {

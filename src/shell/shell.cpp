@@ -21,6 +21,13 @@ void PlatformRaceDayUi::AnnounceMount(const std::string& text) {
 
 Shell::Shell(Game& game, Platform& platform) : game_(game), platform_(platform), raceDayUi_(platform) {}
 
+// An erased picture has lost the race's track, however many ticks come before the paint:
+// the race view draws its next picture whole.
+void Shell::RequestRepaint(Repaint kind) {
+    if (kind == Repaint::Erase) raceView_.erased = true;
+    platform_.RequestRepaint(kind);
+}
+
 bool Shell::Start(const std::filesystem::path& dataFolder, const std::filesystem::path& saveFolder) {
     dataFolder_ = dataFolder;
     saveFolder_ = saveFolder;

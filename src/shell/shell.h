@@ -83,6 +83,9 @@ class Shell {
     void StepReplay();
     void CloseReplay();
 
+    // Every repaint the shell asks for goes through here.
+    void RequestRepaint(Repaint kind);
+
     // Menu commands.
     void NewGame();
     void Load();

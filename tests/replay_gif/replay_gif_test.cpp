@@ -4,46 +4,21 @@
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "replay_gif/game_pictures.h"
 #include "replay_gif/replay_gif.h"
 #include "screens/paint.h"
-#include "shell/shell_fixture.h"
 
 namespace brn::testing {
 namespace {
-
-PixelImage LoadPng(const std::string& file) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return {};
-    image.format = PNG_FORMAT_RGB;
-    std::vector<png_byte> buffer(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, buffer.data(), 0, nullptr)) return {};
-    PixelImage pixels(static_cast<int32_t>(image.width), static_cast<int32_t>(image.height));
-    for (std::size_t i = 0; i < pixels.pixels.size(); ++i) {
-        pixels.pixels[i] = static_cast<uint32_t>(buffer[3 * i]) << 16 | static_cast<uint32_t>(buffer[3 * i + 1]) << 8 |
-                           buffer[3 * i + 2];
-    }
-    return pixels;
-}
-
-const GameBitmaps& Bitmaps() {
-    static const GameBitmaps bitmaps = [] {
-        GameBitmaps loaded;
-        for (std::size_t n = 0; n < loaded.size(); ++n) {
-            loaded[n] = LoadPng(BRN_SOURCE_DIR "/resources/bitmaps/BITMAP" + std::to_string(n) + ".png");
-        }
-        return loaded;
-    }();
-    return bitmaps;
-}
 
 struct GifCloser {
     void operator()(GifFileType* gif) const {
@@ -159,10 +134,7 @@ TEST_F(ReplayGifTest, AtZoomTwoEveryPixelIsASquareOfFour) {
     PixelImage fromFile(748, 712, 0);
     for (int32_t frame = 0; frame < gif->ImageCount; ++frame) {
         Compose(*gif, frame, fromFile);
-        const PixelImage& picture = pictures.Draw(frame);
-        if (frame == 0 || frame == gif->ImageCount - 1) {
-            ASSERT_TRUE(fromFile == Zoomed(picture, 2)) << "frame " << frame;
-        }
+        ASSERT_TRUE(fromFile == Zoomed(pictures.Draw(frame), 2)) << "frame " << frame;
     }
 }
 
@@ -173,6 +145,75 @@ TEST_F(ReplayGifTest, NothingIsWrittenWithoutAReplayOrWhereNoFileCanBe) {
     EXPECT_FALSE(WriteReplayGif(*game, Bitmaps(), folder / "no such folder" / "replay.gif", 1));
     EXPECT_FALSE(WriteReplayGif(*game, Bitmaps(), GifPath(), 3));
     EXPECT_FALSE(std::filesystem::exists(GifPath()));
+}
+
+// What a file shows, frame by frame: each frame's place and its pixels' colours, as
+// giflib decodes them, in one FNV-1a digest.
+uint64_t DecodedFramesDigest(const GifFileType& gif) {
+    uint64_t digest = 14695981039346656037ull;
+    auto add = [&digest](uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            digest ^= (value >> shift) & 0xFFu;
+            digest *= 1099511628211ull;
+        }
+    };
+    for (int index = 0; index < gif.ImageCount; ++index) {
+        const SavedImage& frame = gif.SavedImages[index];
+        const GifImageDesc& desc = frame.ImageDesc;
+        const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif.SColorMap;
+        for (int value : {desc.Left, desc.Top, desc.Width, desc.Height}) add(static_cast<uint32_t>(value));
+        for (int i = 0; i < desc.Width * desc.Height; ++i) {
+            const GifColorType& colour = map->Colors[frame.RasterBits[i]];
+            add(static_cast<uint32_t>(colour.Red) << 16 | static_cast<uint32_t>(colour.Green) << 8 | colour.Blue);
+        }
+    }
+    return digest;
+}
+
+// The writer that enlarges only what changed writes the frames the one before it wrote,
+// which enlarged and compared every whole frame: their digests, taken from its files.
+TEST(ReplayGifFramesTest, TheLongestRaceShowsWhatItShowedBefore) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "brn_replay_gif_frames.gif";
+    auto game = fixtures::MakeSmallGame();
+    fixtures::PutStarterCalendar(game->world);
+    RunReplayedRace(*game, 12, 3600);
+    ASSERT_GT(game->replay.frameCount(), 100);
+    struct Case {
+        int32_t zoom;
+        uint64_t digest;
+    };
+    for (const Case& c : {Case{1, 0x0db41ce490ef60ccull}, Case{2, 0xffedd91f54040e7eull}}) {
+        ASSERT_TRUE(WriteReplayGif(*game, Bitmaps(), file, c.zoom));
+        const GifFile gif = ReadGif(file);
+        ASSERT_TRUE(gif);
+        EXPECT_EQ(gif->ImageCount, game->replay.frameCount());
+        EXPECT_EQ(DecodedFramesDigest(*gif), c.digest)
+            << "zoom " << c.zoom << std::hex << " digest 0x" << DecodedFramesDigest(*gif);
+    }
+    std::filesystem::remove(file);
+}
+
+// The writer tells how far it is, two steps a frame, and stops when told to: then no
+// file is left, not even a part of one.
+TEST_F(ReplayGifTest, ProgressIsToldAndStoppingLeavesNoFile) {
+    RunRace(8, 1000);
+    const int32_t frames = game->replay.frameCount();
+    std::vector<int32_t> done;
+    ASSERT_TRUE(WriteReplayGif(*game, Bitmaps(), GifPath(), 2, [&](int32_t step, int32_t total) {
+        EXPECT_EQ(total, 2 * frames);
+        done.push_back(step);
+        return true;
+    }));
+    ASSERT_EQ(done.size(), static_cast<std::size_t>(2 * frames));
+    for (std::size_t k = 0; k < done.size(); ++k) ASSERT_EQ(done[k], static_cast<int32_t>(k) + 1);
+
+    for (int32_t stopAt : {1, frames, frames + 1, 2 * frames}) {
+        SCOPED_TRACE(stopAt);
+        std::filesystem::remove(GifPath());
+        EXPECT_FALSE(
+            WriteReplayGif(*game, Bitmaps(), GifPath(), 2, [&](int32_t step, int32_t) { return step < stopAt; }));
+        EXPECT_FALSE(std::filesystem::exists(GifPath()));
+    }
 }
 
 // The size of the file for the longest race of the calendar, with a full field.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "fixtures/recording_canvas.h"
+#include "screens/paint.h"
 #include "shell/shell_fixture.h"
 
 namespace brn::testing {
@@ -260,6 +262,28 @@ TEST_F(RaceViewTest, RidingKeysActOnThePlayersRunnerWithoutARepaint) {
     EXPECT_EQ(game->race.whipCount[game->race.playerRunner], 1);
     EXPECT_TRUE(platform.repaints.empty());
     EXPECT_EQ(screen().screenState, ScreenRaceView);
+}
+
+// The picture is erased as the race opens; when steps come before the window paints
+// (not yet shown, or a slow paint at 4x), the race's next picture is still drawn whole,
+// not as a step over a track that is no longer there. Once drawn, steps draw only what moved.
+TEST_F(RaceViewTest, StepsBeforeThePaintAfterAnEraseStillDrawTheWholePicture) {
+    StartRidingRace();
+    shell->TimerTick();
+    shell->TimerTick();
+    ASSERT_EQ(platform.repaints, (std::vector<Repaint>{Repaint::KeepBackground, Repaint::KeepBackground}));
+    const auto painted = [this](RaceView& view) {
+        fixtures::RecordingCanvas canvas;
+        PaintScreen(*game, screen(), view, canvas);
+        return canvas.calls;
+    };
+    RaceView whole = shell->raceView();
+    whole.frameFlag = false;
+    whole.erased = false;
+    const auto wholePicture = painted(whole);
+    EXPECT_EQ(painted(shell->raceView()), wholePicture);
+    shell->TimerTick();
+    EXPECT_LT(painted(shell->raceView()).size(), wholePicture.size() / 2);
 }
 
 TEST_F(ShellTest, RidingKeysDoNothingWhenThePlayerDoesNotRide) {

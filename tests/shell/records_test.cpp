@@ -70,19 +70,37 @@ class RecordsTest : public ShellTest {
 // --- When the items can be used ------------------------------------------------------
 
 TEST_F(RecordsTest, ItemsAreEnabledOnTheRaceMenuAndTheListsReachedFromIt) {
+    // The replay's two items also wherever the replay is there to be seen: on the race's
+    // result (as R) and, to be saved, while it plays.
     struct Case {
         int32_t state;
         bool enabled;
+        bool replay;
+        bool saveReplay;
     };
     const Case cases[] = {
-        {ScreenRaceMenu, true},    {ScreenJockeyList1, true},         {ScreenJockeyList2, true},
-        {ScreenJockeyList3, true}, {ScreenHorseRecord, true},         {ScreenLastWeek1, true},
-        {ScreenLastWeek3, true},   {ScreenLastWeek5, true},           {ScreenHallJockeys, true},
-        {ScreenHallHorses, true},  {ScreenRecordTimesOnDemand, true}, {ScreenTitle, false},
-        {ScreenBusy, false},       {ScreenRaceCard, false},           {ScreenOddsTable, false},
-        {ScreenPrizeTable, false}, {ScreenRaceView, false},           {ScreenRaceResult, false},
-        {ScreenTopHorses, false},  {ScreenTopJockeys, false},         {ScreenRecordTimes, false},
-        {ScreenReplay, false},
+        {ScreenRaceMenu, true, true, true},
+        {ScreenJockeyList1, true, true, true},
+        {ScreenJockeyList2, true, true, true},
+        {ScreenJockeyList3, true, true, true},
+        {ScreenHorseRecord, true, true, true},
+        {ScreenLastWeek1, true, true, true},
+        {ScreenLastWeek3, true, true, true},
+        {ScreenLastWeek5, true, true, true},
+        {ScreenHallJockeys, true, true, true},
+        {ScreenHallHorses, true, true, true},
+        {ScreenRecordTimesOnDemand, true, true, true},
+        {ScreenTitle, false, false, false},
+        {ScreenBusy, false, false, false},
+        {ScreenRaceCard, false, false, false},
+        {ScreenOddsTable, false, false, false},
+        {ScreenPrizeTable, false, false, false},
+        {ScreenRaceView, false, false, false},
+        {ScreenRaceResult, false, true, true},
+        {ScreenTopHorses, false, false, false},
+        {ScreenTopJockeys, false, false, false},
+        {ScreenRecordTimes, false, false, false},
+        {ScreenReplay, false, false, true},
     };
     for (bool withReplay : {false, true}) {
         if (withReplay) {
@@ -95,8 +113,8 @@ TEST_F(RecordsTest, ItemsAreEnabledOnTheRaceMenuAndTheListsReachedFromIt) {
             EXPECT_EQ(shell->CommandEnabled(CommandHallJockeys), c.enabled);
             EXPECT_EQ(shell->CommandEnabled(CommandHallHorses), c.enabled);
             EXPECT_EQ(shell->CommandEnabled(CommandRecordTimes), c.enabled);
-            EXPECT_EQ(shell->CommandEnabled(CommandReplay), c.enabled && withReplay);
-            EXPECT_EQ(shell->CommandEnabled(CommandSaveReplay), c.enabled && withReplay);
+            EXPECT_EQ(shell->CommandEnabled(CommandReplay), c.replay && withReplay);
+            EXPECT_EQ(shell->CommandEnabled(CommandSaveReplay), c.saveReplay && withReplay);
             // The other menus' commands are always there.
             EXPECT_TRUE(shell->CommandEnabled(CommandHelp));
             EXPECT_TRUE(shell->CommandEnabled(CommandNewGame));
@@ -163,6 +181,24 @@ TEST_F(RecordsTest, ListsOpenFromTheMenuAndReturnToTheRaceMenuByKeyOrClick) {
 }
 
 // --- The replay ---------------------------------------------------------------------
+
+// The menu's items do on the result screen what R does there, and save the replay too;
+// a replay opened there returns to the result, and saving it leaves the screen as it is.
+TEST_F(RecordsTest, TheResultScreensRecordsItemsReplayAndSave) {
+    RunAnimatedRace();
+    platform.Forget();
+    shell->MenuCommand(CommandReplay);
+    ASSERT_EQ(screen().screenState, ScreenReplay);
+    shell->TimerTick();
+    shell->MenuCommand(CommandSaveReplay);
+    EXPECT_EQ(platform.exported.size(), 1u);
+    EXPECT_EQ(screen().screenState, ScreenReplay);
+    shell->KeyDown(GameKey::I);
+    EXPECT_EQ(screen().screenState, ScreenRaceResult);
+    shell->MenuCommand(CommandSaveReplay);
+    EXPECT_EQ(platform.exported.size(), 2u);
+    EXPECT_EQ(screen().screenState, ScreenRaceResult);
+}
 
 TEST_F(RecordsTest, TheResultScreensRKeyPlaysTheRaceAgainAndReturnsToTheResult) {
     RunAnimatedRace();

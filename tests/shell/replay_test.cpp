@@ -62,7 +62,8 @@ TEST_F(ReplayTest, TheReplayDrawsFrameForFrameWhatTheRaceDrew) {
         if (const auto key = KeyAtStep(game->race.raceTick)) shell->KeyDown(*key);
         shell->TimerTick();
         // The window draws each step's picture; the last step's is drawn here too, though
-        // the window passes straight to the result.
+        // the window passes straight to the result (whose erase would make it whole).
+        if (screen().screenState == ScreenRaceResult) shell->raceView().erased = false;
         live.push_back(Paint(ScreenRaceView));
     }
     ASSERT_EQ(screen().screenState, ScreenRaceResult);

@@ -3,7 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <filesystem>
+
 #include "platform/qt/command_line.h"
+#include "platform/qt/program.h"
+#include "platform/qt/view_settings.h"
+#include "ui/modal.h"
+#include "ui/scratch_config.h"
 
 namespace brn::testing {
 namespace {
@@ -86,6 +100,131 @@ TEST(CommandLineTest, HelpAndVersionAnswerAndEnd) {
     EXPECT_EQ(*version.exitCode, 0);
     EXPECT_EQ(version.output, QStringLiteral("brenlatto " BRN_VERSION "\n"));
     EXPECT_FALSE(QStringLiteral(BRN_VERSION).isEmpty());
+}
+
+// Qt's own options go to Qt, with their values, whatever the program's options around
+// them; the program reads the rest.
+TEST(CommandLineTest, QtsOwnOptionsAreLeftToQt) {
+    struct Case {
+        QStringList arguments;
+        QStringList qt;
+        std::optional<int> zoom;
+    };
+    const Case cases[] = {
+        {{"-platform", "offscreen", "--zoom", "2"}, {"-platform", "offscreen"}, 2},
+        {{"--zoom", "3", "-style", "fusion", "-reverse"}, {"-style", "fusion", "-reverse"}, 3},
+        {{"-style=fusion", "--platform", "xcb", "--speed", "2"}, {"-style=fusion", "--platform", "xcb"}, std::nullopt},
+        {{"-stylesheet", "game.qss", "-qwindowgeometry", "400x300", "-widgetcount"},
+         {"-stylesheet", "game.qss", "-qwindowgeometry", "400x300", "-widgetcount"},
+         std::nullopt},
+        {{"--game-dir", "-reverse"}, {}, std::nullopt},  // a value of the program's, not an option
+    };
+    for (const Case& c : cases) {
+        const std::string shown = c.arguments.join(' ').toStdString();
+        QStringList arguments = c.arguments;
+        arguments.prepend(QStringLiteral("brenlatto"));
+        EXPECT_EQ(SplitQtOptions(arguments).qt, c.qt) << shown;
+        const CommandLine line = ParseCommandLine(arguments);
+        EXPECT_FALSE(line.exitCode) << shown << ": " << line.output.toStdString();
+        EXPECT_EQ(line.zoom, c.zoom) << shown;
+    }
+    EXPECT_EQ(ParseCommandLine({"brenlatto", "--game-dir", "-reverse"}).gameDir, QStringLiteral("-reverse"));
+    // An option Qt does not know is still refused.
+    EXPECT_EQ(ParseCommandLine({"brenlatto", "-platforms", "x"}).exitCode, 2);
+}
+
+// Without a display the window system has nowhere to start; a platform chosen on the
+// command line or in QT_QPA_PLATFORM is somewhere.
+TEST(CommandLineTest, ADisplayIsNeededUnlessAPlatformIsChosen) {
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    qunsetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+    qunsetenv("QT_QPA_PLATFORM");
+    EXPECT_FALSE(HasDisplay({}));
+    EXPECT_FALSE(HasDisplay({"-style", "fusion"}));
+    EXPECT_TRUE(HasDisplay({"-platform", "offscreen"}));
+    EXPECT_TRUE(HasDisplay({"--platform=offscreen"}));
+    qputenv("DISPLAY", ":5");
+    EXPECT_TRUE(HasDisplay({}));
+    qunsetenv("DISPLAY");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    EXPECT_TRUE(HasDisplay({}));
+    const auto restore = [](const char* name, const QByteArray& value) {
+        if (value.isNull()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
+    };
+    restore("DISPLAY", display);
+    restore("WAYLAND_DISPLAY", wayland);
+    restore("QT_QPA_PLATFORM", platform);
+}
+
+// A game folder without the data files: the player is told, and the run ends with 1.
+TEST(ProgramTest, AStartWithoutTheDataEndsWithOne) {
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    CommandLine options;
+    options.gameDir = empty.path();
+    const auto told = OnNextModal([](QWidget* box) { ClickButton(box, QStringLiteral("OK")); });
+    EXPECT_EQ(RunGame(options), 1);
+}
+
+// The remembered view choices' file: one that does not read as settings gives the first
+// start's choices; one that cannot be written is reported once on standard error.
+class ViewSettingsFileTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        std::filesystem::remove_all(File().toStdString());
+        ForgetViewSettings();
+    }
+    static QString File() {
+        return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("brenlatto"),
+                         QStringLiteral("brenlatto"))
+            .fileName();
+    }
+    // Each file a second newer than the one before, so that QSettings reads it again.
+    void Write(const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(File()).path());
+        QFile file(File());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        written_ = written_.isValid() ? written_.addSecs(1) : QDateTime::currentDateTime().addSecs(1);
+        file.setFileTime(written_, QFileDevice::FileModificationTime);
+    }
+
+  private:
+    QDateTime written_;
+};
+
+TEST_F(ViewSettingsFileTest, ACorruptFileGivesTheDefaults) {
+    Write("[view]\nzoom=3\nraceSpeed=4\nfullScreen=true\n");
+    EXPECT_EQ(LoadViewSettings().zoom, 3);  // the file as the game writes it
+    const QByteArray corrupt[] = {
+        QByteArray("[view]\nzoom=3\nraceSpeed=4\nfullScreen=true\n[view\n"),
+    };
+    for (const QByteArray& bytes : corrupt) {
+        Write(bytes);
+        const ViewSettings read = LoadViewSettings();
+        EXPECT_FALSE(read.zoom.has_value()) << bytes.toStdString();
+        EXPECT_FALSE(read.fullScreen) << bytes.toStdString();
+        EXPECT_EQ(read.speed, 1) << bytes.toStdString();
+    }
+}
+
+TEST_F(ViewSettingsFileTest, AFileThatCannotBeWrittenIsReportedOnce) {
+    std::filesystem::remove_all(File().toStdString());
+    ASSERT_TRUE(QDir().mkpath(File()));  // a folder where the file should be
+    ::testing::internal::CaptureStderr();
+    SaveViewSettings(ViewSettings{2, false, 4});
+    SaveViewSettings(ViewSettings{3, true, 2});
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string expected =
+        "brenlatto: the view settings cannot be written to " + QDir::toNativeSeparators(File()).toStdString() + "\n";
+    EXPECT_EQ(said, expected);
 }
 
 }  // namespace

@@ -1,16 +1,32 @@
-// The three dialogs at zoom 1 to 4: every control lies inside its dialog, and the longest
-// names the game makes (18 bytes) show whole, without elision, in the lists and fields.
+// The window's own parts at zoom 1 to 4 and in full screen: every control lies inside its
+// dialog, apart from the others, its check or radio indicator as large as its text; the
+// longest names the game makes (18 bytes) show whole, without elision, in the lists and
+// fields; every menu shows its title and its items whole.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPaintEngine>
+#include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextItem>
+#include <QTextLayout>
+#include <QTextList>
+#include <climits>
 #include <iterator>
 
 #include "fixtures/small_world.h"
+#include "platform/qt/help_viewer.h"
 #include "platform/qt/horse_browser_dialog.h"
 #include "platform/qt/mount_dialog.h"
 #include "platform/qt/qt_canvas.h"
@@ -28,13 +44,132 @@ namespace {
 // Eighteen bytes each: nine full-width characters, or eighteen half-width ones.
 const char* const kLongNames[] = {"サクラサイクロンオ", "ＷＷＷＷＷＷＷＷＷ", "MMMMMMMMMMMMMMMMMM"};
 
+std::string Describe(const QWidget* control) {
+    std::string text = control->objectName().toStdString();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) text += " " + button->text().toStdString();
+    return text + " at (" + std::to_string(control->x()) + ", " + std::to_string(control->y()) + ", " +
+           std::to_string(control->width()) + " x " + std::to_string(control->height()) + ")";
+}
+
+// Inside the dialog, none running into another, and a check or radio button's indicator
+// at least half as tall as its text.
 void ExpectControlsInside(QDialog& dialog) {
+    QList<QWidget*> controls;
     for (QWidget* control : dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (control->isWindow() || !control->isVisible()) continue;
+        controls << control;
         EXPECT_TRUE(dialog.rect().contains(control->geometry()))
-            << dialog.windowTitle().toStdString() << ": control " << control->objectName().toStdString() << " at ("
-            << control->x() << ", " << control->y() << ", " << control->width() << " x " << control->height()
-            << ") outside " << dialog.width() << " x " << dialog.height();
+            << dialog.windowTitle().toStdString() << ": control " << Describe(control) << " outside " << dialog.width()
+            << " x " << dialog.height();
+        if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+            const int indicator = radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, radio);
+            EXPECT_GE(2 * indicator, radio->fontMetrics().height()) << Describe(radio) << ": indicator " << indicator;
+            EXPECT_GE(radio->width(), radio->sizeHint().width()) << Describe(radio);
+        }
+    }
+    // A control beside another, to its right on the same rows, starts where the other ends.
+    for (QWidget* a : controls) {
+        for (QWidget* b : controls) {
+            const QRect left = a->geometry();
+            const QRect right = b->geometry();
+            const bool sideBySide = left.top() <= right.bottom() && right.top() <= left.bottom();
+            if (!sideBySide || right.left() <= left.left()) continue;
+            EXPECT_LT(left.right(), right.left())
+                << dialog.windowTitle().toStdString() << ": " << Describe(a) << " runs into " << Describe(b);
+        }
+    }
+}
+
+// A paint device that keeps the texts drawn on it: a text a style had to shorten shows
+// there shortened (新規…ーム).
+class TextRecorder : public QPaintDevice {
+  public:
+    explicit TextRecorder(QSize size) : size_(size) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    const QStringList& texts() const { return engine_.texts; }
+
+  protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+            case PdmWidth:
+                return size_.width();
+            case PdmHeight:
+                return size_.height();
+            case PdmWidthMM:
+                return size_.width() * 254 / 960;
+            case PdmHeightMM:
+                return size_.height() * 254 / 960;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 96;
+            case PdmDepth:
+                return 32;
+            case PdmNumColors:
+                return INT_MAX;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return static_cast<int>(devicePixelRatioFScale());
+            default:
+                return 0;
+        }
+    }
+
+  private:
+    struct Engine : QPaintEngine {
+        Engine() : QPaintEngine(AllFeatures) {}  // no emulation: every text comes here
+        QStringList texts;
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+        Type type() const override { return User; }
+    };
+    mutable Engine engine_;
+    QSize size_;
+};
+
+QStringList TextsDrawn(QWidget* widget) {
+    QCoreApplication::processEvents();  // as the player opens it, after the zoom has been chosen
+    widget->ensurePolished();
+    widget->adjustSize();
+    TextRecorder recorder(widget->size());
+    widget->render(&recorder);
+    return recorder.texts();
+}
+
+// Every text of `texts` drawn whole on `widget`: a text comes in runs of one script each
+// (新規|ゲーム), and one shortened shows an ellipsis (新規…ーム).
+void ExpectDrawnWhole(QWidget* widget, const QStringList& texts) {
+    const QStringList drawn = TextsDrawn(widget);
+    const QString all = drawn.join(QString());
+    const std::string shown = drawn.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(all.contains(QChar(0x2026))) << "drawn as " << shown;
+    for (const QString& text : texts) EXPECT_TRUE(all.contains(text)) << text.toStdString() << " drawn as " << shown;
+}
+
+// The menu bar's titles and every item of every menu, as drawn, are their whole texts.
+void ExpectMenusWhole(QMenuBar* bar) {
+    QStringList titles;
+    for (QAction* title : bar->actions()) titles << title->text();
+    ExpectDrawnWhole(bar, titles);
+    QList<QMenu*> menus;
+    for (QAction* title : bar->actions()) menus << title->menu();
+    while (!menus.isEmpty()) {
+        QMenu* menu = menus.takeFirst();
+        emit menu->aboutToShow();  // the items are enabled as the menu opens
+        QStringList texts;
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator()) continue;
+            if (item->menu()) menus << item->menu();
+            texts << item->text();
+        }
+        ExpectDrawnWhole(menu, texts);
     }
 }
 
@@ -60,20 +195,24 @@ void ExpectFieldWhole(QLineEdit* field) {
     EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()), room) << field->text().toStdString();
 }
 
-using DialogFitTest = ZoomedWindowTest;
+class DialogFitTest : public ZoomedWindowTest {
+  protected:
+    // The settings dialog as the window opens it at `zoom`.
+    void ExpectSettingsDialogFits(int zoom) {
+        CopyText(world().jockeyNames[kPlayerJockey], Sjis("ＡＢ"));
+        SettingsDialog dialog(
+            SettingsOnOpening(world()), [](const SettingsValues& chosen) { return chosen; }, window.get());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ExpectControlsInside(dialog);
+        for (QListWidget* list : dialog.findChildren<QListWidget*>()) ExpectLinesWhole(list);
+        for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) ExpectFieldWhole(field);
+        // The dialog grows with the zoom.
+        EXPECT_GE(dialog.height() * window->devicePixelRatioF(), 150 * zoom * 9 / 10);
+    }
+};
 
-TEST_P(DialogFitTest, SettingsDialog) {
-    CopyText(world().jockeyNames[kPlayerJockey], Sjis("ＡＢ"));
-    SettingsDialog dialog(
-        SettingsOnOpening(world()), [](const SettingsValues& chosen) { return chosen; }, window.get());
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    ExpectControlsInside(dialog);
-    for (QListWidget* list : dialog.findChildren<QListWidget*>()) ExpectLinesWhole(list);
-    for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) ExpectFieldWhole(field);
-    // The dialog grows with the zoom.
-    EXPECT_GE(dialog.height(), 150 * GetParam() * 9 / 10 / window->devicePixelRatioF());
-}
+TEST_P(DialogFitTest, SettingsDialog) { ExpectSettingsDialogFits(GetParam()); }
 
 TEST_P(DialogFitTest, HorseBrowserHoldsTheLongestNames) {
     for (int32_t slot = 0; slot < 120; ++slot)
@@ -117,6 +256,58 @@ TEST_P(DialogFitTest, MountDialogHoldsTheLongestNames) {
         ASSERT_FALSE(field->text().isEmpty());
         ExpectFieldWhole(field);
     }
+}
+
+// Every page of the help: its title on one line, and every list's numbers within the
+// page, right of its left edge.
+TEST_P(DialogFitTest, HelpPagesShowTheirTitlesAndListNumbersWhole) {
+    HelpViewer help(window.get());
+    help.ShowIndex();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    for (const char* page : {"index.html", "start.html", "records.html", "view.html"}) {
+        SCOPED_TRACE(page);
+        help.setSource(QUrl(QStringLiteral("qrc:/help/") + QString::fromLatin1(page)));
+        QCoreApplication::processEvents();
+        QTextDocument* document = help.document();
+        int lists = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            if (block.blockFormat().headingLevel() == 1) {
+                EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+            }
+            QTextList* list = block.textList();
+            if (!list) continue;
+            ++lists;
+            // The number stands left of where the item's text starts.
+            const qreal textLeft = block.layout()->position().x() + block.layout()->lineAt(0).x();
+            const QFontMetrics metrics(block.charFormat().font());
+            EXPECT_GE(textLeft, metrics.horizontalAdvance(list->itemText(block)))
+                << block.text().toStdString() << " number " << list->itemText(block).toStdString();
+        }
+        if (std::string(page) == "index.html") {
+            EXPECT_GT(lists, 0);
+        }
+    }
+}
+
+TEST_P(DialogFitTest, MenusShowEveryItemWhole) { ExpectMenusWhole(window->menuBar()); }
+
+// In full screen the menu bar and the dialogs take the zoom the picture has there,
+// whatever the window's zoom was, and show whole at it; back in the window, the window's.
+TEST_P(DialogFitTest, FullScreenMenusAndDialogsTakeThePicturesZoom) {
+    window->SetFullScreen(true);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->isFullScreen() && view().height() > window->screen()->geometry().height() / 2; }, 5000));
+    QCoreApplication::processEvents();
+    const int zoom = view().shownZoom();
+    EXPECT_EQ(window->interfaceZoom(), zoom);
+    EXPECT_GE(zoom, 3);  // the large screen holds more than the window's 1 and 2
+    const int fontHeight = QFontMetrics(window->menuBar()->font()).height();
+    EXPECT_GE(fontHeight * window->devicePixelRatioF(), 16 * zoom * 9 / 10);
+    ExpectMenusWhole(window->menuBar());
+    ExpectSettingsDialogFits(zoom);
+
+    window->SetFullScreen(false);
+    EXPECT_EQ(window->interfaceZoom(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, DialogFitTest, ::testing::Values(1, 2, 3, 4));

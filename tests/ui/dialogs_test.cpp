@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,6 +141,40 @@ TEST_F(SettingsDialogTest, EnterConfirmsAndUntypableCharactersAreDropped) {
     EXPECT_EQ(dialog->choice(), (SettingsValues{1, "Ab", true}));
 }
 
+// The name field holds what the game keeps: 5 bytes of code page 932, never half a
+// character, nothing the game cannot write. A whole word committed by an input method is
+// cut where the game would cut it; typed key by key, a character that does not fit is
+// refused and a shorter one may still follow. OK hands over exactly what the field shows.
+TEST_F(SettingsDialogTest, TheNameFieldHoldsNoMoreThanTheGameKeeps) {
+    struct Case {
+        const char* committed;  // by the input method, at once
+        const char* typed;      // then key by key
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"武田テストABC", "", "武田"}, {"", "ABCDEFG", "ABCDE"},       {"ABCD武", "", "ABCD"},
+        {"AB武田", "", "AB武"},        {"武田", "テストABC", "武田A"}, {"\U0001F40E武", "ABCD", "武ABC"},
+        {"ｱｲｳｴｵｶ", "", "ｱｲｳｴｵ"},
+    };
+    auto* name = ById<QLineEdit>(dialog.get(), SettingsDialog::NameField);
+    const auto commit = [name](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(name, &event);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.committed + std::string(" + ") + c.typed);
+        name->clear();
+        commit(Q(c.committed));
+        for (QChar typed : Q(c.typed)) commit(typed);
+        EXPECT_EQ(name->text(), Q(c.shown));
+        EXPECT_EQ(name->cursorPosition(), name->text().size());
+    }
+    QTest::keyClick(name, Qt::Key_Return);
+    ASSERT_EQ(handedOver.size(), 1u);
+    EXPECT_EQ(handedOver[0].playerName, Sjis("ｱｲｳｴｵ"));
+}
+
 class HorseBrowserDialogTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -164,8 +200,9 @@ class HorseBrowserDialogTest : public ::testing::Test {
 TEST_F(HorseBrowserDialogTest, OpensOnTheThreeYearOldsWithNoLineSelected) {
     EXPECT_EQ(dialog->windowTitle(), Q("競走馬情報表示"));
     // The template's 316 x 170, widened so that the list holds the longest name whole
-    // (dialogs_fit_test.cpp).
-    EXPECT_EQ(dialog->size(), QSize(350, 170));
+    // (dialogs_fit_test.cpp), and the list and the controls right of it moved 4 pixels
+    // right, out of the way of the age buttons.
+    EXPECT_EQ(dialog->size(), QSize(354, 170));
     EXPECT_TRUE(Band(0)->isChecked());
     const QStringList bandTexts{Q("３歳馬"), Q("４歳馬"), Q("５歳馬"), Q("６歳馬"), Q("７歳馬")};
     for (int band = 0; band < 5; ++band) EXPECT_EQ(Band(band)->text(), bandTexts[band]);
@@ -233,15 +270,16 @@ class MountDialogTest : public ::testing::Test {
 
 TEST_F(MountDialogTest, OpensOnTheFirstCandidateWithEmptyFields) {
     EXPECT_EQ(dialog->windowTitle(), Q("騎乗馬選択"));
-    // The template's 510 x 214, widened so that the result lines hold the longest race name.
-    EXPECT_EQ(dialog->size(), QSize(516, 214));
+    // The template's 510 x 214, widened so that the result lines hold the longest race name,
+    // and the result lines moved 9 pixels right, out of the way of the label 前走結果.
+    EXPECT_EQ(dialog->size(), QSize(525, 214));
     EXPECT_EQ(Lines(List()), (QStringList{Q("イチバン"), Q("ニバン")}));
     EXPECT_EQ(SelectedRow(List()), 0);
     for (int id : {1001, 1000, 1018, 1019}) {
         EXPECT_TRUE(Field(id)->text().isEmpty()) << id;
         EXPECT_TRUE(Field(id)->isReadOnly()) << id;
     }
-    EXPECT_EQ(Field(MountDialog::LastRace)->geometry(), QRect(186, 110, 316, 28));  // 306 in the template
+    EXPECT_EQ(Field(MountDialog::LastRace)->geometry(), QRect(195, 110, 316, 28));  // 306 in the template
     EXPECT_EQ(ById<QPushButton>(dialog.get(), 1)->text(), Q("騎乗"));
     EXPECT_TRUE(ById<QPushButton>(dialog.get(), MountDialog::ShowResults)->isDefault());
     ExpectStaysOpen(*dialog);

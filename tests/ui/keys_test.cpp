@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/qt/game_keys.h"
 #include "ui/modal.h"
+#include "ui/scratch_config.h"
 #include "ui/window_fixture.h"
 
 namespace brn::testing {
@@ -154,6 +159,55 @@ TEST_F(WindowTest, ArrowsAndSpaceRide) {
     window->StopRaceTimer();
     QTest::keyClick(&view(), Qt::Key_Space);
     EXPECT_EQ(game->race.whipCount[game->race.playerRunner], 1);
+}
+
+// However a menu closes, the game's keys act at once: the keys go to whatever has the
+// focus, as a real key press does, never straight to the view.
+class KeysAfterAMenuTest : public WindowTest {
+  protected:
+    // Opens the menu bar's popup `index` with a click on its title.
+    QMenu* OpenMenu(int index) {
+        QMenuBar* bar = window->menuBar();
+        QAction* title = bar->actions().value(index);
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == title->menu(); }, 2000));
+        return title->menu();
+    }
+    // A key pressed on the keyboard: it goes to the window and on to its focus.
+    void Press(Qt::Key key) {
+        QTest::keyClick(window->windowHandle(), key);
+        QCoreApplication::processEvents();
+    }
+    void ExpectKeysAct() {
+        ShowScreen(ScreenRaceMenu, 2);
+        Press(Qt::Key_K);
+        EXPECT_EQ(screen().menuCursor, 3);
+        Press(Qt::Key_8);
+        EXPECT_EQ(screen().menuCursor, 2);
+    }
+};
+
+TEST_F(KeysAfterAMenuTest, EscapeClosingAMenuGivesTheKeysBack) {
+    for (int index : {0, 1, 2}) {
+        SCOPED_TRACE(index);
+        QMenu* menu = OpenMenu(index);
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+        QCoreApplication::processEvents();  // a player's next key comes after the events of now
+        ExpectKeysAct();
+    }
+}
+
+TEST_F(KeysAfterAMenuTest, AnItemChosenWithTheKeyboardGivesTheKeysBack) {
+    QMenu* menu = OpenMenu(1);  // 表示
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_Down);  // 等倍, already chosen
+    QTest::keyClick(menu, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+    QCoreApplication::processEvents();
+    ExpectKeysAct();
+    ForgetViewSettings();
 }
 
 }  // namespace

@@ -4,13 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QWidget>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 
+#ifdef BRN_HAVE_REPLAY_GIF
+#include <gif_lib.h>
+#endif
+
 #include "platform/qt/game_keys.h"
+#include "shell/records.h"
 #include "shell/window.h"
 #include "ui/modal.h"
 #include "ui/window_fixture.h"
@@ -96,6 +109,96 @@ TEST_F(WindowTest, RecordsItemsFollowTheScreenAndAreOffWhileABoxIsOpen) {
     hall->trigger();
     EXPECT_EQ(screen().screenState, ScreenHallJockeys);
 }
+
+#ifdef BRN_HAVE_REPLAY_GIF
+// 記録 > リプレイを保存 in the window: the file is written aside, under a progress box
+// that can stop it, and a message says where it went.
+class ReplayExportTest : public WindowTest {
+  protected:
+    // A race of six the player does not ride, its steps given at once, left on its result.
+    void RunRaceToResult() {
+        EnterTestField(world(), 6);
+        ShowScreen(ScreenRaceMenu, 4);
+        window->shell().KeyDown(GameKey::I);
+        window->shell().KeyDown(GameKey::I);
+        ASSERT_EQ(screen().screenState, ScreenRaceView);
+        window->StopRaceTimer();
+        while (screen().screenState == ScreenRaceView) window->shell().TimerTick();
+        ASSERT_TRUE(game->replay.available());
+    }
+    std::filesystem::path ReplayFile() const { return folder / ReplayFileName(game->replay); }
+
+    // Gives the save command through the menu; `onProgress` sees the progress box as it
+    // shows, and the message box after it is read and closed. Returns its text, if any.
+    std::optional<QString> SaveReplay(const std::function<void(QProgressDialog*)>& onProgress) {
+        window->UpdateMenuItems();
+        QAction* save = MenuAction(window->menuBar(), CommandSaveReplay);
+        EXPECT_TRUE(save && save->isEnabled());
+        if (!save) return std::nullopt;
+        std::optional<QString> said;
+        bool progressSeen = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* progress = qobject_cast<QProgressDialog*>(modal); progress && !progressSeen) {
+                progressSeen = true;
+                onProgress(progress);
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
+                said = box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        poll.start(0);
+        save->trigger();
+        EXPECT_TRUE(progressSeen);
+        return said;
+    }
+};
+
+TEST_F(ReplayExportTest, TheResultScreensSaveWritesTheGifAndSaysWhere) {
+    RunRaceToResult();
+    for (int zoom : {1, 2}) {
+        SCOPED_TRACE(zoom);
+        window->SetZoom(zoom);
+        std::filesystem::remove(ReplayFile());
+        bool paintedMeanwhile = false;
+        const std::optional<QString> said = SaveReplay([&](QProgressDialog* progress) {
+            EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
+            // The window still paints while the box is up.
+            const QImage before = view().picture();
+            ShowScreen(ScreenRaceMenu);
+            QCoreApplication::processEvents();
+            paintedMeanwhile = view().picture() != before;
+            ShowScreen(ScreenRaceResult);
+        });
+        EXPECT_TRUE(paintedMeanwhile);
+        const QString path = QDir::toNativeSeparators(QString::fromStdString(ReplayFile().string()));
+        ASSERT_TRUE(said.has_value());
+        EXPECT_EQ(*said, QString::fromUtf8("リプレイを保存しました。\n") + path);
+
+        int error = 0;
+        GifFileType* gif = DGifOpenFileName(ReplayFile().c_str(), &error);
+        ASSERT_NE(gif, nullptr) << error;
+        EXPECT_EQ(DGifSlurp(gif), GIF_OK);
+        EXPECT_EQ(gif->SWidth, kClientWidth * zoom);
+        EXPECT_EQ(gif->SHeight, kClientHeight * zoom);
+        EXPECT_EQ(gif->ImageCount, game->replay.frameCount());
+        DGifCloseFile(gif, &error);
+    }
+    EXPECT_EQ(screen().screenState, ScreenRaceResult);
+    window->SetZoom(1);
+}
+
+// Cancel in the progress box stops the writing: no file, not even a part of one, and no message.
+TEST_F(ReplayExportTest, CancelLeavesNoFileAndSaysNothing) {
+    RunRaceToResult();
+    const std::optional<QString> said =
+        SaveReplay([](QProgressDialog* progress) { ClickButton(progress, QString::fromUtf8("キャンセル")); });
+    EXPECT_FALSE(said.has_value());
+    EXPECT_FALSE(std::filesystem::exists(ReplayFile()));
+    EXPECT_EQ(screen().screenState, ScreenRaceResult);
+}
+#endif
 
 }  // namespace
 }  // namespace brn::testing

@@ -322,6 +322,36 @@ TEST_F(RaceWindowTest, TimerTicksWhileAMessageBoxIsOpen) {
     EXPECT_TRUE(window->raceTimerRunning());
 }
 
+// When the race steps before the window has painted the opened race (a window not yet
+// exposed, a slow paint at 4x), the picture still shows the whole track, not steps over
+// a white picture.
+TEST_F(RaceWindowTest, TwoStepsBeforeTheFirstPaintStillShowTheTrack) {
+    EnterTestField(world(), 6);
+    ShowScreen(ScreenRaceMenu, 4);
+    QCoreApplication::processEvents();
+    // No event is handled from here on until the paint.
+    window->shell().KeyDown(GameKey::I);
+    window->shell().KeyDown(GameKey::I);
+    ASSERT_EQ(screen().screenState, ScreenRaceView);
+    window->StopRaceTimer();
+    window->shell().TimerTick();
+    window->shell().TimerTick();
+    ASSERT_EQ(game->race.raceTick, 2);
+
+    QImage whole(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    {
+        RaceView drawnWhole = window->shell().raceView();
+        drawnWhole.frameFlag = false;
+        drawnWhole.erased = false;
+        QPainter painter(&whole);
+        QtCanvas canvas(painter);
+        PaintScreen(*game, screen(), drawnWhole, canvas);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view().picture(), whole);
+}
+
 TEST_F(RaceWindowTest, RidingKeysSteerThePlayersRunner) {
     EnterTestField(world(), 6, 0);
     ShowScreen(ScreenRaceMenu, 4);

@@ -233,6 +233,29 @@ TEST_F(ViewChoiceTest, FullScreenCentresThePictureOnBlack) {
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
 }
 
+// In full screen the picture takes the largest zoom the screen holds; a zoom chosen
+// there leaves full screen for the window at that zoom, and both are remembered.
+TEST_F(ViewChoiceTest, AZoomChosenInFullScreenLeavesItForThatZoom) {
+    for (const char* name : {"zoom2", "zoom1"}) {
+        SCOPED_TRACE(name);
+        window->findChild<QAction*>(QStringLiteral("fullScreen"))->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->isFullScreen(); }, 5000));
+        window->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+        const int zoom = name[4] - '0';
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isFullScreen(); }, 5000));
+        EXPECT_FALSE(window->fullScreen());
+        EXPECT_FALSE(window->findChild<QAction*>(QStringLiteral("fullScreen"))->isChecked());
+        EXPECT_EQ(window->zoom(), zoom);
+        EXPECT_EQ(view().shownZoom(), zoom);
+        const qreal scale = view().devicePixelRatioF();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(view().width() * scale - kClientWidth * zoom) < scale; }))
+            << view().width();
+        const ViewSettings remembered = LoadViewSettings();
+        EXPECT_EQ(remembered.zoom, zoom);
+        EXPECT_FALSE(remembered.fullScreen);
+    }
+}
+
 TEST_F(ViewChoiceTest, FirstStartTakesTheLargestZoomWithinMostOfTheScreenHeight) {
     ForgetViewSettings();
     window.reset();

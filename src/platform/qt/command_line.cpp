@@ -46,7 +46,52 @@ CommandLine ReadOptions(const QCommandLineParser& parser) {
     return line;
 }
 
+// Qt's own options, which every Qt program accepts and QApplication takes out of the
+// arguments itself; they take their value as the next argument or after "=". Qt reads
+// them with one dash or two.
+const QStringList kQtOptionsWithValue = {
+    QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"),    QStringLiteral("session"),
+    QStringLiteral("display"),         QStringLiteral("geometry"),
+    QStringLiteral("style"),           QStringLiteral("stylesheet"),
+    QStringLiteral("qmljsdebugger"),
+};
+// The program's own options that take a value as the next argument, which may begin
+// with a dash.
+const QStringList kProgramOptionsWithValue = {QStringLiteral("--zoom"), QStringLiteral("--speed"),
+                                              QStringLiteral("--game-dir")};
+const QStringList kQtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+                              QStringLiteral("dograb"), QStringLiteral("sync")};
+
+// The option's name without its dashes and value, or nothing for what is not one of Qt's.
+QString QtOptionName(const QString& argument) {
+    if (!argument.startsWith(QLatin1Char('-')) || argument == QStringLiteral("--")) return {};
+    QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+    name = name.section(QLatin1Char('='), 0, 0);
+    return kQtOptionsWithValue.contains(name) || kQtFlags.contains(name) ? name : QString();
+}
+
 }  // namespace
+
+QtAndProgramArguments SplitQtOptions(const QStringList& arguments) {
+    QtAndProgramArguments split;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        const QString name = i == 0 ? QString() : QtOptionName(argument);
+        if (name.isEmpty()) {
+            split.program << argument;
+            if (kProgramOptionsWithValue.contains(argument) && i + 1 < arguments.size())
+                split.program << arguments[++i];
+            continue;
+        }
+        split.qt << argument;
+        const bool valueFollows = kQtOptionsWithValue.contains(name) && !argument.contains(QLatin1Char('='));
+        if (valueFollows && i + 1 < arguments.size()) split.qt << arguments[++i];
+    }
+    return split;
+}
 
 void AddProgramOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral(
@@ -70,7 +115,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     AddProgramOptions(parser);
-    if (!parser.parse(arguments)) return Finish(2, parser.errorText() + QStringLiteral("\n"));
+    if (!parser.parse(SplitQtOptions(arguments).program)) return Finish(2, parser.errorText() + QStringLiteral("\n"));
     // Without an application object the usage line has no program name of its own.
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
         return Finish(0, parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("brenlatto")));

@@ -26,10 +26,19 @@ struct CommandLine {
     QString output;
 };
 
+// Qt's own options (-platform, -style, -reverse and the others every Qt program accepts)
+// and the rest, the program's name first, each in the order given.
+struct QtAndProgramArguments {
+    QStringList qt;
+    QStringList program;
+};
+QtAndProgramArguments SplitQtOptions(const QStringList& arguments);
+
 // The options the program knows; a new option is added here and read in ReadOptions.
 void AddProgramOptions(QCommandLineParser& parser);
 
-// `arguments` starts with the program's name, as argv does.
+// `arguments` starts with the program's name, as argv does; Qt's own options are left to
+// Qt.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 }  // namespace brn

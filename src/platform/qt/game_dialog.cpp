@@ -1,6 +1,8 @@
 #include "platform/qt/game_dialog.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -78,7 +80,43 @@ int GameDialog::WidenToHold(QWidget* control, const QStringList& texts) {
     return growth;
 }
 
+namespace {
+
+bool SideBySide(const QRect& a, const QRect& b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); }
+
+// The first control that a control to its left has grown into, and by how much.
+std::pair<QWidget*, int> FirstOverlap(const QList<QWidget*>& controls) {
+    for (QWidget* left : controls) {
+        for (QWidget* right : controls) {
+            const QRect a = left->geometry();
+            const QRect b = right->geometry();
+            if (b.left() <= a.left() || !SideBySide(a, b) || a.right() < b.left()) continue;
+            return {right, a.right() + 1 - b.left()};
+        }
+    }
+    return {nullptr, 0};
+}
+
+}  // namespace
+
+// A label or button that grew into a control to its right (the face, the zoom and the
+// display scale round their widths each their own way) moves that control's column, every
+// control from its left edge on, to the right.
+void GameDialog::KeepControlsApart() {
+    QList<QWidget*> controls;
+    for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!control->isWindow()) controls << control;
+    }
+    for (auto [pushed, by] = FirstOverlap(controls); pushed; std::tie(pushed, by) = FirstOverlap(controls)) {
+        const int column = pushed->x();
+        for (QWidget* control : controls) {
+            if (control->x() >= column) control->move(control->x() + by, control->y());
+        }
+    }
+}
+
 void GameDialog::FitControls() {
+    KeepControlsApart();
     const QSize margin = units_.Rect(0, 0, kMarginUnits, kMarginUnits).size();
     QSize size = templateSize_;
     for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {

@@ -50,8 +50,9 @@ class GameDialog : public QDialog {
     // returns by how many pixels it grew.
     int WidenToHold(QWidget* control, const QStringList& texts);
     // Grows the dialog to hold every control with the template's margin on the right and
-    // below.
+    // below, once no control runs into another.
     void FitControls();
+    void KeepControlsApart();
 
   private:
     DialogUnits units_;

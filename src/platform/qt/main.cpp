@@ -8,7 +8,7 @@
 
 #include "platform/qt/command_line.h"
 #include "platform/qt/game_folders.h"
-#include "platform/qt/main_window.h"
+#include "platform/qt/program.h"
 #include "platform/qt/qt_canvas.h"
 
 namespace {
@@ -23,11 +23,17 @@ QStringList Arguments(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     // --help and --version answer before the window system starts: they need no display.
-    const brn::CommandLine options = brn::ParseCommandLine(Arguments(argc, argv));
+    // Qt's own options are Qt's, which takes them out of argv itself.
+    const QStringList arguments = Arguments(argc, argv);
+    const brn::CommandLine options = brn::ParseCommandLine(arguments);
     if (options.exitCode) {
         const QByteArray text = options.output.toLocal8Bit();
         std::fputs(text.constData(), *options.exitCode == 0 ? stdout : stderr);
         return *options.exitCode;
+    }
+    if (!brn::HasDisplay(brn::SplitQtOptions(arguments).qt)) {
+        std::fputs("brenlatto: no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
+        return 1;
     }
 
     // The player's data folder, where an installed game keeps its save, is named after it.
@@ -38,10 +44,5 @@ int main(int argc, char* argv[]) {
     // Japanese in the menu, the dialogs and the message boxes, also on a machine without
     // a Japanese font.
     QApplication::setFont(brn::GameFont());
-
-    auto game = brn::MakeGame();
-    brn::MainWindow window(*game, brn::ChooseGameFolders(brn::CurrentPlaces(options.gameDir)));
-    if (!window.Start()) return 0;
-    window.ShowAsChosen(options);
-    return app.exec();
+    return brn::RunGame(options);
 }

@@ -5,19 +5,25 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWindow>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "platform/qt/command_line.h"
 #include "platform/qt/game_view.h"
@@ -30,6 +36,7 @@
 #include "platform/qt/save_list_dialog.h"
 #include "platform/qt/settings_dialog.h"
 #include "platform/qt/sound.h"
+#include "platform/qt/zoomed_style.h"
 #include "shell/records.h"
 #include "shell/window.h"
 
@@ -71,10 +78,19 @@ void MainWindow::BuildMenu() {
             connect(action, &QAction::triggered, this, [this, command] { shell_.MenuCommand(command); });
         }
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::UpdateMenuItems);
+        connect(menu, &QMenu::aboutToHide, this, &MainWindow::GiveKeysBackToTheGame);
     }
     // 表示 stands after ファイル.
     const QList<QAction*> popups = menuBar()->actions();
     menuBar()->insertMenu(popups.value(1), BuildViewMenu());
+}
+
+// A menu closed with Esc leaves the menu bar holding the keys (Qt puts it in keyboard
+// mode once the menu has gone): once no menu is open any more, the game has them back.
+void MainWindow::GiveKeysBackToTheGame() {
+    QTimer::singleShot(0, this, [this] {
+        if (!QApplication::activePopupWidget() && focusWidget() != view_) view_->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 namespace {
@@ -103,7 +119,13 @@ QMenu* MainWindow::BuildViewMenu() {
         action->setCheckable(true);
         zooms->addAction(action);
         zoomActions_[zoom - 1] = action;
+        // In full screen the picture takes the largest zoom the screen holds: a zoom
+        // chosen there leaves full screen, so that the choice shows.
         connect(action, &QAction::triggered, this, [this, zoom] {
+            if (fullScreen_) {
+                SetFullScreen(false);
+                remembered_.fullScreen = false;
+            }
             SetZoom(zoom);
             remembered_.zoom = zoom;
             Remember();
@@ -137,6 +159,8 @@ QMenu* MainWindow::BuildViewMenu() {
         });
     }
     connect(menu, &QMenu::aboutToShow, this, &MainWindow::UpdateViewMenu);
+    connect(menu, &QMenu::aboutToHide, this, &MainWindow::GiveKeysBackToTheGame);
+    connect(speeds, &QMenu::aboutToHide, this, &MainWindow::GiveKeysBackToTheGame);
     UpdateViewMenu();
     return menu;
 }
@@ -156,7 +180,7 @@ void MainWindow::Remember() { SaveViewSettings(remembered_); }
 QSize MainWindow::WindowSizeAt(int zoom) const {
     const qreal scale = devicePixelRatioF();
     // The menu bar's font grows with the zoom, and the bar with it.
-    const int menuHeight = (menuBar()->sizeHint().height() * zoom + zoom_ - 1) / zoom_;
+    const int menuHeight = (menuBar()->sizeHint().height() * zoom + interfaceZoom_ - 1) / interfaceZoom_;
     const QSize frame = frameGeometry().size() - geometry().size();
     const int width = static_cast<int>(std::ceil(kClientWidth * zoom / scale - 1e-9));
     const int height = static_cast<int>(std::ceil(kClientHeight * zoom / scale - 1e-9)) + menuHeight;
@@ -171,10 +195,33 @@ int MainWindow::LargestZoomThatFits(double heightShare) const {
     return LargestFittingZoom(room, [this](int zoom) { return WindowSizeAt(zoom); });
 }
 
+// The menu bar, the dialogs and the message boxes take the application's font and
+// style: in a window at the window's zoom, in full screen at the largest the screen holds
+// with the menu bar, as the picture is.
+void MainWindow::ApplyInterfaceZoom() {
+    const int zoom = fullScreen_ ? FullScreenZoom() : zoom_;
+    ZoomedStyle::Apply();
+    QApplication::setFont(InterfaceFont(zoom, devicePixelRatioF()));
+    interfaceZoom_ = zoom;
+}
+
+// The menu bar at a zoom: its face's height and the style's margins around it, which do
+// not grow (at a display scale the face's rounding makes a plain multiple too large).
+int MainWindow::FullScreenZoom() const {
+    const QScreen* on = screen();
+    if (!on) return zoom_;
+    const qreal scale = devicePixelRatioF();
+    const int barMargins = menuBar()->sizeHint().height() - QFontMetrics(menuBar()->font()).height();
+    return LargestFittingZoom(on->geometry().size(), [&](int zoom) {
+        const int menuHeight = barMargins + QFontMetrics(InterfaceFont(zoom, scale)).height();
+        return QSize(static_cast<int>(std::ceil(kClientWidth * zoom / scale - 1e-9)),
+                     static_cast<int>(std::ceil(kClientHeight * zoom / scale - 1e-9)) + menuHeight);
+    });
+}
+
 void MainWindow::SetZoom(int zoom) {
     zoom_ = std::clamp(zoom, 1, kMaxZoom);
-    // The menu bar, the dialogs and the message boxes take the application's font.
-    QApplication::setFont(InterfaceFont(zoom_, devicePixelRatioF()));
+    ApplyInterfaceZoom();
     view_->SetZoom(zoom_);
     if (!fullScreen_) {
         layout()->activate();
@@ -185,6 +232,7 @@ void MainWindow::SetZoom(int zoom) {
 
 void MainWindow::SetFullScreen(bool on) {
     fullScreen_ = on;
+    ApplyInterfaceZoom();
     if (on) {
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         setMinimumSize(0, 0);
@@ -267,11 +315,66 @@ GameBitmaps LoadGameBitmaps() {
 }  // namespace
 #endif
 
+#ifdef BRN_HAVE_REPLAY_GIF
+// The file is written on a worker thread from a copy of the game, so that the window
+// goes on painting and the replay on playing; a progress box shows how far it is and
+// can stop it, and a stopped file is not left behind.
+std::optional<bool> MainWindow::WriteReplayAside(const Game& game, const std::filesystem::path& file) {
+    const auto copy = std::make_shared<const Game>(game);
+    const auto bitmaps = std::make_shared<const GameBitmaps>(LoadGameBitmaps());
+    const int zoom = ReplayZoom();
+    auto done = std::make_shared<std::atomic<int32_t>>(0);
+    auto total = std::make_shared<std::atomic<int32_t>>(1);
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    auto written = std::make_shared<std::atomic<bool>>(false);
+    std::unique_ptr<QThread> worker(QThread::create([=] {
+        *written = WriteReplayGif(*copy, *bitmaps, file, zoom, [=](int32_t step, int32_t steps) {
+            *done = step;
+            *total = steps;
+            return !*stop;
+        });
+    }));
+
+    QProgressDialog progress(QString::fromUtf8("リプレイを保存しています…"), QString::fromUtf8("キャンセル"), 0, 1,
+                             this);
+    progress.setObjectName(QStringLiteral("replayProgress"));
+    progress.setWindowTitle(QString::fromUtf8("リプレイを保存"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setMinimumDuration(0);
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &progress, [&progress, done, total, stop] {
+        progress.setMaximum(*total);
+        progress.setValue(*done);
+        if (progress.wasCanceled()) *stop = true;
+    });
+    connect(&progress, &QProgressDialog::canceled, &progress, [stop] { *stop = true; });
+    QEventLoop loop;
+    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    progress.show();
+    worker->start();
+    poll.start(50);
+    loop.exec();
+    worker->wait();
+    if (progress.wasCanceled() || *stop) {
+        // Stopped as the last frame went out: the player asked for no file.
+        std::error_code ignored;
+        if (*written) std::filesystem::remove(file, ignored);
+        return std::nullopt;
+    }
+    return written->load();
+}
+#endif
+
 // The path is shown as the system spells it, whatever characters it holds. A build
-// without giflib cannot write the file and says so.
+// without giflib cannot write the file and says so; a writing the player stopped says
+// nothing.
 void MainWindow::ExportReplay(const Game& game, const std::filesystem::path& file) {
 #ifdef BRN_HAVE_REPLAY_GIF
-    const bool written = WriteReplayGif(game, LoadGameBitmaps(), file, ReplayZoom());
+    const std::optional<bool> outcome = WriteReplayAside(game, file);
+    if (!outcome) return;
+    const bool written = *outcome;
 #else
     const bool written = false;
     (void)game;

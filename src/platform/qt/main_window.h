@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <filesystem>
+#include <optional>
 
 #include "platform/qt/view_settings.h"
 
@@ -56,6 +58,7 @@ class MainWindow : public QMainWindow, public Platform {
     void SetFullScreen(bool on);
     void SetRaceSpeed(int speed);
     int zoom() const { return zoom_; }
+    int interfaceZoom() const { return interfaceZoom_; }
     int raceSpeed() const { return speed_; }
     bool fullScreen() const { return fullScreen_; }
 
@@ -92,9 +95,15 @@ class MainWindow : public QMainWindow, public Platform {
     QMenu* BuildViewMenu();
     // Checks the items that show the current choices and disables the zooms that do not fit.
     void UpdateViewMenu();
+    void GiveKeysBackToTheGame();
+    void ApplyInterfaceZoom();
+    // The largest zoom at which the picture and the menu bar fill the screen.
+    int FullScreenZoom() const;
     void Remember();
     // The zoom of the saved replay: 2 while the window shows the game enlarged, else 1.
     int ReplayZoom() const;
+    // Whether the replay's file was written; nothing when the player stopped it.
+    std::optional<bool> WriteReplayAside(const Game& game, const std::filesystem::path& file);
 
     GameFolders folders_;
     Shell shell_;
@@ -104,6 +113,7 @@ class MainWindow : public QMainWindow, public Platform {
     QBasicTimer raceTimer_;
 
     int zoom_ = 1;
+    int interfaceZoom_ = 1;  // of the menu bar, the dialogs and the message boxes
     int speed_ = 1;
     bool fullScreen_ = false;
     ViewSettings remembered_;

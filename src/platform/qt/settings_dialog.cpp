@@ -4,9 +4,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "platform/qt/qt_text.h"
 #include "shell/settings.h"
+#include "world/sjis.h"
+#include "world/text_field.h"
 
 namespace brn {
 
@@ -35,7 +38,19 @@ SettingsDialog::SettingsDialog(const SettingsValues& shown, BeforeClosing before
     (shown.passModeOn ? passOn_ : passOff)->setChecked(true);
     name_->setText(QStringFromCp932(shown.playerName));
 
+    connect(name_, &QLineEdit::textEdited, this, &SettingsDialog::KeepNameToWhatIsKept);
     connect(ok, &QPushButton::clicked, this, &SettingsDialog::Confirm);
+}
+
+// The game keeps the first kPlayerNameBytes bytes of the name in code page 932, never
+// half a character, and none it cannot write: the field holds no more than that, so the
+// player sees the name the game will use.
+void SettingsDialog::KeepNameToWhatIsKept(const QString& typed) {
+    const QString kept = QStringFromCp932(SjisPrefix(Cp932FromQString(typed), kPlayerNameBytes));
+    if (kept == typed) return;
+    const int cursor = std::min(name_->cursorPosition(), static_cast<int>(kept.size()));
+    name_->setText(kept);
+    name_->setCursorPosition(cursor);
 }
 
 void SettingsDialog::Confirm() {

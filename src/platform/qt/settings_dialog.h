@@ -29,6 +29,7 @@ class SettingsDialog : public GameDialog {
     const std::optional<SettingsValues>& choice() const { return choice_; }
 
   private:
+    void KeepNameToWhatIsKept(const QString& typed);
     void Confirm();
 
     BeforeClosing beforeClosing_;

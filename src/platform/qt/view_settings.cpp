@@ -1,7 +1,9 @@
 #include "platform/qt/view_settings.h"
 
+#include <QDir>
 #include <QSettings>
 #include <algorithm>
+#include <cstdio>
 
 #include "shell/window.h"
 
@@ -18,9 +20,12 @@ const QString kApplication = QStringLiteral("brenlatto");
 
 }  // namespace
 
+// A file that does not read as settings is left aside whole: the choices are the first
+// start's.
 ViewSettings LoadViewSettings() {
     const QSettings store(QSettings::IniFormat, QSettings::UserScope, kOrganization, kApplication);
     ViewSettings settings;
+    if (store.status() != QSettings::NoError) return settings;
     bool ok = false;
     const int zoom = store.value(kZoomKey).toInt(&ok);
     if (ok && zoom >= 1 && zoom <= kMaxZoom) settings.zoom = zoom;
@@ -36,6 +41,12 @@ void SaveViewSettings(const ViewSettings& settings) {
     store.setValue(kFullScreenKey, settings.fullScreen);
     store.setValue(kSpeedKey, settings.speed);
     store.sync();
+    // The game goes on without them; the player hears of it once a run.
+    static bool told = false;
+    if (store.status() == QSettings::NoError || told) return;
+    told = true;
+    const QByteArray file = QDir::toNativeSeparators(store.fileName()).toLocal8Bit();
+    std::fprintf(stderr, "brenlatto: the view settings cannot be written to %s\n", file.constData());
 }
 
 int LargestPictureZoom(QSize area) {

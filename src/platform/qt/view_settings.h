@@ -24,8 +24,10 @@ struct ViewSettings {
     int speed = 1;
 };
 
-// Unreadable or unknown values read as unset or standard.
+// Unreadable or unknown values read as unset or standard, and so does everything in a
+// file that does not read as settings.
 ViewSettings LoadViewSettings();
+// A file that cannot be written is reported on standard error, the first time only.
 void SaveViewSettings(const ViewSettings& settings);
 
 // The largest zoom from 1 to kMaxZoom at which `windowAt(zoom)` fits within `room`; 1
