@@ -154,6 +154,77 @@ TEST_F(FixedRace, EachRiderPressesItsKeysAroundTheBendAndInTheStretch) {
     }
 }
 
+// A ride recorded as keys, one letter a tick as KeyLetter writes them ('.' no key), pressed
+// through the game's key path; the letters repeat when the race outlasts them.
+struct KeyedRide {
+    int32_t finishTick = 0;
+    int32_t place = 0;
+    int32_t finishPosition = 0;
+    int32_t reserve = 0;
+};
+
+std::optional<RidingKey> KeyOfLetter(char letter) {
+    switch (letter) {
+        case '8':
+            return RidingKey::Urge;
+        case 'K':
+            return RidingKey::Restrain;
+        case 'I':
+            return RidingKey::Whip;
+        case 'U':
+            return RidingKey::MoveIn;
+        case 'O':
+            return RidingKey::MoveOut;
+        default:
+            return std::nullopt;
+    }
+}
+
+KeyedRide RideKeys(const Game& start, const std::string& keys) {
+    auto game = std::make_unique<Game>(start);
+    RaceState& race = game->race;
+    const RunnerState& own = race.runners[race.playerRunner];
+    KeyedRide ride;
+    while (race.finishedCount < race.fieldSize && race.raceTick < 100000) {
+        if (auto key = KeyOfLetter(keys[static_cast<std::size_t>(race.raceTick) % keys.size()]))
+            PressRidingKey(*game, *key);
+        race.raceTick += 1;
+        StepRace(*game);
+        CheckFinish(*game);
+        if (ride.finishTick == 0 && own.finished) ride.finishTick = race.raceTick;
+    }
+    for (int32_t place = 0; place < race.fieldSize; ++place)
+        if (race.finishOrder[place] == race.playerRunner) ride.place = place + 1;
+    ride.finishPosition = own.finishPosition;
+    ride.reserve = own.reserve;
+    return ride;
+}
+
+// Rides recorded before the choice of riding rule came in give the very same race under
+// the original rule: the restrain-then-urge pair every seven steps, alone and with whips.
+TEST_F(FixedRace, RecordedRidesWithThePairGiveTheSameRace) {
+    struct Pinned {
+        const char* keys;
+        int32_t finishTick;
+        int32_t place;
+        int32_t finishPosition;
+        int32_t reserve;
+    };
+    const Pinned pins[] = {
+        {"K8.....", 660, 1, 480111, 0},
+        {"KK8....I......", 688, 1, 480164, 58},  // banks reserve: 58 at the line
+        {".", 702, 6, 480148, 0},
+    };
+    for (const Pinned& pin : pins) {
+        SCOPED_TRACE(pin.keys);
+        const KeyedRide ride = RideKeys(*game_, pin.keys);
+        EXPECT_EQ(ride.finishTick, pin.finishTick);
+        EXPECT_EQ(ride.place, pin.place);
+        EXPECT_EQ(ride.finishPosition, pin.finishPosition);
+        EXPECT_EQ(ride.reserve, pin.reserve);
+    }
+}
+
 // At most one key a tick is built in; the steady rider whips only over the last 400 m and
 // never beyond what its horse takes.
 TEST_F(FixedRace, SteadyRiderWhipsLateAndWithinTolerance) {
