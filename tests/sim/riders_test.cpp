@@ -17,28 +17,11 @@
 #include "season/new_game.h"
 #include "season_stats.h"
 #include "simulation.h"
+#include "trick_search.h"
 #include "world/files.h"
 
 namespace brn::sim {
 namespace {
-
-// One character a tick, by the game's key: 8 urge, K restrain, I whip, U move in, O move out.
-char KeyLetter(const std::optional<RidingKey>& key) {
-    if (!key) return '.';
-    switch (*key) {
-        case RidingKey::Urge:
-            return '8';
-        case RidingKey::Restrain:
-            return 'K';
-        case RidingKey::Whip:
-            return 'I';
-        case RidingKey::MoveIn:
-            return 'U';
-        case RidingKey::MoveOut:
-            return 'O';
-    }
-    return '?';
-}
 
 struct Ride {
     std::string keys;         // the key before each step, tick 1 first
@@ -162,23 +145,6 @@ struct KeyedRide {
     int32_t finishPosition = 0;
     int32_t reserve = 0;
 };
-
-std::optional<RidingKey> KeyOfLetter(char letter) {
-    switch (letter) {
-        case '8':
-            return RidingKey::Urge;
-        case 'K':
-            return RidingKey::Restrain;
-        case 'I':
-            return RidingKey::Whip;
-        case 'U':
-            return RidingKey::MoveIn;
-        case 'O':
-            return RidingKey::MoveOut;
-        default:
-            return std::nullopt;
-    }
-}
 
 KeyedRide RideKeys(const Game& start, const std::string& keys) {
     auto game = std::make_unique<Game>(start);

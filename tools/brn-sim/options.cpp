@@ -23,7 +23,7 @@ struct Parsed {
 
 bool TakesValue(const std::string& arg) {
     return arg == "--data" || arg == "--seed" || arg == "--race-days" || arg == "--load" || arg == "--level" ||
-           arg == "--save" || arg == "--rider";
+           arg == "--save" || arg == "--rider" || arg == "--riding-rule";
 }
 
 // An option that takes a value, with its value; the message when the value is bad.
@@ -51,6 +51,10 @@ std::optional<std::string> TakeValue(const std::string& arg, const std::string& 
         auto rider = RiderKindFromName(value);
         if (!rider) return "--rider takes none, steady, smart or fair";
         options.rider = *rider;
+    } else if (arg == "--riding-rule") {
+        auto rule = RidingRuleFromName(value);
+        if (!rule) return "--riding-rule takes original or new";
+        options.ridingRule = *rule;
     }
     return std::nullopt;
 }

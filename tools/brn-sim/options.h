@@ -22,11 +22,12 @@ struct Options {
     bool check = false;
     bool quiet = false;  // no progress lines
     RiderKind rider = RiderKind::None;
+    RidingRule ridingRule = RidingRule::Original;
 };
 
 inline constexpr char kUsage[] =
     "usage: brn-sim --data DIR --seed S --race-days K [--load FILE] [--level L] [--save FILE] [--json] [--check]\n"
-    "               [--rider none|steady|smart|fair]\n"
+    "               [--rider none|steady|smart|fair] [--riding-rule original|new]\n"
     "  --data DIR       folder with brnjock4.dat, brnrace4.dat, brnbred4.dat (default: the installed game data,\n"
     "                   or the built game folder)\n"
     "  --seed S         the clock starts at S seconds and moves on by one at every reading\n"
@@ -39,7 +40,8 @@ inline constexpr char kUsage[] =
     "  --quiet          no progress lines on standard error\n"
     "  --rider NAME     how the player's runner is ridden: none (no key, the first mount; the default),\n"
     "                   steady (whips over the last 400 m), smart (the best riding found) or fair\n"
-    "                   (smart without its restrain-then-urge pairs)\n";
+    "                   (smart without its restrain-then-urge pairs)\n"
+    "  --riding-rule R  how urge and restrain act on the player's runner: original (the default) or new\n";
 
 // Empty optional and an error message when the arguments are bad.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultData,

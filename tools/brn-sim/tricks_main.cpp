@@ -1,0 +1,50 @@
+// brn-tricks: the search for key patterns that beat honest riding, under each riding rule,
+// alone and in a field. It prints its findings as Markdown and fails when the new rule
+// lets a pattern beat honest riding by more than the margin, or when the original rule's
+// restrain-then-urge pair is not found far ahead (the search's check on itself).
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "../tool_main.h"
+#include "trick_search.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: brn-tricks [--quick]\n"
+    "  --quick  patterns of up to 5 steps and a short random search, instead of up to 8 steps\n"
+    "           and 20,000 random patterns with 20,000 single-step changes\n";
+
+int Run(const std::vector<std::string>& args) {
+    brn::sim::SearchBudget budget;
+    budget.randomPatterns = 20000;
+    budget.climbSteps = 20000;
+    for (const std::string& arg : args) {
+        if (arg != "--quick") {
+            std::cerr << "brn-tricks: unknown argument " << arg << "\n" << kUsage;
+            return 2;
+        }
+        budget = brn::sim::QuickBudget();
+    }
+    bool held = true;
+    for (brn::RidingRule rule : {brn::RidingRule::Original, brn::RidingRule::New}) {
+        for (brn::sim::TrickField field : {brn::sim::TrickField::Alone, brn::sim::TrickField::Field}) {
+            const brn::sim::SearchReport report = brn::sim::SearchTricks(field, rule, budget);
+            brn::sim::PrintSearchReport(report, std::cout);
+            const std::string verdict = brn::sim::JudgeSearch(report);
+            std::cout << verdict << "\n\n" << std::flush;
+            held = held && verdict.starts_with("held");
+        }
+    }
+    return held ? 0 : 1;
+}
+
+}  // namespace
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) { return brn::RunTool(argc, argv, Run); }
+#else
+int main(int argc, char** argv) { return brn::RunTool(argc, argv, Run); }
+#endif
