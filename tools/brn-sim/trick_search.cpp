@@ -321,7 +321,7 @@ int32_t TrickRace::HonestGain(int32_t urges, int32_t whips) {
 
 SearchBudget QuickBudget() {
     SearchBudget budget;
-    budget.longestPeriod = 5;
+    budget.longestPeriod = 4;
     budget.randomPatterns = 300;
     budget.climbSteps = 300;
     return budget;

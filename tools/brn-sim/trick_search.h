@@ -95,7 +95,7 @@ struct SearchReport {
     std::vector<FoundPattern> gained;      // the best by distance gained
 };
 
-// Every pattern of up to 5 steps and a few hundred random ones: cheap enough for a test.
+// Every pattern of up to 4 steps and a few hundred random ones: cheap enough for a test.
 SearchBudget QuickBudget();
 
 SearchReport SearchTricks(TrickField field, RidingRule rule, const SearchBudget& budget);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: brn-tricks [--quick]\n"
-    "  --quick  patterns of up to 5 steps and a short random search, instead of up to 8 steps\n"
+    "  --quick  patterns of up to 4 steps and a short random search, instead of up to 8 steps\n"
     "           and 20,000 random patterns with 20,000 single-step changes\n";
 
 int Run(const std::vector<std::string>& args) {
