@@ -39,7 +39,9 @@ TEST(TrickSearch, MeasuresAgainstTheKeylessRideAndHonestRiding) {
     EXPECT_GT(original.horizon(), 1150);  // about 16.5 m/s over 2,000 m
     EXPECT_LT(original.horizon(), 1250);
     EXPECT_EQ(original.Ride(".").gained, 0);
-    EXPECT_EQ(original.Ride("U").gained, 0);  // a straight course: the lane costs nothing alone
+    // Alone on a straight course the lane is worth nothing: the lane keys ride as no key.
+    EXPECT_EQ(original.Ride("U").gained, 0);
+    EXPECT_EQ(original.Ride("K8OU.O").gained, original.Ride("K8....").gained);
     const TrickRide pair = original.Ride("K8.....");
     EXPECT_EQ(pair.urges, original.horizon() / 7 + (original.horizon() % 7 > 1 ? 1 : 0));
     EXPECT_GT(pair.gained, 10000);

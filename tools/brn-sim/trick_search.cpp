@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <string_view>
 #include <random>
+#include <span>
 #include <tuple>
 
 #include "raceday/simulation.h"
@@ -20,6 +23,8 @@ using Spacing = TrickRace::Spacing;
 constexpr int32_t kHonestUrges = 30;  // from a reserve of 0 down to the floor of -60
 constexpr int32_t kUrgeGaps[] = {1, 2, 3, 4, 6, 8, 10, 12, 14, 17};
 constexpr int32_t kLastUrges[] = {1, 5, 9, 13, 17};
+constexpr int32_t kFreeWhipGaps[] = {8, 12, 16, 24};
+constexpr int32_t kLastFreeWhips[] = {11, 41, 81, 161, 321};
 constexpr int32_t kWhipGaps[] = {1, 2, 4, 8, 12, 16};
 constexpr int32_t kLastWhips[] = {1, 11, 21, 41};
 
@@ -131,9 +136,11 @@ class Search {
         return found;
     }
 
+    // Alone on a straight course a lane is worth nothing, so move in and move out ride as
+    // no key and the patterns that differ only there are ridden once.
     void EveryPattern(int32_t period) {
         std::vector<int> digits(static_cast<std::size_t>(period), 0);
-        const int letters = static_cast<int>(std::strlen(kKeyLetters));
+        const int letters = static_cast<int>(std::strlen(kKeyLetters)) - (report_.field == TrickField::Alone ? 2 : 0);
         for (;;) {
             const std::string keys = Letters(digits);
             if (!RepeatsShorter(keys)) Try(keys);
@@ -233,6 +240,7 @@ TrickRace::TrickRace(TrickField field, RidingRule rule) : game_(MakeGame([] { re
     SetRace(*game_, field == TrickField::Alone ? 1 : kFieldRunners);
     start_ = game_->race;
     random_.Seed(20251216u);
+    whipTolerance_ = game_->world.horses[0].whipTolerance();
     // The keyless ride sets the step at which every ride is measured.
     game_->random = random_;
     RaceState& race = game_->race;
@@ -246,14 +254,14 @@ TrickRace::TrickRace(TrickField field, RidingRule rule) : game_(MakeGame([] { re
     keylessPosition_ = own.position;
 }
 
-int32_t TrickRace::RideSchedule(const Schedule& schedule, TrickRide* ride) {
+int32_t TrickRace::RideKeys(const std::function<std::string_view(int32_t)>& keysAt, TrickRide* ride) {
     game_->race = start_;
     game_->random = random_;
     RaceState& race = game_->race;
     const RunnerState& own = race.runners[0];
     int32_t urges = 0;
     for (int32_t tick = 0; tick < horizon_; ++tick) {
-        for (char letter : schedule[static_cast<std::size_t>(tick)]) {
+        for (char letter : keysAt(tick)) {
             const int32_t reserve = own.reserve;
             if (auto key = KeyOfLetter(letter)) PressRidingKey(*game_, *key, rule_);
             if (own.reserve < reserve) ++urges;
@@ -269,15 +277,17 @@ int32_t TrickRace::RideSchedule(const Schedule& schedule, TrickRide* ride) {
 }
 
 TrickRide TrickRace::Ride(const std::string& keys) {
-    Schedule schedule(static_cast<std::size_t>(horizon_));
-    for (std::size_t k = 0; k < schedule.size(); ++k) schedule[k] = std::string(1, keys[k % keys.size()]);
     TrickRide ride;
-    ride.gained = RideSchedule(schedule, &ride);
+    const std::string_view letters = keys;
+    ride.gained = RideKeys([letters](int32_t tick) { return letters.substr(static_cast<std::size_t>(tick) % letters.size(), 1); },
+                           &ride);
     return ride;
 }
 
-// The urges and whips spaced as given, ending before the horizon; zero when they do not fit.
-int32_t TrickRace::HonestWith(int32_t urges, Spacing urge, int32_t whips, Spacing whip) {
+// The urges and whips spaced as given, ending before the horizon; zero when they do not
+// fit. The whips the horse takes without tiring come first, spaced on their own; the rest
+// come late, where over-whipping costs least.
+int32_t TrickRace::HonestWith(int32_t urges, const HonestPlan& plan, int32_t whips) {
     Schedule schedule(static_cast<std::size_t>(horizon_));
     auto place = [&](int32_t count, Spacing spacing, char letter) {
         for (int32_t n = 0; n < count; ++n) {
@@ -287,33 +297,37 @@ int32_t TrickRace::HonestWith(int32_t urges, Spacing urge, int32_t whips, Spacin
         }
         return true;
     };
-    if (!place(urges, urge, '8') || !place(whips, whip, 'I')) return 0;
-    return RideSchedule(schedule, nullptr);
+    const int32_t freeWhips = std::min(whips, whipTolerance_);
+    if (!place(urges, plan.urge, '8') || !place(freeWhips, plan.freeWhip, 'I') ||
+        !place(whips - freeWhips, plan.lateWhip, 'I'))
+        return 0;
+    return RideKeys([&schedule](int32_t tick) { return std::string_view(schedule[static_cast<std::size_t>(tick)]); },
+                    nullptr);
 }
 
-// The urges' spacing and the whips' are chosen in turn, each the best for the other's,
-// until neither changes.
+// Each spacing of the plan is chosen in turn, the best for the others, until none changes.
 int32_t TrickRace::HonestGain(int32_t urges, int32_t whips) {
     urges = std::min(urges, kHonestUrges);
     const auto key = std::make_pair(urges, whips);
     if (auto known = honest_.find(key); known != honest_.end()) return known->second;
-    Spacing urge;
-    Spacing whip;
-    int32_t best = HonestWith(urges, urge, whips, whip);
+    HonestPlan plan;
+    int32_t best = HonestWith(urges, plan, whips);
+    auto tryEach = [&](Spacing HonestPlan::*part, std::span<const int32_t> gaps, std::span<const int32_t> lasts) {
+        bool changed = false;
+        for (int32_t gap : gaps) {
+            for (int32_t last : lasts) {
+                HonestPlan trial = plan;
+                trial.*part = Spacing{gap, last};
+                const int32_t gain = HonestWith(urges, trial, whips);
+                if (gain > best) std::tie(best, plan, changed) = std::tuple(gain, trial, true);
+            }
+        }
+        return changed;
+    };
     for (bool changed = true; changed;) {
-        changed = false;
-        for (int32_t gap : kUrgeGaps) {
-            for (int32_t last : kLastUrges) {
-                const int32_t gain = HonestWith(urges, {gap, last}, whips, whip);
-                if (gain > best) std::tie(best, urge, changed) = std::tuple(gain, Spacing{gap, last}, true);
-            }
-        }
-        for (int32_t gap : kWhipGaps) {
-            for (int32_t last : kLastWhips) {
-                const int32_t gain = HonestWith(urges, urge, whips, {gap, last});
-                if (gain > best) std::tie(best, whip, changed) = std::tuple(gain, Spacing{gap, last}, true);
-            }
-        }
+        changed = tryEach(&HonestPlan::urge, kUrgeGaps, kLastUrges);
+        if (whips > 0) changed |= tryEach(&HonestPlan::freeWhip, kFreeWhipGaps, kLastFreeWhips);
+        if (whips > whipTolerance_) changed |= tryEach(&HonestPlan::lateWhip, kWhipGaps, kLastWhips);
     }
     honest_.emplace(key, best);
     return best;

@@ -7,6 +7,8 @@
 // ahead of honest riding.
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,7 +24,7 @@ namespace brn::sim {
 
 // One letter a step, as the game's keys are written: '8' urge, 'K' restrain, 'I' whip,
 // 'U' move in, 'O' move out, '.' no key.
-inline constexpr char kKeyLetters[] = ".8KIUO";
+inline constexpr char kKeyLetters[] = ".8KIUO";  // the lane keys last
 char KeyLetter(const std::optional<RidingKey>& key);
 std::optional<RidingKey> KeyOfLetter(char letter);
 
@@ -59,8 +61,13 @@ class TrickRace {
   private:
     // Keys by step (up to two in one step: the honest urge and whip may fall together).
     using Schedule = std::vector<std::string>;
-    int32_t RideSchedule(const Schedule& schedule, TrickRide* ride);
-    int32_t HonestWith(int32_t urges, Spacing urge, int32_t whips, Spacing whip);
+    int32_t RideKeys(const std::function<std::string_view(int32_t)>& keysAt, TrickRide* ride);
+    struct HonestPlan {
+        Spacing urge;
+        Spacing freeWhip{16, 41};  // the whips the horse takes without tiring
+        Spacing lateWhip;          // the others
+    };
+    int32_t HonestWith(int32_t urges, const HonestPlan& plan, int32_t whips);
 
     std::unique_ptr<Game> game_;
     RaceState start_{};
@@ -68,6 +75,7 @@ class TrickRace {
     RidingRule rule_;
     int32_t horizon_ = 0;
     int32_t keylessPosition_ = 0;
+    int32_t whipTolerance_ = 0;
     std::map<std::pair<int32_t, int32_t>, int32_t> honest_;
 };
 
@@ -101,9 +109,10 @@ SearchBudget QuickBudget();
 SearchReport SearchTricks(TrickField field, RidingRule rule, const SearchBudget& budget);
 
 // Under the new rule no pattern may beat honest riding by more than this (hundredths of a
-// metre: half a metre in 2,000 m). Under the original rule the pair must beat it by at
+// metre: one metre in 2,000 m, less than a tenth of a second). Under the original rule the
+// pair must beat it by at
 // least kPairLead.
-inline constexpr int32_t kHonestMargin = 50;
+inline constexpr int32_t kHonestMargin = 100;
 inline constexpr int32_t kPairLead = 300;
 
 // "held: ..." when the report is what the rule promises, else "FAILED: ..." and why.

@@ -13,20 +13,25 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: brn-tricks [--quick]\n"
-    "  --quick  patterns of up to 4 steps and a short random search, instead of up to 8 steps\n"
-    "           and 20,000 random patterns with 20,000 single-step changes\n";
+    "usage: brn-tricks [--quick] [--longest N]\n"
+    "  --quick      patterns of up to 4 steps and a short random search, instead of up to 8 steps\n"
+    "               and 20,000 random patterns with 20,000 single-step changes\n"
+    "  --longest N  every pattern of up to N steps (1 to 9)\n";
 
 int Run(const std::vector<std::string>& args) {
     brn::sim::SearchBudget budget;
     budget.randomPatterns = 20000;
     budget.climbSteps = 20000;
-    for (const std::string& arg : args) {
-        if (arg != "--quick") {
-            std::cerr << "brn-tricks: unknown argument " << arg << "\n" << kUsage;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--quick") {
+            budget = brn::sim::QuickBudget();
+        } else if (args[i] == "--longest" && i + 1 < args.size() && args[i + 1].size() == 1 && args[i + 1][0] >= '1' &&
+                   args[i + 1][0] <= '9') {
+            budget.longestPeriod = args[++i][0] - '0';
+        } else {
+            std::cerr << "brn-tricks: bad argument " << args[i] << "\n" << kUsage;
             return 2;
         }
-        budget = brn::sim::QuickBudget();
     }
     bool held = true;
     for (brn::RidingRule rule : {brn::RidingRule::Original, brn::RidingRule::New}) {
