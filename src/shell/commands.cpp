@@ -46,7 +46,7 @@ void Shell::NewGame() {
     platform_.StopRaceTimer();
     game_.replay.Clear();
     StartNewGame(game_);
-    RunSettingsDialog(game_.world, platform_);
+    RunSettingsDialog(game_.world, platform_, &ridingRule_);
     EnterNewGame();
 }
 
@@ -58,7 +58,7 @@ void Shell::Load() {
         platform_.ShowMessage(Sjis(LoadFailureMessage(report)), Sjis("確認メッセージ "), MessageButtons::Ok,
                               MessageIcon::Exclamation);
         StartNewGame(game_);
-        RunSettingsDialog(game_.world, platform_);
+        RunSettingsDialog(game_.world, platform_, &ridingRule_);
     }
     EnterNewGame();
 }

@@ -57,17 +57,18 @@ enum class Rhythm {
     // surge afresh, so the restrain costs one step and the pair leaves the reserve as it
     // was. Repeated as the urge wears off, it keeps the horse surging for the whole race.
     Pairs,
-    // Under the new rule a restrain takes back the urge, and the pair only loses: an urge
-    // alone as the surge fades, all race long, paid for with the reserve.
-    Urges,
-    // No rhythm: urges in the final stretch only (the fair rider).
+    // No rhythm: urges in the final stretch only, each as the last one has worn off. The
+    // fair rider, and the smart rider under the new rule, where a restrain takes back the
+    // urge and the pair only loses. An urge before the stretch costs 2 reserve, worth
+    // about as much over the stretch's 67 steps as the urge gains (16 + 15 + ... + 1 =
+    // 136), so nothing pays before it. (Urging in the stretch whenever the gain over the
+    // steps left beat the reserve's cost won fewer rides: 22.2 % at level 1 against 26.7 %.)
     StretchOnly,
 };
 
 struct SmartPlan {
     Rhythm rhythm = Rhythm::Pairs;
     int32_t rhythmSurge = 11;  // the pair begins when the surge has fallen to this
-    int32_t urgeSurge = 11;    // an urge alone comes when the surge has fallen to this
     // Two restrains before the urge bank 2 reserve for the final stretch, up to this.
     int32_t reserveTarget = 60;
     // Whip k (0-based) once the line is this close. A horse takes two to seven whips
@@ -124,19 +125,7 @@ class SmartRider : public Rider {
         if (urgeNext_) return RidingKey::Urge;
         if (auto lane = LaneKey(view)) return lane;
         if (WhipDue(view)) return RidingKey::Whip;
-        switch (plan_.rhythm) {
-            case Rhythm::Pairs:
-                return RhythmKey();
-            case Rhythm::Urges:
-                return RhythmUrge();
-            default:
-                return StretchUrge(view);
-        }
-    }
-
-    std::optional<RidingKey> RhythmUrge() const {
-        if (surge_ > plan_.urgeSurge || reserve_ <= -kReserveLimit) return std::nullopt;
-        return RidingKey::Urge;
+        return plan_.rhythm == Rhythm::Pairs ? RhythmKey() : StretchUrge(view);
     }
 
     std::optional<RidingKey> RhythmKey() {
@@ -281,7 +270,7 @@ std::unique_ptr<Rider> MakeRider(RiderKind kind, RidingRule rule) {
         case RiderKind::Steady:
             return std::make_unique<SteadyRider>(rule);
         case RiderKind::Smart:
-            return std::make_unique<SmartRider>(rule == RidingRule::New ? Rhythm::Urges : Rhythm::Pairs, rule);
+            return std::make_unique<SmartRider>(rule == RidingRule::New ? Rhythm::StretchOnly : Rhythm::Pairs, rule);
         case RiderKind::Fair:
             return std::make_unique<SmartRider>(Rhythm::StretchOnly, rule);
         default:

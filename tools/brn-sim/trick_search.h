@@ -110,8 +110,7 @@ SearchReport SearchTricks(TrickField field, RidingRule rule, const SearchBudget&
 
 // Under the new rule no pattern may beat honest riding by more than this (hundredths of a
 // metre: one metre in 2,000 m, less than a tenth of a second). Under the original rule the
-// pair must beat it by at
-// least kPairLead.
+// pair must beat it by at least kPairLead.
 inline constexpr int32_t kHonestMargin = 100;
 inline constexpr int32_t kPairLead = 300;
 

@@ -11,6 +11,7 @@ namespace {
 const QString kZoomKey = QStringLiteral("view/zoom");
 const QString kFullScreenKey = QStringLiteral("view/fullScreen");
 const QString kSpeedKey = QStringLiteral("view/raceSpeed");
+const QString kRidingRuleKey = QStringLiteral("game/ridingRule");
 
 // brenlatto/brenlatto.ini in the user's configuration folder.
 const QString kOrganization = QStringLiteral("brenlatto");
@@ -35,6 +36,19 @@ void SaveViewSettings(const ViewSettings& settings) {
     if (settings.zoom) store.setValue(kZoomKey, *settings.zoom);
     store.setValue(kFullScreenKey, settings.fullScreen);
     store.setValue(kSpeedKey, settings.speed);
+    store.sync();
+}
+
+RidingRule LoadRidingRule() {
+    const QSettings store(QSettings::IniFormat, QSettings::UserScope, kOrganization, kApplication);
+    const QByteArray name = store.value(kRidingRuleKey).toString().toUtf8();
+    return RidingRuleFromName(std::string_view(name.constData(), static_cast<std::size_t>(name.size())))
+        .value_or(RidingRule::Original);
+}
+
+void SaveRidingRule(RidingRule rule) {
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, kOrganization, kApplication);
+    store.setValue(kRidingRuleKey, QString::fromUtf8(RidingRuleName(rule)));
     store.sync();
 }
 
