@@ -520,24 +520,23 @@ TEST_F(PlayerTest, TheNewRuleChangesOnlyTheSurgeOfUrgeAndRestrain) {
         int32_t reserveAfter;  // under both rules
     };
     const KeyCase cases[] = {
-        {RidingKey::Urge, 0, 0, 17, 17, -2},       // from a still horse, the same
-        {RidingKey::Urge, 9, 0, 17, 17, -2},       // tops up a fading urge to 17 under both
-        {RidingKey::Urge, -16, 0, 17, 1, -2},      // after a restrain: the new rule keeps the restrain
-        {RidingKey::Urge, -34, 10, 17, -17, 8},    // after two restrains: one of them is left
-        {RidingKey::Urge, -16, -60, -16, -16, -60},   // no reserve left: nothing under either
-        {RidingKey::Restrain, 0, 0, -17, -17, 2},  // from a still horse, the same
-        {RidingKey::Restrain, -5, 0, -22, -22, 2}, // restrains add up under both
-        {RidingKey::Restrain, 12, 0, -5, -17, 2},  // takes back what is left of the urge first
-        {RidingKey::Restrain, 12, 60, 12, 12, 60}, // reserve full: nothing under either
-        {RidingKey::Whip, 12, 0, 12, 12, 0},
-        {RidingKey::MoveOut, -12, 0, -12, -12, 0},
+        {RidingKey::Urge, 0, 0, 17, 17, -2},         // from a still horse, the same
+        {RidingKey::Urge, 9, 0, 17, 17, -2},         // tops up a fading urge to 17 under both
+        {RidingKey::Urge, -16, 0, 17, 1, -2},        // after a restrain: the new rule keeps the restrain
+        {RidingKey::Urge, -34, 10, 17, -17, 8},      // after two restrains: one of them is left
+        {RidingKey::Urge, -16, -60, -16, -16, -60},  // no reserve left: nothing under either
+        {RidingKey::Restrain, 0, 0, -17, -17, 2},    // from a still horse, the same
+        {RidingKey::Restrain, -5, 0, -22, -22, 2},   // restrains add up under both
+        {RidingKey::Restrain, 12, 0, -5, -17, 2},    // takes back what is left of the urge first
+        {RidingKey::Restrain, 12, 60, 12, 12, 60},   // reserve full: nothing under either
+        {RidingKey::Whip, 12, 0, 12, 12, 0},        {RidingKey::MoveOut, -12, 0, -12, -12, 0},
         {RidingKey::MoveIn, -12, 0, -12, -12, 0},
     };
     const Game before = *game;
     for (const KeyCase& c : cases) {
         for (RidingRule rule : {RidingRule::Original, RidingRule::New}) {
-            SCOPED_TRACE(::testing::Message() << RidingRuleName(rule) << " key " << static_cast<int>(c.key)
-                                              << " surge " << c.surge << " reserve " << c.reserve);
+            SCOPED_TRACE(::testing::Message() << RidingRuleName(rule) << " key " << static_cast<int>(c.key) << " surge "
+                                              << c.surge << " reserve " << c.reserve);
             *game = before;
             player().surge = c.surge;
             player().reserve = c.reserve;
@@ -563,12 +562,8 @@ TEST_F(PlayerTest, ThePairGainsOnlyUnderTheOriginalRule) {
         int32_t reserve;
     };
     const PairCase cases[] = {
-        {"K8", RidingRule::Original, 120, 0},
-        {"K8", RidingRule::New, -16, 0},
-        {"8K", RidingRule::Original, 16, 0},
-        {"8K", RidingRule::New, -120, 0},
-        {"8", RidingRule::Original, 136, -2},
-        {"8", RidingRule::New, 136, -2},
+        {"K8", RidingRule::Original, 120, 0}, {"K8", RidingRule::New, -16, 0},      {"8K", RidingRule::Original, 16, 0},
+        {"8K", RidingRule::New, -120, 0},     {"8", RidingRule::Original, 136, -2}, {"8", RidingRule::New, 136, -2},
     };
     const Game before = *game;
     for (const PairCase& c : cases) {
@@ -577,8 +572,8 @@ TEST_F(PlayerTest, ThePairGainsOnlyUnderTheOriginalRule) {
         const std::string keys = c.keys;
         for (int32_t step = 0; step < 18; ++step) {
             if (step < static_cast<int32_t>(keys.size()))
-                PressRidingKey(*game, keys[static_cast<std::size_t>(step)] == '8' ? RidingKey::Urge : RidingKey::Restrain,
-                               c.rule);
+                PressRidingKey(
+                    *game, keys[static_cast<std::size_t>(step)] == '8' ? RidingKey::Urge : RidingKey::Restrain, c.rule);
             StepRace(*game);
         }
         EXPECT_EQ(player().position - (kStart + 18 * 160), c.gained);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
-#include <string_view>
 #include <random>
 #include <span>
+#include <string_view>
 #include <tuple>
 
 #include "raceday/simulation.h"
@@ -168,7 +168,8 @@ class Search {
         if (budget_.climbSteps == 0 || byHonest_.best().empty()) return;
         const FoundPattern& start = byHonest_.best().front();
         std::string keys;
-        for (int32_t k = 0; k < race_.horizon(); ++k) keys += start.keys[static_cast<std::size_t>(k) % start.keys.size()];
+        for (int32_t k = 0; k < race_.horizon(); ++k)
+            keys += start.keys[static_cast<std::size_t>(k) % start.keys.size()];
         int32_t score = start.overHonest();
         for (int32_t n = 0; n < budget_.climbSteps; ++n) {
             std::string changed = keys;
@@ -279,8 +280,8 @@ int32_t TrickRace::RideKeys(const std::function<std::string_view(int32_t)>& keys
 TrickRide TrickRace::Ride(const std::string& keys) {
     TrickRide ride;
     const std::string_view letters = keys;
-    ride.gained = RideKeys([letters](int32_t tick) { return letters.substr(static_cast<std::size_t>(tick) % letters.size(), 1); },
-                           &ride);
+    ride.gained = RideKeys(
+        [letters](int32_t tick) { return letters.substr(static_cast<std::size_t>(tick) % letters.size(), 1); }, &ride);
     return ride;
 }
 
@@ -344,15 +345,14 @@ SearchBudget QuickBudget() {
 std::string JudgeSearch(const SearchReport& report) {
     if (report.overHonest.empty()) return "FAILED: nothing was ridden";
     const FoundPattern& best = report.overHonest.front();
-    const std::string lead = Shown(best.keys) + " leads honest riding by " +
-                             std::to_string(best.overHonest());
+    const std::string lead = Shown(best.keys) + " leads honest riding by " + std::to_string(best.overHonest());
     if (report.rule == RidingRule::New) {
         if (best.overHonest() > kHonestMargin)
             return "FAILED: " + lead + ", more than the margin of " + std::to_string(kHonestMargin);
         return "held: the best pattern, " + lead + ", within the margin of " + std::to_string(kHonestMargin);
     }
-    const bool pair = best.keys.find("K8") != std::string::npos ||
-                      (best.keys.back() == 'K' && best.keys.front() == '8');
+    const bool pair =
+        best.keys.find("K8") != std::string::npos || (best.keys.back() == 'K' && best.keys.front() == '8');
     if (!pair || best.overHonest() < kPairLead)
         return "FAILED: the restrain-then-urge pair is not the clear winner: " + lead;
     return "held: the restrain-then-urge pair wins, " + lead;

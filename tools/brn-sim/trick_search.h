@@ -8,12 +8,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <string_view>
 #include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -87,11 +87,11 @@ struct FoundPattern {
 };
 
 struct SearchBudget {
-    int32_t longestPeriod = 8;     // every pattern of 1 to this many steps
-    int32_t randomPatterns = 0;    // random periodic patterns of 9 to 40 steps
-    int32_t climbSteps = 0;        // single-step changes tried on the best whole-race sequence
+    int32_t longestPeriod = 8;   // every pattern of 1 to this many steps
+    int32_t randomPatterns = 0;  // random periodic patterns of 9 to 40 steps
+    int32_t climbSteps = 0;      // single-step changes tried on the best whole-race sequence
     uint32_t randomSeed = 1;
-    std::size_t kept = 5;          // best patterns reported
+    std::size_t kept = 5;  // best patterns reported
 };
 
 struct SearchReport {
