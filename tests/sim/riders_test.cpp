@@ -61,9 +61,9 @@ class FixedRace : public ::testing::Test {
     }
     static void TearDownTestSuite() { delete game_; }
 
-    static Ride RideWith(RiderKind kind) {
+    static Ride RideWith(RiderKind kind, RidingRule rule = RidingRule::Original) {
         auto game = std::make_unique<Game>(*game_);
-        auto rider = MakeRider(kind);
+        auto rider = MakeRider(kind, rule);
         RaceState& race = game->race;
         rider->RaceStarting(*game);
         Ride ride;
@@ -189,6 +189,20 @@ TEST_F(FixedRace, RecordedRidesWithThePairGiveTheSameRace) {
         EXPECT_EQ(ride.finishPosition, pin.finishPosition);
         EXPECT_EQ(ride.reserve, pin.reserve);
     }
+}
+
+// Under the new rule the pairs only lose, and the smart rider rides as the fair one: no
+// restrain, urges in the final stretch only. The fair rider presses no restrain, so its
+// race is the same under both rules.
+TEST_F(FixedRace, UnderTheNewRuleTheSmartRiderLeavesThePairs) {
+    const Ride smart = RideWith(RiderKind::Smart, RidingRule::New);
+    EXPECT_EQ(smart.keys.find('K'), std::string::npos);
+    EXPECT_EQ(smart.keys, RideWith(RiderKind::Fair, RidingRule::New).keys);
+    const Ride fair = RideWith(RiderKind::Fair);
+    EXPECT_EQ(smart.keys, fair.keys);
+    EXPECT_EQ(smart.finishTick, fair.finishTick);
+    EXPECT_EQ(smart.place, fair.place);
+    EXPECT_NE(RideWith(RiderKind::Smart).keys.find("K8"), std::string::npos);
 }
 
 // At most one key a tick is built in; the steady rider whips only over the last 400 m and

@@ -116,7 +116,9 @@ class Search {
     }
 
     SearchReport Run() {
-        for (int32_t period = 1; period <= budget_.longestPeriod; ++period) EveryPattern(period);
+        const bool alone = report_.field == TrickField::Alone;
+        const int32_t longest = alone ? budget_.longestPeriod : budget_.longestInField;
+        for (int32_t period = 1; period <= longest; ++period) EveryPattern(period);
         RandomPatterns();
         Climb();
         report_.overHonest = byHonest_.best();
@@ -330,6 +332,9 @@ int32_t TrickRace::HonestGain(int32_t urges, int32_t whips) {
         if (whips > 0) changed |= tryEach(&HonestPlan::freeWhip, kFreeWhipGaps, kLastFreeWhips);
         if (whips > whipTolerance_) changed |= tryEach(&HonestPlan::lateWhip, kWhipGaps, kLastWhips);
     }
+    // An honest rider may also leave urges and whips unused.
+    if (urges > 0) best = std::max(best, HonestGain(urges - 1, whips));
+    if (whips > 0) best = std::max(best, HonestGain(urges, whips - 1));
     honest_.emplace(key, best);
     return best;
 }
@@ -337,6 +342,7 @@ int32_t TrickRace::HonestGain(int32_t urges, int32_t whips) {
 SearchBudget QuickBudget() {
     SearchBudget budget;
     budget.longestPeriod = 4;
+    budget.longestInField = 4;
     budget.randomPatterns = 300;
     budget.climbSteps = 300;
     return budget;

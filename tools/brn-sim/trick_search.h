@@ -51,9 +51,10 @@ class TrickRace {
 
     // `keys` pressed one letter before each step, repeated when the race outlasts them.
     TrickRide Ride(const std::string& keys);
-    // The best honest riding with as many urges (up to the 30 a reserve of 0 allows) and
-    // whips: the urges evenly spaced, the whips too, as late as pays best, and no restrain
-    // (a ride's restrains bank reserve at a cost of their own). Remembered once worked out.
+    // The best honest riding with at most as many urges (and no more than the 30 a reserve
+    // of 0 allows) and whips: the urges evenly spaced, the whips too, as late as pays
+    // best, and no restrain (a ride's restrains bank reserve at a cost of their own). At
+    // least the keyless ride's 0. Remembered once worked out.
     int32_t HonestGain(int32_t urges, int32_t whips);
     // Steps the keyless ride takes to the line: every ride is measured at this step.
     int32_t horizon() const { return horizon_; }
@@ -88,6 +89,7 @@ struct FoundPattern {
 
 struct SearchBudget {
     int32_t longestPeriod = 8;   // every pattern of 1 to this many steps
+    int32_t longestInField = 8;  // the same in the field, where a ride costs about four times as much
     int32_t randomPatterns = 0;  // random periodic patterns of 9 to 40 steps
     int32_t climbSteps = 0;      // single-step changes tried on the best whole-race sequence
     uint32_t randomSeed = 1;

@@ -3,7 +3,9 @@
 // lets a pattern beat honest riding by more than the margin, or when the original rule's
 // restrain-then-urge pair is not found far ahead (the search's check on itself).
 
+#include <cstdint>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +15,20 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: brn-tricks [--quick] [--longest N]\n"
+    "usage: brn-tricks [--quick] [--longest N] [--longest-in-field N]\n"
     "  --quick      patterns of up to 4 steps and a short random search, instead of up to 8 steps\n"
     "               and 20,000 random patterns with 20,000 single-step changes\n"
-    "  --longest N  every pattern of up to N steps (1 to 9)\n";
+    "  --longest N  every pattern of up to N steps (1 to 9)\n"
+    "  --longest-in-field N  the same for the race in a field (default: as --longest)\n";
+
+// `name N` at args[i], N from 1 to 9: N, and i moved onto it.
+std::optional<int32_t> StepsOption(const std::vector<std::string>& args, std::size_t& i, const char* name) {
+    if (args[i] != name || i + 1 >= args.size()) return std::nullopt;
+    const std::string& value = args[i + 1];
+    if (value.size() != 1 || value[0] < '1' || value[0] > '9') return std::nullopt;
+    ++i;
+    return value[0] - '0';
+}
 
 int Run(const std::vector<std::string>& args) {
     brn::sim::SearchBudget budget;
@@ -25,9 +37,11 @@ int Run(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--quick") {
             budget = brn::sim::QuickBudget();
-        } else if (args[i] == "--longest" && i + 1 < args.size() && args[i + 1].size() == 1 && args[i + 1][0] >= '1' &&
-                   args[i + 1][0] <= '9') {
-            budget.longestPeriod = args[++i][0] - '0';
+        } else if (auto steps = StepsOption(args, i, "--longest")) {
+            budget.longestPeriod = *steps;
+            budget.longestInField = *steps;
+        } else if (auto inField = StepsOption(args, i, "--longest-in-field")) {
+            budget.longestInField = *inField;
         } else {
             std::cerr << "brn-tricks: bad argument " << args[i] << "\n" << kUsage;
             return 2;
