@@ -308,11 +308,25 @@ int32_t TrickRace::HonestWith(int32_t urges, const HonestPlan& plan, int32_t whi
                     nullptr);
 }
 
-// Each spacing of the plan is chosen in turn, the best for the others, until none changes.
+// An honest rider may leave urges and whips unused: the best of a few smaller counts too
+// (the final stretch has room for only a few urges that pay).
 int32_t TrickRace::HonestGain(int32_t urges, int32_t whips) {
     urges = std::min(urges, kHonestUrges);
     const auto key = std::make_pair(urges, whips);
     if (auto known = honest_.find(key); known != honest_.end()) return known->second;
+    int32_t best = 0;
+    for (int32_t u : {0, 1, 2, 3, 4, 6, 8, urges}) {
+        for (int32_t w : {0, std::min(whips, whipTolerance_), whips})
+            if (u <= urges) best = std::max(best, HonestSpaced(u, w));
+    }
+    honest_.emplace(key, best);
+    return best;
+}
+
+// Each spacing of the plan is chosen in turn, the best for the others, until none changes.
+int32_t TrickRace::HonestSpaced(int32_t urges, int32_t whips) {
+    const auto key = std::make_pair(urges, whips);
+    if (auto known = spaced_.find(key); known != spaced_.end()) return known->second;
     HonestPlan plan;
     int32_t best = HonestWith(urges, plan, whips);
     auto tryEach = [&](Spacing HonestPlan::*part, std::span<const int32_t> gaps, std::span<const int32_t> lasts) {
@@ -332,10 +346,7 @@ int32_t TrickRace::HonestGain(int32_t urges, int32_t whips) {
         if (whips > 0) changed |= tryEach(&HonestPlan::freeWhip, kFreeWhipGaps, kLastFreeWhips);
         if (whips > whipTolerance_) changed |= tryEach(&HonestPlan::lateWhip, kWhipGaps, kLastWhips);
     }
-    // An honest rider may also leave urges and whips unused.
-    if (urges > 0) best = std::max(best, HonestGain(urges - 1, whips));
-    if (whips > 0) best = std::max(best, HonestGain(urges, whips - 1));
-    honest_.emplace(key, best);
+    spaced_.emplace(key, best);
     return best;
 }
 

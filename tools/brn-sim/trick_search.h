@@ -69,6 +69,8 @@ class TrickRace {
         Spacing lateWhip;          // the others
     };
     int32_t HonestWith(int32_t urges, const HonestPlan& plan, int32_t whips);
+    // The best spacing of exactly so many urges and whips.
+    int32_t HonestSpaced(int32_t urges, int32_t whips);
 
     std::unique_ptr<Game> game_;
     RaceState start_{};
@@ -78,6 +80,7 @@ class TrickRace {
     int32_t keylessPosition_ = 0;
     int32_t whipTolerance_ = 0;
     std::map<std::pair<int32_t, int32_t>, int32_t> honest_;
+    std::map<std::pair<int32_t, int32_t>, int32_t> spaced_;
 };
 
 struct FoundPattern {
