@@ -108,6 +108,7 @@ class Search {
         : race_(field, rule),
           budget_(budget),
           byHonest_(budget.kept, [](const FoundPattern& f) { return f.overHonest(); }),
+          periodic_(budget.kept, [](const FoundPattern& f) { return f.overHonest(); }),
           byGain_(budget.kept, [](const FoundPattern& f) { return f.ride.gained; }),
           random_(budget.randomSeed) {
         report_.field = field;
@@ -119,6 +120,7 @@ class Search {
         const bool alone = report_.field == TrickField::Alone;
         const int32_t longest = alone ? budget_.longestPeriod : budget_.longestInField;
         for (int32_t period = 1; period <= longest; ++period) EveryPattern(period);
+        report_.periodic = periodic_.best();
         RandomPatterns();
         Climb();
         report_.overHonest = byHonest_.best();
@@ -145,7 +147,7 @@ class Search {
         const int letters = static_cast<int>(std::strlen(kKeyLetters)) - (report_.field == TrickField::Alone ? 2 : 0);
         for (;;) {
             const std::string keys = Letters(digits);
-            if (!RepeatsShorter(keys)) Try(keys);
+            if (!RepeatsShorter(keys)) periodic_.Offer(Try(keys));
             std::size_t k = 0;
             while (k < digits.size() && ++digits[k] == letters) digits[k++] = 0;
             if (k == digits.size()) return;
@@ -187,6 +189,7 @@ class Search {
     TrickRace race_;
     SearchBudget budget_;
     BestPatterns byHonest_;
+    BestPatterns periodic_;
     BestPatterns byGain_;
     std::minstd_rand random_;
     SearchReport report_;
@@ -393,7 +396,8 @@ void PrintSearchReport(const SearchReport& report, std::ostream& out) {
         }
         out << "\n";
     };
-    table("Best over honest riding:", report.overHonest);
+    table("Best periodic patterns, over honest riding:", report.periodic);
+    table("Best of all (periodic, random and changed sequences), over honest riding:", report.overHonest);
     table("Best gain:", report.gained);
 }
 

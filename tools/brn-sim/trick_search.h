@@ -104,8 +104,9 @@ struct SearchReport {
     RidingRule rule = RidingRule::Original;
     int64_t rides = 0;
     int32_t horizon = 0;
-    std::vector<FoundPattern> overHonest;  // the best by their lead over honest riding
-    std::vector<FoundPattern> gained;      // the best by distance gained
+    std::vector<FoundPattern> periodic;    // the best patterns of up to the longest period, by lead
+    std::vector<FoundPattern> overHonest;  // the best of all, by their lead over honest riding
+    std::vector<FoundPattern> gained;      // the best of all, by distance gained
 };
 
 // Every pattern of up to 4 steps and a few hundred random ones: cheap enough for a test.
