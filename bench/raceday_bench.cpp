@@ -11,6 +11,7 @@
 
 #include "fixtures/small_world.h"
 #include "raceday/field_building.h"
+#include "raceday/riding_keys.h"
 #include "raceday/simulation.h"
 #include "world/game.h"
 
@@ -104,6 +105,33 @@ void BM_StepRace(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StepRace);
+
+// The same steps with runner 0 ridden by the player under a riding rule (0 original, 1
+// new): a restrain, an urge and a whip in every ten steps, through the key path. The rule
+// lives in the keys alone, so the step costs the same under both.
+void BM_RiddenStep(benchmark::State& state) {
+    auto game = MakeStartedRace(3600);
+    if (!game) {
+        state.SkipWithError("no field");
+        return;
+    }
+    const RidingRule rule = state.range(0) == 1 ? RidingRule::New : RidingRule::Original;
+    game->race.playerRunner = 0;
+    const RaceState start = game->race;
+    constexpr RidingKey kKeys[] = {RidingKey::Restrain, RidingKey::Urge, RidingKey::Whip};
+    int32_t steps = 0;
+    for (auto _ : state) {
+        if (++steps == 1500) {
+            game->race = start;
+            steps = 0;
+        }
+        if (steps % 10 < 3) PressRidingKey(*game, kKeys[steps % 10], rule);
+        ++game->race.raceTick;
+        StepRace(*game);
+        benchmark::DoNotOptimize(game->race.runners[0].position);
+    }
+}
+BENCHMARK(BM_RiddenStep)->Arg(0)->Arg(1);
 
 // The steps and finish checks of a whole twelve-runner race, as the timer runs them.
 void BM_WholeRaceSteps(benchmark::State& state) {

@@ -379,21 +379,21 @@ NeighbourFlags ComputeNeighbourFlags(const RaceState& race) {
     return flags;
 }
 
-void Urge(Game& game) {
+void Urge(Game& game, RidingRule rule) {
     RaceState& race = game.race;
     if (race.playerRunner < 0) return;
     RunnerState& runner = race.runners[race.playerRunner];
     if (runner.reserve <= -kReserveLimit) return;
-    runner.surge = kSurge;
+    runner.surge = UrgedSurge(runner.surge, rule);
     runner.reserve -= 2;
 }
 
-void Restrain(Game& game) {
+void Restrain(Game& game, RidingRule rule) {
     RaceState& race = game.race;
     if (race.playerRunner < 0) return;
     RunnerState& runner = race.runners[race.playerRunner];
     if (runner.reserve >= kReserveLimit) return;
-    runner.surge -= kSurge;
+    runner.surge = RestrainedSurge(runner.surge, rule);
     runner.reserve += 2;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The race, one tenth of a second per step, and the player's five riding operations.
 
+#include "raceday/riding_keys.h"
 #include "world/game.h"
 
 namespace brn {
@@ -17,8 +18,9 @@ struct NeighbourFlags {
 };
 NeighbourFlags ComputeNeighbourFlags(const RaceState& race);
 
-void Urge(Game& game);
-void Restrain(Game& game);
+// The reserve limits are those of every rule; the rule decides the surge.
+void Urge(Game& game, RidingRule rule = RidingRule::Original);
+void Restrain(Game& game, RidingRule rule = RidingRule::Original);
 void Whip(Game& game);
 void MoveOut(Game& game, const NeighbourFlags& flags);
 void MoveIn(Game& game, const NeighbourFlags& flags);

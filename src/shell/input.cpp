@@ -106,7 +106,7 @@ void Shell::PressRaceMenuButton(int32_t button) {
             if (auto choice = platform_.OpenHorseBrowser(game_.world)) ConfirmHorseBrowser(screen_, *choice);
             break;
         case 3:
-            RunSettingsDialog(game_.world, platform_);
+            RunSettingsDialog(game_.world, platform_, &ridingRule_);
             break;
         case 4:
             RunRaceDay();
@@ -197,19 +197,19 @@ void Shell::Confirm() {
 void Shell::RaceKey(GameKey key) {
     switch (key) {
         case GameKey::Eight:
-            PressRidingKey(game_, RidingKey::Urge);
+            PressRidingKey(game_, RidingKey::Urge, raceRule_);
             break;
         case GameKey::K:
-            PressRidingKey(game_, RidingKey::Restrain);
+            PressRidingKey(game_, RidingKey::Restrain, raceRule_);
             break;
         case GameKey::I:
-            PressRidingKey(game_, RidingKey::Whip);
+            PressRidingKey(game_, RidingKey::Whip, raceRule_);
             break;
         case GameKey::U:
-            PressRidingKey(game_, RidingKey::MoveIn);
+            PressRidingKey(game_, RidingKey::MoveIn, raceRule_);
             break;
         case GameKey::O:
-            PressRidingKey(game_, RidingKey::MoveOut);
+            PressRidingKey(game_, RidingKey::MoveOut, raceRule_);
             break;
         case GameKey::R:
             break;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "raceday/riding_keys.h"
 #include "screens/screen_state.h"
 #include "world/game.h"
 
@@ -26,6 +27,7 @@ struct SettingsValues {
     int32_t levelEntry = -1;  // selected line of the level list, -1 none
     std::string playerName;   // code page 932, as typed
     bool passModeOn = false;
+    RidingRule ridingRule = RidingRule::Original;  // kept by the window, never in the saved game
 
     bool operator==(const SettingsValues&) const = default;
 };

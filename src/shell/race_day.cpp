@@ -28,6 +28,7 @@ void Shell::RunRaceDay() {
 // With pass mode on, a race the player does not ride is finished at once.
 void Shell::StartRace() {
     screen_.screenState = ScreenRaceView;
+    raceRule_ = ridingRule_;
     raceView_ = OpenRaceView(game_.race);
     if (game_.world.passModeOn() && game_.race.playerRunner == -1) {
         FastForwardRace(game_);

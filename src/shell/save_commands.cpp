@@ -36,7 +36,7 @@ void Shell::LoadSaveFile(const std::filesystem::path& file) {
         }
         platform_.ShowMessage(Sjis(message), Sjis(kConfirmCaption), MessageButtons::Ok, MessageIcon::Exclamation);
         StartNewGame(game_);
-        RunSettingsDialog(game_.world, platform_);
+        RunSettingsDialog(game_.world, platform_, &ridingRule_);
     }
     EnterNewGame();
 }

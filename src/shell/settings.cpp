@@ -5,8 +5,9 @@
 
 namespace brn {
 
-SettingsValues SettingsOnOpening(const World& world) {
+SettingsValues SettingsOnOpening(const World& world, RidingRule rule) {
     SettingsValues values;
+    values.ridingRule = rule;
     values.levelEntry = world.gameLevel - 1;
     values.playerName = std::string(Text(world.jockeyNames[kPlayerJockey]));
     values.passModeOn = world.passModeOn();
@@ -53,11 +54,13 @@ void ApplySettings(World& world, const SettingsValues& chosen) {
     world.setPassMode(chosen.passModeOn);
 }
 
-void RunSettingsDialog(World& world, Platform& platform) {
+void RunSettingsDialog(World& world, Platform& platform, RidingRule* rule) {
     const std::optional<SettingsValues> chosen = platform.OpenSettingsDialog(
-        SettingsOnOpening(world),
+        SettingsOnOpening(world, rule ? *rule : RidingRule::Original),
         [&world, &platform](const SettingsValues& values) { return ConfirmLevelChange(world, values, platform); });
-    if (chosen) ApplySettings(world, *chosen);
+    if (!chosen) return;
+    ApplySettings(world, *chosen);
+    if (rule) *rule = chosen->ridingRule;
 }
 
 }  // namespace brn

@@ -17,8 +17,12 @@ namespace brn {
 // The level list, top to bottom: game levels 1 to 3.
 inline constexpr std::array<std::string_view, 3> kLevelNames = {"初級", "中級", "上級"};
 
-// The dialog on opening: the current level selected, the pass-mode button, the name.
-SettingsValues SettingsOnOpening(const World& world);
+// The riding rules as the dialog lists them, top to bottom: original, new.
+inline constexpr std::array<std::string_view, 2> kRidingRuleNames = {"原作", "新ルール"};
+
+// The dialog on opening: the current level selected, the pass-mode button, the name and
+// the riding rule in force.
+SettingsValues SettingsOnOpening(const World& world, RidingRule rule = RidingRule::Original);
 
 // The riding skill a new game level gives the player.
 int32_t PlayerSkillForLevel(GameLevel level);
@@ -34,6 +38,7 @@ SettingsValues ConfirmLevelChange(const World& world, SettingsValues chosen, Pla
 void ApplySettings(World& world, const SettingsValues& chosen);
 
 // The whole dialog: opened on the current settings, its choice applied when OK closed it.
-void RunSettingsDialog(World& world, Platform& platform);
+// The riding rule, which the saved game does not hold, comes back in `rule` when given.
+void RunSettingsDialog(World& world, Platform& platform, RidingRule* rule = nullptr);
 
 }  // namespace brn

@@ -61,6 +61,10 @@ class Shell {
     RaceView& raceView() { return raceView_; }
     // 1 once a race day has been started since the last New game or Load.
     int32_t dataChangedFlag() const { return dataChangedFlag_; }
+    // The riding rule the player chose, which the window keeps beside the saved game. A
+    // race is ridden under the rule in force when it started.
+    RidingRule ridingRule() const { return ridingRule_; }
+    void SetRidingRule(RidingRule rule) { ridingRule_ = rule; }
 
   private:
     // Input on the two button screens and on the paging screens.
@@ -118,6 +122,8 @@ class Shell {
     int32_t dataChangedFlag_ = 0;
     // A failed autosave is told once; the next one that works clears it.
     bool autosaveFailureTold_ = false;
+    RidingRule ridingRule_ = RidingRule::Original;
+    RidingRule raceRule_ = RidingRule::Original;  // the rule of the race being run
     // Where the replay returns to when the player leaves it.
     int32_t replayReturnState_ = ScreenRaceMenu;
     int32_t replayReturnCursor_ = 0;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "race_fixture.h"
 #include "raceday/course_layout.h"
+#include "raceday/riding_keys.h"
 #include "raceday/simulation.h"
 
 namespace brn::testing {
@@ -502,6 +504,81 @@ TEST_F(PlayerTest, UrgeAndRestrainWithinTheReserveLimits) {
         }
         EXPECT_EQ(player().reserve, c.reserveAfter);
         EXPECT_EQ(player().surge, c.surgeAfter);
+    }
+}
+
+// What each key does under the new riding rule that it does not under the original one:
+// only urge and restrain, and only their surge. The reserve, the limits, the whips and
+// the lanes are those of every rule.
+TEST_F(PlayerTest, TheNewRuleChangesOnlyTheSurgeOfUrgeAndRestrain) {
+    struct KeyCase {
+        RidingKey key;
+        int32_t surge;
+        int32_t reserve;
+        int32_t originalSurge;
+        int32_t newSurge;
+        int32_t reserveAfter;  // under both rules
+    };
+    const KeyCase cases[] = {
+        {RidingKey::Urge, 0, 0, 17, 17, -2},         // from a still horse, the same
+        {RidingKey::Urge, 9, 0, 17, 17, -2},         // tops up a fading urge to 17 under both
+        {RidingKey::Urge, -16, 0, 17, 1, -2},        // after a restrain: the new rule keeps the restrain
+        {RidingKey::Urge, -34, 10, 17, -17, 8},      // after two restrains: one of them is left
+        {RidingKey::Urge, -16, -60, -16, -16, -60},  // no reserve left: nothing under either
+        {RidingKey::Restrain, 0, 0, -17, -17, 2},    // from a still horse, the same
+        {RidingKey::Restrain, -5, 0, -22, -22, 2},   // restrains add up under both
+        {RidingKey::Restrain, 12, 0, -5, -17, 2},    // takes back what is left of the urge first
+        {RidingKey::Restrain, 12, 60, 12, 12, 60},   // reserve full: nothing under either
+        {RidingKey::Whip, 12, 0, 12, 12, 0},        {RidingKey::MoveOut, -12, 0, -12, -12, 0},
+        {RidingKey::MoveIn, -12, 0, -12, -12, 0},
+    };
+    const Game before = *game;
+    for (const KeyCase& c : cases) {
+        for (RidingRule rule : {RidingRule::Original, RidingRule::New}) {
+            SCOPED_TRACE(::testing::Message() << RidingRuleName(rule) << " key " << static_cast<int>(c.key) << " surge "
+                                              << c.surge << " reserve " << c.reserve);
+            *game = before;
+            player().surge = c.surge;
+            player().reserve = c.reserve;
+            PressRidingKey(*game, c.key, rule);
+            EXPECT_EQ(player().surge, rule == RidingRule::New ? c.newSurge : c.originalSurge);
+            EXPECT_EQ(player().reserve, c.reserveAfter);
+            const int32_t lane = c.key == RidingKey::MoveOut ? 6 : c.key == RidingKey::MoveIn ? 4 : 5;
+            EXPECT_EQ(player().lane, lane);
+            EXPECT_EQ(race().whipCount[1], c.key == RidingKey::Whip ? 1 : 0);
+        }
+    }
+}
+
+// The pair: a restrain and, a step later, an urge, against no key at all over the 17
+// steps the urge lasts. Under the original rule it gains 120 and keeps the reserve; under
+// the new rule it loses the restrain's step and gains nothing back. A single urge is worth
+// the same under both.
+TEST_F(PlayerTest, ThePairGainsOnlyUnderTheOriginalRule) {
+    struct PairCase {
+        const char* keys;  // before steps 1, 2, ...: K restrain, 8 urge
+        RidingRule rule;
+        int32_t gained;
+        int32_t reserve;
+    };
+    const PairCase cases[] = {
+        {"K8", RidingRule::Original, 120, 0}, {"K8", RidingRule::New, -16, 0},      {"8K", RidingRule::Original, 16, 0},
+        {"8K", RidingRule::New, -120, 0},     {"8", RidingRule::Original, 136, -2}, {"8", RidingRule::New, 136, -2},
+    };
+    const Game before = *game;
+    for (const PairCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.keys << " " << RidingRuleName(c.rule));
+        *game = before;
+        const std::string keys = c.keys;
+        for (int32_t step = 0; step < 18; ++step) {
+            if (step < static_cast<int32_t>(keys.size()))
+                PressRidingKey(
+                    *game, keys[static_cast<std::size_t>(step)] == '8' ? RidingKey::Urge : RidingKey::Restrain, c.rule);
+            StepRace(*game);
+        }
+        EXPECT_EQ(player().position - (kStart + 18 * 160), c.gained);
+        EXPECT_EQ(player().reserve, c.reserve);
+        EXPECT_EQ(player().surge, 0);
     }
 }
 

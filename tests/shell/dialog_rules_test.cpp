@@ -151,6 +151,24 @@ TEST_F(SettingsTest, TheQuestionDecidesWhatTheDialogReturns) {
     EXPECT_EQ(player().skill(), 10);
 }
 
+// The dialog opens on the riding rule in force and hands back the one chosen; the saved
+// game does not hold it.
+TEST_F(SettingsTest, TheRidingRuleComesBackBesideTheSavedGame) {
+    EXPECT_EQ(SettingsOnOpening(world()).ridingRule, RidingRule::Original);
+    EXPECT_EQ(SettingsOnOpening(world(), RidingRule::New).ridingRule, RidingRule::New);
+    EXPECT_EQ(kRidingRuleNames, (std::array<std::string_view, 2>{"原作", "新ルール"}));
+    const Bytes before = EncodeSavedGame(world());
+    RidingRule rule = RidingRule::Original;
+    platform.settingsChoice = SettingsOnOpening(world(), RidingRule::New);
+    RunSettingsDialog(world(), platform, &rule);
+    EXPECT_EQ(rule, RidingRule::New);
+    world().reservedValue = 500;
+    EXPECT_EQ(EncodeSavedGame(world()), before);
+    platform.settingsChoice.reset();
+    RunSettingsDialog(world(), platform, &rule);  // OK on what it showed
+    EXPECT_EQ(rule, RidingRule::New);
+}
+
 // A dialog that closed without OK changes nothing.
 TEST_F(SettingsTest, NoChoiceChangesNothing) {
     class ClosedDialog : public FakePlatform {

@@ -286,6 +286,31 @@ TEST_F(RaceViewTest, StepsBeforeThePaintAfterAnEraseStillDrawTheWholePicture) {
     EXPECT_LT(painted(shell->raceView()).size(), wholePicture.size() / 2);
 }
 
+// A race is ridden under the rule in force when it started: a rule chosen during the race
+// counts from the next one. The original rule is the default.
+TEST_F(RaceViewTest, TheRidingRuleOfARaceIsTheOneInForceAtItsStart) {
+    EXPECT_EQ(shell->ridingRule(), RidingRule::Original);
+    struct RuleCase {
+        RidingRule atStart;
+        RidingRule later;
+        int32_t surgeAfterPair;  // restrain, then urge
+    };
+    const RuleCase cases[] = {
+        {RidingRule::Original, RidingRule::New, 17},
+        {RidingRule::New, RidingRule::Original, 0},
+    };
+    for (const RuleCase& c : cases) {
+        SCOPED_TRACE(RidingRuleName(c.atStart));
+        shell->SetRidingRule(c.atStart);
+        StartRidingRace();
+        shell->SetRidingRule(c.later);
+        shell->KeyDown(GameKey::K);
+        shell->KeyDown(GameKey::Eight);
+        EXPECT_EQ(player().surge, c.surgeAfterPair);
+        EXPECT_EQ(player().reserve, 0);
+    }
+}
+
 TEST_F(ShellTest, RidingKeysDoNothingWhenThePlayerDoesNotRide) {
     EnterField(6);
     ShowScreen(ScreenRaceMenu, 4);

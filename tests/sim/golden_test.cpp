@@ -96,8 +96,9 @@ class GoldenRunTest : public ::testing::Test {
     void TearDown() override { fs::remove_all(scratch); }
 
     // The run's saved game and its JSON report.
-    std::pair<std::string, std::string> Run(const GoldenRun& run) {
+    std::pair<std::string, std::string> Run(const GoldenRun& run, RidingRule rule) {
         Options options;
+        options.ridingRule = rule;
         options.dataDir = BRN_GAME_DIR;
         options.seed = run.seed;
         options.raceDays = run.raceDays;
@@ -132,14 +133,18 @@ class GoldenRunTest : public ::testing::Test {
     fs::path scratch = fs::temp_directory_path() / ("brn-golden-" + std::to_string(::getpid()));
 };
 
-TEST_F(GoldenRunTest, SavedGamesAndReportsMatchTheGoldenFiles) {
+// The golden runs press no key, so the riding rule changes none of their bytes.
+TEST_F(GoldenRunTest, SavedGamesAndReportsMatchTheGoldenFilesUnderEitherRidingRule) {
     if (!NoStrayUpdateVariable()) return;
-    for (const GoldenRun& run : kGoldenRuns) {
-        SCOPED_TRACE(RunName(run));
-        const auto [saved, report] = Run(run);
-        ASSERT_EQ(saved.size(), kSaveFileSize);
-        Compare(RunName(run) + ".sv", saved, true);
-        Compare(RunName(run) + ".json", IndentedJson(report), false);
+    for (RidingRule rule : {RidingRule::Original, RidingRule::New}) {
+        if (rule != RidingRule::Original && UpdatingGoldenFiles()) continue;
+        for (const GoldenRun& run : kGoldenRuns) {
+            SCOPED_TRACE(RunName(run) + " under the " + RidingRuleName(rule) + " rule");
+            const auto [saved, report] = Run(run, rule);
+            ASSERT_EQ(saved.size(), kSaveFileSize);
+            Compare(RunName(run) + ".sv", saved, true);
+            Compare(RunName(run) + ".json", IndentedJson(report), false);
+        }
     }
 }
 

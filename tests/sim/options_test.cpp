@@ -111,5 +111,25 @@ TEST(SimOptions, ChoosesTheRider) {
     EXPECT_EQ(error, "--rider needs a value");
 }
 
+// The riding rule is the original one unless the new one is named.
+TEST(SimOptions, ChoosesTheRidingRule) {
+    const std::vector<std::string> base = {"--seed", "1", "--race-days", "1"};
+    std::string error;
+    EXPECT_EQ(ParseOptions(base, "game", &error)->ridingRule, RidingRule::Original);
+    const std::pair<const char*, std::optional<RidingRule>> cases[] = {
+        {"original", RidingRule::Original}, {"new", RidingRule::New}, {"New", std::nullopt}, {"", std::nullopt}};
+    for (const auto& [name, rule] : cases) {
+        std::vector<std::string> args = base;
+        args.insert(args.end(), {"--riding-rule", name});
+        auto options = ParseOptions(args, "game", &error);
+        ASSERT_EQ(options.has_value(), rule.has_value()) << name;
+        if (rule) {
+            EXPECT_EQ(options->ridingRule, *rule);
+        } else {
+            EXPECT_EQ(error, "--riding-rule takes original or new");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brn::sim

@@ -17,28 +17,11 @@
 #include "season/new_game.h"
 #include "season_stats.h"
 #include "simulation.h"
+#include "trick_search.h"
 #include "world/files.h"
 
 namespace brn::sim {
 namespace {
-
-// One character a tick, by the game's key: 8 urge, K restrain, I whip, U move in, O move out.
-char KeyLetter(const std::optional<RidingKey>& key) {
-    if (!key) return '.';
-    switch (*key) {
-        case RidingKey::Urge:
-            return '8';
-        case RidingKey::Restrain:
-            return 'K';
-        case RidingKey::Whip:
-            return 'I';
-        case RidingKey::MoveIn:
-            return 'U';
-        case RidingKey::MoveOut:
-            return 'O';
-    }
-    return '?';
-}
 
 struct Ride {
     std::string keys;         // the key before each step, tick 1 first
@@ -78,9 +61,9 @@ class FixedRace : public ::testing::Test {
     }
     static void TearDownTestSuite() { delete game_; }
 
-    static Ride RideWith(RiderKind kind) {
+    static Ride RideWith(RiderKind kind, RidingRule rule = RidingRule::Original) {
         auto game = std::make_unique<Game>(*game_);
-        auto rider = MakeRider(kind);
+        auto rider = MakeRider(kind, rule);
         RaceState& race = game->race;
         rider->RaceStarting(*game);
         Ride ride;
@@ -152,6 +135,74 @@ TEST_F(FixedRace, EachRiderPressesItsKeysAroundTheBendAndInTheStretch) {
         EXPECT_EQ(Window(ride, ride.stretchTick - 4, ride.stretchTick + 5), pin.intoStretch);
         EXPECT_EQ(Window(ride, ride.finishTick - 19, ride.finishTick), pin.lastTicks);
     }
+}
+
+// A ride recorded as keys, one letter a tick as KeyLetter writes them ('.' no key), pressed
+// through the game's key path; the letters repeat when the race outlasts them.
+struct KeyedRide {
+    int32_t finishTick = 0;
+    int32_t place = 0;
+    int32_t finishPosition = 0;
+    int32_t reserve = 0;
+};
+
+KeyedRide RideKeys(const Game& start, const std::string& keys) {
+    auto game = std::make_unique<Game>(start);
+    RaceState& race = game->race;
+    const RunnerState& own = race.runners[race.playerRunner];
+    KeyedRide ride;
+    while (race.finishedCount < race.fieldSize && race.raceTick < 100000) {
+        if (auto key = KeyOfLetter(keys[static_cast<std::size_t>(race.raceTick) % keys.size()]))
+            PressRidingKey(*game, *key);
+        race.raceTick += 1;
+        StepRace(*game);
+        CheckFinish(*game);
+        if (ride.finishTick == 0 && own.finished) ride.finishTick = race.raceTick;
+    }
+    for (int32_t place = 0; place < race.fieldSize; ++place)
+        if (race.finishOrder[place] == race.playerRunner) ride.place = place + 1;
+    ride.finishPosition = own.finishPosition;
+    ride.reserve = own.reserve;
+    return ride;
+}
+
+// Rides recorded before the choice of riding rule came in give the very same race under
+// the original rule: the restrain-then-urge pair every seven steps, alone and with whips.
+TEST_F(FixedRace, RecordedRidesWithThePairGiveTheSameRace) {
+    struct Pinned {
+        const char* keys;
+        int32_t finishTick;
+        int32_t place;
+        int32_t finishPosition;
+        int32_t reserve;
+    };
+    const Pinned pins[] = {
+        {"K8.....", 660, 1, 480111, 0},
+        {"KK8....I......", 688, 1, 480164, 58},  // banks reserve: 58 at the line
+        {".", 702, 6, 480148, 0},
+    };
+    for (const Pinned& pin : pins) {
+        SCOPED_TRACE(pin.keys);
+        const KeyedRide ride = RideKeys(*game_, pin.keys);
+        EXPECT_EQ(ride.finishTick, pin.finishTick);
+        EXPECT_EQ(ride.place, pin.place);
+        EXPECT_EQ(ride.finishPosition, pin.finishPosition);
+        EXPECT_EQ(ride.reserve, pin.reserve);
+    }
+}
+
+// Under the new rule the pairs only lose, and the smart rider rides as the fair one: no
+// restrain, urges in the final stretch only. The fair rider presses no restrain, so its
+// race is the same under both rules.
+TEST_F(FixedRace, UnderTheNewRuleTheSmartRiderLeavesThePairs) {
+    const Ride smart = RideWith(RiderKind::Smart, RidingRule::New);
+    EXPECT_EQ(smart.keys.find('K'), std::string::npos);
+    EXPECT_EQ(smart.keys, RideWith(RiderKind::Fair, RidingRule::New).keys);
+    const Ride fair = RideWith(RiderKind::Fair);
+    EXPECT_EQ(smart.keys, fair.keys);
+    EXPECT_EQ(smart.finishTick, fair.finishTick);
+    EXPECT_EQ(smart.place, fair.place);
+    EXPECT_NE(RideWith(RiderKind::Smart).keys.find("K8"), std::string::npos);
 }
 
 // At most one key a tick is built in; the steady rider whips only over the last 400 m and

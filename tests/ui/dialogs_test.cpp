@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -90,7 +91,7 @@ class SettingsDialogTest : public ::testing::Test {
 
 TEST_F(SettingsDialogTest, OpensWithTheCurrentSettings) {
     EXPECT_EQ(dialog->windowTitle(), Q("ゲーム設定"));
-    EXPECT_EQ(dialog->size(), QSize(226, 150));
+    EXPECT_EQ(dialog->size(), QSize(226, 182));
     auto* levels = ById<QListWidget>(dialog.get(), SettingsDialog::LevelList);
     EXPECT_EQ(Lines(levels), (QStringList{Q("初級"), Q("中級"), Q("上級")}));
     EXPECT_EQ(SelectedRow(levels), 1);
@@ -101,10 +102,18 @@ TEST_F(SettingsDialogTest, OpensWithTheCurrentSettings) {
     EXPECT_EQ(ById<QLineEdit>(dialog.get(), SettingsDialog::NameField)->text(), Q("騎手"));
     auto* ok = ById<QPushButton>(dialog.get(), 1);
     EXPECT_TRUE(ok->isDefault());
-    EXPECT_EQ(ok->geometry(), QRect(110, 108, 100, 28));
+    EXPECT_EQ(ok->geometry(), QRect(110, 140, 100, 28));
     QStringList labels;
     for (QLabel* label : dialog->findChildren<QLabel*>()) labels << label->text();
-    EXPECT_EQ(labels, (QStringList{Q("騎手名"), Q("パスモード"), Q("ゲームレベル")}));
+    EXPECT_EQ(labels, (QStringList{Q("騎手名"), Q("パスモード"), Q("騎乗ルール"), Q("ゲームレベル")}));
+    // The riding rule below pass mode, the original rule shown, as the shell opened it.
+    auto* rules = ById<QComboBox>(dialog.get(), SettingsDialog::RidingRuleList);
+    ASSERT_EQ(rules->count(), 2);
+    EXPECT_EQ(rules->itemText(0), Q("原作"));
+    EXPECT_EQ(rules->itemText(1), Q("新ルール"));
+    EXPECT_EQ(rules->currentIndex(), 0);
+    EXPECT_EQ(rules->x(), ById<QRadioButton>(dialog.get(), SettingsDialog::PassModeOff)->x());
+    EXPECT_GT(rules->y(), ById<QRadioButton>(dialog.get(), SettingsDialog::PassModeOff)->geometry().bottom());
     ExpectStaysOpen(*dialog);
 }
 
@@ -114,6 +123,7 @@ TEST_F(SettingsDialogTest, OpensWithTheCurrentSettings) {
 TEST_F(SettingsDialogTest, OkHandsOverWhatThePlayerSetBeforeClosing) {
     ById<QLineEdit>(dialog.get(), SettingsDialog::NameField)->setText(Q("ＡＢＣ"));
     QTest::mouseClick(ById<QRadioButton>(dialog.get(), SettingsDialog::PassModeOff), Qt::LeftButton);
+    ById<QComboBox>(dialog.get(), SettingsDialog::RidingRuleList)->setCurrentIndex(1);
     auto* levels = ById<QListWidget>(dialog.get(), SettingsDialog::LevelList);
     QTest::mouseClick(levels->viewport(), Qt::LeftButton, Qt::NoModifier,
                       levels->visualItemRect(levels->item(0)).center());
@@ -123,13 +133,32 @@ TEST_F(SettingsDialogTest, OkHandsOverWhatThePlayerSetBeforeClosing) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     ASSERT_EQ(handedOver.size(), 1u);
-    EXPECT_EQ(handedOver[0], (SettingsValues{0, Sjis("ＡＢＣ"), false}));
+    EXPECT_EQ(handedOver[0], (SettingsValues{0, Sjis("ＡＢＣ"), false, RidingRule::New}));
     EXPECT_TRUE(openWhenHandedOver);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNo);
-    EXPECT_EQ(dialog->choice(), (SettingsValues{-1, Sjis("ＡＢＣ"), false}));  // No keeps the level
+    // No keeps the level; the riding rule goes with the rest.
+    EXPECT_EQ(dialog->choice(), (SettingsValues{-1, Sjis("ＡＢＣ"), false, RidingRule::New}));
     EXPECT_EQ(Text(world().jockeyNames[kPlayerJockey]), Sjis("騎手"));
     EXPECT_EQ(world().gameLevel, 2);
+}
+
+// Tab goes down the controls as they stand: the name, pass mode, the riding rule below it,
+// the level list and OK.
+TEST_F(SettingsDialogTest, FocusFollowsTheControlsDownward) {
+    const QList<QWidget*> controls = {
+        ById<QLineEdit>(dialog.get(), SettingsDialog::NameField),
+        ById<QRadioButton>(dialog.get(), SettingsDialog::PassModeOn),
+        ById<QRadioButton>(dialog.get(), SettingsDialog::PassModeOff),
+        ById<QComboBox>(dialog.get(), SettingsDialog::RidingRuleList),
+        ById<QListWidget>(dialog.get(), SettingsDialog::LevelList),
+        ById<QPushButton>(dialog.get(), 1),
+    };
+    QList<QWidget*> chain;
+    QWidget* next = controls.front();
+    for (int step = 0; step < 50 && chain.size() < controls.size(); ++step, next = next->nextInFocusChain())
+        if (controls.contains(next) && !chain.contains(next)) chain << next;
+    EXPECT_EQ(chain, controls);
 }
 
 // Enter presses the default OK; characters the game cannot write are left out.

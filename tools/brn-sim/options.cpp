@@ -25,7 +25,7 @@ struct Parsed {
 bool TakesValue(const std::string& arg) {
     return arg == "--data" || arg == "--seed" || arg == "--race-days" || arg == "--load" || arg == "--level" ||
            arg == "--save" || arg == "--rider" || arg == "--picture" || arg == "--screen" || arg == "--zoom" ||
-           arg == "--bitmaps";
+           arg == "--bitmaps" || arg == "--riding-rule";
 }
 
 // The picture's options.
@@ -71,6 +71,10 @@ std::optional<std::string> TakeValue(const std::string& arg, const std::string& 
         auto rider = RiderKindFromName(value);
         if (!rider) return "--rider takes none, steady, smart or fair";
         options.rider = *rider;
+    } else if (arg == "--riding-rule") {
+        auto rule = RidingRuleFromName(value);
+        if (!rule) return "--riding-rule takes original or new";
+        options.ridingRule = *rule;
     } else {
         return TakePictureValue(arg, value, options);
     }

@@ -27,11 +27,13 @@ struct Options {
     int32_t pictureScreen = ScreenRaceMenu;
     int32_t pictureZoom = 1;
     std::filesystem::path bitmapDir;  // BITMAP0.png to BITMAP9.png; empty: the program's default
+    RidingRule ridingRule = RidingRule::Original;
 };
 
 inline constexpr char kUsage[] =
     "usage: brn-sim --data DIR --seed S --race-days K [--load FILE] [--level L] [--save FILE] [--json] [--check]\n"
-    "               [--rider none|steady|smart|fair] [--picture FILE.png [--screen NAME] [--zoom N] [--bitmaps DIR]]\n"
+    "               [--rider none|steady|smart|fair] [--riding-rule original|new]\n"
+    "               [--picture FILE.png [--screen NAME] [--zoom N] [--bitmaps DIR]]\n"
     "  --data DIR       folder with brnjock4.dat, brnrace4.dat, brnbred4.dat (default: the installed game data,\n"
     "                   or the built game folder)\n"
     "  --seed S         the clock starts at S seconds and moves on by one at every reading\n"
@@ -45,6 +47,7 @@ inline constexpr char kUsage[] =
     "  --rider NAME     how the player's runner is ridden: none (no key, the first mount; the default),\n"
     "                   steady (whips over the last 400 m), smart (the best riding found) or fair\n"
     "                   (smart without its restrain-then-urge pairs)\n"
+    "  --riding-rule R  how urge and restrain act on the player's runner: original (the default) or new\n"
     "  --picture FILE   write a screen's picture after the race days as PNG, drawn as the window shows it\n"
     "  --screen NAME    the screen: race-menu (the default), title, jockeys-1 to -3, last-week-1 to -5,\n"
     "                   race-card, odds, prizes, race-view, result (the last race day's race), top-horses,\n"

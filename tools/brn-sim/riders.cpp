@@ -13,7 +13,6 @@ constexpr int32_t kStripMetres = 12;  // the strip shows runners less than 12 m 
 constexpr int32_t kLastFourHundred = 40000;
 constexpr int32_t kPlayerLanes = 12;
 constexpr int32_t kReserveLimit = 60;
-constexpr int32_t kUrgeSurge = 17;
 constexpr int32_t kFinalStretch = kFinishLine - 468900;  // the reserve counts from here
 
 const HorseRecord& PlayerHorse(const Game& game) {
@@ -25,6 +24,8 @@ const HorseRecord& PlayerHorse(const Game& game) {
 class SteadyRider : public Rider {
   public:
     static constexpr int32_t kWhipGap = 15;
+
+    using Rider::Rider;
 
     bool PressesKeys() const override { return true; }
 
@@ -50,11 +51,23 @@ class SteadyRider : public Rider {
 
 // The smart rider's plan, found by trying variants over three seeds and six years.
 // Distances are hundredths of a metre to the line.
+// How the smart rider keeps its horse surging.
+enum class Rhythm {
+    // Under the original rule, a restrain followed at once by an urge: the urge sets the
+    // surge afresh, so the restrain costs one step and the pair leaves the reserve as it
+    // was. Repeated as the urge wears off, it keeps the horse surging for the whole race.
+    Pairs,
+    // No rhythm: urges in the final stretch only, each as the last one has worn off. The
+    // fair rider, and the smart rider under the new rule, where a restrain takes back the
+    // urge and the pair only loses. An urge before the stretch costs 2 reserve, worth
+    // about as much over the stretch's 67 steps as the urge gains (16 + 15 + ... + 1 =
+    // 136), so nothing pays before it. (Urging in the stretch whenever the gain over the
+    // steps left beat the reserve's cost won fewer rides: 22.2 % at level 1 against 26.7 %.)
+    StretchOnly,
+};
+
 struct SmartPlan {
-    // A restrain followed at once by an urge: the urge sets the surge afresh, so the
-    // restrain costs one step and the pair leaves the reserve as it was. Repeated as the
-    // urge wears off, it keeps the horse surging for the whole race.
-    bool rhythm = true;
+    Rhythm rhythm = Rhythm::Pairs;
     int32_t rhythmSurge = 11;  // the pair begins when the surge has fallen to this
     // Two restrains before the urge bank 2 reserve for the final stretch, up to this.
     int32_t reserveTarget = 60;
@@ -78,7 +91,7 @@ bool RunnerInLane(const RaceView& view, int32_t lane, int32_t fromMetres, int32_
 
 class SmartRider : public Rider {
   public:
-    explicit SmartRider(bool rhythm) { plan_.rhythm = rhythm; }
+    SmartRider(Rhythm rhythm, RidingRule rule) : Rider(rule) { plan_.rhythm = rhythm; }
 
     bool PressesKeys() const override { return true; }
 
@@ -112,7 +125,7 @@ class SmartRider : public Rider {
         if (urgeNext_) return RidingKey::Urge;
         if (auto lane = LaneKey(view)) return lane;
         if (WhipDue(view)) return RidingKey::Whip;
-        return plan_.rhythm ? RhythmKey() : StretchUrge(view);
+        return plan_.rhythm == Rhythm::Pairs ? RhythmKey() : StretchUrge(view);
     }
 
     std::optional<RidingKey> RhythmKey() {
@@ -154,13 +167,13 @@ class SmartRider : public Rider {
             case RidingKey::Urge:
                 urgeNext_ = false;
                 if (reserve_ > -kReserveLimit) {
-                    surge_ = kUrgeSurge;
+                    surge_ = UrgedSurge(surge_, rule());
                     reserve_ -= 2;
                 }
                 break;
             case RidingKey::Restrain:
                 if (reserve_ < kReserveLimit) {
-                    surge_ -= kUrgeSurge;
+                    surge_ = RestrainedSurge(surge_, rule());
                     reserve_ += 2;
                 }
                 break;
@@ -248,20 +261,20 @@ RaceView SeeRace(const Game& game) {
 
 std::optional<RidingKey> RideOneStep(Game& game, Rider& rider) {
     std::optional<RidingKey> key = rider.KeyBeforeStep(SeeRace(game));
-    if (key) PressRidingKey(game, *key);
+    if (key) PressRidingKey(game, *key, rider.rule());
     return key;
 }
 
-std::unique_ptr<Rider> MakeRider(RiderKind kind) {
+std::unique_ptr<Rider> MakeRider(RiderKind kind, RidingRule rule) {
     switch (kind) {
         case RiderKind::Steady:
-            return std::make_unique<SteadyRider>();
+            return std::make_unique<SteadyRider>(rule);
         case RiderKind::Smart:
-            return std::make_unique<SmartRider>(true);
+            return std::make_unique<SmartRider>(rule == RidingRule::New ? Rhythm::StretchOnly : Rhythm::Pairs, rule);
         case RiderKind::Fair:
-            return std::make_unique<SmartRider>(false);
+            return std::make_unique<SmartRider>(Rhythm::StretchOnly, rule);
         default:
-            return std::make_unique<Rider>();
+            return std::make_unique<Rider>(rule);
     }
 }
 

@@ -19,8 +19,8 @@ namespace brn::sim {
 enum class RiderKind {
     None,    // presses nothing and keeps the first mount: the passive rider of the golden runs
     Steady,  // whips over the last 400 m, up to the horse's tolerance
-    Smart,   // the best riding found from what a player can see
-    Fair,    // the smart rider without its restrain-then-urge pairs
+    Smart,   // the best riding found from what a player can see, under the rule in force
+    Fair,    // the smart rider without its restrain-then-urge pairs, urging in the final stretch only
 };
 
 std::optional<RiderKind> RiderKindFromName(std::string_view name);
@@ -48,7 +48,10 @@ RaceView SeeRace(const Game& game);
 
 class Rider {
   public:
+    explicit Rider(RidingRule rule = RidingRule::Original) : rule_(rule) {}
     virtual ~Rider() = default;
+    // The riding rule its keys act under.
+    RidingRule rule() const { return rule_; }
     // The race card is shown: the field, the odds, the horses' records.
     virtual void RaceStarting(const Game& /*game*/) {}
     // The key pressed before the next step, if any.
@@ -57,12 +60,16 @@ class Rider {
     virtual bool PressesKeys() const { return false; }
     // The mount dialog: 0 rides the first horse, 1 the second.
     virtual int32_t ChooseMount(const World& /*world*/, int32_t /*firstHorse*/, int32_t /*secondHorse*/) { return 0; }
+
+  private:
+    RidingRule rule_;
 };
 
-std::unique_ptr<Rider> MakeRider(RiderKind kind);
+std::unique_ptr<Rider> MakeRider(RiderKind kind, RidingRule rule = RidingRule::Original);
 
 // Before a step of a race the player rides: the rider looks at the race view and presses
-// its key, if any, through the game's key path. Returns the key pressed.
+// its key, if any, through the game's key path under the rider's rule. Returns the key
+// pressed.
 std::optional<RidingKey> RideOneStep(Game& game, Rider& rider);
 
 // Field building's questions answered for a headless run: the rider picks the mount.

@@ -121,7 +121,7 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err) 
     }
 
     SeasonStats stats;
-    std::unique_ptr<Rider> rider = MakeRider(options.rider);
+    std::unique_ptr<Rider> rider = MakeRider(options.rider, options.ridingRule);
     for (int64_t day = 0; day < options.raceDays; ++day) {
         if (!RunRaceDay(*game, stats, options, *rider, err)) return 1;
         if (options.check) {

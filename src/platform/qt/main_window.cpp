@@ -258,6 +258,7 @@ void MainWindow::SetRaceSpeed(int speed) {
 
 void MainWindow::ShowAsChosen(const CommandLine& options) {
     remembered_ = LoadViewSettings();
+    shell_.SetRidingRule(LoadRidingRule());
     const int fits = LargestZoomThatFits();
     int zoom = options.zoom.value_or(remembered_.zoom.value_or(LargestZoomThatFits(kFirstStartHeightShare)));
     if (zoom > fits) {
@@ -423,6 +424,7 @@ std::optional<SettingsValues> MainWindow::OpenSettingsDialog(
     const SettingsValues& shown, const std::function<SettingsValues(const SettingsValues&)>& beforeClosing) {
     SettingsDialog dialog(shown, beforeClosing, this);
     dialog.exec();
+    if (dialog.choice()) SaveRidingRule(dialog.choice()->ridingRule);
     return dialog.choice();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/qt/settings_dialog.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,9 +15,9 @@
 namespace brn {
 
 SettingsDialog::SettingsDialog(const SettingsValues& shown, BeforeClosing beforeClosing, QWidget* parent)
-    : GameDialog(parent, QStringLiteral("ゲーム設定"), 113, 75), beforeClosing_(std::move(beforeClosing)) {
+    : GameDialog(parent, QStringLiteral("ゲーム設定"), 113, 91), beforeClosing_(std::move(beforeClosing)) {
     auto* ok = new QPushButton(QStringLiteral("OK"));
-    Place(ok, 55, 54, 50, 14, 1);
+    Place(ok, 55, 70, 50, 14, 1);
     ok->setDefault(true);
     AddLabel(QStringLiteral("騎手名"), 7, 7, 36, 8);
     name_ = new QLineEdit;
@@ -26,6 +27,12 @@ SettingsDialog::SettingsDialog(const SettingsValues& shown, BeforeClosing before
     Place(passOn_, 58, 19, 31, 12, PassModeOn);
     auto* passOff = new QRadioButton(QStringLiteral("Ｏｆｆ"));
     Place(passOff, 58, 29, 32, 14, PassModeOff);
+    // The riding rule, below pass mode and next in the focus order.
+    AddLabel(QStringLiteral("騎乗ルール"), 58, 44, 45, 8);
+    rules_ = new QComboBox;
+    Place(rules_, 58, 53, 47, 13, RidingRuleList);
+    for (std::string_view rule : kRidingRuleNames) rules_->addItem(QStringFromUtf8(rule));
+    WidenToHold(rules_, {QStringFromUtf8(kRidingRuleNames[1])});
     AddLabel(QStringLiteral("ゲームレベル"), 7, 31, 43, 8);
     levels_ = new QListWidget;
     Place(levels_, 7, 39, 43, 29, LevelList);
@@ -37,6 +44,12 @@ SettingsDialog::SettingsDialog(const SettingsValues& shown, BeforeClosing before
     levels_->setCurrentRow(shown.levelEntry);
     (shown.passModeOn ? passOn_ : passOff)->setChecked(true);
     name_->setText(QStringFromCp932(shown.playerName));
+    rules_->setCurrentIndex(shown.ridingRule == RidingRule::New ? 1 : 0);
+    setTabOrder(name_, passOn_);
+    setTabOrder(passOn_, passOff);
+    setTabOrder(passOff, rules_);
+    setTabOrder(rules_, levels_);
+    setTabOrder(levels_, ok);
 
     connect(name_, &QLineEdit::textEdited, this, &SettingsDialog::KeepNameToWhatIsKept);
     connect(ok, &QPushButton::clicked, this, &SettingsDialog::Confirm);
@@ -59,6 +72,7 @@ void SettingsDialog::Confirm() {
     chosen.levelEntry = selected.isEmpty() ? -1 : levels_->row(selected.first());
     chosen.playerName = Cp932FromQString(name_->text());
     chosen.passModeOn = passOn_->isChecked();
+    chosen.ridingRule = rules_->currentIndex() == 1 ? RidingRule::New : RidingRule::Original;
     choice_ = beforeClosing_(chosen);
     accept();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The game settings: the player's name, pass mode and the game level.
+// The game settings: the player's name, pass mode, the riding rule and the game level.
 
 #include <functional>
 #include <optional>
@@ -7,6 +7,7 @@
 #include "platform/qt/game_dialog.h"
 #include "shell/platform.h"
 
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
@@ -17,7 +18,7 @@ class SettingsDialog : public GameDialog {
     Q_OBJECT
 
   public:
-    enum ControlId { NameField = 1000, PassModeOn = 1002, PassModeOff = 1003, LevelList = 1006 };
+    enum ControlId { NameField = 1000, PassModeOn = 1002, PassModeOff = 1003, LevelList = 1006, RidingRuleList = 1007 };
 
     using BeforeClosing = std::function<SettingsValues(const SettingsValues&)>;
 
@@ -37,6 +38,7 @@ class SettingsDialog : public GameDialog {
     QLineEdit* name_;
     QRadioButton* passOn_;
     QListWidget* levels_;
+    QComboBox* rules_;
 };
 
 }  // namespace brn

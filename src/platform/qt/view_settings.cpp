@@ -13,6 +13,7 @@ namespace {
 const QString kZoomKey = QStringLiteral("view/zoom");
 const QString kFullScreenKey = QStringLiteral("view/fullScreen");
 const QString kSpeedKey = QStringLiteral("view/raceSpeed");
+const QString kRidingRuleKey = QStringLiteral("game/ridingRule");
 
 // brenlatto/brenlatto.ini in the user's configuration folder.
 const QString kOrganization = QStringLiteral("brenlatto");
@@ -47,6 +48,19 @@ void SaveViewSettings(const ViewSettings& settings) {
     told = true;
     const QByteArray file = QDir::toNativeSeparators(store.fileName()).toLocal8Bit();
     std::fprintf(stderr, "brenlatto: the view settings cannot be written to %s\n", file.constData());
+}
+
+RidingRule LoadRidingRule() {
+    const QSettings store(QSettings::IniFormat, QSettings::UserScope, kOrganization, kApplication);
+    const QByteArray name = store.value(kRidingRuleKey).toString().toUtf8();
+    return RidingRuleFromName(std::string_view(name.constData(), static_cast<std::size_t>(name.size())))
+        .value_or(RidingRule::Original);
+}
+
+void SaveRidingRule(RidingRule rule) {
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, kOrganization, kApplication);
+    store.setValue(kRidingRuleKey, QString::fromUtf8(RidingRuleName(rule)));
+    store.sync();
 }
 
 int LargestPictureZoom(QSize area) {

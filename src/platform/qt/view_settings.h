@@ -7,6 +7,8 @@
 #include <QSize>
 #include <optional>
 
+#include "raceday/riding_keys.h"
+
 namespace brn {
 
 inline constexpr int kMaxZoom = 4;
@@ -29,6 +31,11 @@ struct ViewSettings {
 ViewSettings LoadViewSettings();
 // A file that cannot be written is reported on standard error, the first time only.
 void SaveViewSettings(const ViewSettings& settings);
+
+// The riding rule the player chose in the settings dialog is kept in the same file, not
+// in the saved game, so that any build loads any save. Unknown values read as the original.
+RidingRule LoadRidingRule();
+void SaveRidingRule(RidingRule rule);
 
 // The largest zoom from 1 to kMaxZoom at which `windowAt(zoom)` fits within `room`; 1
 // when none fits.
