@@ -20,7 +20,8 @@ inline constexpr int kRaceSlots = 12;
 inline constexpr int kBloodlineSlots = 50;
 inline constexpr int kRecordRows = 12;
 inline constexpr int kHallRows = 10;
-inline constexpr int kPlayerJockey = 0;      // jockey slot 0 is the player
+inline constexpr int kPlayerJockey = 0;  // jockey slot 0 is the player
+
 inline constexpr int32_t kFirstYear = 1995;  // a new game opens in this year
 
 // The twelve race distances, in the order of the record-time rows and the course table.

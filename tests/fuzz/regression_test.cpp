@@ -158,6 +158,17 @@ TEST_F(FileReaderRegression, TheBasesAreTheNamedGoldenSaves) {
     }
 }
 
+// A base that no longer loads would leave the exact-length target fuzzing only the version
+// check; the checks refuse to start with one.
+TEST_F(FileReaderRegression, ABaseThatDoesNotLoadStopsTheChecksAtStart) {
+    std::vector<Bytes> bases = baseSaves_;
+    bases[2][4] ^= 1;  // another data version
+    EXPECT_DEATH(ReaderChecks(*staticWorld_, bases), "a base saved game does not load");
+    bases = baseSaves_;
+    bases.back()[kSaveFileSize - 12] = 99;  // game level 99
+    EXPECT_DEATH(ReaderChecks(*staticWorld_, bases), "a base saved game does not load");
+}
+
 // The exact-length target's input: a byte that picks the base save, then edits of an
 // offset (three bytes, low first), a count and the bytes.
 TEST_F(FileReaderRegression, AnInputEditsTheBaseSaveItPicks) {
