@@ -60,7 +60,8 @@ namespace save_bounds {
 inline constexpr int32_t kRacesPerYear = kWeekSlots * kRaceSlots;  // the most a calendar holds
 // Every runner of every race of a year, as if one jockey could ride them all.
 inline constexpr int32_t kRidesPerYear = kRacesPerYear * kMaxRunners;
-// The whole of every purse of a year.
+inline constexpr int32_t kCareerRides = kRidesPerYear * kLongestCareerYears;
+// The whole of every purse of a year (purses are in 10,000 yen, prizes in 100,000 yen).
 inline constexpr int32_t kPrizePerYear = kRacesPerYear * (kPurseLimit / 10);
 inline constexpr int32_t kLastYear = kFirstYear + kLongestCareerYears;
 }  // namespace save_bounds
@@ -76,13 +77,13 @@ inline constexpr SaveBounds kSaveBounds = {
     .horseClassEarnings = {0, 99999},
     // The yearly counters start again at every year end; the career ones at a new game.
     .jockeyYearRides = {0, save_bounds::kRidesPerYear},
-    .jockeyCareerRides = {0, save_bounds::kRidesPerYear* kLongestCareerYears},
+    .jockeyCareerRides = {0, save_bounds::kCareerRides},
     .jockeyYearPrize = {0, save_bounds::kPrizePerYear},
     // Computer jockeys keep the skill of the jockey file; the player gains a few points a
     // big win at the hardest level.
     .jockeySkill = {0, 9999},
-    // 0 in a row the hall has not filled; a departing horse was foaled at most six years
-    // before the year it leaves.
+    // A year of the game (a departing horse was foaled a few years before it), or 0 in a
+    // row the hall has not filled.
     .hallYear = {0, save_bounds::kLastYear},
 };
 
