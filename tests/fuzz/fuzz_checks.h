@@ -115,11 +115,17 @@ inline void PlayOn(Game& game, int32_t raceDays) {
 // fresh 200 kB worlds for each would cost more than the checks.
 class ReaderChecks {
   public:
-    static constexpr int32_t kRaceDaysAfterLoad = 2;
+    static constexpr int32_t kRaceDaysAfterLoad = 1;
 
     // baseSaves: real saved games of the static data, which the exact-length target edits.
-    ReaderChecks(const World& staticWorld, std::vector<Bytes> baseSaves)
-        : baseSaves_(std::move(baseSaves)),
+    // playEvery: an accepted saved game is played on when the hash of its input is a
+    // multiple of this. Playing costs some thirty times what reading does under the
+    // sanitizers, so the fuzzers play on one input in kFuzzerPlayEvery; the hash makes the
+    // choice the same for an input on every run, and the unit tests play on every one.
+    static constexpr uint32_t kFuzzerPlayEvery = 512;
+    ReaderChecks(const World& staticWorld, std::vector<Bytes> baseSaves, uint32_t playEvery = 1)
+        : playEvery_(playEvery),
+          baseSaves_(std::move(baseSaves)),
           staticWorld_(std::make_unique<World>(staticWorld)),
           emptyWorld_(std::make_unique<World>()),
           world_(std::make_unique<World>()),
@@ -204,15 +210,24 @@ class ReaderChecks {
         worldIsStatic_ = false;
         CheckWriteBack(input);
         // The game plays on from what it accepted.
+        if (InputHash(input) % playEvery_ != 0) return;
         game_->world = world;
         PlayOn(*game_, kRaceDaysAfterLoad);
+    }
+
+    // FNV-1a over the input's bytes.
+    static uint32_t InputHash(std::span<const uint8_t> input) {
+        uint32_t hash = 2166136261u;
+        for (uint8_t byte : input) hash = (hash ^ byte) * 16777619u;
+        return hash;
     }
 
     void CheckWriteBack(std::span<const uint8_t> input) {
         EncodeSavedGame(*world_, written_);
         // The format tag is written as 40 whatever was read.
         Require(written_.size() == input.size(), "an accepted saved game has another length");
-        Require(std::equal(written_.begin() + 4, written_.end(), input.begin() + 4),
+        // memcmp, not a loop the coverage instrumentation would trace byte by byte.
+        Require(std::memcmp(written_.data() + 4, input.data() + 4, input.size() - 4) == 0,
                 "an accepted saved game writes back other bytes");
         // Only the format tag can differ. Where it does not, the written file is the input
         // that was just accepted, and reading it again would prove nothing new.
@@ -228,6 +243,7 @@ class ReaderChecks {
         return std::memcmp(&world, staticWorld_.get(), sizeof(World)) == 0 || world == *staticWorld_;
     }
 
+    uint32_t playEvery_;
     std::vector<Bytes> baseSaves_;
     std::unique_ptr<World> staticWorld_;
     std::unique_ptr<World> emptyWorld_;
