@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -215,11 +217,11 @@ class ReaderChecks {
         PlayOn(*game_, kRaceDaysAfterLoad);
     }
 
-    // FNV-1a over the input's bytes.
-    static uint32_t InputHash(std::span<const uint8_t> input) {
-        uint32_t hash = 2166136261u;
-        for (uint8_t byte : input) hash = (hash ^ byte) * 16777619u;
-        return hash;
+    // The standard library's hash of the bytes: it is not instrumented for coverage, where
+    // a loop of our own over a whole 168 kB save would be traced byte by byte.
+    static std::size_t InputHash(std::span<const uint8_t> input) {
+        return std::hash<std::string_view>{}(
+            std::string_view(reinterpret_cast<const char*>(input.data()), input.size()));
     }
 
     void CheckWriteBack(std::span<const uint8_t> input) {
