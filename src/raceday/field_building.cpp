@@ -160,6 +160,7 @@ void PutRunnersAtTheStart(Game& game) {
     }
     race.finishedCount = 0;
     race.raceTick = 0;
+    race.figuresTick = -1;  // the figures of the last field are not this one's, whatever the ticks
     const char* layout = CourseLayoutFor(race.raceDistance);
     std::memcpy(race.courseLayout.data(), layout, race.courseLayout.size());
 }

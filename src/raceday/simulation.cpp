@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "raceday/course_layout.h"
+#include "raceday/distance_divisor.h"
 #include "raceday/race_sequence.h"
 #include "raceday/settlement.h"
 
@@ -38,29 +39,6 @@ template <uint32_t kDivisor>
 constexpr int32_t DivideBy(int32_t n) {
     return TruncatingDivide(n, kDivisor);
 }
-
-// Truncating division by the race distance, which is the same for every runner and step:
-// one multiplication by ceil(2^64 / distance) gives the exact quotient of any 32-bit
-// magnitude, where a division instruction would cost tens of cycles per runner.
-class DistanceDivisor {
-  public:
-    explicit DistanceDivisor(int32_t distance)
-        : distance_(distance), reciprocal_(distance > 1 ? UINT64_MAX / static_cast<uint64_t>(distance) + 1 : 0) {}
-
-    int32_t Divide(int32_t n) const {
-        if (reciprocal_ == 0) return n / distance_;
-        if (n >= 0) return static_cast<int32_t>(Quotient(static_cast<uint32_t>(n)));
-        return -static_cast<int32_t>(Quotient(0u - static_cast<uint32_t>(n)));
-    }
-
-  private:
-    uint32_t Quotient(uint32_t magnitude) const {
-        return static_cast<uint32_t>((static_cast<unsigned __int128>(reciprocal_) * magnitude) >> 64);
-    }
-
-    int32_t distance_;
-    uint64_t reciprocal_;
-};
 
 // What every stride of a step shares: the race distance's divisor, and the thirds of the
 // race. A runner is in the first third while (distance run) * 3 / length is 0, in the

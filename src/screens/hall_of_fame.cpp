@@ -1,6 +1,7 @@
 // The hall of fame: the ten best single-year prizes of any jockey and the ten best
 // careers of the horses that have left the table, kept from year to year with the saved
 // game. Drawn like the year-end lists; a row the hall has not filled yet shows a dash.
+// Whether a row is filled goes by its result, not its name: the player may have no name.
 
 #include <string>
 
@@ -15,6 +16,10 @@ const std::string& EmptyRowMark() {
     static const std::string dash = Sjis("―");
     return dash;
 }
+
+// A year end fills a row with a year (and a prize); a new game leaves the jockey rows all 0.
+bool HoldsResult(const HallJockeyRow& row) { return row.year() != 0 || row.prize() != 0; }
+bool HoldsResult(const HallHorseRow& row) { return row.foalingYear() != 0 || row.totalPrize() != 0 || row.wins() != 0; }
 
 int32_t JockeyRowY(int32_t row) { return 20 + 20 * row; }
 // The horses' list has a line of column names first.
@@ -33,11 +38,11 @@ void DrawHallJockeys(const World& world, Canvas& canvas) {
     DrawFooter(canvas);
     for (int32_t rank = 0; rank < kHallRows; ++rank) {
         const int32_t y = JockeyRowY(rank);
-        if (IsEmptyText(world.hallJockeyNames[rank])) {
+        const HallJockeyRow& row = world.hallJockeys[rank];
+        if (!HoldsResult(row)) {
             canvas.Text(20, y, RankLead(rank) + EmptyRowMark());
             continue;
         }
-        const HallJockeyRow& row = world.hallJockeys[rank];
         canvas.Text(20, y, RankLead(rank) + std::string(Text(world.hallJockeyNames[rank])));
         canvas.Text(150, y, Decimal(row.year()) + year);
         canvas.Text(250, y, PrizeText(row.prize()));
@@ -56,11 +61,11 @@ void DrawHallHorses(const World& world, Canvas& canvas) {
     DrawFooter(canvas);
     for (int32_t rank = 0; rank < kHallRows; ++rank) {
         const int32_t y = HorseRowY(rank);
-        if (IsEmptyText(world.hallHorseNames[rank])) {
+        const HallHorseRow& row = world.hallHorses[rank];
+        if (!HoldsResult(row)) {
             canvas.Text(20, y, RankLead(rank) + EmptyRowMark());
             continue;
         }
-        const HallHorseRow& row = world.hallHorses[rank];
         canvas.Text(20, y, RankLead(rank) + std::string(Text(world.hallHorseNames[rank])));
         canvas.Text(kYearX, y, Decimal(row.foalingYear()));
         DrawRightAligned(canvas, kWinsRight, y, Decimal(row.wins()));

@@ -8,7 +8,6 @@
 namespace brn {
 namespace {
 
-constexpr int32_t kFirstYear = 1995;
 constexpr int32_t kFirstMonth = 6;          // a game opens with the summer season
 constexpr int32_t kUnsetRecordTime = 3000;  // 5:00.0, beaten by the first race at each distance
 

@@ -182,7 +182,7 @@ void Shell::Confirm() {
         case ScreenHallJockeys:
         case ScreenHallHorses:
         case ScreenRecordTimesOnDemand:
-            screen_.screenState = ScreenRaceMenu;
+            CloseRecordsList();
             break;
         case ScreenReplay:
             CloseReplay();

@@ -42,6 +42,11 @@ bool ReplayItemUsable(int32_t command, int32_t screenState) {
     return OnTheRaceMenuOrItsLists(screenState);
 }
 
+bool IsRecordsList(int32_t screenState) {
+    return screenState == ScreenHallJockeys || screenState == ScreenHallHorses ||
+           screenState == ScreenRecordTimesOnDemand;
+}
+
 // Race names come from editable data files: only the letters, digits and hyphens of
 // them reach a file name. The second byte of a two-byte character may look like a
 // letter; it goes with its lead byte.
@@ -98,25 +103,40 @@ void Shell::RecordsCommand(int32_t command) {
     if (!CommandEnabled(command)) return;
     switch (command) {
         case CommandHallJockeys:
-            screen_.screenState = ScreenHallJockeys;
+            OpenRecordsList(ScreenHallJockeys);
             break;
         case CommandHallHorses:
-            screen_.screenState = ScreenHallHorses;
+            OpenRecordsList(ScreenHallHorses);
             break;
         case CommandRecordTimes:
-            screen_.screenState = ScreenRecordTimesOnDemand;
+            OpenRecordsList(ScreenRecordTimesOnDemand);
             break;
         case CommandReplay:
             OpenReplay();
-            return;
+            break;
         case CommandSaveReplay:
             MakeSaveFolder();
             platform_.ExportReplay(game_, saveFolder_ / ReplayFileName(game_.replay));
-            return;
+            break;
         default:
-            return;
+            break;
     }
+}
+
+// A list returns to where it was opened, like the replay. Going from one list to another
+// keeps the way back to where the first one was opened.
+void Shell::OpenRecordsList(int32_t state) {
+    if (!IsRecordsList(screen_.screenState)) {
+        listReturnState_ = screen_.screenState;
+        listReturnCursor_ = screen_.menuCursor;
+    }
+    screen_.screenState = state;
     RequestRepaint(Repaint::Erase);
+}
+
+void Shell::CloseRecordsList() {
+    screen_.screenState = listReturnState_;
+    screen_.menuCursor = listReturnCursor_;
 }
 
 // The replay plays on the race timer in a screen of its own, from the starting picture,

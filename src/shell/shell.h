@@ -83,6 +83,8 @@ class Shell {
 
     // The records menu and the replay (records.cpp).
     void RecordsCommand(int32_t command);
+    void OpenRecordsList(int32_t state);
+    void CloseRecordsList();
     void OpenReplay();
     void StepReplay();
     void CloseReplay();
@@ -124,6 +126,9 @@ class Shell {
     bool autosaveFailureTold_ = false;
     RidingRule ridingRule_ = RidingRule::Original;
     RidingRule raceRule_ = RidingRule::Original;  // the rule of the race being run
+    // Where the lists of the records menu return to when the player leaves them.
+    int32_t listReturnState_ = ScreenRaceMenu;
+    int32_t listReturnCursor_ = 0;
     // Where the replay returns to when the player leaves it.
     int32_t replayReturnState_ = ScreenRaceMenu;
     int32_t replayReturnCursor_ = 0;

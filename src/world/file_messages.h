@@ -8,6 +8,7 @@
 namespace brn {
 
 inline constexpr char kDataFileMissingMessage[] = "ゲームファイルが見つかりません。\nゲームを終了します。";
+inline constexpr char kNoSaveMessage[] = "セーブデータが見つかりません。\n新規ゲームではじめます。";
 inline constexpr char kVersionMessage[] = "バージョンが違うので読み込めません。\n新規ゲームではじめます。";
 inline constexpr char kDamagedSaveMessage[] = "セーブデータが壊れているので読み込めません。\n新規ゲームではじめます。";
 inline constexpr char kSaveFailedMessage[] = "ゲームデータを保存できませんでした。";
@@ -21,7 +22,14 @@ inline std::string DataFileMessage(const FileReport& report) {
 
 // The message for a saved game that cannot be loaded; a new game follows it.
 inline std::string LoadFailureMessage(const FileReport& report) {
-    return report.fault == FileFault::Damaged ? kDamagedSaveMessage : kVersionMessage;
+    switch (report.fault) {
+        case FileFault::Missing:
+            return kNoSaveMessage;
+        case FileFault::Damaged:
+            return kDamagedSaveMessage;
+        default:
+            return kVersionMessage;
+    }
 }
 
 }  // namespace brn

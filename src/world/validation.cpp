@@ -14,6 +14,7 @@ bool AllHaveNul(const std::array<TextField<N>, Count>& fields) {
 }
 
 bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+bool Within(int32_t value, SaveBound bound) { return InRange(value, bound.low, bound.high); }
 
 // A race a horse can plan: an age rule of 1 or 2 and a sex rule of 0 or 1.
 bool CanBeEntered(const RaceDefinition& race) {
@@ -45,9 +46,34 @@ bool IsRunnable(const HorseRecord& horse) {
            InRange(horse.paceEarly(), 0, 999) && InRange(horse.paceMiddle(), 0, 999) &&
            InRange(horse.paceLate(), 0, 999) && InRange(horse.whipResponse(), 0, 999) &&
            InRange(horse.whipTolerance(), 0, 999) && InRange(horse.formAndDirt(), 0, 9999) &&
-           InRange(horse.growth(), 0, 999) && InRange(horse.starts(), 0, 99999) &&
-           InRange(horse.wins(), 0, horse.starts()) && InRange(horse.totalPrize(), 0, 99999) &&
-           InRange(horse.classEarnings(), 0, 99999);
+           InRange(horse.growth(), 0, 999);
+}
+
+// The career counters of every horse, racing or not: a retired horse's prize and wins
+// still go into the hall of fame when its band leaves the table.
+bool HasCareerInBounds(const HorseRecord& horse) {
+    return Within(horse.starts(), kSaveBounds.horseStarts) && InRange(horse.wins(), 0, horse.starts()) &&
+           Within(horse.totalPrize(), kSaveBounds.horsePrize) &&
+           Within(horse.classEarnings(), kSaveBounds.horseClassEarnings);
+}
+
+bool HasJockeyCountersInBounds(const JockeyRecord& jockey) {
+    return Within(jockey.yearRides(), kSaveBounds.jockeyYearRides) &&
+           InRange(jockey.yearWins(), 0, jockey.yearRides()) &&
+           Within(jockey.careerRides(), kSaveBounds.jockeyCareerRides) &&
+           InRange(jockey.careerWins(), 0, jockey.careerRides()) &&
+           Within(jockey.yearPrize(), kSaveBounds.jockeyYearPrize) && Within(jockey.skill(), kSaveBounds.jockeySkill);
+}
+
+bool HasHallInBounds(const World& world) {
+    for (const HallJockeyRow& row : world.hallJockeys)
+        if (!Within(row.prize(), kSaveBounds.jockeyYearPrize) || !Within(row.year(), kSaveBounds.hallYear))
+            return false;
+    for (const HallHorseRow& row : world.hallHorses)
+        if (!Within(row.totalPrize(), kSaveBounds.horsePrize) || !Within(row.wins(), kSaveBounds.horseStarts) ||
+            !Within(row.foalingYear(), kSaveBounds.hallYear))
+            return false;
+    return true;
 }
 
 bool CheckHorse(const World& world, int slot, std::string* detail) {
@@ -60,6 +86,7 @@ bool CheckHorse(const World& world, int slot, std::string* detail) {
     if (!(age == -1 || age == 0 || InRange(age, 3, 7))) return fail("age");
     if (!InRange(horse.sex(), 0, 2)) return fail("sex");
     if (InRange(age, 3, 7) && !IsRunnable(horse)) return fail("racing figures");
+    if (!HasCareerInBounds(horse)) return fail("career");
     if (horse.plannedWeek() != -1 &&
         !(InRange(horse.plannedWeek(), 0, kWeekSlots - 1) && InRange(horse.plannedRace(), 0, kRaceSlots - 1)))
         return fail("planned race");
@@ -115,11 +142,13 @@ bool CheckSavedGame(const World& world, std::string* detail) {
     if (!InRange(clock.month, 1, 12) || !InRange(clock.week, 1, world.weeksPerMonth) ||
         !InRange(clock.raceNumber, 1, world.racesPerDay))
         return Fail(detail, "clock");
+    if (!Within(clock.year, kSaveBounds.year)) return Fail(detail, "year");
     if (!InRange(world.gameLevel, 1, 3)) return Fail(detail, "gameLevel");
     for (int slot = 0; slot < kHorseSlots; ++slot)
         if (!CheckHorse(world, slot, detail)) return false;
     for (int slot = 0; slot < world.jockeyCount; ++slot)
-        if (!InRange(world.jockeys[slot].skill(), 0, 9999)) return Fail(detail, "jockey skill");
+        if (!HasJockeyCountersInBounds(world.jockeys[slot])) return Fail(detail, "jockey " + std::to_string(slot));
+    if (!HasHallInBounds(world)) return Fail(detail, "hall of fame");
     for (int row = 0; row < kRecordRows; ++row)
         if (world.recordTimes[row].distance() != kRaceDistances[row])
             return Fail(detail, "record time distance " + std::to_string(row));

@@ -22,6 +22,8 @@ inline constexpr int kRecordRows = 12;
 inline constexpr int kHallRows = 10;
 inline constexpr int kPlayerJockey = 0;  // jockey slot 0 is the player
 
+inline constexpr int32_t kFirstYear = 1995;  // a new game opens in this year
+
 // The twelve race distances, in the order of the record-time rows and the course table.
 inline constexpr std::array<int32_t, kRecordRows> kRaceDistances = {1000, 1200, 1400, 1600, 1800, 2000,
                                                                     2200, 2400, 2500, 3000, 3200, 3600};

@@ -1,19 +1,27 @@
 #pragma once
 // The properties the file readers must keep for any input, shared by the fuzz targets and
 // by the unit test that replays every input the fuzzers ever found: no crash, a refused
-// file leaves the world as it was, and an accepted file writes back to the same bytes.
+// file leaves the world as it was, an accepted file writes back to the same bytes, and an
+// accepted saved game can be played on: race days and a year end, without overflow.
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "raceday/race_day_ui.h"
+#include "raceday/race_sequence.h"
+#include "raceday/settlement.h"
+#include "raceday/simulation.h"
+#include "season/new_game.h"
 #include "world/file_access.h"
 #include "world/files.h"
 
@@ -37,13 +45,6 @@ inline const char* TargetName(Target target) {
     return "?";
 }
 
-// A failed property ends the process loudly, so the fuzzer keeps the input.
-inline void Require(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "file reader property broken: %s\n", what);
-    std::abort();
-}
-
 using DecodeFn = bool (*)(std::span<const uint8_t>, World&, std::string*);
 using EncodeFn = Bytes (*)(const World&);
 
@@ -57,22 +58,58 @@ inline bool SameExceptIgnored(std::span<const uint8_t> input, const Bytes& writt
     return true;
 }
 
-// The saved games that the exact-length target edits: every .sv file of a folder that has
-// the saved game's length, in the order of their names, so that an input means the same
-// file on every machine.
+// A failed property ends the process loudly, so the fuzzer keeps the input.
+inline void Require(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "file reader property broken: %s\n", what);
+    std::abort();
+}
+
+// The saved games that the exact-length target edits, by name: an input's first byte picks
+// one of them, so the byte means the same game and day on every machine, whatever other
+// files the folder holds and however often the golden saves are written again. New bases go
+// at the end, so that the inputs kept so far keep their meaning.
+inline constexpr const char* kBaseSaveNames[] = {"seed1_day0.sv", "seed1_day40.sv", "seed1_day600.sv",
+                                                 "seed2_day0.sv", "seed2_day40.sv", "seed2_day600.sv"};
+
 inline std::vector<Bytes> ReadBaseSaves(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().extension() == ".sv") files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
     std::vector<Bytes> saves;
-    for (const auto& file : files) {
-        Bytes bytes = ReadWholeFile(file, kSaveFileSize).value_or(Bytes{});
-        if (bytes.size() == kSaveFileSize) saves.push_back(std::move(bytes));
+    for (const char* name : kBaseSaveNames) {
+        Bytes bytes = ReadWholeFile(folder / name, kSaveFileSize).value_or(Bytes{});
+        if (bytes.size() != kSaveFileSize) {
+            std::fprintf(stderr, "base saved game %s is missing or not a saved game\n", name);
+            std::abort();
+        }
+        saves.push_back(std::move(bytes));
     }
     return saves;
+}
+
+// A headless race day: the field, the race run to its end and settled, the clock, and the
+// year end when that was the year's last race. True when the year ended.
+inline bool PlayRaceDay(Game& game) {
+    SilentRaceDayUi ui;
+    if (OpenRace(game, ui)) {
+        // No race of sound figures runs this long (the longest is some 3,000 steps).
+        for (int32_t step = 0; !RaceFinished(game.race); ++step) {
+            Require(step < 100000, "an accepted saved game runs a race that never ends");
+            AdvanceRace(game);
+        }
+        SettleRace(game);
+    }
+    if (!CloseRaceDay(game)) return false;
+    TurnOverYear(game);
+    return true;
+}
+
+// A few race days from the saved date, then the year's last race and its year end.
+inline void PlayOn(Game& game, int32_t raceDays) {
+    game.random.Seed(1);
+    for (int32_t day = 0; day < raceDays; ++day)
+        if (PlayRaceDay(game)) break;
+    World& world = game.world;
+    world.clock = GameClock{world.clock.year, 12, world.weeksPerMonth, world.racesPerDay};
+    Require(PlayRaceDay(game), "the year's last race does not end the year");
 }
 
 // Checks inputs against the game's static data. The worlds an input is read into are made
@@ -80,14 +117,28 @@ inline std::vector<Bytes> ReadBaseSaves(const std::filesystem::path& folder) {
 // fresh 200 kB worlds for each would cost more than the checks.
 class ReaderChecks {
   public:
+    static constexpr int32_t kRaceDaysAfterLoad = 1;
+
     // baseSaves: real saved games of the static data, which the exact-length target edits.
-    ReaderChecks(const World& staticWorld, std::vector<Bytes> baseSaves)
-        : baseSaves_(std::move(baseSaves)),
+    // playEvery: an accepted saved game is played on when the hash of its input is a
+    // multiple of this. Playing costs some thirty times what reading does under the
+    // sanitizers, so the fuzzers play on one input in kFuzzerPlayEvery; the hash makes the
+    // choice the same for an input on every run, and the unit tests play on every one.
+    static constexpr uint32_t kFuzzerPlayEvery = 512;
+    ReaderChecks(const World& staticWorld, std::vector<Bytes> baseSaves, uint32_t playEvery = 1)
+        : playEvery_(playEvery),
+          baseSaves_(std::move(baseSaves)),
           staticWorld_(std::make_unique<World>(staticWorld)),
           emptyWorld_(std::make_unique<World>()),
           world_(std::make_unique<World>()),
-          again_(std::make_unique<World>()) {
+          again_(std::make_unique<World>()),
+          game_(std::make_unique<Game>()) {
+        // A base that stopped loading would leave the target fuzzing the version check alone.
         Require(!baseSaves_.empty(), "no base saved games to edit");
+        for (const Bytes& base : baseSaves_) {
+            *again_ = staticWorld;
+            Require(DecodeSavedGame(base, *again_, nullptr) == FileFault::None, "a base saved game does not load");
+        }
     }
 
     void Check(Target target, std::span<const uint8_t> input) {
@@ -105,11 +156,10 @@ class ReaderChecks {
     }
 
     // The exact-length target reads its input as edits of a real saved game. The first
-    // byte picks one of the base saves; then each edit is an offset (three bytes, low byte
-    // first, taken modulo the file's length), a count, and that many bytes to write there.
-    // Every file of the saved game's length is some base with edits, so no file is out of
-    // reach; but the inputs stay a few bytes long, where whole saves would have the fuzzer
-    // copy 168 kB into freshly mapped memory for each one.
+    // byte picks one of the base saves, in the order of kBaseSaveNames; then each edit is an offset (three bytes, low
+    // byte first, taken modulo the file's length), a count, and that many bytes to write there. Every file of the saved
+    // game's length is some base with edits, so no file is out of reach; but the inputs stay a few bytes long, where
+    // whole saves would have the fuzzer copy 168 kB into freshly mapped memory for each one.
     std::span<const uint8_t> EditedSave(std::span<const uint8_t> input) {
         edited_ = baseSaves_[input.empty() ? 0 : input[0] % baseSaves_.size()];
         std::size_t at = 1;
@@ -160,10 +210,26 @@ class ReaderChecks {
             return;
         }
         worldIsStatic_ = false;
-        EncodeSavedGame(world, written_);
+        CheckWriteBack(input);
+        // The game plays on from what it accepted.
+        if (InputHash(input) % playEvery_ != 0) return;
+        game_->world = world;
+        PlayOn(*game_, kRaceDaysAfterLoad);
+    }
+
+    // The standard library's hash of the bytes: it is not instrumented for coverage, where
+    // a loop of our own over a whole 168 kB save would be traced byte by byte.
+    static std::size_t InputHash(std::span<const uint8_t> input) {
+        return std::hash<std::string_view>{}(
+            std::string_view(reinterpret_cast<const char*>(input.data()), input.size()));
+    }
+
+    void CheckWriteBack(std::span<const uint8_t> input) {
+        EncodeSavedGame(*world_, written_);
         // The format tag is written as 40 whatever was read.
         Require(written_.size() == input.size(), "an accepted saved game has another length");
-        Require(std::equal(written_.begin() + 4, written_.end(), input.begin() + 4),
+        // memcmp, not a loop the coverage instrumentation would trace byte by byte.
+        Require(std::memcmp(written_.data() + 4, input.data() + 4, input.size() - 4) == 0,
                 "an accepted saved game writes back other bytes");
         // Only the format tag can differ. Where it does not, the written file is the input
         // that was just accepted, and reading it again would prove nothing new.
@@ -179,11 +245,13 @@ class ReaderChecks {
         return std::memcmp(&world, staticWorld_.get(), sizeof(World)) == 0 || world == *staticWorld_;
     }
 
+    uint32_t playEvery_;
     std::vector<Bytes> baseSaves_;
     std::unique_ptr<World> staticWorld_;
     std::unique_ptr<World> emptyWorld_;
     std::unique_ptr<World> world_;
     std::unique_ptr<World> again_;
+    std::unique_ptr<Game> game_;  // plays on from an accepted save
     bool worldIsStatic_ = false;  // world_ still equals the static world
     Bytes written_;               // what the world read from an input writes back
     Bytes edited_;                // a base save with an input's edits

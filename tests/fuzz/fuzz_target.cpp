@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
                      report.detail.c_str());
         std::abort();
     }
-    checks = std::make_unique<brn::fuzz::ReaderChecks>(*staticWorld, brn::fuzz::ReadBaseSaves(BRN_BASE_SAVES_DIR));
+    checks = std::make_unique<brn::fuzz::ReaderChecks>(*staticWorld, brn::fuzz::ReadBaseSaves(BRN_BASE_SAVES_DIR),
+                                                       brn::fuzz::ReaderChecks::kFuzzerPlayEvery);
     return 0;
 }
 

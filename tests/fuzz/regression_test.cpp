@@ -6,11 +6,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "fuzz/fuzz_checks.h"
+#include "world/validation.h"
 
 namespace brn::fuzz {
 namespace {
@@ -25,12 +29,13 @@ Bytes ReadAll(const fs::path& path) {
 class FileReaderRegression : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto staticWorld = std::make_unique<World>();
-        ASSERT_EQ(LoadDataFiles(*staticWorld, BRN_GAME_DIR), 0) << "build the game data first";
+        staticWorld_ = std::make_unique<World>();
+        ASSERT_EQ(LoadDataFiles(*staticWorld_, BRN_GAME_DIR), 0) << "build the game data first";
         baseSaves_ = ReadBaseSaves(BRN_BASE_SAVES_DIR);
         ASSERT_FALSE(baseSaves_.empty()) << "no saved games to edit in " << BRN_BASE_SAVES_DIR;
-        checks_ = std::make_unique<ReaderChecks>(*staticWorld, baseSaves_);
+        checks_ = std::make_unique<ReaderChecks>(*staticWorld_, baseSaves_);
     }
+    std::unique_ptr<World> staticWorld_;
     std::vector<Bytes> baseSaves_;
     std::unique_ptr<ReaderChecks> checks_;
 };
@@ -63,6 +68,105 @@ TEST_F(FileReaderRegression, TheGamesOwnFilesKeepEveryProperty) {
     for (std::size_t base = 0; base < baseSaves_.size(); ++base) {
         checks_->Check(Target::SavedGameExact, Bytes{static_cast<uint8_t>(base)});
     }
+}
+
+// Every counter and date of a real save pushed to the end of its bound: the save is still
+// accepted, and race days and a year end on it overflow nothing (the sanitizer build
+// stops at the first signed overflow). One step further, and it is refused.
+TEST_F(FileReaderRegression, ASaveAtTheEndOfEveryBoundPlaysOnAndOneBeyondIsRefused) {
+    const SaveBounds& b = kSaveBounds;
+    auto atBounds = [&](World& w) {
+        w.clock.year = b.year.high;
+        for (HorseRecord& horse : w.horses) {
+            if (horse.IsEmptySlot()) continue;
+            horse.starts() = b.horseStarts.high;
+            horse.wins() = horse.starts();
+            horse.totalPrize() = b.horsePrize.high;
+            horse.classEarnings() = b.horseClassEarnings.high;
+        }
+        for (int32_t j = 0; j < w.jockeyCount; ++j) {
+            JockeyRecord& jockey = w.jockeys[j];
+            jockey.yearRides() = jockey.yearWins() = b.jockeyYearRides.high;
+            jockey.careerRides() = jockey.careerWins() = b.jockeyCareerRides.high;
+            jockey.yearPrize() = b.jockeyYearPrize.high;
+            jockey.skill() = b.jockeySkill.high;
+        }
+        for (HallJockeyRow& row : w.hallJockeys) {
+            row.prize() = b.jockeyYearPrize.high;
+            row.year() = b.hallYear.high;
+        }
+        for (HallHorseRow& row : w.hallHorses) {
+            row.totalPrize() = b.horsePrize.high;
+            row.wins() = b.horseStarts.high;
+            row.foalingYear() = b.hallYear.high;
+        }
+    };
+    struct Beyond {
+        const char* what;
+        std::function<void(World&)> step;
+    };
+    const Beyond beyond[] = {
+        {"year", [&](World& w) { w.clock.year = b.year.high + 1; }},
+        {"year before the first", [&](World& w) { w.clock.year = b.year.low - 1; }},
+        {"starts", [&](World& w) { w.horses[7].starts() += 1; }},
+        {"prize", [&](World& w) { w.horses[7].totalPrize() += 1; }},
+        {"class earnings", [&](World& w) { w.horses[7].classEarnings() += 1; }},
+        {"jockey's rides of the year", [&](World& w) { w.jockeys[5].yearRides() += 1; }},
+        {"jockey's wins beyond the rides", [&](World& w) { w.jockeys[5].yearWins() += 1; }},
+        {"jockey's career rides", [&](World& w) { w.jockeys[5].careerRides() += 1; }},
+        {"jockey's career wins beyond the rides", [&](World& w) { w.jockeys[5].careerWins() += 1; }},
+        {"jockey's prize of the year", [&](World& w) { w.jockeys[5].yearPrize() += 1; }},
+        {"jockey's skill", [&](World& w) { w.jockeys[5].skill() += 1; }},
+        {"hall jockey's prize", [&](World& w) { w.hallJockeys[9].prize() += 1; }},
+        {"hall jockey's year", [&](World& w) { w.hallJockeys[9].year() += 1; }},
+        {"hall horse's prize", [&](World& w) { w.hallHorses[9].totalPrize() += 1; }},
+        {"hall horse's wins", [&](World& w) { w.hallHorses[9].wins() += 1; }},
+        {"hall horse's foaling year", [&](World& w) { w.hallHorses[9].foalingYear() += 1; }},
+        {"negative hall prize", [&](World& w) { w.hallJockeys[0].prize() = -1; }},
+    };
+    for (std::size_t base = 0; base < baseSaves_.size(); ++base) {
+        SCOPED_TRACE(kBaseSaveNames[base]);
+        auto world = std::make_unique<World>(*staticWorld_);
+        ASSERT_EQ(DecodeSavedGame(baseSaves_[base], *world), FileFault::None);
+        ASSERT_FALSE(world->horses[7].IsEmptySlot());
+        atBounds(*world);
+        const Bytes bounded = EncodeSavedGame(*world);
+        auto loaded = std::make_unique<World>(*staticWorld_);
+        std::string detail;
+        ASSERT_EQ(DecodeSavedGame(bounded, *loaded, &detail), FileFault::None) << detail;
+        checks_->Check(Target::SavedGame, bounded);  // accepted, written back, played on
+        for (const Beyond& c : beyond) {
+            SCOPED_TRACE(c.what);
+            auto stepped = std::make_unique<World>(*loaded);
+            c.step(*stepped);
+            auto refused = std::make_unique<World>(*staticWorld_);
+            EXPECT_EQ(DecodeSavedGame(EncodeSavedGame(*stepped), *refused), FileFault::Damaged);
+        }
+    }
+}
+
+// Every base loads as it is and is picked by its name's place in kBaseSaveNames.
+TEST_F(FileReaderRegression, TheBasesAreTheNamedGoldenSaves) {
+    ASSERT_EQ(baseSaves_.size(), std::size(kBaseSaveNames));
+    EXPECT_STREQ(kBaseSaveNames[0], "seed1_day0.sv");
+    EXPECT_STREQ(kBaseSaveNames[5], "seed2_day600.sv");
+    for (std::size_t base = 0; base < baseSaves_.size(); ++base) {
+        SCOPED_TRACE(kBaseSaveNames[base]);
+        EXPECT_EQ(baseSaves_[base], ReadAll(fs::path(BRN_BASE_SAVES_DIR) / kBaseSaveNames[base]));
+        auto world = std::make_unique<World>(*staticWorld_);
+        EXPECT_EQ(DecodeSavedGame(baseSaves_[base], *world), FileFault::None);
+    }
+}
+
+// A base that no longer loads would leave the exact-length target fuzzing only the version
+// check; the checks refuse to start with one.
+TEST_F(FileReaderRegression, ABaseThatDoesNotLoadStopsTheChecksAtStart) {
+    std::vector<Bytes> bases = baseSaves_;
+    bases[2][4] ^= 1;  // another data version
+    EXPECT_DEATH(ReaderChecks(*staticWorld_, bases), "a base saved game does not load");
+    bases = baseSaves_;
+    bases.back()[kSaveFileSize - 12] = 99;  // game level 99
+    EXPECT_DEATH(ReaderChecks(*staticWorld_, bases), "a base saved game does not load");
 }
 
 // The exact-length target's input: a byte that picks the base save, then edits of an

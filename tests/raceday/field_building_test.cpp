@@ -10,6 +10,7 @@
 #include "raceday/field_building.h"
 #include "raceday/field_steps.h"
 #include "raceday/mount_offer.h"
+#include "raceday/simulation.h"
 #include "scripted_ui.h"
 
 namespace brn::testing {
@@ -431,6 +432,7 @@ TEST_F(FieldBuildingTest, RunnersLineUpAtTheStart) {
     race().segmentCode = '7';
     race().finishedCount = 7;
     race().raceTick = 900;
+    race().figuresTick = 899;
     for (int32_t k = 0; k < kMaxRunners; ++k) {
         race().runners[k].reserve = 5;
         race().runners[k].surge = -3;
@@ -445,6 +447,7 @@ TEST_F(FieldBuildingTest, RunnersLineUpAtTheStart) {
     EXPECT_EQ(race().segmentCode, '7');  // kept until the first step looks again
     EXPECT_EQ(race().finishedCount, 0);
     EXPECT_EQ(race().raceTick, 0);
+    EXPECT_EQ(race().figuresTick, -1);
     EXPECT_EQ(race().playerRunner, -1);
     for (int32_t k = 0; k < race().fieldSize; ++k) {
         SCOPED_TRACE(k);
@@ -463,6 +466,23 @@ TEST_F(FieldBuildingTest, RunnersLineUpAtTheStart) {
         EXPECT_EQ(race().finishOrder[k], 0);
     }
     EXPECT_EQ(race().finishTick[7], 99);  // beyond the field nothing is touched
+}
+
+// The runners' figures are kept from step to step; a new field must not run on the last
+// field's, even when its first step comes at the tick that would follow the last one's.
+TEST_F(FieldBuildingTest, ANewFieldRunsOnItsOwnFiguresWhateverTheTick) {
+    AddHorses({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    ASSERT_EQ(Build(), 0);
+    race().raceTick = 7;
+    StepRace(*game);
+    ASSERT_EQ(race().figures[0].pace[0], 50);
+
+    AddHorses({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    for (int32_t slot = 1; slot <= 12; ++slot) horse(slot).paceEarly() = 90;
+    ASSERT_EQ(Build(), 0);
+    race().raceTick = 8;
+    StepRace(*game);
+    for (int32_t k = 0; k < race().fieldSize; ++k) EXPECT_EQ(race().figures[k].pace[0], 90) << k;
 }
 
 // The same clock gives the same field, gates and ratings: the generator is reseeded

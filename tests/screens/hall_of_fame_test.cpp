@@ -97,6 +97,20 @@ TEST_F(HallOfFameTest, PartlyFilledAndEmptyHallsShowADashForEveryEmptyRow) {
     }
 }
 
+// A row is filled by its result, whatever its name: a player who left the name empty and
+// earned a prize is listed with an empty name, not as a row the hall has not filled.
+TEST_F(HallOfFameTest, ARowWithAResultAndAnEmptyNameIsListed) {
+    FillHalls(2);
+    world().hallJockeyNames[1] = JockeyName{};
+    world().hallHorseNames[1] = HorseName{};
+    Paint(ScreenHallJockeys);
+    EXPECT_EQ(canvas.TextsOnRow(40),
+              (std::vector<TextCall>{{20, 40, Sjis("2位  ")}, {150, 40, Sjis("1996年")}, {250, 40, Sjis("8900万円")}}));
+    Paint(ScreenHallHorses);
+    EXPECT_EQ(canvas.TextsOnRow(60),
+              (std::vector<TextCall>{{20, 60, Sjis("2位  ")}, {240, 60, "1991"}, {280, 60, "11"}, {326, 60, "49000"}}));
+}
+
 TEST_F(HallOfFameTest, TheLongestHorseNameStaysClearOfTheYearColumn) {
     FillHalls(1);
     CopyText(world().hallHorseNames[0], Sjis("アイウエオカキクケコサ"));  // 22 bytes, the field's most

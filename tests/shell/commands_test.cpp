@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "season/new_game.h"
 #include "shell/shell_fixture.h"
@@ -73,7 +75,7 @@ TEST_P(EveryScreenTest, LoadWithoutASavedGameStartsANewGame) {
     ShowScreen(GetParam());
     shell->MenuCommand(CommandLoad);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0], (ShownMessage{"バージョンが違うので読み込めません。\n新規ゲームではじめます。",
+    EXPECT_EQ(platform.messages[0], (ShownMessage{"セーブデータが見つかりません。\n新規ゲームではじめます。",
                                                   kConfirmCaption, MessageButtons::Ok, MessageIcon::Exclamation}));
     EXPECT_EQ(platform.log, (std::vector<std::string>{"timer stop", "message", "settings"}));
     EXPECT_FALSE(Text(world().horseNames[0]).empty());
@@ -180,6 +182,43 @@ TEST_F(ShellTest, LoadRestoresTheSavedGame) {
     EXPECT_EQ(platform.repaints, std::vector<Repaint>{Repaint::Erase});
 }
 
+// Each way a load fails says what happened, and a new game follows all of them.
+TEST_F(ShellTest, LoadSaysWhyTheSavedGameCannotBeUsed) {
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no saved game", [] {}, "セーブデータが見つかりません。\n新規ゲームではじめます。"},
+        {"another version",
+         [this] {
+             auto other = std::make_unique<World>(world());
+             other->dataVersion += 1;
+             WriteBytes(folder / kSaveFileName, EncodeSavedGame(*other));
+         },
+         "バージョンが違うので読み込めません。\n新規ゲームではじめます。"},
+        {"damaged",
+         [this] {
+             ASSERT_EQ(SaveGame(world(), folder), 0);
+             std::filesystem::resize_file(folder / kSaveFileName, kSaveFileSize - 1);
+         },
+         "セーブデータが壊れているので読み込めません。\n新規ゲームではじめます。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(folder / kSaveFileName);
+        c.prepare();
+        platform.Forget();
+        shell->MenuCommand(CommandLoad);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0],
+                  (ShownMessage{c.message, kConfirmCaption, MessageButtons::Ok, MessageIcon::Exclamation}));
+        EXPECT_EQ(platform.log.back(), "settings");
+        EXPECT_EQ(screen().screenState, ScreenRaceMenu);
+    }
+}
+
 TEST_F(ShellTest, DamagedSaveIsRefusedWholeAndANewGameBegins) {
     ASSERT_EQ(SaveGame(world(), folder), 0);
     std::filesystem::resize_file(folder / kSaveFileName, kSaveFileSize - 1);
@@ -217,7 +256,7 @@ TEST_F(SeparateFoldersTest, LoadReadsThePlayersFolderNotTheDataFolder) {
     world().passMode = 0;
     separate->MenuCommand(CommandLoad);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, kVersionMessage);  // as for a missing save
+    EXPECT_EQ(platform.messages[0].text, kNoSaveMessage);
     EXPECT_EQ(world().passMode, 0);
 }
 

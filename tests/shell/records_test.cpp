@@ -144,9 +144,9 @@ TEST_F(RecordsTest, ADisabledItemGivenAnywayDoesNothing) {
 
 // --- The lists ----------------------------------------------------------------------
 
-// Each list opens on a cleared window and the I key or a click anywhere returns to the
-// race menu, with its cursor where it was.
-TEST_F(RecordsTest, ListsOpenFromTheMenuAndReturnToTheRaceMenuByKeyOrClick) {
+// Each list opens on a cleared window and the I key or a click anywhere returns to where
+// it was opened, with the cursor where it was, as the replay does.
+TEST_F(RecordsTest, ListsOpenFromTheMenuOrAListAndReturnThereByKeyOrClick) {
     struct Case {
         int32_t command;
         int32_t screen;
@@ -155,7 +155,7 @@ TEST_F(RecordsTest, ListsOpenFromTheMenuAndReturnToTheRaceMenuByKeyOrClick) {
                           {CommandHallHorses, ScreenHallHorses},
                           {CommandRecordTimes, ScreenRecordTimesOnDemand}};
     for (const Case& c : cases) {
-        for (int32_t from : {ScreenRaceMenu, ScreenJockeyList2, ScreenHallHorses}) {
+        for (int32_t from : {ScreenRaceMenu, ScreenJockeyList2, ScreenLastWeek4, ScreenHorseRecord}) {
             for (bool byClick : {false, true}) {
                 SCOPED_TRACE(::testing::Message() << c.command << " from " << from << (byClick ? " click" : " key"));
                 ShowScreen(from, 1);
@@ -172,12 +172,30 @@ TEST_F(RecordsTest, ListsOpenFromTheMenuAndReturnToTheRaceMenuByKeyOrClick) {
                 } else {
                     shell->KeyDown(GameKey::I);
                 }
-                EXPECT_EQ(screen().screenState, ScreenRaceMenu);
+                EXPECT_EQ(screen().screenState, from);
                 EXPECT_EQ(screen().menuCursor, 1);
                 EXPECT_EQ(platform.repaints.back(), Repaint::Erase);
             }
         }
     }
+}
+
+// Going from one list to another, and watching the replay from a list, keeps the way back
+// to where the first list was opened.
+TEST_F(RecordsTest, ListsOpenedFromAListReturnToWhereTheFirstWasOpened) {
+    ReachRaceMenuWithReplay();
+    ShowScreen(ScreenLastWeek2, 3);
+    shell->MenuCommand(CommandHallJockeys);
+    shell->MenuCommand(CommandHallHorses);
+    shell->MenuCommand(CommandRecordTimes);
+    ASSERT_EQ(screen().screenState, ScreenRecordTimesOnDemand);
+    shell->MenuCommand(CommandReplay);
+    ASSERT_EQ(screen().screenState, ScreenReplay);
+    shell->KeyDown(GameKey::I);
+    EXPECT_EQ(screen().screenState, ScreenRecordTimesOnDemand);
+    shell->KeyDown(GameKey::I);
+    EXPECT_EQ(screen().screenState, ScreenLastWeek2);
+    EXPECT_EQ(screen().menuCursor, 3);
 }
 
 // --- The replay ---------------------------------------------------------------------

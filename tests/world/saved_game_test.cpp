@@ -147,6 +147,26 @@ TEST(SavedGame, DamagedSavesAreRefusedWithTheWorldUntouched) {
         {"class earnings for a crushing weight", [](World& w) { w.horses[7].classEarnings() = 100000; }},
         {"prize for a crushing handicap", [](World& w) { w.horses[7].totalPrize() = 100000; }},
         {"negative jockey skill", [](World& w) { w.jockeys[3].skill() = -1; }},
+        // Counters and dates beyond a very long career: later race days would overflow them.
+        {"year near the end of int32", [](World& w) { w.clock.year = 0x7FFFFFFF; }},
+        {"year before the first", [](World& w) { w.clock.year = 1994; }},
+        {"retired horse's prize",
+         [](World& w) {
+             w.horses[7].age() = -1;
+             w.horses[7].totalPrize() = 0x7FFFFFFF;
+         }},
+        {"retired horse's negative starts",
+         [](World& w) {
+             w.horses[7].age() = -1;
+             w.horses[7].starts() = -1;
+         }},
+        {"jockey's career rides", [](World& w) { w.jockeys[3].careerRides() = 0x7FFFFFFF; }},
+        {"jockey's wins beyond the rides",
+         [](World& w) { w.jockeys[3].careerWins() = w.jockeys[3].careerRides() + 1; }},
+        {"jockey's rides of the year", [](World& w) { w.jockeys[3].yearRides() = 0x7FFFFFFF; }},
+        {"jockey's prize of the year", [](World& w) { w.jockeys[3].yearPrize() = 0x7FFFFFFF; }},
+        {"hall jockey's prize", [](World& w) { w.hallJockeys[2].prize() = 0x7FFFFFFF; }},
+        {"hall horse's foaling year", [](World& w) { w.hallHorses[2].foalingYear() = -5; }},
         {"record distance", [](World& w) { w.recordTimes[4].distance() = 1900; }},
         {"last result count 13", [](World& w) { w.lastWeek[0].count() = 13; }},
         {"negative last result count", [](World& w) { w.lastWeek[0].count() = -1; }},
@@ -220,7 +240,7 @@ TEST(SavedGame, RetiredHorsesAreNotHeldToTheRacingFigures) {
     auto world = testing::MakeValidWorld();
     world->horses[7].age() = -1;
     world->horses[7].distanceRating(0) = 0;
-    world->horses[7].starts() = -1;
+    world->horses[7].paceLate() = 70000;
     Bytes bytes = EncodeSavedGame(*world);
     EXPECT_EQ(DecodeSavedGame(bytes, *world), FileFault::None);
 }
