@@ -1,43 +1,21 @@
 #pragma once
-// The game's pictures BITMAP0 to BITMAP9 as plain pixels, read with libpng from the
+// The game's pictures BITMAP0 to BITMAP9 as plain pixels, read from the
 // resources, and a race run to its end with its replay kept: what the replay's GIF is
 // made of, for the tests and the benchmark.
-
-#include <png.h>
 
 #include <string>
 #include <vector>
 
+#include "png_image/png_image.h"
 #include "raceday/race_sequence.h"
 #include "raceday/riding_keys.h"
-#include "replay_gif/pixel_canvas.h"
+#include "screens/pixel_canvas.h"
 #include "shell/shell_fixture.h"
 
 namespace brn::testing {
 
-inline PixelImage LoadPng(const std::string& file) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return {};
-    image.format = PNG_FORMAT_RGB;
-    std::vector<png_byte> buffer(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, buffer.data(), 0, nullptr)) return {};
-    PixelImage pixels(static_cast<int32_t>(image.width), static_cast<int32_t>(image.height));
-    for (std::size_t i = 0; i < pixels.pixels.size(); ++i) {
-        pixels.pixels[i] = static_cast<uint32_t>(buffer[3 * i]) << 16 | static_cast<uint32_t>(buffer[3 * i + 1]) << 8 |
-                           buffer[3 * i + 2];
-    }
-    return pixels;
-}
-
 inline const GameBitmaps& Bitmaps() {
-    static const GameBitmaps bitmaps = [] {
-        GameBitmaps loaded;
-        for (std::size_t n = 0; n < loaded.size(); ++n) {
-            loaded[n] = LoadPng(BRN_SOURCE_DIR "/resources/bitmaps/BITMAP" + std::to_string(n) + ".png");
-        }
-        return loaded;
-    }();
+    static const GameBitmaps bitmaps = ReadGameBitmaps(BRN_SOURCE_DIR "/resources/bitmaps");
     return bitmaps;
 }
 

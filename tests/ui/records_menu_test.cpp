@@ -32,16 +32,6 @@
 namespace brn::testing {
 namespace {
 
-QAction* MenuAction(QMenuBar* bar, int32_t command) {
-    for (QAction* popup : bar->actions()) {
-        if (!popup->menu()) continue;
-        for (QAction* item : popup->menu()->actions()) {
-            if (!item->isSeparator() && item->data().toInt() == command) return item;
-        }
-    }
-    return nullptr;
-}
-
 // Qt names a Cyrillic letter's key by the capital letter's code point; К lies where R
 // does on a US keyboard.
 constexpr int kCyrillicKa = 0x041A;

@@ -25,16 +25,6 @@
 namespace brn::testing {
 namespace {
 
-QAction* FileAction(QMenuBar* bar, int32_t command) {
-    for (QAction* popup : bar->actions()) {
-        if (!popup->menu()) continue;
-        for (QAction* item : popup->menu()->actions()) {
-            if (!item->isSeparator() && item->data().toInt() == command) return item;
-        }
-    }
-    return nullptr;
-}
-
 // Closes the confirmation that follows a save.
 std::function<void(QWidget*)> ConfirmBox(QString* text) {
     return [text](QWidget* box) {
@@ -61,7 +51,7 @@ TEST_F(WindowTest, SaveAsAsksInTheSaveFolderAndWritesTheNamedSave) {
         dialog->selectFile(QStringLiteral("second"));
         static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
     });
-    FileAction(window->menuBar(), CommandSaveAs)->trigger();
+    MenuAction(window->menuBar(), CommandSaveAs)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return confirmation && confirmation->answered(); }));
     EXPECT_EQ(confirmed, QStringLiteral("「second.sv」に保存しました。"));
     const std::filesystem::path file = folder / "second.sv";
@@ -87,7 +77,7 @@ TEST_F(WindowTest, SaveAsOutsideTheSaveFolderIsRefused) {
         dialog->selectFile(QString::fromStdString((elsewhere / "x.sv").string()));
         static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
     });
-    FileAction(window->menuBar(), CommandSaveAs)->trigger();
+    MenuAction(window->menuBar(), CommandSaveAs)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return refusal && refusal->answered(); }));
     EXPECT_TRUE(refused.startsWith(QStringLiteral("セーブフォルダの外には保存できません。"))) << refused.toStdString();
     EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
@@ -120,7 +110,7 @@ TEST_F(WindowTest, TheSaveListGreysWhatCannotBeOpenedAndOpensTheChosenSave) {
         EXPECT_TRUE(dialog->openButton()->isEnabled());
         QTest::mouseClick(dialog->openButton(), Qt::LeftButton);
     });
-    FileAction(window->menuBar(), CommandOpenOtherSave)->trigger();
+    MenuAction(window->menuBar(), CommandOpenOtherSave)->trigger();
     EXPECT_EQ(world().clock.year, 1998);
     EXPECT_EQ(EncodeSavedGame(world()), kept);
     EXPECT_EQ(screen().screenState, ScreenRaceMenu);

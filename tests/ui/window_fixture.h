@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QString>
 #include <QTest>
 #include <filesystem>
@@ -45,6 +48,17 @@ class WindowTest : public ::testing::Test {
     std::unique_ptr<Game> game;
     std::unique_ptr<MainWindow> window;
 };
+
+// The menu bar's item of a command, in whichever menu it stands; none when it has none.
+inline QAction* MenuAction(QMenuBar* bar, int32_t command) {
+    for (QAction* popup : bar->actions()) {
+        if (!popup->menu()) continue;
+        for (QAction* item : popup->menu()->actions()) {
+            if (!item->isSeparator() && item->data().toInt() == command) return item;
+        }
+    }
+    return nullptr;
+}
 
 // The main window at the zoom the test is run with (1 to 4). Zooming changes the
 // application's font, which is put back afterwards.

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -28,15 +27,6 @@ QImage Painted(Game& game, ScreenContext screen) {
     PixelCanvas canvas(picture, EmbeddedBitmaps());
     PaintScreen(game, screen, canvas);
     return ImageOf(picture);
-}
-
-QAction* CommandAction(QMenuBar* bar, int32_t command) {
-    for (QAction* popup : bar->actions()) {
-        for (QAction* item : popup->menu()->actions()) {
-            if (item->data().toInt() == command) return item;
-        }
-    }
-    return nullptr;
 }
 
 TEST_F(WindowTest, CaptionFixedSizeAndDrawingArea) {
@@ -190,13 +180,13 @@ TEST_F(WindowTest, VersionCommandShowsTheInformationBox) {
         shown = true;
         ClickButton(box, "OK");
     });
-    CommandAction(window->menuBar(), CommandVersion)->trigger();
+    MenuAction(window->menuBar(), CommandVersion)->trigger();
     EXPECT_TRUE(shown);
     EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(WindowTest, HelpCommandOpensTheIndexPage) {
-    CommandAction(window->menuBar(), CommandHelp)->trigger();
+    MenuAction(window->menuBar(), CommandHelp)->trigger();
     auto* help = window->findChild<HelpViewer*>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
@@ -205,7 +195,7 @@ TEST_F(WindowTest, HelpCommandOpensTheIndexPage) {
 }
 
 TEST_F(WindowTest, ForceQuitOnAFreshGameClosesTheWindow) {
-    CommandAction(window->menuBar(), CommandForceQuit)->trigger();
+    MenuAction(window->menuBar(), CommandForceQuit)->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); })) << "the window is still open";
 }
 
@@ -215,7 +205,7 @@ TEST_F(WindowTest, SaveAndQuitOnTheRaceMenuSavesAndCloses) {
         EXPECT_EQ(box->windowTitle(), QString::fromUtf8("保存終了"));
         ClickButton(box, "OK");
     });
-    CommandAction(window->menuBar(), CommandSaveAndQuit)->trigger();
+    MenuAction(window->menuBar(), CommandSaveAndQuit)->trigger();
     EXPECT_TRUE(std::filesystem::exists(folder / kSaveFileName));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); })) << "the window is still open";
 }
@@ -316,7 +306,7 @@ TEST_F(RaceWindowTest, TimerTicksWhileAMessageBoxIsOpen) {
         ticksWhileOpen = game->race.raceTick - before;
         ClickButton(box, "OK");
     });
-    CommandAction(window->menuBar(), CommandSaveAndQuit)->trigger();  // refused during a race
+    MenuAction(window->menuBar(), CommandSaveAndQuit)->trigger();  // refused during a race
     EXPECT_GE(ticksWhileOpen, 3);
     EXPECT_EQ(screen().screenState, ScreenRaceView);
     EXPECT_TRUE(window->raceTimerRunning());
@@ -338,18 +328,14 @@ TEST_F(RaceWindowTest, TwoStepsBeforeTheFirstPaintStillShowTheTrack) {
     window->shell().TimerTick();
     ASSERT_EQ(game->race.raceTick, 2);
 
-    QImage whole(kClientWidth, kClientHeight, QImage::Format_RGB32);
-    whole.fill(Qt::white);
-    {
-        RaceView drawnWhole = window->shell().raceView();
-        drawnWhole.frameFlag = false;
-        drawnWhole.erased = false;
-        QPainter painter(&whole);
-        QtCanvas canvas(painter);
-        PaintScreen(*game, screen(), drawnWhole, canvas);
-    }
+    RaceView drawnWhole = window->shell().raceView();
+    drawnWhole.frameFlag = false;
+    drawnWhole.erased = false;
+    PixelImage whole(kClientWidth, kClientHeight);
+    PixelCanvas canvas(whole, EmbeddedBitmaps());
+    PaintScreen(*game, screen(), drawnWhole, canvas);
     QCoreApplication::processEvents();
-    EXPECT_EQ(view().picture(), whole);
+    EXPECT_EQ(view().picture(), ImageOf(whole));
 }
 
 TEST_F(RaceWindowTest, RidingKeysSteerThePlayersRunner) {

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -296,33 +296,12 @@ void MainWindow::UpdateMenuItems() {
 int MainWindow::ReplayZoom() const { return view_->shownZoom() >= 2 ? 2 : 1; }
 
 #ifdef BRN_HAVE_REPLAY_GIF
-namespace {
-
-// The game's pictures as plain pixels, for drawing the replay into memory.
-GameBitmaps LoadGameBitmaps() {
-    GameBitmaps bitmaps;
-    for (std::size_t n = 0; n < bitmaps.size(); ++n) {
-        const QImage image = QImage(QStringLiteral(":/bitmaps/BITMAP%1.png").arg(static_cast<int>(n)))
-                                 .convertToFormat(QImage::Format_RGB32);
-        PixelImage& pixels = bitmaps[n];
-        pixels = PixelImage(image.width(), image.height());
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) pixels.At(x, y) = image.pixel(x, y) & 0xFFFFFFu;
-        }
-    }
-    return bitmaps;
-}
-
-}  // namespace
-#endif
-
-#ifdef BRN_HAVE_REPLAY_GIF
 // The file is written on a worker thread from a copy of the game, so that the window
 // goes on painting and the replay on playing; a progress box shows how far it is and
 // can stop it, and a stopped file is not left behind.
 std::optional<bool> MainWindow::WriteReplayAside(const Game& game, const std::filesystem::path& file) {
     const auto copy = std::make_shared<const Game>(game);
-    const auto bitmaps = std::make_shared<const GameBitmaps>(LoadGameBitmaps());
+    const GameBitmaps* bitmaps = &EmbeddedBitmaps();
     const int zoom = ReplayZoom();
     auto done = std::make_shared<std::atomic<int32_t>>(0);
     auto total = std::make_shared<std::atomic<int32_t>>(1);
