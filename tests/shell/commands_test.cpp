@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "season/new_game.h"
+#include "shell/save_list.h"
 #include "shell/shell_fixture.h"
 #include "shell/window.h"
 #include "world/file_messages.h"
@@ -188,22 +189,24 @@ TEST_F(ShellTest, LoadSaysWhyTheSavedGameCannotBeUsed) {
         const char* what;
         std::function<void()> prepare;
         const char* message;
+        const char* kept;  // the name the refused file is kept under; none when there was no file
     };
     const Case cases[] = {
-        {"no saved game", [] {}, "セーブデータが見つかりません。\n新規ゲームではじめます。"},
+        {"no saved game", [] {}, "セーブデータが見つかりません。\n新規ゲームではじめます。", nullptr},
         {"another version",
          [this] {
              auto other = std::make_unique<World>(world());
              other->dataVersion += 1;
              WriteBytes(folder / kSaveFileName, EncodeSavedGame(*other));
          },
-         "バージョンが違うので読み込めません。\n新規ゲームではじめます。"},
+         "バージョンが違うので読み込めません。\n新規ゲームではじめます。", "brnv4-refused-19700101-000000.sv"},
         {"damaged",
          [this] {
              ASSERT_EQ(SaveGame(world(), folder), 0);
              std::filesystem::resize_file(folder / kSaveFileName, kSaveFileSize - 1);
          },
-         "セーブデータが壊れているので読み込めません。\n新規ゲームではじめます。"},
+         "セーブデータが壊れているので読み込めません。\n新規ゲームではじめます。",
+         "brnv4-refused-19700101-000000-2.sv"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -212,8 +215,10 @@ TEST_F(ShellTest, LoadSaysWhyTheSavedGameCannotBeUsed) {
         platform.Forget();
         shell->MenuCommand(CommandLoad);
         ASSERT_EQ(platform.messages.size(), 1u);
-        EXPECT_EQ(platform.messages[0],
-                  (ShownMessage{c.message, kConfirmCaption, MessageButtons::Ok, MessageIcon::Exclamation}));
+        // A refused file is kept aside, and the message goes on to say where.
+        ShownMessage expected{c.message, kConfirmCaption, MessageButtons::Ok, MessageIcon::Exclamation};
+        if (c.kept) expected.text += "\n" + RefusedSaveKeptMessage(c.kept);
+        EXPECT_EQ(platform.messages[0], expected);
         EXPECT_EQ(platform.log.back(), "settings");
         EXPECT_EQ(screen().screenState, ScreenRaceMenu);
     }

@@ -157,7 +157,7 @@ TEST_F(SavesTest, AMissingSaveIsNotRefusedAside) {
     const std::vector<std::string> before = FilesIn(folder);
     shell->MenuCommand(CommandLoad);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, kVersionMessage);
+    EXPECT_EQ(platform.messages[0].text, "セーブデータが見つかりません。\n新規ゲームではじめます。");
     EXPECT_EQ(FilesIn(folder), before);
 }
 
@@ -427,6 +427,7 @@ class OpenOtherSaveTest : public SavesTest {
     void SetUp() override {
         SavesTest::SetUp();
         CopyText(world().jockeyNames[kPlayerJockey], Sjis("ゆう"));
+        world().jockeys[kPlayerJockey].careerRides() = 40;
         world().jockeys[kPlayerJockey].careerWins() = 17;
         world().setLevel(GameLevel::Intermediate);
         world().clock = GameClock{1998, 7, 3, 2};

@@ -144,12 +144,14 @@ QStringList TextsDrawn(QWidget* widget) {
 }
 
 // Every text of `texts` drawn whole on `widget`: a text comes in runs of one script each
-// (新規|ゲーム), and one shortened shows an ellipsis (新規…ーム).
+// (新規|ゲーム), and one shortened shows an ellipsis (新規…ーム) beyond those the texts
+// have of their own (名前を付けて保存…).
 void ExpectDrawnWhole(QWidget* widget, const QStringList& texts) {
     const QStringList drawn = TextsDrawn(widget);
     const QString all = drawn.join(QString());
     const std::string shown = drawn.join(QLatin1Char('|')).toStdString();
-    EXPECT_FALSE(all.contains(QChar(0x2026))) << "drawn as " << shown;
+    const QChar ellipsis(0x2026);
+    EXPECT_EQ(all.count(ellipsis), texts.join(QString()).count(ellipsis)) << "drawn as " << shown;
     for (const QString& text : texts) EXPECT_TRUE(all.contains(text)) << text.toStdString() << " drawn as " << shown;
 }
 
