@@ -72,10 +72,10 @@ class InstalledGameTest : public ::testing::Test {
             program.waitForFinished();
         }
     }
-    // The program ended by itself, normally, within the time given.
-    bool Ended(int seconds) {
+    // The program ended by itself, normally and with `status`, within the time given.
+    bool Ended(int seconds, int status = 0) {
         if (program.state() != QProcess::NotRunning && !program.waitForFinished(seconds * 1000)) return false;
-        return program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
+        return program.exitStatus() == QProcess::NormalExit && program.exitCode() == status;
     }
 
     // File > Save and quit on the race menu, answered OK: the game saves and ends.
@@ -127,7 +127,8 @@ TEST_F(InstalledGameTest, SavesInThePlayersFolderAndLoadsFromIt) {
     EXPECT_TRUE(QDir(Path("work")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
-// A missing installed data file is told as in a game folder, and the game ends.
+// A missing installed data file is told as in a game folder, and the game ends as a start
+// that failed.
 TEST_F(InstalledGameTest, MissingInstalledDataFileIsTold) {
     ASSERT_TRUE(QFile::remove(DataFile(kRaceFileName)));
     StartGame();
@@ -135,7 +136,7 @@ TEST_F(InstalledGameTest, MissingInstalledDataFileIsTold) {
     ASSERT_NE(box, 0u) << "no message for the missing data file";
     EXPECT_EQ(FindWindow(kMainWindow), 0u);
     PressKeys(box, {"Return"});
-    EXPECT_TRUE(Ended(30));
+    EXPECT_TRUE(Ended(30, 1));
     EXPECT_FALSE(QDir(Path("home/.local/share/brenlatto")).exists());
 }
 
