@@ -98,7 +98,7 @@ struct Refusal {
 
 const Refusal kRefusals[] = {
     {"another version", [](Bytes& b) { PutWordAt(b, 4, 999); }, kVersionMessage},
-    {"too short", [](Bytes& b) { b.resize(b.size() - 100); }, kDamagedSaveMessage},
+    {"too short", [](Bytes& b) { b.resize(kSaveFileSize - 100); }, kDamagedSaveMessage},
     {"a damaged value", [](Bytes& b) { PutWordAt(b, layout::SaveBlockOffset(18), 99); }, kDamagedSaveMessage},
 };
 
