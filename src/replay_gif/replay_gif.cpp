@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "screens/canvas.h"
 #include "screens/paint.h"
-#include "shell/window.h"
 
 namespace brn {
 namespace {
@@ -214,7 +214,7 @@ bool WriteFrames(const Game& game, const GameBitmaps& bitmaps, int32_t zoom, std
         }
     }
     GifWriter writer(out);
-    if (!writer.Begin(kClientWidth * zoom, kClientHeight * zoom, palette)) return false;
+    if (!writer.Begin(kPictureWidth * zoom, kPictureHeight * zoom, palette)) return false;
     ReplayPictures pictures(game, bitmaps);
     for (int32_t frame = 0; frame < frames; ++frame) {
         const PixelImage& picture = pictures.Draw(frame);
@@ -228,7 +228,7 @@ bool WriteFrames(const Game& game, const GameBitmaps& bitmaps, int32_t zoom, std
 }  // namespace
 
 ReplayPictures::ReplayPictures(const Game& game, const GameBitmaps& bitmaps)
-    : game_(game), bitmaps_(bitmaps), view_(OpenReplayView(game.replay)), picture_(kClientWidth, kClientHeight) {
+    : game_(game), bitmaps_(bitmaps), view_(OpenReplayView(game.replay)), picture_(kPictureWidth, kPictureHeight) {
     screen_.screenState = ScreenReplay;
 }
 

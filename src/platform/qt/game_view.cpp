@@ -24,7 +24,7 @@ int LogicalLength(int devicePixels, qreal devicePixelRatio) {
 
 }  // namespace
 
-GameView::GameView(Game& game, Shell& shell, QWidget* parent)
+GameView::GameView(const Game& game, Shell& shell, QWidget* parent)
     : QWidget(parent), game_(game), shell_(shell), pixels_(kClientWidth, kClientHeight), picture_(ImageOf(pixels_)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

@@ -26,7 +26,7 @@ class GameView : public QWidget {
     Q_OBJECT
 
   public:
-    GameView(Game& game, Shell& shell, QWidget* parent = nullptr);
+    GameView(const Game& game, Shell& shell, QWidget* parent = nullptr);
 
     void RequestRepaint(Repaint kind);
     // What the player sees now, one pixel a game pixel.
@@ -52,7 +52,7 @@ class GameView : public QWidget {
     // The picture's pixel under a point of the widget; none outside the picture.
     std::optional<QPoint> GamePixelAt(QPointF position) const;
 
-    Game& game_;
+    const Game& game_;  // only painted: the shell changes it
     Shell& shell_;
     PixelImage pixels_;  // the game's picture
     QImage picture_;     // the same at zoom 1

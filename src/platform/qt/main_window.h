@@ -1,22 +1,19 @@
 #pragma once
 // The game's one window: caption, menu bar, the drawing area, the race timer, and
-// everything the game asks of the window system.
+// everything the game asks of the window system. The 表示 menu's choices are
+// ViewChoices', the replay's export ReplayExport's.
 
 #include <QBasicTimer>
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
-#include <array>
 #include <filesystem>
 #include <optional>
 
-#include "platform/qt/view_settings.h"
-
 #include "platform/qt/game_folders.h"
+#include "platform/qt/view_choices.h"
 #include "shell/platform.h"
 #include "shell/shell.h"
-
-class QAction;
-class QMenu;
 
 namespace brn {
 
@@ -46,26 +43,21 @@ class MainWindow : public QMainWindow, public Platform {
     Shell& shell() { return shell_; }
     GameView& view() { return *view_; }
     bool raceTimerRunning() const { return raceTimer_.isActive(); }
-    int raceTimerInterval() const { return RaceIntervalMilliseconds(speed_); }
+    int raceTimerInterval() const { return RaceIntervalMilliseconds(viewChoices_->raceSpeed()); }
 
-    // The view for this run: the player's remembered choices, overridden by the command
-    // line's options (which are not remembered). A zoom too large for the screen gives the
-    // largest that fits and says so on standard error. Then the window is shown.
+    // The view for this run, as ViewChoices::ShowAsChosen, and the riding rule the player
+    // chose last. Then the window is shown.
     void ShowAsChosen(const CommandLine& options);
 
-    // The 表示 menu's choices; the menu's own items also remember them.
-    void SetZoom(int zoom);
-    void SetFullScreen(bool on);
-    void SetRaceSpeed(int speed);
-    int zoom() const { return zoom_; }
-    int interfaceZoom() const { return interfaceZoom_; }
-    int raceSpeed() const { return speed_; }
-    bool fullScreen() const { return fullScreen_; }
-
-    // The window's size, frame included, at a zoom; and the largest zoom whose window
-    // fits within the screen's available area (a share of its height on the first start).
-    QSize WindowSizeAt(int zoom) const;
-    int LargestZoomThatFits(double heightShare = 1.0) const;
+    // The 表示 menu's choices (see ViewChoices).
+    void SetZoom(int zoom) { viewChoices_->SetZoom(zoom); }
+    void SetFullScreen(bool on) { viewChoices_->SetFullScreen(on); }
+    int zoom() const { return viewChoices_->zoom(); }
+    int interfaceZoom() const { return viewChoices_->interfaceZoom(); }
+    int raceSpeed() const { return viewChoices_->raceSpeed(); }
+    bool fullScreen() const { return viewChoices_->fullScreen(); }
+    QSize WindowSizeAt(int zoom) const { return viewChoices_->WindowSizeAt(zoom); }
+    int LargestZoomThatFits(double heightShare = 1.0) const { return viewChoices_->LargestZoomThatFits(heightShare); }
 
     MessageAnswer ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
                               MessageIcon icon) override;
@@ -92,34 +84,17 @@ class MainWindow : public QMainWindow, public Platform {
 
   private:
     void BuildMenu();
-    QMenu* BuildViewMenu();
-    // Checks the items that show the current choices and disables the zooms that do not fit.
-    void UpdateViewMenu();
     void GiveKeysBackToTheGame();
-    void ApplyInterfaceZoom();
-    // The largest zoom at which the picture and the menu bar fill the screen.
-    int FullScreenZoom() const;
-    void Remember();
-    // The zoom of the saved replay: 2 while the window shows the game enlarged, else 1.
-    int ReplayZoom() const;
-    // Whether the replay's file was written; nothing when the player stopped it.
-    std::optional<bool> WriteReplayAside(const Game& game, const std::filesystem::path& file);
+    // Only the interval changes: a running race goes on at the new pace.
+    void ChangeRaceTimerSpeed();
 
     GameFolders folders_;
     Shell shell_;
     GameView* view_;
+    ViewChoices* viewChoices_;
     HelpViewer* help_ = nullptr;
     Sound* sound_;
     QBasicTimer raceTimer_;
-
-    int zoom_ = 1;
-    int interfaceZoom_ = 1;  // of the menu bar, the dialogs and the message boxes
-    int speed_ = 1;
-    bool fullScreen_ = false;
-    ViewSettings remembered_;
-    std::array<QAction*, kMaxZoom> zoomActions_{};
-    std::array<QAction*, 3> speedActions_{};
-    QAction* fullScreenAction_ = nullptr;
 };
 
 }  // namespace brn

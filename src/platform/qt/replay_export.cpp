@@ -1,0 +1,100 @@
+#include "platform/qt/replay_export.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <memory>
+#include <optional>
+
+#include "platform/qt/qt_canvas.h"
+#include "world/game.h"
+
+#ifdef BRN_HAVE_REPLAY_GIF
+#include "replay_gif/replay_gif.h"
+#endif
+
+namespace brn {
+namespace {
+
+#ifdef BRN_HAVE_REPLAY_GIF
+// The file is written on a worker thread from a copy of the game, so that the window
+// goes on painting and the replay on playing; a progress box shows how far it is and
+// can stop it, and a stopped file is not left behind. Whether the file was written;
+// nothing when the player stopped it.
+std::optional<bool> WriteReplayAside(QWidget& parent, const Game& game, const std::filesystem::path& file, int zoom) {
+    const auto copy = std::make_shared<const Game>(game);
+    const GameBitmaps* bitmaps = &EmbeddedBitmaps();
+    auto done = std::make_shared<std::atomic<int32_t>>(0);
+    auto total = std::make_shared<std::atomic<int32_t>>(1);
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    auto written = std::make_shared<std::atomic<bool>>(false);
+    std::unique_ptr<QThread> worker(QThread::create([=] {
+        *written = WriteReplayGif(*copy, *bitmaps, file, zoom, [=](int32_t step, int32_t steps) {
+            *done = step;
+            *total = steps;
+            return !*stop;
+        });
+    }));
+
+    QProgressDialog progress(QString::fromUtf8("リプレイを保存しています…"), QString::fromUtf8("キャンセル"), 0, 1,
+                             &parent);
+    progress.setObjectName(QStringLiteral("replayProgress"));
+    progress.setWindowTitle(QString::fromUtf8("リプレイを保存"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setMinimumDuration(0);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &progress, [&progress, done, total, stop] {
+        progress.setMaximum(*total);
+        progress.setValue(*done);
+        if (progress.wasCanceled()) *stop = true;
+    });
+    QObject::connect(&progress, &QProgressDialog::canceled, &progress, [stop] { *stop = true; });
+    QEventLoop loop;
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    progress.show();
+    worker->start();
+    poll.start(50);
+    loop.exec();
+    worker->wait();
+    if (progress.wasCanceled() || *stop) {
+        // Stopped as the last frame went out: the player asked for no file.
+        std::error_code ignored;
+        if (*written) std::filesystem::remove(file, ignored);
+        return std::nullopt;
+    }
+    return written->load();
+}
+#endif
+
+}  // namespace
+
+// The path is shown as the system spells it, whatever characters it holds. A build
+// without giflib cannot write the file and says so; a writing the player stopped says
+// nothing.
+void ReplayExport::Run(const Game& game, const std::filesystem::path& file, int shownZoom) {
+#ifdef BRN_HAVE_REPLAY_GIF
+    const std::optional<bool> outcome = WriteReplayAside(parent_, game, file, shownZoom >= 2 ? 2 : 1);
+    if (!outcome) return;
+    const bool written = *outcome;
+#else
+    const bool written = false;
+    (void)game;
+    (void)shownZoom;
+#endif
+    const QString path = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+    const QString text = QString::fromUtf8(written ? "リプレイを保存しました。" : "リプレイを保存できませんでした。") +
+                         QLatin1Char('\n') + path;
+    QMessageBox box(written ? QMessageBox::Information : QMessageBox::Warning, QString::fromUtf8("確認メッセージ"),
+                    text, QMessageBox::Ok, &parent_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+}  // namespace brn

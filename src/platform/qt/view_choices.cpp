@@ -1,0 +1,213 @@
+#include "platform/qt/view_choices.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/qt/command_line.h"
+#include "platform/qt/game_view.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/zoomed_style.h"
+#include "shell/window.h"
+
+namespace brn {
+namespace {
+
+constexpr std::array<const char*, kMaxZoom> kZoomTexts = {"等倍", "2倍", "3倍", "4倍"};
+struct SpeedItem {
+    int speed;
+    const char* text;
+};
+constexpr std::array<SpeedItem, 3> kSpeedItems = {{{1, "標準"}, {2, "2倍速"}, {4, "4倍速"}}};
+
+// Unifont at 16 device pixels a zoom step.
+QFont InterfaceFont(int zoom, qreal devicePixelRatio) {
+    return GameFont(std::max(1, static_cast<int>(std::lround(16.0 * zoom / devicePixelRatio))));
+}
+
+}  // namespace
+
+ViewChoices::ViewChoices(QMainWindow& window, GameView& view) : QObject(&window), window_(window), view_(view) {}
+
+QMenu* ViewChoices::BuildMenu() {
+    auto* menu = new QMenu(QStringLiteral("表示"), &window_);
+    menu->setObjectName(QStringLiteral("viewMenu"));
+    auto* zooms = new QActionGroup(menu);
+    for (int zoom = 1; zoom <= kMaxZoom; ++zoom) {
+        QAction* action = menu->addAction(QString::fromUtf8(kZoomTexts[zoom - 1]));
+        action->setObjectName(QStringLiteral("zoom%1").arg(zoom));
+        action->setCheckable(true);
+        zooms->addAction(action);
+        zoomActions_[zoom - 1] = action;
+        // In full screen the picture takes the largest zoom the screen holds: a zoom
+        // chosen there leaves full screen, so that the choice shows.
+        connect(action, &QAction::triggered, this, [this, zoom] {
+            if (fullScreen_) {
+                SetFullScreen(false);
+                remembered_.fullScreen = false;
+            }
+            SetZoom(zoom);
+            remembered_.zoom = zoom;
+            Remember();
+        });
+    }
+    menu->addSeparator();
+    fullScreenAction_ = menu->addAction(QStringLiteral("全画面表示"));
+    fullScreenAction_->setObjectName(QStringLiteral("fullScreen"));
+    fullScreenAction_->setCheckable(true);
+    fullScreenAction_->setShortcut(QKeySequence(Qt::Key_F11));
+    window_.addAction(fullScreenAction_);  // F11 works in full screen too
+    connect(fullScreenAction_, &QAction::triggered, this, [this](bool on) {
+        SetFullScreen(on);
+        remembered_.fullScreen = on;
+        Remember();
+    });
+    menu->addSeparator();
+    QMenu* speeds = menu->addMenu(QStringLiteral("レース速度"));
+    auto* speedGroup = new QActionGroup(speeds);
+    for (std::size_t k = 0; k < kSpeedItems.size(); ++k) {
+        const int speed = kSpeedItems[k].speed;
+        QAction* action = speeds->addAction(QString::fromUtf8(kSpeedItems[k].text));
+        action->setObjectName(QStringLiteral("speed%1").arg(speed));
+        action->setCheckable(true);
+        speedGroup->addAction(action);
+        speedActions_[k] = action;
+        connect(action, &QAction::triggered, this, [this, speed] {
+            SetRaceSpeed(speed);
+            remembered_.speed = speed;
+            Remember();
+        });
+    }
+    connect(menu, &QMenu::aboutToShow, this, &ViewChoices::UpdateMenu);
+    connect(menu, &QMenu::aboutToHide, this, &ViewChoices::menuClosed);
+    connect(speeds, &QMenu::aboutToHide, this, &ViewChoices::menuClosed);
+    UpdateMenu();
+    return menu;
+}
+
+void ViewChoices::UpdateMenu() {
+    const int fits = LargestZoomThatFits();
+    for (int zoom = 1; zoom <= kMaxZoom; ++zoom) {
+        zoomActions_[zoom - 1]->setChecked(zoom == zoom_);
+        zoomActions_[zoom - 1]->setEnabled(zoom <= fits);
+    }
+    fullScreenAction_->setChecked(fullScreen_);
+    for (std::size_t k = 0; k < kSpeedItems.size(); ++k) speedActions_[k]->setChecked(kSpeedItems[k].speed == speed_);
+}
+
+void ViewChoices::Remember() { SaveViewSettings(remembered_); }
+
+QSize ViewChoices::WindowSizeAt(int zoom) const {
+    const qreal scale = window_.devicePixelRatioF();
+    // The menu bar's font grows with the zoom, and the bar with it.
+    const int menuHeight = (window_.menuBar()->sizeHint().height() * zoom + interfaceZoom_ - 1) / interfaceZoom_;
+    const QSize frame = window_.frameGeometry().size() - window_.geometry().size();
+    const int width = static_cast<int>(std::ceil(kClientWidth * zoom / scale - 1e-9));
+    const int height = static_cast<int>(std::ceil(kClientHeight * zoom / scale - 1e-9)) + menuHeight;
+    return QSize(width, height) + frame;
+}
+
+int ViewChoices::LargestZoomThatFits(double heightShare) const {
+    const QScreen* on = window_.screen();
+    if (!on) return 1;
+    QSize room = on->availableGeometry().size();
+    room.setHeight(static_cast<int>(room.height() * heightShare));
+    return LargestFittingZoom(room, [this](int zoom) { return WindowSizeAt(zoom); });
+}
+
+// The menu bar, the dialogs and the message boxes take the application's font and
+// style: in a window at the window's zoom, in full screen at the largest the screen holds
+// with the menu bar, as the picture is.
+void ViewChoices::ApplyInterfaceZoom() {
+    const int zoom = fullScreen_ ? FullScreenZoom() : zoom_;
+    ZoomedStyle::Apply();
+    QApplication::setFont(InterfaceFont(zoom, window_.devicePixelRatioF()));
+    interfaceZoom_ = zoom;
+}
+
+// The menu bar at a zoom: its face's height and the style's margins around it, which do
+// not grow (at a display scale the face's rounding makes a plain multiple too large).
+int ViewChoices::FullScreenZoom() const {
+    const QScreen* on = window_.screen();
+    if (!on) return zoom_;
+    const qreal scale = window_.devicePixelRatioF();
+    const QMenuBar* bar = window_.menuBar();
+    const int barMargins = bar->sizeHint().height() - QFontMetrics(bar->font()).height();
+    return LargestFittingZoom(on->geometry().size(), [&](int zoom) {
+        const int menuHeight = barMargins + QFontMetrics(InterfaceFont(zoom, scale)).height();
+        return QSize(static_cast<int>(std::ceil(kClientWidth * zoom / scale - 1e-9)),
+                     static_cast<int>(std::ceil(kClientHeight * zoom / scale - 1e-9)) + menuHeight);
+    });
+}
+
+void ViewChoices::SetZoom(int zoom) {
+    zoom_ = std::clamp(zoom, 1, kMaxZoom);
+    ApplyInterfaceZoom();
+    view_.SetZoom(zoom_);
+    if (!fullScreen_) {
+        window_.layout()->activate();
+        window_.adjustSize();
+    }
+    UpdateMenu();
+}
+
+void ViewChoices::SetFullScreen(bool on) {
+    fullScreen_ = on;
+    ApplyInterfaceZoom();
+    if (on) {
+        window_.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        window_.setMinimumSize(0, 0);
+        window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        view_.SetFill(true);
+        window_.showFullScreen();
+    } else {
+        view_.SetFill(false);
+        window_.layout()->setSizeConstraint(QLayout::SetFixedSize);
+        window_.showNormal();
+        window_.layout()->activate();
+        window_.adjustSize();
+    }
+    UpdateMenu();
+}
+
+void ViewChoices::SetRaceSpeed(int speed) {
+    speed_ = IsRaceSpeed(speed) ? speed : 1;
+    emit raceSpeedChanged(speed_);
+    UpdateMenu();
+}
+
+void ViewChoices::ShowAsChosen(const CommandLine& options) {
+    remembered_ = LoadViewSettings();
+    const int fits = LargestZoomThatFits();
+    int zoom = options.zoom.value_or(remembered_.zoom.value_or(LargestZoomThatFits(kFirstStartHeightShare)));
+    if (zoom > fits) {
+        if (options.zoom) {
+            std::fprintf(stderr, "brenlatto: zoom %d does not fit on this screen; zoom %d is used instead\n", zoom,
+                         fits);
+        }
+        zoom = fits;
+    }
+    SetZoom(zoom);
+    SetRaceSpeed(options.speed.value_or(remembered_.speed));
+    if (options.fullScreen || remembered_.fullScreen) {
+        SetFullScreen(true);
+    } else {
+        window_.show();
+    }
+    // On a screen of another display scale the same zoom needs another logical size.
+    if (QWindow* shown = window_.windowHandle()) {
+        connect(shown, &QWindow::screenChanged, this, [this] { SetZoom(zoom_); });
+    }
+}
+
+}  // namespace brn
