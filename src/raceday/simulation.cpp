@@ -12,15 +12,8 @@
 namespace brn {
 namespace {
 
-constexpr int32_t kLastFourHundred = 440000;  // lane rules change for the last 400 m
-constexpr int32_t kFinalStretch = 468900;     // the reserve is spent from here
 constexpr int32_t kComputerWhips = 7;
 constexpr int32_t kWhipThreshold[kComputerWhips] = {440000, 450000, 460000, 465000, 470000, 475000, 477500};
-constexpr int32_t kMaxComputerLane = 16;
-constexpr int32_t kMaxPlayerLane = 12;
-constexpr int32_t kSurge = 17;
-constexpr int32_t kReserveLimit = 60;
-constexpr int32_t kPlayerWhips = 15;
 
 // Differences of positions are hundredths of a metre; the rules look at whole metres,
 // truncated toward zero. These compare the difference directly instead of dividing.
@@ -122,10 +115,10 @@ void BendTactics(const RunnerFigures& figures, RunnerState& runner) {
     const int32_t style = figures.runningStyle;
     if (style == 0 || style == 1) {
         runner.surge = kSurge;
-        runner.reserve -= 2;
+        runner.reserve -= kReserveCost;
     } else if (style == 2 || style == 3) {
         runner.surge -= kSurge;
-        runner.reserve += 2;
+        runner.reserve += kReserveCost;
     }
 }
 
@@ -136,7 +129,7 @@ int32_t AdjustStride(const RaceState& race, const RunnerFigures& figures, int32_
     if (bend) stride = ((16 - runner.lane) / 15 + 9999) * stride / 10000;  // (16 - lane) * 1000 / 15000
     stride += race.whipBoost[i] + runner.surge;
     if (race.whipCount[i] > figures.whipTolerance) stride -= race.whipCount[i] - figures.whipTolerance;
-    if (runner.position >= kFinalStretch) stride += runner.reserve;
+    if (runner.position >= kFinalStretchStart) stride += runner.reserve;
     return stride;
 }
 
@@ -280,7 +273,7 @@ class MovingField {
     // inside taken; over the last 400 m they pull out round a runner ahead in their lane,
     // or in when the outside is taken.
     int32_t NextLane(int32_t i, int32_t lane, bool held) const {
-        if (end_[i] <= kLastFourHundred) {
+        if (end_[i] <= kLastFourHundredPost) {
             if (lane > 1 && !Taken(lane - 1, i)) return lane - 1;
             if (held && lane < kMaxComputerLane && !Taken(lane + 1, i)) return lane + 1;
             return lane;
@@ -363,7 +356,7 @@ void Urge(Game& game, RidingRule rule) {
     RunnerState& runner = race.runners[race.playerRunner];
     if (runner.reserve <= -kReserveLimit) return;
     runner.surge = UrgedSurge(runner.surge, rule);
-    runner.reserve -= 2;
+    runner.reserve -= kReserveCost;
 }
 
 void Restrain(Game& game, RidingRule rule) {
@@ -372,7 +365,7 @@ void Restrain(Game& game, RidingRule rule) {
     RunnerState& runner = race.runners[race.playerRunner];
     if (runner.reserve >= kReserveLimit) return;
     runner.surge = RestrainedSurge(runner.surge, rule);
-    runner.reserve += 2;
+    runner.reserve += kReserveCost;
 }
 
 void Whip(Game& game) {
