@@ -163,7 +163,7 @@ void ReadFigures(const World& world, RaceState& race) {
         RunnerFigures& figures = race.figures[i];
         figures.pace = {horse.paceEarly(), horse.paceMiddle(), horse.paceLate()};
         figures.skillBonus = DivideBy<6>(world.jockeys[race.field[i].jockey].skill()) + 3;  // S / 6 + 3
-        figures.strideBase = race.raceRating[i] + 54 - race.runners[i].weight;            // R + 54 - W
+        figures.strideBase = race.raceRating[i] + 54 - race.runners[i].weight;              // R + 54 - W
         figures.whipTolerance = horse.whipTolerance();
         figures.whipResponse = horse.whipResponse();
         figures.runningStyle = horse.runningStyle();

@@ -22,9 +22,9 @@ bool SaveExists(const std::filesystem::path& folder) { return std::filesystem::e
 // One screen of each kind: the title, the two button screens, paging screens, the race
 // view and the year's end.
 const ScreenState kEveryKindOfScreen[] = {ScreenTitle,      ScreenRaceMenu,   ScreenJockeyList2, ScreenHorseRecord,
-                                      ScreenLastWeek5,  ScreenRaceCard,   ScreenOddsTable,   ScreenPrizeTable,
-                                      ScreenRaceView,   ScreenRaceResult, ScreenTopHorses,   ScreenTopJockeys,
-                                      ScreenRecordTimes};
+                                          ScreenLastWeek5,  ScreenRaceCard,   ScreenOddsTable,   ScreenPrizeTable,
+                                          ScreenRaceView,   ScreenRaceResult, ScreenTopHorses,   ScreenTopJockeys,
+                                          ScreenRecordTimes};
 
 TEST_F(ShellTest, StartWithoutDataFilesTellsThePlayerAndCloses) {
     std::filesystem::remove(folder / kRaceFileName);

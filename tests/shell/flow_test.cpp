@@ -26,7 +26,8 @@ TEST_P(PagingTest, IKeyAndClickConfirm) {
         } else {
             shell->LeftClick(373, 0);
         }
-        EXPECT_EQ(screen().screenState, step.to) << "from " << static_cast<int32_t>(step.from) << (input ? " by click" : " by key");
+        EXPECT_EQ(screen().screenState, step.to)
+            << "from " << static_cast<int32_t>(step.from) << (input ? " by click" : " by key");
         EXPECT_EQ(screen().menuCursor, 1);
         ASSERT_EQ(platform.repaints.size(), 1u);
         EXPECT_EQ(platform.repaints[0], Repaint::Erase);

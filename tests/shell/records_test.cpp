@@ -109,7 +109,8 @@ TEST_F(RecordsTest, ItemsAreEnabledOnTheRaceMenuAndTheListsReachedFromIt) {
         }
         for (const Case& c : cases) {
             ShowScreen(c.state);
-            SCOPED_TRACE(::testing::Message() << "state " << static_cast<int32_t>(c.state) << (withReplay ? " with a replay" : ""));
+            SCOPED_TRACE(::testing::Message()
+                         << "state " << static_cast<int32_t>(c.state) << (withReplay ? " with a replay" : ""));
             EXPECT_EQ(shell->CommandEnabled(CommandHallJockeys), c.enabled);
             EXPECT_EQ(shell->CommandEnabled(CommandHallHorses), c.enabled);
             EXPECT_EQ(shell->CommandEnabled(CommandRecordTimes), c.enabled);
@@ -157,7 +158,8 @@ TEST_F(RecordsTest, ListsOpenFromTheMenuOrAListAndReturnThereByKeyOrClick) {
     for (const Case& c : cases) {
         for (ScreenState from : {ScreenRaceMenu, ScreenJockeyList2, ScreenLastWeek4, ScreenHorseRecord}) {
             for (bool byClick : {false, true}) {
-                SCOPED_TRACE(::testing::Message() << c.command << " from " << static_cast<int32_t>(from) << (byClick ? " click" : " key"));
+                SCOPED_TRACE(::testing::Message()
+                             << c.command << " from " << static_cast<int32_t>(from) << (byClick ? " click" : " key"));
                 ShowScreen(from, 1);
                 platform.Forget();
                 shell->MenuCommand(c.command);

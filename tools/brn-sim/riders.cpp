@@ -136,7 +136,8 @@ class SmartRider : public Rider {
     // Without the pairs: an urge as the last one wears off, in the final stretch only, where
     // the reserve it spends is missed for the few steps left.
     std::optional<RidingKey> StretchUrge(const RaceSight& view) const {
-        if (view.toGo > DistanceToGo(kFinalStretchStart) || surge_ > 0 || reserve_ <= -kReserveLimit) return std::nullopt;
+        if (view.toGo > DistanceToGo(kFinalStretchStart) || surge_ > 0 || reserve_ <= -kReserveLimit)
+            return std::nullopt;
         return RidingKey::Urge;
     }
 
@@ -148,7 +149,8 @@ class SmartRider : public Rider {
         }
         if (view.lane > 1 && !view.blockedInside && !RunnerInLane(view, view.lane - 1, 0, plan_.clearAhead))
             return RidingKey::MoveIn;
-        if (view.lane < kMaxPlayerLane && !view.blockedOutside && !RunnerInLane(view, view.lane + 1, 0, plan_.closeAhead))
+        if (view.lane < kMaxPlayerLane && !view.blockedOutside &&
+            !RunnerInLane(view, view.lane + 1, 0, plan_.closeAhead))
             return RidingKey::MoveOut;
         return std::nullopt;
     }
