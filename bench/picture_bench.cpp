@@ -36,19 +36,16 @@ struct Scene {
 void BM_ListScreen(benchmark::State& state) {
     Scene scene;
     TableOdds(*scene.game);
-    scene.screen.screenState = static_cast<int32_t>(state.range(0));
+    scene.screen.screenState = static_cast<ScreenState>(state.range(0));
     scene.screen.selectedHorse = fixtures::kGoldenRecordHorse;
     for (auto _ : state) benchmark::DoNotOptimize(scene.Paint());
 }
 BENCHMARK(BM_ListScreen)
-    ->Arg(ScreenRaceMenu)
-    ->Arg(ScreenJockeyList1)
-    ->Arg(ScreenRaceCard)
-    ->Arg(ScreenOddsTable)
-    ->Arg(ScreenRaceResult)
-    ->Arg(ScreenHorseRecord)
-    ->Arg(ScreenTopJockeys)
-    ->Arg(ScreenHallHorses)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (ScreenState screen : {ScreenRaceMenu, ScreenJockeyList1, ScreenRaceCard, ScreenOddsTable, ScreenRaceResult,
+                                   ScreenHorseRecord, ScreenTopJockeys, ScreenHallHorses})
+            b->Arg(static_cast<int64_t>(screen));
+    })
     ->Unit(benchmark::kMicrosecond);
 
 void BM_RaceFrameWhole(benchmark::State& state) {

@@ -21,6 +21,7 @@ class DistanceDivisor {
                                          static_cast<uint64_t>(distance)
                                    : 0) {}
 
+    // n / distance, truncating toward zero: the quotient of |n| with the sign of n.
     int32_t Divide(int32_t n) const {
         if (multiplier_ == 0) return n / distance_;
         if (n >= 0) return static_cast<int32_t>(Quotient(static_cast<uint32_t>(n)));
@@ -28,6 +29,7 @@ class DistanceDivisor {
     }
 
   private:
+    // magnitude / distance == (magnitude * R) >> k.
     uint32_t Quotient(uint32_t magnitude) const { return static_cast<uint32_t>((magnitude * multiplier_) >> shift_); }
 
     int32_t distance_;

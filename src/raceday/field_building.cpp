@@ -38,11 +38,24 @@ void CollectEntries(const World& world, EntryList& entries) {
 int32_t NewestPlace(const World& world, int32_t horse) { return world.histories[horse].place[0]; }
 
 // How many starters the class of the race allows.
-int32_t MaxField(int32_t raceClass) {
-    if (raceClass >= 10) return 12;
-    if (raceClass >= 4) return 8;
-    if (raceClass >= 1) return 10;
-    return raceClass == -1 ? 6 : 8;
+int32_t MaxField(RaceClass raceClass) {
+    switch (raceClass) {
+        case RaceClass::Debut:
+            return 6;
+        case RaceClass::Maiden:
+        case RaceClass::NonWinners:
+            return 8;
+        case RaceClass::WinnersUpTo50:
+        case RaceClass::WinnersUpTo90:
+        case RaceClass::WinnersUpTo150:
+            return 10;
+        case RaceClass::StandingFrom40:
+        case RaceClass::StandingFrom80:
+        case RaceClass::StandingFrom150:
+        case RaceClass::StandingFrom300:
+            return 12;
+    }
+    return IsStandingClass(raceClass) ? 12 : 8;  // codes of no class
 }
 
 void SwapEntries(EntryList& entries, int32_t k) {
@@ -188,7 +201,7 @@ int32_t BuildField(Game& game, RaceDayUi& ui) {
         return 1;
     }
 
-    const int32_t maxField = MaxField(def.raceClass());
+    const int32_t maxField = MaxField(def.raceClassCode());
     if (entries.length > maxField) RankEntries(game, entries);
     race.fieldSize = entries.length < maxField ? entries.length : maxField;
     for (int32_t k = 0; k < race.fieldSize; ++k) race.field[k].horse = entries.horse[k];

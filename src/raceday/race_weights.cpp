@@ -6,37 +6,32 @@
 namespace brn {
 namespace {
 
-enum WeightRule : int32_t {
-    kWeightForAge = 0,       // "馬齢"
-    kWinsAllowance = 1,      // "別定" by wins
-    kHandicap = 2,           // "ハンデ"
-    kSetWeightsHeavy = 3,    // "定量", 57 kg up to five years
-    kSetWeights = 4,         // "定量" by age
-    kEarningsAllowance = 5,  // "別定" by class earnings
-};
-
 int32_t WeightForAge(int32_t age) {
     if (age == 3) return 53;
     if (age == 4) return 55;
     return age == 5 ? 57 : 56;
 }
 
-int32_t RuleWeight(int32_t rule, const HorseRecord& horse) {
+// The weight of a rule other than the handicap.
+int32_t RuleWeight(WeightRule rule, const HorseRecord& horse) {
     const int32_t age = horse.age();
     switch (rule) {
-        case kWinsAllowance:
+        case WeightRule::WinsAllowance:
             if (age == 3) return 53 + horse.wins() / 3;
             if (age == 4) return 54 + horse.wins() / 2;
             return 54 + horse.wins();
-        case kSetWeightsHeavy:
+        case WeightRule::SetWeightsHeavy:
             return age <= 5 ? 57 : 56;
-        case kEarningsAllowance:
+        case WeightRule::EarningsAllowance:
             if (age == 3) return 53 + horse.classEarnings() / 200;
             if (age == 4) return 54 + horse.classEarnings() / 500;
             return 54 + horse.classEarnings() / 2000;
-        default:
-            return WeightForAge(age);
+        case WeightRule::WeightForAge:
+        case WeightRule::SetWeights:
+        case WeightRule::Handicap:
+            break;
     }
+    return WeightForAge(age);
 }
 
 // A handicapper's mark in hundredths of a kilogram: prize money so far, plus a share of
@@ -65,13 +60,14 @@ void HandicapWeights(Game& game) {
 
 // Fillies and mares carry 1 kg less in races for three-year-olds, 2 kg less in others.
 int32_t MaresAllowance(const RaceDefinition& def, const HorseRecord& horse) {
-    if (horse.sexCode() != Sex::Female || def.weightRule() == kHandicap) return 0;
+    if (horse.sexCode() != Sex::Female || def.weightRuleCode() == WeightRule::Handicap) return 0;
     return def.conditionAge() == 3 ? 1 : 2;
 }
 
 // A young player claims weight below the graded races, at the hardest level only.
 int32_t ApprenticeAllowance(const World& world, const RaceDefinition& def, int32_t jockey) {
-    if (jockey != kPlayerJockey || world.level() != GameLevel::Advanced || def.raceClass() >= 10) return 0;
+    if (jockey != kPlayerJockey || world.level() != GameLevel::Advanced || IsStandingClass(def.raceClassCode()))
+        return 0;
     const JockeyRecord& player = world.jockeys[kPlayerJockey];
     if (player.careerRides() > 100) return 0;
     if (player.careerWins() <= 5) return 2;
@@ -84,11 +80,11 @@ void AssignWeights(Game& game) {
     const World& world = game.world;
     RaceState& race = game.race;
     const RaceDefinition& def = CurrentRace(world);
-    if (def.weightRule() == kHandicap) {
+    if (def.weightRuleCode() == WeightRule::Handicap) {
         HandicapWeights(game);
     } else {
         for (int32_t k = 0; k < race.fieldSize; ++k) {
-            race.runners[k].weight = RuleWeight(def.weightRule(), world.horses[race.field[k].horse]);
+            race.runners[k].weight = RuleWeight(def.weightRuleCode(), world.horses[race.field[k].horse]);
         }
     }
     for (int32_t k = 0; k < race.fieldSize; ++k) {

@@ -5,11 +5,6 @@
 #include <algorithm>
 
 namespace brn {
-namespace {
-
-constexpr int32_t kSurge = 17;
-
-}  // namespace
 
 const char* RidingRuleName(RidingRule rule) { return rule == RidingRule::New ? "new" : "original"; }
 

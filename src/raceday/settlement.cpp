@@ -61,7 +61,8 @@ void PayPrizes(World& world, const RaceState& race, const RaceDefinition& def) {
     const FieldEntry& winner = race.field[race.finishOrder[0]];
     world.horses[winner.horse].wins() += 1;
     world.horses[winner.horse].classEarnings() += WinnersClassEarnings(purse);
-    if (def.raceClass() == 10 || def.raceClass() == 20) {
+    // In two of the classes by standing the second horse's earnings count too.
+    if (def.raceClassCode() == RaceClass::StandingFrom40 || def.raceClassCode() == RaceClass::StandingFrom150) {
         world.horses[race.field[race.finishOrder[1]].horse].classEarnings() += PurseShare(purse, 0.02);
     }
     world.jockeys[winner.jockey].yearWins() += 1;
@@ -120,7 +121,7 @@ void PlanNextRaces(Game& game) {
 
 // At the hardest level big wins make the player a better jockey, up to skill 15.
 int32_t SkillGain(const RaceDefinition& def, int32_t skill) {
-    if (def.raceClass() >= 10 && skill <= 4) return 1;
+    if (IsStandingClass(def.raceClassCode()) && skill <= 4) return 1;
     if (def.prize() < 8000) return 0;
     if (skill <= 4) return 3;
     if (skill <= 9) return 2;

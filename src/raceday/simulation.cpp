@@ -12,26 +12,19 @@
 namespace brn {
 namespace {
 
-constexpr int32_t kLastFourHundred = 440000;  // lane rules change for the last 400 m
-constexpr int32_t kFinalStretch = 468900;     // the reserve is spent from here
 constexpr int32_t kComputerWhips = 7;
 constexpr int32_t kWhipThreshold[kComputerWhips] = {440000, 450000, 460000, 465000, 470000, 475000, 477500};
-constexpr int32_t kMaxComputerLane = 16;
-constexpr int32_t kMaxPlayerLane = 12;
-constexpr int32_t kSurge = 17;
-constexpr int32_t kReserveLimit = 60;
-constexpr int32_t kPlayerWhips = 15;
 
 // Differences of positions are hundredths of a metre; the rules look at whole metres,
 // truncated toward zero. These compare the difference directly instead of dividing.
 constexpr bool WholeMetresZero(int32_t d) { return d > -100 && d < 100; }             // d / 100 == 0
 constexpr bool WholeMetresPositive(int32_t d) { return d >= 100; }                    // d / 100 > 0
 constexpr bool WholeMetresNegative(int32_t d) { return d <= -100; }                   // d / 100 < 0
-constexpr bool WholeMetresAtMost(int32_t d, int32_t m) { return d < (m + 1) * 100; }  // m >= 0
+constexpr bool WholeMetresAtMost(int32_t d, int32_t m) { return d < (m + 1) * 100; }  // d / 100 <= m, m >= 0
 constexpr bool Level(int32_t d) { return d > -200 && d < 200; }                       // |d / 100| < 2
 
 // Truncating divisions by constants. The values are almost always positive, and the
-// unsigned quotient is cheaper than the signed one.
+// unsigned quotient is cheaper than the signed one. TruncatingDivide(n, d) == n / d.
 constexpr int32_t TruncatingDivide(int32_t n, uint32_t d) {
     return n >= 0 ? static_cast<int32_t>(static_cast<uint32_t>(n) / d) : n / static_cast<int32_t>(d);
 }
@@ -53,10 +46,13 @@ class RaceScale {
           middleFrom_((length_ + 2) / 3),
           middleTo_((2 * length_ - 1) / 3) {}
 
-    // Which third of the race a runner is in, 0 to 2, by the distance it has run.
+    // Which third of the race a runner is in, 0 to 2, by the distance it has run:
+    // t = run * 3 / (raceDistance * 100), 0 and 1 as they are, anything else 2. Each
+    // range test is one unsigned comparison: (unsigned)(x - lo) <= (unsigned)(hi - lo)
+    // holds exactly when lo <= x <= hi.
     int32_t ThirdOf(int32_t run) const {
         if (length_ < 3) return ThirdByDivision(run);
-        if (static_cast<uint32_t>(run + early_) <= static_cast<uint32_t>(2 * early_)) return 0;
+        if (static_cast<uint32_t>(run + early_) <= static_cast<uint32_t>(2 * early_)) return 0;  // t == 0
         if (static_cast<uint32_t>(run - middleFrom_) <= static_cast<uint32_t>(middleTo_ - middleFrom_)) return 1;
         return 2;
     }
@@ -73,8 +69,8 @@ class RaceScale {
     }
 
     int32_t length_;      // hundredths of a metre
-    int32_t early_;       // the first third: -early_ <= run <= early_
-    int32_t middleFrom_;  // the second: middleFrom_ <= run <= middleTo_
+    int32_t early_;       // the first third: -early_ <= run <= early_, the runs with |run * 3| < length
+    int32_t middleFrom_;  // the second: middleFrom_ <= run <= middleTo_, length <= run * 3 < 2 * length
     int32_t middleTo_;
 };
 
@@ -86,7 +82,10 @@ struct Strides {
 };
 
 // The stride's random part, a draw times the runner's pace and its jockey's skill,
-// scaled to 1,200 m, plus its rating, less its weight over 54 kg; tenths of the sum.
+// scaled to 1,200 m, plus its rating, less its weight over 54 kg; tenths of the sum:
+//   stride = ((r * (A + S / 6 + 3)) / 10000 * 1200 / raceDistance + R + 54 - W) / 10
+// with A the pace of the third, S the skill, R the rating and W the weight. The product
+// wraps round in 32 bits; the division by the distance is DistanceDivisor's.
 int32_t DrawStride(const Strides& in, const RunnerFigures& figures, int32_t i) {
     const RaceState& race = in.race;
     const int32_t ability = figures.pace[in.scale.ThirdOf(race.runners[i].position - race.startPosition)];
@@ -102,6 +101,7 @@ void ComputerWhip(const Strides& in, const RunnerFigures& figures, int32_t i) {
     const auto w = static_cast<uint32_t>(in.random.Next());  // 0 to 32767
     const int32_t threshold = kWhipThreshold[race.whipCount[i]];
     const int32_t position = race.runners[i].position;
+    // position > w / 14 + threshold; the first test only spares the sum.
     if (position > threshold && position > static_cast<int32_t>(w / 14) + threshold) {
         ++race.whipCount[i];
         race.whipBoost[i] = figures.whipResponse;
@@ -122,10 +122,10 @@ void BendTactics(const RunnerFigures& figures, RunnerState& runner) {
     const int32_t style = figures.runningStyle;
     if (style == 0 || style == 1) {
         runner.surge = kSurge;
-        runner.reserve -= 2;
+        runner.reserve -= kReserveCost;
     } else if (style == 2 || style == 3) {
         runner.surge -= kSurge;
-        runner.reserve += 2;
+        runner.reserve += kReserveCost;
     }
 }
 
@@ -133,10 +133,11 @@ void BendTactics(const RunnerFigures& figures, RunnerState& runner) {
 // in the final stretch, the reserve come on top.
 int32_t AdjustStride(const RaceState& race, const RunnerFigures& figures, int32_t i, int32_t stride, bool bend) {
     const RunnerState& runner = race.runners[i];
-    if (bend) stride = ((16 - runner.lane) / 15 + 9999) * stride / 10000;  // (16 - lane) * 1000 / 15000
+    // ((16 - lane) * 1000 / 15000 + 9999) * stride / 10000; a * 1000 / 15000 == a / 15.
+    if (bend) stride = ((16 - runner.lane) / 15 + 9999) * stride / 10000;
     stride += race.whipBoost[i] + runner.surge;
     if (race.whipCount[i] > figures.whipTolerance) stride -= race.whipCount[i] - figures.whipTolerance;
-    if (runner.position >= kFinalStretch) stride += runner.reserve;
+    if (runner.position >= kFinalStretchStart) stride += runner.reserve;
     return stride;
 }
 
@@ -161,8 +162,8 @@ void ReadFigures(const World& world, RaceState& race) {
         const HorseRecord& horse = world.horses[race.field[i].horse];
         RunnerFigures& figures = race.figures[i];
         figures.pace = {horse.paceEarly(), horse.paceMiddle(), horse.paceLate()};
-        figures.skillBonus = DivideBy<6>(world.jockeys[race.field[i].jockey].skill()) + 3;
-        figures.strideBase = race.raceRating[i] + 54 - race.runners[i].weight;
+        figures.skillBonus = DivideBy<6>(world.jockeys[race.field[i].jockey].skill()) + 3;  // S / 6 + 3
+        figures.strideBase = race.raceRating[i] + 54 - race.runners[i].weight;              // R + 54 - W
         figures.whipTolerance = horse.whipTolerance();
         figures.whipResponse = horse.whipResponse();
         figures.runningStyle = horse.runningStyle();
@@ -197,6 +198,9 @@ class MovingField {
 
     // One pass over every pair of runners that share a lane, in index order; whether it
     // held any runner back. A runner judges its own wide gap once, before its pairs.
+    // The two loops are "for i in 0..fieldSize-1, for j in i+1..fieldSize-1 with
+    // lane[j] == lane[i]": each walks a bit set from its lowest bit, countr_zero giving
+    // the runner and x &= x - 1 dropping it.
     bool HoldPass() {
         bool changed = false;
         for (uint32_t first = withLater_; first != 0; first &= first - 1) {
@@ -231,6 +235,10 @@ class MovingField {
 
     // Runners i < j of one lane: the one behind, if it would end the step too close to
     // the other, is held back. Runners that start the step level hold nobody back.
+    // With now = (start j - start i) / 100 and next = (end j - end i) / 100: j ahead when
+    // now > 0, held when next <= 1 (wide gap) or next <= 0; j behind when now < 0, held
+    // when next >= -1 (wide gap) or next >= 0. next >= -1 is (end i - end j) / 100 <= 1,
+    // tested first so that j's wide gap is judged only when it can matter.
     bool HoldPair(int32_t i, int32_t j, bool wideI) {
         const int32_t now = start_[j] - start_[i];
         if (WholeMetresPositive(now)) return TryHold(i, j, wideI);
@@ -251,7 +259,9 @@ class MovingField {
 
     // The runner behind ends the step 1.01 m behind the one ahead, 2.01 m when it keeps
     // the wide gap; a computer runner checked this way also loses 74 more and stores the
-    // effort as reserve.
+    // effort as reserve. In strides: stride behind = (position ahead - position behind)
+    // + stride ahead - 101 (or 201), then - 74 for a computer runner; that is, in ends of
+    // the step, end behind = end ahead - 101 (or 201) (- 74).
     void HoldBack(int32_t behind, int32_t ahead, bool wideGap) {
         const bool computer = behind != race_.playerRunner;
         end_[behind] = end_[ahead] - (wideGap ? 201 : 101) - (computer ? 74 : 0);
@@ -260,7 +270,8 @@ class MovingField {
         race_.runners[behind].blockedBy = ahead;
     }
 
-    // Whether a runner of the lane is level with runner i (within 2 m either way).
+    // Whether a runner of the lane is level with runner i: |(position j - position i) / 100| < 2,
+    // positions after the move.
     bool Taken(int32_t lane, int32_t i) const {
         for (uint32_t others = RunnersIn(lane); others != 0; others &= others - 1) {
             if (Level(end_[std::countr_zero(others)] - end_[i])) return true;
@@ -280,7 +291,7 @@ class MovingField {
     // inside taken; over the last 400 m they pull out round a runner ahead in their lane,
     // or in when the outside is taken.
     int32_t NextLane(int32_t i, int32_t lane, bool held) const {
-        if (end_[i] <= kLastFourHundred) {
+        if (end_[i] <= kLastFourHundredPost) {
             if (lane > 1 && !Taken(lane - 1, i)) return lane - 1;
             if (held && lane < kMaxComputerLane && !Taken(lane + 1, i)) return lane + 1;
             return lane;
@@ -363,7 +374,7 @@ void Urge(Game& game, RidingRule rule) {
     RunnerState& runner = race.runners[race.playerRunner];
     if (runner.reserve <= -kReserveLimit) return;
     runner.surge = UrgedSurge(runner.surge, rule);
-    runner.reserve -= 2;
+    runner.reserve -= kReserveCost;
 }
 
 void Restrain(Game& game, RidingRule rule) {
@@ -372,7 +383,7 @@ void Restrain(Game& game, RidingRule rule) {
     RunnerState& runner = race.runners[race.playerRunner];
     if (runner.reserve >= kReserveLimit) return;
     runner.surge = RestrainedSurge(runner.surge, rule);
-    runner.reserve += 2;
+    runner.reserve += kReserveCost;
 }
 
 void Whip(Game& game) {

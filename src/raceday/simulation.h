@@ -6,6 +6,21 @@
 
 namespace brn {
 
+// The marks of the course where the rules change, as positions (hundredths of a metre,
+// the line at kFinishLine), and the limits of the riding operations. The simulation
+// runs by them, and brn-sim's riders read them from here.
+inline constexpr int32_t kLastFourHundredPost = kFinishLine - 40000;  // past it, the last 400 m's lane rules
+inline constexpr int32_t kFinalStretchStart = 468900;                 // from here the reserve is spent
+inline constexpr int32_t kSurge = 17;          // an urge's surge, a restrain's and the bend tactics' too
+inline constexpr int32_t kReserveCost = 2;     // what an urge takes from the reserve and a restrain banks
+inline constexpr int32_t kReserveLimit = 60;   // the reserve stays within -60 to 60 by the player's keys
+inline constexpr int32_t kPlayerWhips = 15;    // the player's whips in a race
+inline constexpr int32_t kMaxPlayerLane = 12;  // the player steers in lanes 1 to 12
+inline constexpr int32_t kMaxComputerLane = 16;
+
+// Hundredths of a metre from a position to the line.
+constexpr int32_t DistanceToGo(int32_t position) { return kFinishLine - position; }
+
 void StepRace(Game& game);
 void CheckFinish(Game& game);
 // Runs every step to the finish at once, then settles the race.

@@ -22,11 +22,11 @@ std::string SexText(Sex sex) {
     return code >= 0 && code <= 2 ? texts[code] : std::string();
 }
 
-// The units digit of origin: none, local racing, foreign-bred.
-std::string OriginText(int32_t origin) {
+// None, local racing, foreign-bred.
+std::string OriginText(Origin origin) {
     static const std::string texts[] = {Sjis("　  "), Sjis("地  "), Sjis("外  ")};
-    const int32_t digit = origin % 10;
-    return digit >= 0 && digit <= 2 ? texts[digit] : std::string();
+    const auto code = static_cast<int32_t>(origin);
+    return code >= 0 && code <= 2 ? texts[code] : std::string();
 }
 
 void DrawParticulars(const World& world, int32_t horse, Canvas& canvas) {
@@ -38,9 +38,9 @@ void DrawParticulars(const World& world, int32_t horse, Canvas& canvas) {
     const HorseRecord& record = world.horses[horse];
     canvas.Text(0, kNameY, Text(world.horseNames[horse]));
     canvas.Text(160, kNameY,
-                Decimal(record.age()) + years + SexText(record.sexCode()) + OriginText(record.origin()) +
+                Decimal(record.age()) + years + SexText(record.sexCode()) + OriginText(record.originCode()) +
                     Decimal(record.starts()) + starts + Decimal(record.wins()) + wins);
-    canvas.Text(0, 60, sire + std::string(Text(world.bloodlineNames[record.sire() % 100])));
+    canvas.Text(0, 60, sire + std::string(Text(world.bloodlineNames[record.sireLine()])));
 }
 
 void DrawHistory(const World& world, int32_t horse, Canvas& canvas) {

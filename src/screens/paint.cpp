@@ -74,9 +74,8 @@ void PaintScreen(const Game& game, const ScreenContext& screen, RaceView& raceVi
         case ScreenReplay:
             DrawReplay(game.replay, screen.replayFrame, raceView, canvas);
             break;
-        // While the race day is prepared the window keeps the race menu it shows; any
-        // other state leaves the window as it is too.
-        default:
+        // While the race day is prepared the window keeps the race menu it shows.
+        case ScreenBusy:
             break;
     }
 }

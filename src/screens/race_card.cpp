@@ -49,8 +49,8 @@ void DrawRaceCard(const Game& game, int32_t menuCursor, Canvas& canvas) {
     const RaceDefinition& race = CurrentRace(world);
     canvas.Text(11, 22, Decimal(world.clock.raceNumber) + raceMark + std::string(Text(CurrentRaceName(world))) + "  ");
     canvas.Text(250, 22,
-                (race.entryCategory() == 0 ? mixed : designated) + " " + SurfaceText(game.race.surface()) +
-                    Decimal(race.distance()) + "m");
+                (race.entryCategoryCode() == EntryCategory::Mixed ? mixed : designated) + " " +
+                    SurfaceText(game.race.surface()) + Decimal(race.distance()) + "m");
 }
 
 void DrawOddsTable(const Game& game, Canvas& canvas) {

@@ -5,7 +5,9 @@
 
 namespace brn {
 
-enum ScreenState : int32_t {
+// The numbers are those the shell has always used; a switch over the states names every
+// one it handles, so a new screen shows up wherever it is missing.
+enum class ScreenState : int32_t {
     ScreenTitle = 0,
     ScreenRaceMenu = 10,
     ScreenJockeyList1 = 11,
@@ -32,10 +34,11 @@ enum ScreenState : int32_t {
     ScreenHallHorses = 81,
     ScreenRecordTimesOnDemand = 82,
 };
+using enum ScreenState;
 
 // Owned by the shell; drawing only reads it.
 struct ScreenContext {
-    int32_t screenState = ScreenTitle;
+    ScreenState screenState = ScreenTitle;
     int32_t menuCursor = 0;
     int32_t selectedHorse = 0;
     int32_t replayFrame = 0;  // the replay's picture: the race after that many steps

@@ -29,8 +29,8 @@ void DrawRaceMenu(const World& world, int32_t menuCursor, Canvas& canvas) {
                 Decimal(world.clock.raceNumber) + raceMark + std::string(Text(CurrentRaceName(world))) + "  " +
                     Decimal(race.prize()) + tenThousandYen);
     canvas.Text(100, 80,
-                (race.entryCategory() == 0 ? mixed : designated) + raceAndDistance + SurfaceText(race.surfaceCode()) +
-                    Decimal(race.distance()) + "m");
+                (race.entryCategoryCode() == EntryCategory::Mixed ? mixed : designated) + raceAndDistance +
+                    SurfaceText(race.surfaceCode()) + Decimal(race.distance()) + "m");
 }
 
 }  // namespace brn

@@ -103,7 +103,7 @@ void DrawTemperament(GameRandom& random, HorseRecord& horse) {
     horse.whipTolerance() = random.Next() / 8190 + 2;
     int32_t dirtPenalty = random.Next() / 5460 + 90 + 1;
     int32_t formSpread = random.Next() / 4681;
-    horse.formAndDirt() = dirtPenalty + formSpread * 100;
+    horse.setFormAndDirt(formSpread, dirtPenalty);
     horse.growth() = horse.sexCode() == Sex::Male ? random.Next() / 2730 + 26 : random.Next() / 3250 + 25;
 }
 
@@ -132,12 +132,12 @@ void DrawDistanceRatings(GameRandom& random, HorseRecord& horse) {
 void DrawSire(Game& game, HorseRecord& horse) {
     int32_t r = game.random.Next();
     horse.sire() = (r - 1) * game.world.bloodlineCount / GameRandom::kRange;
-    int32_t originKind = game.world.bloodlines[horse.sire()].factors[0];
+    int32_t originKind = game.world.bloodlines[horse.sireLine()].factors[0];
     if (originKind == 2) {
-        horse.origin() = 2;  // foreign-bred
+        horse.origin() = static_cast<int32_t>(Origin::ForeignBred);
         for (int band = 0; band < 3; ++band) horse.distanceRating(band) += 1;
     } else if (originKind == 0) {
-        horse.origin() += 10;
+        horse.origin() += 10;  // the line flag, in the tens digit
     }
 }
 
@@ -149,7 +149,7 @@ bool Inherits(GameRandom& random, int32_t factor) {
 }
 
 void InheritFromSire(Game& game, HorseRecord& horse) {
-    const BloodlineRecord& line = game.world.bloodlines[horse.sire()];
+    const BloodlineRecord& line = game.world.bloodlines[horse.sireLine()];
     GameRandom& random = game.random;
     for (int band = 0; band < 3; ++band)
         if (Inherits(random, line.factors[1 + band])) horse.distanceRating(band) += 1;

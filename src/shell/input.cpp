@@ -14,7 +14,7 @@
 namespace brn {
 namespace {
 
-const ButtonColumn* ButtonsOf(int32_t screenState) {
+const ButtonColumn* ButtonsOf(ScreenState screenState) {
     if (screenState == ScreenRaceMenu) return &kRaceMenuButtons;
     if (screenState == ScreenRaceCard) return &kRaceCardButtons;
     return nullptr;
@@ -52,7 +52,26 @@ void Shell::KeyDown(GameKey key) {
             }
             return;
         }
-        default:
+        // The paging screens: I turns the page.
+        case ScreenJockeyList1:
+        case ScreenJockeyList2:
+        case ScreenJockeyList3:
+        case ScreenHorseRecord:
+        case ScreenLastWeek1:
+        case ScreenLastWeek2:
+        case ScreenLastWeek3:
+        case ScreenLastWeek4:
+        case ScreenLastWeek5:
+        case ScreenBusy:
+        case ScreenOddsTable:
+        case ScreenPrizeTable:
+        case ScreenReplay:
+        case ScreenTopHorses:
+        case ScreenTopJockeys:
+        case ScreenRecordTimes:
+        case ScreenHallJockeys:
+        case ScreenHallHorses:
+        case ScreenRecordTimesOnDemand:
             if (key == GameKey::I) Confirm();
             return;
     }
@@ -76,7 +95,7 @@ void Shell::MouseMove(int32_t x, int32_t y) {
 }
 
 void Shell::LeftClick(int32_t x, int32_t y) {
-    int32_t state = screen_.screenState;
+    const ScreenState state = screen_.screenState;
     if (state == ScreenTitle || state == ScreenRaceView) return;
     const ButtonColumn* buttons = ButtonsOf(state);
     if (!buttons) {
@@ -187,7 +206,12 @@ void Shell::Confirm() {
         case ScreenReplay:
             CloseReplay();
             break;
-        default:
+        // Screens of buttons or of none: nothing to confirm.
+        case ScreenTitle:
+        case ScreenRaceMenu:
+        case ScreenBusy:
+        case ScreenRaceCard:
+        case ScreenRaceView:
             return;
     }
     RequestRepaint(Repaint::Erase);

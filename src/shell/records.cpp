@@ -13,7 +13,7 @@ namespace brn {
 namespace {
 
 // The race menu and the lists reached from it: there the records may be looked at.
-bool OnTheRaceMenuOrItsLists(int32_t screenState) {
+bool OnTheRaceMenuOrItsLists(ScreenState screenState) {
     switch (screenState) {
         case ScreenRaceMenu:
         case ScreenJockeyList1:
@@ -29,20 +29,31 @@ bool OnTheRaceMenuOrItsLists(int32_t screenState) {
         case ScreenHallHorses:
         case ScreenRecordTimesOnDemand:
             return true;
-        default:
+        case ScreenTitle:
+        case ScreenBusy:
+        case ScreenRaceCard:
+        case ScreenOddsTable:
+        case ScreenPrizeTable:
+        case ScreenRaceView:
+        case ScreenReplay:
+        case ScreenRaceResult:
+        case ScreenTopHorses:
+        case ScreenTopJockeys:
+        case ScreenRecordTimes:
             return false;
     }
+    return false;
 }
 
 // The replay is there from the race's result on, where R plays it too; while it plays
 // it can be saved but not started again.
-bool ReplayItemUsable(int32_t command, int32_t screenState) {
+bool ReplayItemUsable(int32_t command, ScreenState screenState) {
     if (screenState == ScreenRaceResult) return true;
     if (screenState == ScreenReplay) return command == CommandSaveReplay;
     return OnTheRaceMenuOrItsLists(screenState);
 }
 
-bool IsRecordsList(int32_t screenState) {
+bool IsRecordsList(ScreenState screenState) {
     return screenState == ScreenHallJockeys || screenState == ScreenHallHorses ||
            screenState == ScreenRecordTimesOnDemand;
 }
@@ -125,7 +136,7 @@ void Shell::RecordsCommand(int32_t command) {
 
 // A list returns to where it was opened, like the replay. Going from one list to another
 // keeps the way back to where the first one was opened.
-void Shell::OpenRecordsList(int32_t state) {
+void Shell::OpenRecordsList(ScreenState state) {
     if (!IsRecordsList(screen_.screenState)) {
         listReturnState_ = screen_.screenState;
         listReturnCursor_ = screen_.menuCursor;

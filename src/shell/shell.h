@@ -83,7 +83,7 @@ class Shell {
 
     // The records menu and the replay (records.cpp).
     void RecordsCommand(int32_t command);
-    void OpenRecordsList(int32_t state);
+    void OpenRecordsList(ScreenState state);
     void CloseRecordsList();
     void OpenReplay();
     void StepReplay();
@@ -127,10 +127,10 @@ class Shell {
     RidingRule ridingRule_ = RidingRule::Original;
     RidingRule raceRule_ = RidingRule::Original;  // the rule of the race being run
     // Where the lists of the records menu return to when the player leaves them.
-    int32_t listReturnState_ = ScreenRaceMenu;
+    ScreenState listReturnState_ = ScreenRaceMenu;
     int32_t listReturnCursor_ = 0;
     // Where the replay returns to when the player leaves it.
-    int32_t replayReturnState_ = ScreenRaceMenu;
+    ScreenState replayReturnState_ = ScreenRaceMenu;
     int32_t replayReturnCursor_ = 0;
     std::filesystem::path dataFolder_ = ".";
     std::filesystem::path saveFolder_ = ".";

@@ -10,9 +10,48 @@
 
 namespace brn {
 
-// The codes the records keep as plain words; the files keep the words.
+// The codes the records keep as plain words; the files keep the words, the game reads
+// them through the typed accessors of the records below.
 enum class Sex : int32_t { Male = 0, Female = 1, Gelding = 2 };
 enum class Surface : int32_t { Turf = 0, Dirt = 1 };
+
+// A horse's origin, the units digit of its origin word.
+enum class Origin : int32_t { None = 0, Local = 1, ForeignBred = 2 };
+
+// Who may enter a calendar race, by the horse's record and its class standing.
+enum class RaceClass : int32_t {
+    Maiden = -2,          // horses without a win
+    Debut = -1,           // horses without a start
+    NonWinners = 0,       // horses that have started without a win
+    WinnersUpTo50 = 1,    // winners of a standing up to 50
+    WinnersUpTo90 = 2,    // ... up to 90
+    WinnersUpTo150 = 3,   // ... up to 150
+    StandingFrom40 = 10,  // horses of a standing of 40 or more
+    StandingFrom80 = 15,  // ... 80 or more
+    StandingFrom150 = 20,
+    StandingFrom300 = 30,
+};
+
+// The classes entered by standing, codes 10 and up, are the big races: full fields of
+// twelve, no apprentice's claim, and a step up in skill for a young winner.
+constexpr bool IsStandingClass(RaceClass raceClass) { return static_cast<int32_t>(raceClass) >= 10; }
+
+// How the weights of a race are set.
+enum class WeightRule : int32_t {
+    WeightForAge = 0,       // "馬齢"
+    WinsAllowance = 1,      // "別定" by wins
+    Handicap = 2,           // "ハンデ"
+    SetWeightsHeavy = 3,    // "定量", 57 kg up to five years
+    SetWeights = 4,         // "定量" by age
+    EarningsAllowance = 5,  // "別定" by class earnings
+};
+
+// The digits of a race's condition: the age rule (hundreds), the sex rule (tens).
+enum class AgeRule : int32_t { ExactlyTheAge = 1, TheAgeOrOlder = 2 };
+enum class SexRule : int32_t { Open = 0, FilliesAndMares = 1 };
+
+// Whether foreign-bred horses and geldings may enter: "混合" or "指定".
+enum class EntryCategory : int32_t { Mixed = 0, Designated = 1 };
 
 // The age word marks an empty slot with 0 and a retired horse with -1.
 inline constexpr int32_t kEmptySlotAge = 0;
@@ -41,9 +80,9 @@ struct HorseRecord {
     BRN_WORD(classEarnings, 11)  // decides classes and weights, 100,000 yen units
     BRN_WORD(plannedWeek, 12)    // week slot of the next planned race, -1 none
     BRN_WORD(plannedRace, 13)    // race slot of the next planned race
-    BRN_WORD(sire, 14)           // last two decimal digits: bloodline index
+    BRN_WORD(sire, 14)           // last two decimal digits: bloodline index (sireLine)
     BRN_WORD(formAndDirt, 17)    // hundreds: formSpread; last two digits: dirtPenalty
-    BRN_WORD(origin, 18)         // units: 0 none, 1 local origin, 2 foreign-bred
+    BRN_WORD(origin, 18)         // units: originCode; tens: a flag of the sire line, read by nothing
     BRN_WORD(starts, 21)
     BRN_WORD(growth, 22)
     BRN_WORD(sex, 23)  // 0 male, 1 female, 2 gelding
@@ -54,6 +93,9 @@ struct HorseRecord {
 
     int32_t formSpread() const { return formAndDirt() / 100; }
     int32_t dirtPenalty() const { return formAndDirt() % 100; }
+    void setFormAndDirt(int32_t spread, int32_t penalty) { formAndDirt() = penalty + spread * 100; }
+    int32_t sireLine() const { return sire() % 100; }  // the BloodlineTable slot
+    Origin originCode() const { return static_cast<Origin>(origin() % 10); }
     Sex sexCode() const { return static_cast<Sex>(sex()); }
     void setSex(Sex code) { sex() = static_cast<int32_t>(code); }
     bool IsEmptySlot() const { return age() == kEmptySlotAge; }
@@ -107,9 +149,15 @@ struct RaceDefinition {
     BRN_WORD(entryCategory, 7)  // 0 mixed, 1 designated
 
     Surface surfaceCode() const { return static_cast<Surface>(surface()); }
+    RaceClass raceClassCode() const { return static_cast<RaceClass>(raceClass()); }
+    WeightRule weightRuleCode() const { return static_cast<WeightRule>(weightRule()); }
+    EntryCategory entryCategoryCode() const { return static_cast<EntryCategory>(entryCategory()); }
+    // The three digits of the condition.
     int32_t ageRule() const { return condition() / 100; }
     int32_t sexRule() const { return condition() / 10 % 10; }
     int32_t conditionAge() const { return condition() % 10; }
+    AgeRule ageRuleCode() const { return static_cast<AgeRule>(ageRule()); }
+    SexRule sexRuleCode() const { return static_cast<SexRule>(sexRule()); }
 
     bool operator==(const RaceDefinition&) const = default;
 };

@@ -16,10 +16,12 @@ bool AllHaveNul(const std::array<TextField<N>, Count>& fields) {
 bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 bool Within(int32_t value, SaveBound bound) { return InRange(value, bound.low, bound.high); }
 
-// A race a horse can plan: an age rule of 1 or 2 and a sex rule of 0 or 1.
+// A race a horse can plan: an age rule and a sex rule of the known ones.
 bool CanBeEntered(const RaceDefinition& race) {
-    return race.condition() >= 0 && (race.ageRule() == 1 || race.ageRule() == 2) &&
-           (race.sexRule() == 0 || race.sexRule() == 1);
+    const AgeRule age = race.ageRuleCode();
+    const SexRule sex = race.sexRuleCode();
+    return race.condition() >= 0 && (age == AgeRule::ExactlyTheAge || age == AgeRule::TheAgeOrOlder) &&
+           (sex == SexRule::Open || sex == SexRule::FilliesAndMares);
 }
 
 bool IsValidRace(const RaceDefinition& race) {
@@ -90,7 +92,7 @@ bool CheckHorse(const World& world, int slot, std::string* detail) {
     if (horse.plannedWeek() != -1 &&
         !(InRange(horse.plannedWeek(), 0, kWeekSlots - 1) && InRange(horse.plannedRace(), 0, kRaceSlots - 1)))
         return fail("planned race");
-    if (horse.sire() < 0 || horse.sire() % 100 >= kBloodlineSlots) return fail("sire");
+    if (horse.sire() < 0 || horse.sireLine() >= kBloodlineSlots) return fail("sire");
     if (!InRange(horse.regularJockey(), 0, world.jockeyCount - 1) ||
         !InRange(horse.secondJockey(), 0, world.jockeyCount - 1))
         return fail("jockey");
@@ -102,8 +104,20 @@ bool CheckHorse(const World& world, int slot, std::string* detail) {
 }  // namespace
 
 bool IsRaceClass(int32_t raceClass) {
-    static constexpr int32_t kClasses[] = {-2, -1, 0, 1, 2, 3, 10, 15, 20, 30};
-    return std::find(std::begin(kClasses), std::end(kClasses), raceClass) != std::end(kClasses);
+    switch (static_cast<RaceClass>(raceClass)) {
+        case RaceClass::Maiden:
+        case RaceClass::Debut:
+        case RaceClass::NonWinners:
+        case RaceClass::WinnersUpTo50:
+        case RaceClass::WinnersUpTo90:
+        case RaceClass::WinnersUpTo150:
+        case RaceClass::StandingFrom40:
+        case RaceClass::StandingFrom80:
+        case RaceClass::StandingFrom150:
+        case RaceClass::StandingFrom300:
+            return true;
+    }
+    return false;
 }
 
 bool IsCourseDistance(int32_t distance) {

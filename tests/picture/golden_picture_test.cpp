@@ -31,7 +31,7 @@ class GoldenPictureTest : public ::testing::Test {
         for (const PixelImage& bitmap : Bitmaps()) ASSERT_GT(bitmap.width, 0) << "a bitmap did not load";
     }
 
-    void Paint(int32_t state) {
+    void Paint(ScreenState state) {
         screen.screenState = state;
         PixelCanvas canvas(picture, Bitmaps());
         PaintScreen(*game, screen, raceView, canvas);

@@ -67,7 +67,7 @@ TEST_F(HallOfFameTest, HorsesFullListsRankNameFoalingYearWinsAndPrize) {
 // A hall is filled from the top, year by year; a row not filled yet shows a dash.
 TEST_F(HallOfFameTest, PartlyFilledAndEmptyHallsShowADashForEveryEmptyRow) {
     struct Case {
-        int32_t state;
+        ScreenState state;
         int32_t filled;
         int32_t firstY;
         std::size_t textsPerRow;
@@ -82,7 +82,7 @@ TEST_F(HallOfFameTest, PartlyFilledAndEmptyHallsShowADashForEveryEmptyRow) {
     for (const Case& c : cases) {
         FillHalls(c.filled);
         Paint(c.state);
-        SCOPED_TRACE(::testing::Message() << c.state << " filled " << c.filled);
+        SCOPED_TRACE(::testing::Message() << static_cast<int32_t>(c.state) << " filled " << c.filled);
         for (int32_t row = 0; row < kHallRows; ++row) {
             const std::vector<TextCall> texts = canvas.TextsOnRow(c.firstY + 20 * row);
             if (row < c.filled) {

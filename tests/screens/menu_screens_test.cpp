@@ -20,9 +20,9 @@ TEST_F(ScreenTest, TitleShowsThePictureWithoutItsTopAndLeftEdges) {
 }
 
 TEST_F(ScreenTest, BusyAndUnknownStatesLeaveTheWindowAlone) {
-    for (int32_t state : {static_cast<int32_t>(ScreenBusy), 1, 12, 16, 33, 99, -1}) {
-        Paint(state);
-        EXPECT_TRUE(canvas.calls.empty()) << "state " << state;
+    for (int32_t code : {static_cast<int32_t>(ScreenBusy), 1, 12, 16, 33, 99, -1}) {
+        Paint(static_cast<ScreenState>(code));
+        EXPECT_TRUE(canvas.calls.empty()) << "state " << code;
     }
 }
 
@@ -134,12 +134,12 @@ TEST_F(JockeyListTest, CountsLineUpWhateverTheirDigits) {
 
 TEST_F(JockeyListTest, EachPageListsTenSlotsWithTheirNumbers) {
     struct Case {
-        int32_t state;
+        ScreenState state;
         int32_t firstSlot;
     };
     for (const Case c : {Case{ScreenJockeyList1, 0}, Case{ScreenJockeyList2, 10}, Case{ScreenJockeyList3, 20}}) {
         Paint(c.state);
-        SCOPED_TRACE(c.state);
+        SCOPED_TRACE(static_cast<int32_t>(c.state));
         EXPECT_EQ(canvas.Texts().size(), 2u + 10u * 8u + 1u);
         for (int32_t row = 0; row < 10; ++row) {
             const int32_t number = c.firstSlot + row + 1;
@@ -210,7 +210,7 @@ TEST_F(LastWeekTest, SlotWithoutResultShowsHeadingAndFooterOnly) {
 }
 
 TEST_F(LastWeekTest, EveryPageShowsItsOwnRaceSlot) {
-    const int32_t states[] = {ScreenLastWeek1, ScreenLastWeek2, ScreenLastWeek3, ScreenLastWeek4, ScreenLastWeek5};
+    const ScreenState states[] = {ScreenLastWeek1, ScreenLastWeek2, ScreenLastWeek3, ScreenLastWeek4, ScreenLastWeek5};
     for (int32_t page = 0; page < 5; ++page) {
         PutRace(world(), 19, page, {.distance = 1000 + 200 * page}, "賞");
         Paint(states[page]);

@@ -31,7 +31,7 @@ class ScreenTest : public ::testing::Test {
     World& world() { return game->world; }
     RaceState& race() { return game->race; }
 
-    void Paint(int32_t state) {
+    void Paint(ScreenState state) {
         canvas.Clear();
         screen.screenState = state;
         PaintScreen(*game, screen, raceView, canvas);

@@ -33,7 +33,7 @@ class GoldenScreenTest : public ::testing::Test {
     }
 
     // The picture starts white, the window's background, cleared at every change of screen.
-    void Paint(int32_t state) {
+    void Paint(ScreenState state) {
         screen.screenState = state;
         PixelCanvas canvas(picture, Bitmaps());
         PaintScreen(*game, screen, raceView, canvas);

@@ -21,10 +21,10 @@ bool SaveExists(const std::filesystem::path& folder) { return std::filesystem::e
 
 // One screen of each kind: the title, the two button screens, paging screens, the race
 // view and the year's end.
-const int32_t kEveryKindOfScreen[] = {ScreenTitle,      ScreenRaceMenu,   ScreenJockeyList2, ScreenHorseRecord,
-                                      ScreenLastWeek5,  ScreenRaceCard,   ScreenOddsTable,   ScreenPrizeTable,
-                                      ScreenRaceView,   ScreenRaceResult, ScreenTopHorses,   ScreenTopJockeys,
-                                      ScreenRecordTimes};
+const ScreenState kEveryKindOfScreen[] = {ScreenTitle,      ScreenRaceMenu,   ScreenJockeyList2, ScreenHorseRecord,
+                                          ScreenLastWeek5,  ScreenRaceCard,   ScreenOddsTable,   ScreenPrizeTable,
+                                          ScreenRaceView,   ScreenRaceResult, ScreenTopHorses,   ScreenTopJockeys,
+                                          ScreenRecordTimes};
 
 TEST_F(ShellTest, StartWithoutDataFilesTellsThePlayerAndCloses) {
     std::filesystem::remove(folder / kRaceFileName);
@@ -51,7 +51,7 @@ TEST_F(ShellTest, StartReadsTheDataFilesAndShowsTheTitle) {
     EXPECT_EQ(starting.dataChangedFlag(), 0);
 }
 
-class EveryScreenTest : public ShellTest, public ::testing::WithParamInterface<int32_t> {};
+class EveryScreenTest : public ShellTest, public ::testing::WithParamInterface<ScreenState> {};
 
 TEST_P(EveryScreenTest, NewGameOpensTheSettingsAndEndsOnTheRaceMenu) {
     ShowScreen(GetParam(), 1);
@@ -101,7 +101,7 @@ TEST_P(EveryScreenTest, VersionAndHelpLeaveTheScreenAlone) {
 // Save and quit works only on the race menu; the title asks to quit without saving and
 // every other screen refuses.
 TEST_P(EveryScreenTest, SaveAndQuitAnswersByScreen) {
-    const int32_t state = GetParam();
+    const ScreenState state = GetParam();
     ShowScreen(state);
     shell->MenuCommand(CommandSaveAndQuit);
     ShownMessage expected{"レースメニュー以外では、セーブできません。", kConfirmCaption, MessageButtons::Ok,
@@ -130,7 +130,7 @@ TEST_P(EveryScreenTest, ForceQuitClosesAtOnceWhileNothingChanged) {
 INSTANTIATE_TEST_SUITE_P(Screens, EveryScreenTest, ::testing::ValuesIn(kEveryKindOfScreen));
 
 TEST_F(ShellTest, CancelKeepsTheWindowOpen) {
-    for (int32_t state : {ScreenTitle, ScreenRaceMenu}) {
+    for (ScreenState state : {ScreenTitle, ScreenRaceMenu}) {
         ShowScreen(state);
         platform.answers = {MessageAnswer::Cancel};
         shell->MenuCommand(CommandSaveAndQuit);

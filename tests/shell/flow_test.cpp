@@ -9,8 +9,8 @@ namespace brn::testing {
 namespace {
 
 struct PageStep {
-    int32_t from;
-    int32_t to;
+    ScreenState from;
+    ScreenState to;
 };
 
 class PagingTest : public ShellTest, public ::testing::WithParamInterface<PageStep> {};
@@ -26,7 +26,8 @@ TEST_P(PagingTest, IKeyAndClickConfirm) {
         } else {
             shell->LeftClick(373, 0);
         }
-        EXPECT_EQ(screen().screenState, step.to) << "from " << step.from << (input ? " by click" : " by key");
+        EXPECT_EQ(screen().screenState, step.to)
+            << "from " << static_cast<int32_t>(step.from) << (input ? " by click" : " by key");
         EXPECT_EQ(screen().menuCursor, 1);
         ASSERT_EQ(platform.repaints.size(), 1u);
         EXPECT_EQ(platform.repaints[0], Repaint::Erase);
@@ -69,7 +70,7 @@ TEST_F(ShellTest, RaceViewIgnoresClicksAndMoves) {
 
 struct ButtonPress {
     int32_t button;
-    int32_t to;
+    ScreenState to;
 };
 
 class RaceMenuButtonTest : public ShellTest, public ::testing::WithParamInterface<ButtonPress> {};
@@ -124,7 +125,7 @@ TEST_F(ShellTest, RaceCardButtonsOpenTheTables) {
 }
 
 struct CursorCase {
-    int32_t screen;
+    ScreenState screen;
     int32_t cursor;
     GameKey key;
     int32_t expected;
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CursorCase{ScreenRaceCard, 2, GameKey::K, 2}));
 
 TEST_F(ShellTest, MoveAndInKeysDoNothingOnTheButtonScreens) {
-    for (int32_t state : {ScreenRaceMenu, ScreenRaceCard}) {
+    for (ScreenState state : {ScreenRaceMenu, ScreenRaceCard}) {
         ShowScreen(state, 1);
         shell->KeyDown(GameKey::U);
         shell->KeyDown(GameKey::O);
@@ -162,7 +163,7 @@ TEST_F(ShellTest, MoveAndInKeysDoNothingOnTheButtonScreens) {
 }
 
 struct PointerCase {
-    int32_t screen;
+    ScreenState screen;
     int32_t x;
     int32_t y;
     int32_t button;  // -1: no button

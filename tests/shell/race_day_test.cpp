@@ -204,7 +204,7 @@ TEST_F(ShellTest, TimerRunsTheRaceToTheResult) {
 }
 
 TEST_F(ShellTest, TicksOutsideTheRaceViewAreIgnored) {
-    for (int32_t state : {ScreenTitle, ScreenRaceMenu, ScreenRaceCard, ScreenRaceResult}) {
+    for (ScreenState state : {ScreenTitle, ScreenRaceMenu, ScreenRaceCard, ScreenRaceResult}) {
         ShowScreen(state);
         shell->TimerTick();
     }

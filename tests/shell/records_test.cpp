@@ -73,7 +73,7 @@ TEST_F(RecordsTest, ItemsAreEnabledOnTheRaceMenuAndTheListsReachedFromIt) {
     // The replay's two items also wherever the replay is there to be seen: on the race's
     // result (as R) and, to be saved, while it plays.
     struct Case {
-        int32_t state;
+        ScreenState state;
         bool enabled;
         bool replay;
         bool saveReplay;
@@ -109,7 +109,8 @@ TEST_F(RecordsTest, ItemsAreEnabledOnTheRaceMenuAndTheListsReachedFromIt) {
         }
         for (const Case& c : cases) {
             ShowScreen(c.state);
-            SCOPED_TRACE(::testing::Message() << "state " << c.state << (withReplay ? " with a replay" : ""));
+            SCOPED_TRACE(::testing::Message()
+                         << "state " << static_cast<int32_t>(c.state) << (withReplay ? " with a replay" : ""));
             EXPECT_EQ(shell->CommandEnabled(CommandHallJockeys), c.enabled);
             EXPECT_EQ(shell->CommandEnabled(CommandHallHorses), c.enabled);
             EXPECT_EQ(shell->CommandEnabled(CommandRecordTimes), c.enabled);
@@ -123,7 +124,7 @@ TEST_F(RecordsTest, ItemsAreEnabledOnTheRaceMenuAndTheListsReachedFromIt) {
 }
 
 TEST_F(RecordsTest, ADisabledItemGivenAnywayDoesNothing) {
-    for (int32_t state : {ScreenTitle, ScreenRaceCard, ScreenTopJockeys, ScreenRaceResult}) {
+    for (ScreenState state : {ScreenTitle, ScreenRaceCard, ScreenTopJockeys, ScreenRaceResult}) {
         for (int32_t command : kRecordsCommands) {
             ShowScreen(state, 1);
             platform.Forget();
@@ -149,15 +150,16 @@ TEST_F(RecordsTest, ADisabledItemGivenAnywayDoesNothing) {
 TEST_F(RecordsTest, ListsOpenFromTheMenuOrAListAndReturnThereByKeyOrClick) {
     struct Case {
         int32_t command;
-        int32_t screen;
+        ScreenState screen;
     };
     const Case cases[] = {{CommandHallJockeys, ScreenHallJockeys},
                           {CommandHallHorses, ScreenHallHorses},
                           {CommandRecordTimes, ScreenRecordTimesOnDemand}};
     for (const Case& c : cases) {
-        for (int32_t from : {ScreenRaceMenu, ScreenJockeyList2, ScreenLastWeek4, ScreenHorseRecord}) {
+        for (ScreenState from : {ScreenRaceMenu, ScreenJockeyList2, ScreenLastWeek4, ScreenHorseRecord}) {
             for (bool byClick : {false, true}) {
-                SCOPED_TRACE(::testing::Message() << c.command << " from " << from << (byClick ? " click" : " key"));
+                SCOPED_TRACE(::testing::Message()
+                             << c.command << " from " << static_cast<int32_t>(from) << (byClick ? " click" : " key"));
                 ShowScreen(from, 1);
                 platform.Forget();
                 shell->MenuCommand(c.command);
@@ -259,8 +261,8 @@ TEST_F(RecordsTest, TheResultScreensRKeyPlaysTheRaceAgainAndReturnsToTheResult) 
 TEST_F(RecordsTest, TheReplayItemPlaysFromTheMenuOrAListAndReturnsThere) {
     ReachRaceMenuWithReplay();
     const int32_t frames = game->replay.frameCount();
-    for (int32_t from : {ScreenRaceMenu, ScreenJockeyList3, ScreenLastWeek2, ScreenHallJockeys}) {
-        SCOPED_TRACE(from);
+    for (ScreenState from : {ScreenRaceMenu, ScreenJockeyList3, ScreenLastWeek2, ScreenHallJockeys}) {
+        SCOPED_TRACE(static_cast<int32_t>(from));
         ShowScreen(from, 3);
         platform.Forget();
         shell->MenuCommand(CommandReplay);

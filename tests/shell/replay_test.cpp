@@ -45,7 +45,7 @@ class ReplayTest : public ShellTest {
 
     // The picture of `screenState` drawn through the shell's race view, as the window
     // would draw it now.
-    Picture Paint(int32_t screenState) {
+    Picture Paint(ScreenState screenState) {
         ScreenContext shown = screen();
         shown.screenState = screenState;
         RecordingCanvas canvas;

@@ -208,14 +208,14 @@ TEST_F(SavesTest, ForceQuitAsksNothingAfterASaveUntilTheNextRaceDay) {
 TEST_F(SavesTest, SavingOffTheRaceMenuIsRefused) {
     for (int32_t command : {CommandSave, CommandSaveAs}) {
         EXPECT_EQ(shell->CommandEnabled(command), shell->CommandEnabled(CommandSaveAndQuit));
-        for (int32_t state : {ScreenTitle, ScreenRaceCard, ScreenRaceView, ScreenJockeyList1, ScreenTopHorses}) {
+        for (ScreenState state : {ScreenTitle, ScreenRaceCard, ScreenRaceView, ScreenJockeyList1, ScreenTopHorses}) {
             ShowScreen(state);
             platform.Forget();
             shell->MenuCommand(command);
             EXPECT_EQ(platform.messages,
                       (std::vector<ShownMessage>{{"レースメニュー以外では、セーブできません。", kConfirmCaption,
                                                   MessageButtons::Ok, MessageIcon::Exclamation}}))
-                << command << " on " << state;
+                << command << " on " << static_cast<int32_t>(state);
             EXPECT_EQ(platform.closeCount, 0);
         }
     }

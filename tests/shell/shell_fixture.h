@@ -99,7 +99,7 @@ class ShellTest : public ::testing::Test {
     ScreenContext& screen() { return shell->screen(); }
     World& world() { return game->world; }
 
-    void ShowScreen(int32_t state, int32_t cursor = 0) {
+    void ShowScreen(ScreenState state, int32_t cursor = 0) {
         screen().screenState = state;
         screen().menuCursor = cursor;
     }

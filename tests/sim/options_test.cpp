@@ -60,7 +60,7 @@ TEST(SimOptions, ReadsEveryOption) {
 TEST(SimOptions, ReadsThePicturesOptions) {
     struct Case {
         const char* screen;
-        int32_t state;
+        ScreenState state;
     };
     const Case cases[] = {{"race-menu", ScreenRaceMenu},       {"race-card", ScreenRaceCard},
                           {"odds", ScreenOddsTable},           {"result", ScreenRaceResult},

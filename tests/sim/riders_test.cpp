@@ -216,7 +216,7 @@ TEST_F(FixedRace, SteadyRiderWhipsLateAndWithinTolerance) {
 
 // The view holds what the race view's strip shows: runners less than 12 m away, in whole
 // metres as its rows, and the runners level on either side.
-TEST(RaceView, ShowsTheStripAroundThePlayersRunner) {
+TEST(RaceSight, ShowsTheStripAroundThePlayersRunner) {
     auto game = MakeGame([] { return 0; });
     RaceState& race = game->race;
     race.fieldSize = 7;
@@ -240,7 +240,7 @@ TEST(RaceView, ShowsTheStripAroundThePlayersRunner) {
         race.runners[k].position = placed[k].position;
         race.runners[k].lane = placed[k].lane;
     }
-    RaceView view = SeeRace(*game);
+    RaceSight view = SeeRace(*game);
     EXPECT_EQ(view.tick, 345);
     EXPECT_EQ(view.toGo, 80000);
     EXPECT_EQ(view.lane, 3);

@@ -38,7 +38,7 @@ class WindowTest : public ::testing::Test {
     World& world() { return game->world; }
     GameView& view() { return window->view(); }
 
-    void ShowScreen(int32_t state, int32_t cursor = 0) {
+    void ShowScreen(ScreenState state, int32_t cursor = 0) {
         screen().screenState = state;
         screen().menuCursor = cursor;
         view().RequestRepaint(Repaint::Erase);

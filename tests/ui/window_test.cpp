@@ -283,7 +283,7 @@ TEST_F(RaceWindowTest, TimerRunsTheRaceToTheResult) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return game->race.raceTick >= 2; })) << game->race.raceTick;
     NearTheFinish();
     ASSERT_TRUE(QTest::qWaitFor([&] { return screen().screenState == ScreenRaceResult; }, 30000))
-        << "screen " << screen().screenState;
+        << "screen " << static_cast<int32_t>(screen().screenState);
     EXPECT_FALSE(window->raceTimerRunning());
     EXPECT_EQ(game->race.finishedCount, 6);
     EXPECT_EQ(world().lastWeek[0].count(), 6);

@@ -111,7 +111,7 @@ TEST_P(ZoomTest, EveryScreenIsTheZoomOnePictureEnlarged) {
     ASSERT_EQ(screen().screenState, ScreenRaceResult);
     ExpectEnlarged("result");
 
-    const std::pair<int32_t, const char*> lists[] = {
+    const std::pair<ScreenState, const char*> lists[] = {
         {ScreenJockeyList1, "jockey list"}, {ScreenLastWeek1, "last week"},      {ScreenTopHorses, "top horses"},
         {ScreenTopJockeys, "top jockeys"},  {ScreenRecordTimes, "record times"},
     };

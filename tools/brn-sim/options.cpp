@@ -34,7 +34,7 @@ std::optional<std::string> TakePictureValue(const std::string& arg, const std::s
     if (arg == "--picture") {
         options.picture = PathFromUtf8(value);
     } else if (arg == "--screen") {
-        const std::optional<int32_t> screen = ScreenFromName(value);
+        const std::optional<ScreenState> screen = ScreenFromName(value);
         if (!screen) return "--screen takes " + ScreenNames();
         options.pictureScreen = *screen;
     } else if (arg == "--zoom") {

@@ -24,7 +24,7 @@ struct Options {
     bool quiet = false;  // no progress lines
     RiderKind rider = RiderKind::None;
     std::optional<std::filesystem::path> picture;  // a screen's picture at the end, as PNG
-    int32_t pictureScreen = ScreenRaceMenu;
+    ScreenState pictureScreen = ScreenRaceMenu;
     int32_t pictureZoom = 1;
     std::filesystem::path bitmapDir;  // BITMAP0.png to BITMAP9.png; empty: the program's default
     RidingRule ridingRule = RidingRule::Original;

@@ -16,7 +16,7 @@
 namespace brn::sim {
 namespace {
 
-constexpr std::array<std::pair<const char*, int32_t>, 20> kScreenNames = {{
+constexpr std::array<std::pair<const char*, ScreenState>, 20> kScreenNames = {{
     {"title", ScreenTitle},
     {"race-menu", ScreenRaceMenu},
     {"jockeys-1", ScreenJockeyList1},
@@ -41,7 +41,7 @@ constexpr std::array<std::pair<const char*, int32_t>, 20> kScreenNames = {{
 
 }  // namespace
 
-std::optional<int32_t> ScreenFromName(const std::string& name) {
+std::optional<ScreenState> ScreenFromName(const std::string& name) {
     for (const auto& [screenName, state] : kScreenNames) {
         if (name == screenName) return state;
     }
@@ -55,7 +55,7 @@ std::string ScreenNames() {
 }
 
 #ifdef BRN_HAVE_PNG
-bool WritePicture(const Game& game, int32_t screenState, int32_t zoom, const std::filesystem::path& bitmaps,
+bool WritePicture(const Game& game, ScreenState screenState, int32_t zoom, const std::filesystem::path& bitmaps,
                   const std::filesystem::path& file, std::ostream& err) {
     const GameBitmaps pictures = ReadGameBitmaps(bitmaps);
     for (std::size_t n = 0; n < pictures.size(); ++n) {

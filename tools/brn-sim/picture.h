@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "screens/screen_state.h"
 #include "world/game.h"
 
 namespace brn::sim {
@@ -15,13 +16,13 @@ namespace brn::sim {
 inline constexpr char kDefaultPictureScreen[] = "race-menu";
 
 // The screen state a name on the command line stands for.
-std::optional<int32_t> ScreenFromName(const std::string& name);
+std::optional<ScreenState> ScreenFromName(const std::string& name);
 // The names, for the usage text.
 std::string ScreenNames();
 
 // Draws the screen at `zoom` (1 to 4) from the pictures in `bitmaps` and writes `file`;
 // false, with the reason on err, when a picture is missing or the file cannot be written.
-bool WritePicture(const Game& game, int32_t screenState, int32_t zoom, const std::filesystem::path& bitmaps,
+bool WritePicture(const Game& game, ScreenState screenState, int32_t zoom, const std::filesystem::path& bitmaps,
                   const std::filesystem::path& file, std::ostream& err);
 
 }  // namespace brn::sim

@@ -4,16 +4,13 @@
 #include <array>
 #include <cstdlib>
 
+#include "raceday/simulation.h"
 #include "world/world.h"
 
 namespace brn::sim {
 namespace {
 
 constexpr int32_t kStripMetres = 12;  // the strip shows runners less than 12 m away
-constexpr int32_t kLastFourHundred = 40000;
-constexpr int32_t kPlayerLanes = 12;
-constexpr int32_t kReserveLimit = 60;
-constexpr int32_t kFinalStretch = kFinishLine - 468900;  // the reserve counts from here
 
 const HorseRecord& PlayerHorse(const Game& game) {
     return game.world.horses[game.race.field[game.race.playerRunner].horse];
@@ -35,8 +32,8 @@ class SteadyRider : public Rider {
         lastWhip_ = -kWhipGap;
     }
 
-    std::optional<RidingKey> KeyBeforeStep(const RaceView& view) override {
-        if (view.toGo > kLastFourHundred || whips_ >= tolerance_ || view.tick - lastWhip_ < kWhipGap)
+    std::optional<RidingKey> KeyBeforeStep(const RaceSight& view) override {
+        if (view.toGo > DistanceToGo(kLastFourHundredPost) || whips_ >= tolerance_ || view.tick - lastWhip_ < kWhipGap)
             return std::nullopt;
         whips_ += 1;
         lastWhip_ = view.tick;
@@ -83,7 +80,7 @@ struct SmartPlan {
     int32_t clearAhead = 11;  // metres
 };
 
-bool RunnerInLane(const RaceView& view, int32_t lane, int32_t fromMetres, int32_t toMetres) {
+bool RunnerInLane(const RaceSight& view, int32_t lane, int32_t fromMetres, int32_t toMetres) {
     return std::any_of(view.others.begin(), view.others.end(), [&](const SeenRunner& r) {
         return r.lane == lane && r.metresAhead >= fromMetres && r.metresAhead <= toMetres;
     });
@@ -104,7 +101,7 @@ class SmartRider : public Rider {
         restrainsLeft_ = 0;
     }
 
-    std::optional<RidingKey> KeyBeforeStep(const RaceView& view) override {
+    std::optional<RidingKey> KeyBeforeStep(const RaceSight& view) override {
         tick_ = view.tick;
         std::optional<RidingKey> key = ChooseKey(view);
         if (key) Track(*key);
@@ -117,7 +114,7 @@ class SmartRider : public Rider {
     }
 
   private:
-    std::optional<RidingKey> ChooseKey(const RaceView& view) {
+    std::optional<RidingKey> ChooseKey(const RaceSight& view) {
         if (restrainsLeft_ > 0) {
             restrainsLeft_ -= 1;
             return RidingKey::Restrain;
@@ -132,18 +129,19 @@ class SmartRider : public Rider {
         if (surge_ > plan_.rhythmSurge) return std::nullopt;
         // The pair begins; a second restrain banks reserve while it is wanted.
         urgeNext_ = true;
-        restrainsLeft_ = reserve_ + 2 < plan_.reserveTarget ? 1 : 0;
+        restrainsLeft_ = reserve_ + kReserveCost < plan_.reserveTarget ? 1 : 0;
         return RidingKey::Restrain;
     }
 
     // Without the pairs: an urge as the last one wears off, in the final stretch only, where
     // the reserve it spends is missed for the few steps left.
-    std::optional<RidingKey> StretchUrge(const RaceView& view) const {
-        if (view.toGo > kFinalStretch || surge_ > 0 || reserve_ <= -kReserveLimit) return std::nullopt;
+    std::optional<RidingKey> StretchUrge(const RaceSight& view) const {
+        if (view.toGo > DistanceToGo(kFinalStretchStart) || surge_ > 0 || reserve_ <= -kReserveLimit)
+            return std::nullopt;
         return RidingKey::Urge;
     }
 
-    std::optional<RidingKey> LaneKey(const RaceView& view) const {
+    std::optional<RidingKey> LaneKey(const RaceSight& view) const {
         if (!RunnerInLane(view, view.lane, 1, plan_.closeAhead)) {
             const bool insideClear =
                 view.lane > 1 && !view.blockedInside && !RunnerInLane(view, view.lane - 1, -1, plan_.clearAhead);
@@ -151,12 +149,13 @@ class SmartRider : public Rider {
         }
         if (view.lane > 1 && !view.blockedInside && !RunnerInLane(view, view.lane - 1, 0, plan_.clearAhead))
             return RidingKey::MoveIn;
-        if (view.lane < kPlayerLanes && !view.blockedOutside && !RunnerInLane(view, view.lane + 1, 0, plan_.closeAhead))
+        if (view.lane < kMaxPlayerLane && !view.blockedOutside &&
+            !RunnerInLane(view, view.lane + 1, 0, plan_.closeAhead))
             return RidingKey::MoveOut;
         return std::nullopt;
     }
 
-    bool WhipDue(const RaceView& view) const {
+    bool WhipDue(const RaceSight& view) const {
         return whips_ < static_cast<int32_t>(plan_.whipAt.size()) && view.toGo <= plan_.whipAt[whips_] &&
                view.tick - lastWhip_ >= plan_.whipGap;
     }
@@ -168,13 +167,13 @@ class SmartRider : public Rider {
                 urgeNext_ = false;
                 if (reserve_ > -kReserveLimit) {
                     surge_ = UrgedSurge(surge_, rule());
-                    reserve_ -= 2;
+                    reserve_ -= kReserveCost;
                 }
                 break;
             case RidingKey::Restrain:
                 if (reserve_ < kReserveLimit) {
                     surge_ = RestrainedSurge(surge_, rule());
-                    reserve_ += 2;
+                    reserve_ += kReserveCost;
                 }
                 break;
             case RidingKey::Whip:
@@ -236,12 +235,12 @@ const char* RiderKindName(RiderKind kind) {
     }
 }
 
-RaceView SeeRace(const Game& game) {
+RaceSight SeeRace(const Game& game) {
     const RaceState& race = game.race;
     const RunnerState& own = race.runners[race.playerRunner];
-    RaceView view;
+    RaceSight view;
     view.tick = race.raceTick;
-    view.toGo = kFinishLine - own.position;
+    view.toGo = DistanceToGo(own.position);
     view.lane = own.lane;
     for (int32_t j = 0; j < race.fieldSize; ++j) {
         if (j == race.playerRunner) continue;

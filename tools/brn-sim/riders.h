@@ -34,7 +34,7 @@ struct SeenRunner {
 };
 
 // What the player sees of the running race before a step.
-struct RaceView {
+struct RaceSight {
     int32_t tick = 0;                // steps run so far: the race clock
     int32_t toGo = 0;                // hundredths of a metre from the own runner to the line (the posts and the plan)
     int32_t lane = 0;                // the own runner's lane
@@ -44,7 +44,7 @@ struct RaceView {
 };
 
 // The view of the player's runner; the player must ride in the race.
-RaceView SeeRace(const Game& game);
+RaceSight SeeRace(const Game& game);
 
 class Rider {
   public:
@@ -55,7 +55,7 @@ class Rider {
     // The race card is shown: the field, the odds, the horses' records.
     virtual void RaceStarting(const Game& /*game*/) {}
     // The key pressed before the next step, if any.
-    virtual std::optional<RidingKey> KeyBeforeStep(const RaceView& /*view*/) { return std::nullopt; }
+    virtual std::optional<RidingKey> KeyBeforeStep(const RaceSight& /*view*/) { return std::nullopt; }
     // Whether the rider ever presses a key; the passive rider's races need no race view.
     virtual bool PressesKeys() const { return false; }
     // The mount dialog: 0 rides the first horse, 1 the second.

@@ -20,7 +20,7 @@ constexpr int32_t kLongestRandomPeriod = 40;
 // The honest rider's choices: urges `gap` steps apart, the last one `last` steps before the
 // horizon (an urge's surge lasts 16 steps); whips the same way.
 using Spacing = TrickRace::Spacing;
-constexpr int32_t kHonestUrges = 30;  // from a reserve of 0 down to the floor of -60
+constexpr int32_t kHonestUrges = kReserveLimit / kReserveCost;  // from a reserve of 0 down to the floor
 constexpr int32_t kUrgeGaps[] = {1, 2, 3, 4, 6, 8, 10, 12, 14, 17};
 constexpr int32_t kLastUrges[] = {1, 5, 9, 13, 17};
 constexpr int32_t kFreeWhipGaps[] = {8, 12, 16, 24};
@@ -57,7 +57,7 @@ void SetRace(Game& game, int32_t runners) {
         race.field[k] = FieldEntry{k, k};
         RunnerState& runner = race.runners[k];
         runner.position = race.startPosition;
-        runner.lane = k == 0 ? 12 : runners - k;
+        runner.lane = k == 0 ? kMaxPlayerLane : runners - k;
         runner.weight = 54;
         runner.blockedBy = kNotBlocked;
         race.raceRating[k] = 1600;
