@@ -1,6 +1,7 @@
 // The replay against the race it replays: a 1,000 m race ridden with a fixed list of
 // keys, drawn picture by picture as the window draws it, then replayed and drawn again
-// through the same code; and the memory the replay of the longest race holds.
+// through the same code; the memory the replay of the longest race holds; and a race
+// longer than the replay's frames.
 
 #include <gtest/gtest.h>
 

@@ -68,7 +68,7 @@ class ZoomTest : public ZoomedWindowTest {
     // before the window's paint.
     void ExpectEnlarged(const char* screenName) {
         const int zoom = GetParam();
-        RaceView memory = window->shell().raceView();
+        auto memory = window->shell().raceView();  // a copy: the window paints with its own
         if (screen().screenState != ScreenRaceView || memory.erased) drawn_ = PixelImage(kClientWidth, kClientHeight);
         PixelCanvas canvas(drawn_, EmbeddedBitmaps());
         PaintScreen(*game, screen(), memory, canvas);
