@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,13 @@
 namespace brn::fuzz {
 
 enum class Target { JockeyFile, RaceFile, BloodlineFile, SavedGame, SavedGameExact };
+
+// What the reader answered an input that kept every property.
+enum class Verdict { Accepted, Refused };
+
+inline void PrintTo(Verdict verdict, std::ostream* out) {
+    *out << (verdict == Verdict::Accepted ? "accepted" : "refused");
+}
 
 inline const char* TargetName(Target target) {
     switch (target) {
@@ -141,17 +149,14 @@ class ReaderChecks {
         }
     }
 
-    void Check(Target target, std::span<const uint8_t> input) {
+    Verdict Check(Target target, std::span<const uint8_t> input) {
         switch (target) {
             case Target::SavedGame:
-                CheckSavedGame(input);
-                break;
+                return CheckSavedGame(input);
             case Target::SavedGameExact:
-                CheckSavedGame(EditedSave(input));
-                break;
+                return CheckSavedGame(EditedSave(input));
             default:
-                CheckDataFile(target, input);
-                break;
+                return CheckDataFile(target, input);
         }
     }
 
@@ -178,7 +183,7 @@ class ReaderChecks {
     }
 
   private:
-    void CheckDataFile(Target target, std::span<const uint8_t> input) {
+    Verdict CheckDataFile(Target target, std::span<const uint8_t> input) {
         DecodeFn decode = target == Target::JockeyFile ? DecodeJockeyFile
                           : target == Target::RaceFile ? DecodeRaceFile
                                                        : DecodeBloodlineFile;
@@ -189,32 +194,35 @@ class ReaderChecks {
         world = *emptyWorld_;
         if (!decode(input, world, nullptr)) {
             Require(encode(world) == encode(*emptyWorld_), "a refused data file changed the world");
-            return;
+            return Verdict::Refused;
         }
         Bytes written = encode(world);
         Require(SameExceptIgnored(input, written, target), "an accepted data file writes back other bytes");
         *again_ = *emptyWorld_;
         Require(decode(written, *again_, nullptr), "a written data file is refused");
+        return Verdict::Accepted;
     }
 
     // The saved game is read against the static data of the game folder. Most inputs are
     // refused; a refused input must leave the world as it was, which is checked on the whole
     // world, so the next input needs no fresh copy of it.
-    void CheckSavedGame(std::span<const uint8_t> input) {
+    Verdict CheckSavedGame(std::span<const uint8_t> input) {
         World& world = *world_;
         if (!worldIsStatic_) world = *staticWorld_;
         FileFault fault = DecodeSavedGame(input, world, nullptr);
         if (fault != FileFault::None) {
             Require(IsStatic(world), "a refused saved game changed the world");
             worldIsStatic_ = true;
-            return;
+            return Verdict::Refused;
         }
         worldIsStatic_ = false;
         CheckWriteBack(input);
         // The game plays on from what it accepted.
-        if (InputHash(input) % playEvery_ != 0) return;
-        game_->world = world;
-        PlayOn(*game_, kRaceDaysAfterLoad);
+        if (InputHash(input) % playEvery_ == 0) {
+            game_->world = world;
+            PlayOn(*game_, kRaceDaysAfterLoad);
+        }
+        return Verdict::Accepted;
     }
 
     // The standard library's hash of the bytes: it is not instrumented for coverage, where

@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,33 +41,48 @@ class FileReaderRegression : public ::testing::Test {
     std::unique_ptr<ReaderChecks> checks_;
 };
 
-TEST_F(FileReaderRegression, KeptInputsKeepEveryProperty) {
+// A kept input is named after what the reader must answer it, accepted-... or refused-...;
+// every target keeps some, so that a folder emptied by mistake fails here.
+std::optional<Verdict> VerdictOfName(const std::string& name) {
+    if (name.starts_with("accepted-")) return Verdict::Accepted;
+    if (name.starts_with("refused-")) return Verdict::Refused;
+    return std::nullopt;
+}
+
+TEST_F(FileReaderRegression, KeptInputsKeepEveryPropertyAndTheirVerdict) {
     const Target targets[] = {Target::JockeyFile, Target::RaceFile, Target::BloodlineFile, Target::SavedGame,
                               Target::SavedGameExact};
     for (Target target : targets) {
-        fs::path folder = fs::path(BRN_REGRESSION_DIR) / TargetName(target);
-        if (!fs::exists(folder)) continue;
+        const fs::path folder = fs::path(BRN_REGRESSION_DIR) / TargetName(target);
+        SCOPED_TRACE(folder.string());
+        int kept = 0;
         for (const auto& entry : fs::directory_iterator(folder)) {
-            if (!entry.is_regular_file() || entry.path().filename() == ".gitkeep") continue;
-            SCOPED_TRACE(entry.path().string());
-            checks_->Check(target, ReadAll(entry.path()));
+            if (!entry.is_regular_file()) continue;
+            const std::string name = entry.path().filename().string();
+            SCOPED_TRACE(name);
+            const std::optional<Verdict> expected = VerdictOfName(name);
+            ASSERT_TRUE(expected.has_value()) << "name a kept input accepted-... or refused-...";
+            EXPECT_EQ(checks_->Check(target, ReadAll(entry.path())), *expected);
+            ++kept;
         }
+        EXPECT_GE(kept, 2) << "too few kept inputs";
     }
 }
 
 TEST_F(FileReaderRegression, TheGamesOwnFilesKeepEveryProperty) {
     fs::path game = BRN_GAME_DIR;
-    checks_->Check(Target::JockeyFile, ReadAll(game / kJockeyFileName));
-    checks_->Check(Target::RaceFile, ReadAll(game / kRaceFileName));
-    checks_->Check(Target::BloodlineFile, ReadAll(game / kBloodlineFileName));
+    EXPECT_EQ(checks_->Check(Target::JockeyFile, ReadAll(game / kJockeyFileName)), Verdict::Accepted);
+    EXPECT_EQ(checks_->Check(Target::RaceFile, ReadAll(game / kRaceFileName)), Verdict::Accepted);
+    EXPECT_EQ(checks_->Check(Target::BloodlineFile, ReadAll(game / kBloodlineFileName)), Verdict::Accepted);
     Bytes empty = EncodeSavedGame(World{});
-    checks_->Check(Target::SavedGame, empty);  // refused: a zero clock
-    checks_->Check(Target::SavedGameExact, Bytes{1, 2, 3});
+    EXPECT_EQ(checks_->Check(Target::SavedGame, empty), Verdict::Refused);  // a zero clock
+    // Three bytes pick the second base and edit nothing: it loads as it is.
+    EXPECT_EQ(checks_->Check(Target::SavedGameExact, Bytes{1, 2, 3}), Verdict::Accepted);
     // Any format tag loads, and the file is written back with the game's own.
-    checks_->Check(Target::SavedGameExact, Bytes{0, 0, 0, 0, 4, 1, 2, 3, 4});
+    EXPECT_EQ(checks_->Check(Target::SavedGameExact, Bytes{0, 0, 0, 0, 4, 1, 2, 3, 4}), Verdict::Accepted);
     // Each base save as it is: accepted.
     for (std::size_t base = 0; base < baseSaves_.size(); ++base) {
-        checks_->Check(Target::SavedGameExact, Bytes{static_cast<uint8_t>(base)});
+        EXPECT_EQ(checks_->Check(Target::SavedGameExact, Bytes{static_cast<uint8_t>(base)}), Verdict::Accepted) << base;
     }
 }
 
@@ -134,7 +150,7 @@ TEST_F(FileReaderRegression, ASaveAtTheEndOfEveryBoundPlaysOnAndOneBeyondIsRefus
         auto loaded = std::make_unique<World>(*staticWorld_);
         std::string detail;
         ASSERT_EQ(DecodeSavedGame(bounded, *loaded, &detail), FileFault::None) << detail;
-        checks_->Check(Target::SavedGame, bounded);  // accepted, written back, played on
+        EXPECT_EQ(checks_->Check(Target::SavedGame, bounded), Verdict::Accepted);  // written back, played on
         for (const Beyond& c : beyond) {
             SCOPED_TRACE(c.what);
             auto stepped = std::make_unique<World>(*loaded);

@@ -1,6 +1,7 @@
 // The replay against the race it replays: a 1,000 m race ridden with a fixed list of
 // keys, drawn picture by picture as the window draws it, then replayed and drawn again
-// through the same code; and the memory the replay of the longest race holds.
+// through the same code; the memory the replay of the longest race holds; and a race
+// longer than the replay's frames.
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,57 @@ TEST_F(ReplayTest, TheReplayOfTheLongestRaceHoldsUnderOneMegabyte) {
     RecordProperty("ReplayFrames", frames);
     RecordProperty("ReplayBytes", static_cast<int>(bytes));
     EXPECT_LT(bytes, 1024u * 1024u);
+}
+
+// A race held in place until `steps - 1` steps have run, then finished by its last step:
+// a race of exactly `steps` steps, however slow no real race is.
+void RunHeldRace(Shell& shell, Game& game, int32_t steps) {
+    RaceState& race = game.race;
+    while (race.raceTick < steps - 1) {
+        shell.TimerTick();
+        for (int32_t k = 0; k < race.fieldSize; ++k) race.runners[k].position = kFinishLine - 100000;
+    }
+    for (int32_t k = 0; k < race.fieldSize; ++k) race.runners[k].position = kFinishLine - 1;
+    shell.TimerTick();
+}
+
+// A race longer than the replay's frames: a replay of the race's start and every step up to
+// the limit is kept whole, plays to its last frame and is exported; one step more, and the
+// replay is dropped, memory and all, and nothing offers it.
+TEST_F(ReplayTest, ARaceLongerThanTheReplaysFramesLeavesNoReplay) {
+    struct Case {
+        int32_t steps;
+        bool kept;
+    };
+    const Case cases[] = {{RaceReplay::kMaxFrames - 1, true}, {RaceReplay::kMaxFrames, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        StartRiddenRace(6, 1000);
+        RunHeldRace(*shell, *game, c.steps);
+        ASSERT_EQ(screen().screenState, ScreenRaceResult);
+        ASSERT_EQ(game->race.raceTick, c.steps);
+        EXPECT_EQ(game->replay.available(), c.kept);
+        EXPECT_EQ(game->replay.frameCount(), c.kept ? RaceReplay::kMaxFrames : 0);
+        EXPECT_EQ(game->replay.memoryBytes() == 0, !c.kept);
+        EXPECT_EQ(shell->CommandEnabled(CommandReplay), c.kept);
+        EXPECT_EQ(shell->CommandEnabled(CommandSaveReplay), c.kept);
+
+        const std::size_t exported = platform.exported.size();
+        shell->MenuCommand(CommandSaveReplay);
+        EXPECT_EQ(platform.exported.size() - exported, c.kept ? 1u : 0u);
+        shell->KeyDown(GameKey::R);
+        if (!c.kept) {
+            EXPECT_EQ(screen().screenState, ScreenRaceResult);
+            shell->KeyDown(GameKey::I);  // on to the next race menu
+            continue;
+        }
+        ASSERT_EQ(screen().screenState, ScreenReplay);
+        while (screen().replayFrame + 1 < RaceReplay::kMaxFrames) shell->TimerTick();
+        EXPECT_GE(game->replay.position(screen().replayFrame, 0), kFinishLine);  // the last frame is the finish
+        shell->KeyDown(GameKey::I);
+        EXPECT_EQ(screen().screenState, ScreenRaceResult);
+        shell->KeyDown(GameKey::I);
+    }
 }
 
 }  // namespace

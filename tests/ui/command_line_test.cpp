@@ -4,11 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -181,23 +177,8 @@ class ViewSettingsFileTest : public ::testing::Test {
         std::filesystem::remove_all(File().toStdString());
         ForgetViewSettings();
     }
-    static QString File() {
-        return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("brenlatto"),
-                         QStringLiteral("brenlatto"))
-            .fileName();
-    }
-    // Each file a second newer than the one before, so that QSettings reads it again.
-    void Write(const QByteArray& bytes) {
-        QDir().mkpath(QFileInfo(File()).path());
-        QFile file(File());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        written_ = written_.isValid() ? written_.addSecs(1) : QDateTime::currentDateTime().addSecs(1);
-        file.setFileTime(written_, QFileDevice::FileModificationTime);
-    }
-
-  private:
-    QDateTime written_;
+    static QString File() { return ViewSettingsFile(); }
+    void Write(const QByteArray& bytes) { ASSERT_TRUE(WriteViewSettingsFile(bytes)); }
 };
 
 TEST_F(ViewSettingsFileTest, ACorruptFileGivesTheDefaults) {

@@ -34,6 +34,7 @@
 #include "platform/qt/view_settings.h"
 #include "raceday/mount_offer.h"
 #include "shell/settings.h"
+#include "ui/dialog_fit.h"
 #include "ui/window_fixture.h"
 #include "world/sjis.h"
 #include "world/text_field.h"
@@ -43,42 +44,6 @@ namespace {
 
 // Eighteen bytes each: nine full-width characters, or eighteen half-width ones.
 const char* const kLongNames[] = {"サクラサイクロンオ", "ＷＷＷＷＷＷＷＷＷ", "MMMMMMMMMMMMMMMMMM"};
-
-std::string Describe(const QWidget* control) {
-    std::string text = control->objectName().toStdString();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) text += " " + button->text().toStdString();
-    return text + " at (" + std::to_string(control->x()) + ", " + std::to_string(control->y()) + ", " +
-           std::to_string(control->width()) + " x " + std::to_string(control->height()) + ")";
-}
-
-// Inside the dialog, none running into another, and a check or radio button's indicator
-// at least half as tall as its text.
-void ExpectControlsInside(QDialog& dialog) {
-    QList<QWidget*> controls;
-    for (QWidget* control : dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (control->isWindow() || !control->isVisible()) continue;
-        controls << control;
-        EXPECT_TRUE(dialog.rect().contains(control->geometry()))
-            << dialog.windowTitle().toStdString() << ": control " << Describe(control) << " outside " << dialog.width()
-            << " x " << dialog.height();
-        if (auto* radio = qobject_cast<QRadioButton*>(control)) {
-            const int indicator = radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, radio);
-            EXPECT_GE(2 * indicator, radio->fontMetrics().height()) << Describe(radio) << ": indicator " << indicator;
-            EXPECT_GE(radio->width(), radio->sizeHint().width()) << Describe(radio);
-        }
-    }
-    // A control beside another, to its right on the same rows, starts where the other ends.
-    for (QWidget* a : controls) {
-        for (QWidget* b : controls) {
-            const QRect left = a->geometry();
-            const QRect right = b->geometry();
-            const bool sideBySide = left.top() <= right.bottom() && right.top() <= left.bottom();
-            if (!sideBySide || right.left() <= left.left()) continue;
-            EXPECT_LT(left.right(), right.left())
-                << dialog.windowTitle().toStdString() << ": " << Describe(a) << " runs into " << Describe(b);
-        }
-    }
-}
 
 // A paint device that keeps the texts drawn on it: a text a style had to shorten shows
 // there shortened (新規…ーム).
@@ -173,28 +138,6 @@ void ExpectMenusWhole(QMenuBar* bar) {
         }
         ExpectDrawnWhole(menu, texts);
     }
-}
-
-// A list line is drawn in the list's viewport less the style's text margin on each side;
-// a line wider than that is elided (or cut off at the viewport's edge).
-void ExpectLinesWhole(QListWidget* list) {
-    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-    const QFontMetrics metrics(list->font());
-    const int room = list->viewport()->width() - 2 * margin;
-    for (int row = 0; row < list->count(); ++row) {
-        const QString text = list->item(row)->text();
-        EXPECT_EQ(metrics.elidedText(text, Qt::ElideRight, room), text)
-            << "row " << row << " (" << text.toStdString() << ") needs " << metrics.horizontalAdvance(text)
-            << " pixels, has " << room;
-    }
-}
-
-// A field shows its text whole when the text fits between its margins and frame.
-void ExpectFieldWhole(QLineEdit* field) {
-    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
-    const QMargins margins = field->textMargins();
-    const int room = field->width() - 2 * frame - margins.left() - margins.right() - 2 * 2;
-    EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()), room) << field->text().toStdString();
 }
 
 class DialogFitTest : public ZoomedWindowTest {

@@ -1,5 +1,6 @@
-// The three dialogs on the offscreen platform: their controls and places, what OK or the
-// ride button takes over, and that Escape and the close box leave them open.
+// The three dialogs on the offscreen platform: their controls, each inside its dialog and
+// every name shown whole, what OK or the ride button takes over, and that Escape and the
+// close box leave them open.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "raceday/mount_offer.h"
 #include "shell/fake_platform.h"
 #include "shell/settings.h"
+#include "ui/dialog_fit.h"
 #include "world/text_field.h"
 
 namespace brn::testing {
@@ -91,18 +93,18 @@ class SettingsDialogTest : public ::testing::Test {
 
 TEST_F(SettingsDialogTest, OpensWithTheCurrentSettings) {
     EXPECT_EQ(dialog->windowTitle(), Q("ゲーム設定"));
-    EXPECT_EQ(dialog->size(), QSize(226, 182));
+    ExpectControlsInside(*dialog);
     auto* levels = ById<QListWidget>(dialog.get(), SettingsDialog::LevelList);
     EXPECT_EQ(Lines(levels), (QStringList{Q("初級"), Q("中級"), Q("上級")}));
     EXPECT_EQ(SelectedRow(levels), 1);
-    EXPECT_EQ(levels->geometry(), QRect(14, 78, 86, 58));
+    ExpectLinesWhole(levels);
     EXPECT_TRUE(ById<QRadioButton>(dialog.get(), SettingsDialog::PassModeOn)->isChecked());
     EXPECT_FALSE(ById<QRadioButton>(dialog.get(), SettingsDialog::PassModeOff)->isChecked());
     EXPECT_EQ(ById<QRadioButton>(dialog.get(), SettingsDialog::PassModeOn)->text(), Q("Ｏｎ"));
     EXPECT_EQ(ById<QLineEdit>(dialog.get(), SettingsDialog::NameField)->text(), Q("騎手"));
+    ExpectFieldWhole(ById<QLineEdit>(dialog.get(), SettingsDialog::NameField));
     auto* ok = ById<QPushButton>(dialog.get(), 1);
     EXPECT_TRUE(ok->isDefault());
-    EXPECT_EQ(ok->geometry(), QRect(110, 140, 100, 28));
     QStringList labels;
     for (QLabel* label : dialog->findChildren<QLabel*>()) labels << label->text();
     EXPECT_EQ(labels, (QStringList{Q("騎手名"), Q("パスモード"), Q("騎乗ルール"), Q("ゲームレベル")}));
@@ -228,15 +230,20 @@ class HorseBrowserDialogTest : public ::testing::Test {
 
 TEST_F(HorseBrowserDialogTest, OpensOnTheThreeYearOldsWithNoLineSelected) {
     EXPECT_EQ(dialog->windowTitle(), Q("競走馬情報表示"));
-    // The template's 316 x 170, widened so that the list holds the longest name whole
-    // (dialogs_fit_test.cpp), and the list and the controls right of it moved 4 pixels
-    // right, out of the way of the age buttons.
-    EXPECT_EQ(dialog->size(), QSize(354, 170));
+    ExpectControlsInside(*dialog);
     EXPECT_TRUE(Band(0)->isChecked());
+    // The age buttons down the left, youngest first, the list right of them.
     const QStringList bandTexts{Q("３歳馬"), Q("４歳馬"), Q("５歳馬"), Q("６歳馬"), Q("７歳馬")};
-    for (int band = 0; band < 5; ++band) EXPECT_EQ(Band(band)->text(), bandTexts[band]);
-    EXPECT_EQ(Band(3)->geometry().topLeft(), QPoint(14, 110));
+    for (int band = 0; band < 5; ++band) {
+        EXPECT_EQ(Band(band)->text(), bandTexts[band]);
+        EXPECT_EQ(Band(band)->x(), Band(0)->x());
+        if (band > 0) {
+            EXPECT_GT(Band(band)->y(), Band(band - 1)->geometry().bottom());
+        }
+        EXPECT_LT(Band(band)->geometry().right(), List()->x());
+    }
     ASSERT_EQ(List()->count(), 120);
+    ExpectLinesWhole(List());
     EXPECT_EQ(List()->item(4)->text(), Q("サン4"));
     EXPECT_EQ(List()->item(5)->text(), QString());
     EXPECT_EQ(SelectedRow(List()), -1);
@@ -299,16 +306,14 @@ class MountDialogTest : public ::testing::Test {
 
 TEST_F(MountDialogTest, OpensOnTheFirstCandidateWithEmptyFields) {
     EXPECT_EQ(dialog->windowTitle(), Q("騎乗馬選択"));
-    // The template's 510 x 214, widened so that the result lines hold the longest race name,
-    // and the result lines moved 9 pixels right, out of the way of the label 前走結果.
-    EXPECT_EQ(dialog->size(), QSize(525, 214));
+    ExpectControlsInside(*dialog);
     EXPECT_EQ(Lines(List()), (QStringList{Q("イチバン"), Q("ニバン")}));
+    ExpectLinesWhole(List());
     EXPECT_EQ(SelectedRow(List()), 0);
     for (int id : {1001, 1000, 1018, 1019}) {
         EXPECT_TRUE(Field(id)->text().isEmpty()) << id;
         EXPECT_TRUE(Field(id)->isReadOnly()) << id;
     }
-    EXPECT_EQ(Field(MountDialog::LastRace)->geometry(), QRect(195, 110, 316, 28));  // 306 in the template
     EXPECT_EQ(ById<QPushButton>(dialog.get(), 1)->text(), Q("騎乗"));
     EXPECT_TRUE(ById<QPushButton>(dialog.get(), MountDialog::ShowResults)->isDefault());
     ExpectStaysOpen(*dialog);
@@ -325,6 +330,7 @@ TEST_F(MountDialogTest, ResultsButtonShowsTheSelectedHorse) {
     EXPECT_FALSE(Field(MountDialog::LastRace)->text().isEmpty());
     EXPECT_TRUE(Field(MountDialog::RaceBeforeLast)->text().isEmpty());
     EXPECT_TRUE(Field(MountDialog::ThreeRacesBack)->text().isEmpty());
+    ExpectFieldWhole(Field(MountDialog::LastRace));
 
     QTest::mouseClick(ById<QPushButton>(dialog.get(), 1), Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());

@@ -1,6 +1,7 @@
-// The keys: the five game keys by their place on the keyboard (native scan codes, one
-// table per platform) or, without a scan code, by key code; the arrows, Enter and Space
-// standing in for them; the keypad left out.
+// The keys: the five game keys and R by their place on the keyboard (native scan codes,
+// one table per platform) or, without a scan code, by key code; the arrows, Enter and
+// Space standing in for them; the keypad left out. Then what they do in the window: on
+// the race menu, and to the player's runner in a race.
 
 #include <gtest/gtest.h>
 
@@ -20,105 +21,154 @@
 namespace brn::testing {
 namespace {
 
-// Qt names a Cyrillic letter's key by the capital letter's code point; these four lie
-// where K, I, U and O do on a US keyboard.
+// Qt names a Cyrillic letter's key by the capital letter's code point; these five lie
+// where K, I, U, O and R do on a US keyboard.
 constexpr int kCyrillicEl = 0x041B;     // Л
 constexpr int kCyrillicSha = 0x0428;    // Ш
 constexpr int kCyrillicGhe = 0x0413;    // Г
 constexpr int kCyrillicShcha = 0x0429;  // Щ
+constexpr int kCyrillicKa = 0x041A;     // К
 
-struct PlaceCase {
+// Which scan codes a key press is read with: a platform's table, none, or the table of
+// the platform the tests run on.
+enum class Codes { X11, Windows, None, Native };
+
+struct KeyCase {
     const char* layout;
     int qtKey;  // what the layout makes of the key
     Qt::KeyboardModifiers modifiers;
-    quint32 scanCode;
+    quint32 scanCode;  // 0: the platform gave none
+    Codes codes;
     std::optional<GameKey> expected;
 };
 
-// On X11 the key codes name the places of a US keyboard's 8, K, I, U and O.
-TEST(GameKeyByPlaceTest, X11KeyCodesUnderEveryLayout) {
-    const PlaceCase cases[] = {
-        {"Cyrillic", kCyrillicEl, Qt::NoModifier, 45, GameKey::K},
-        {"Cyrillic", kCyrillicSha, Qt::NoModifier, 31, GameKey::I},
-        {"Cyrillic", kCyrillicGhe, Qt::NoModifier, 30, GameKey::U},
-        {"Cyrillic", kCyrillicShcha, Qt::NoModifier, 32, GameKey::O},
-        {"Cyrillic", Qt::Key_8, Qt::NoModifier, 17, GameKey::Eight},
-        {"AZERTY", Qt::Key_Underscore, Qt::NoModifier, 17, GameKey::Eight},
-        {"AZERTY", Qt::Key_8, Qt::ShiftModifier, 17, GameKey::Eight},
-        {"Dvorak", Qt::Key_T, Qt::NoModifier, 45, GameKey::K},
-        {"Dvorak", Qt::Key_C, Qt::NoModifier, 31, GameKey::I},
-        {"Dvorak", Qt::Key_K, Qt::NoModifier, 55, std::nullopt},  // Dvorak's K stands where V does
-        {"QWERTZ", Qt::Key_Z, Qt::NoModifier, 29, std::nullopt},
-        {"US", Qt::Key_J, Qt::NoModifier, 44, std::nullopt},
-        {"US keypad", Qt::Key_8, Qt::KeypadModifier, 80, std::nullopt},
-    };
-    for (const PlaceCase& c : cases) {
-        EXPECT_EQ(GameKeyOf(c.qtKey, c.modifiers, c.scanCode, kX11ScanCodes), c.expected)
-            << c.layout << " key code " << c.qtKey << " scan code " << c.scanCode;
+std::optional<GameKey> GameKeyOf(const KeyCase& c) {
+    switch (c.codes) {
+        case Codes::X11:
+            return brn::GameKeyOf(c.qtKey, c.modifiers, c.scanCode, kX11ScanCodes);
+        case Codes::Windows:
+            return brn::GameKeyOf(c.qtKey, c.modifiers, c.scanCode, kWindowsScanCodes);
+        case Codes::None:
+            return brn::GameKeyOf(c.qtKey, c.modifiers, c.scanCode, {});
+        case Codes::Native:
+            return brn::GameKeyOf(c.qtKey, c.modifiers, c.scanCode);
     }
+    return std::nullopt;
 }
 
-// Windows numbers the places otherwise: 17 is W there, and the 8 is 9.
-TEST(GameKeyByPlaceTest, WindowsScanCodes) {
-    const PlaceCase cases[] = {
-        {"US", Qt::Key_W, Qt::NoModifier, 0x11, std::nullopt},
-        {"Cyrillic", Qt::Key_8, Qt::NoModifier, 0x09, GameKey::Eight},
-        {"Cyrillic", kCyrillicEl, Qt::NoModifier, 0x25, GameKey::K},
-        {"Cyrillic", kCyrillicSha, Qt::NoModifier, 0x17, GameKey::I},
-        {"Cyrillic", kCyrillicGhe, Qt::NoModifier, 0x16, GameKey::U},
-        {"Cyrillic", kCyrillicShcha, Qt::NoModifier, 0x18, GameKey::O},
+// Every key the game reads, by its place where the platform gives a scan code (X11's key
+// codes name the places of a US keyboard's 8, K, I, U, O and R; Windows numbers them
+// otherwise, 17 being W there), by its key code where it gives none, with or without
+// Shift; the arrows, Enter and Space stand in whatever the scan code; the keypad and
+// every other key give nothing.
+TEST(GameKeyTest, EveryKeyByItsPlaceOrItsCode) {
+    const auto none = std::nullopt;
+    const Qt::KeyboardModifiers plain = Qt::NoModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    const KeyCase cases[] = {
+        {"Cyrillic", kCyrillicEl, plain, 45, Codes::X11, GameKey::K},
+        {"Cyrillic", kCyrillicSha, plain, 31, Codes::X11, GameKey::I},
+        {"Cyrillic", kCyrillicGhe, plain, 30, Codes::X11, GameKey::U},
+        {"Cyrillic", kCyrillicShcha, plain, 32, Codes::X11, GameKey::O},
+        {"Cyrillic", kCyrillicKa, plain, 27, Codes::X11, GameKey::R},
+        {"Cyrillic", Qt::Key_8, plain, 17, Codes::X11, GameKey::Eight},
+        {"AZERTY", Qt::Key_Underscore, plain, 17, Codes::X11, GameKey::Eight},
+        {"AZERTY", Qt::Key_8, shift, 17, Codes::X11, GameKey::Eight},
+        {"Dvorak", Qt::Key_T, plain, 45, Codes::X11, GameKey::K},
+        {"Dvorak", Qt::Key_C, plain, 31, Codes::X11, GameKey::I},
+        {"Dvorak", Qt::Key_P, plain, 27, Codes::X11, GameKey::R},
+        {"Dvorak", Qt::Key_R, plain, 32, Codes::X11, GameKey::O},  // Dvorak's R stands where O does
+        {"Dvorak", Qt::Key_K, plain, 55, Codes::X11, none},        // and its K where V does
+        {"QWERTZ", Qt::Key_Z, plain, 29, Codes::X11, none},
+        {"US", Qt::Key_J, plain, 44, Codes::X11, none},
+        {"US", Qt::Key_R, shift, 27, Codes::X11, GameKey::R},
+        {"US keypad", Qt::Key_8, keypad, 80, Codes::X11, none},
+        // Shift turns the main row's 8 into another symbol; its place still names it.
+        {"US", Qt::Key_Asterisk, shift, 17, Codes::Native, GameKey::Eight},
+        {"UK", Qt::Key_ParenLeft, shift, 17, Codes::Native, GameKey::Eight},
+        {"US keypad", Qt::Key_Asterisk, plain, 63, Codes::Native, none},
+        {"US", Qt::Key_I, shift, 31, Codes::Native, GameKey::I},
+        {"US", Qt::Key_O, plain, 32, Codes::Native, GameKey::O},
+        {"US", Qt::Key_U, plain, 30, Codes::Native, GameKey::U},
+        {"US", Qt::Key_W, plain, 0x11, Codes::Windows, none},
+        {"US", Qt::Key_R, plain, 0x13, Codes::Windows, GameKey::R},
+        {"Cyrillic", Qt::Key_8, plain, 0x09, Codes::Windows, GameKey::Eight},
+        {"Cyrillic", kCyrillicEl, plain, 0x25, Codes::Windows, GameKey::K},
+        {"Cyrillic", kCyrillicSha, plain, 0x17, Codes::Windows, GameKey::I},
+        {"Cyrillic", kCyrillicGhe, plain, 0x16, Codes::Windows, GameKey::U},
+        {"Cyrillic", kCyrillicShcha, plain, 0x18, Codes::Windows, GameKey::O},
+        {"Cyrillic", kCyrillicKa, plain, 0x13, Codes::Windows, GameKey::R},
+        // Without a scan code, or without a table, the key code names the key.
+        {"any", Qt::Key_8, plain, 0, Codes::X11, GameKey::Eight},
+        {"any", Qt::Key_K, shift, 0, Codes::X11, GameKey::K},
+        {"any", Qt::Key_I, plain, 0, Codes::None, GameKey::I},
+        {"any", Qt::Key_U, plain, 0, Codes::X11, GameKey::U},
+        {"any", Qt::Key_O, plain, 0, Codes::None, GameKey::O},
+        {"any", Qt::Key_R, plain, 0, Codes::X11, GameKey::R},
+        {"any", Qt::Key_R, shift, 0, Codes::None, GameKey::R},
+        {"any", Qt::Key_K, plain, 45, Codes::None, GameKey::K},
+        {"any", kCyrillicEl, plain, 0, Codes::X11, none},
+        {"any", kCyrillicKa, plain, 0, Codes::None, none},
+        {"any", Qt::Key_8, keypad, 0, Codes::None, none},
+        // The stand-ins, whatever the scan code; not on the keypad.
+        {"any", Qt::Key_Up, plain, 0, Codes::Native, GameKey::Eight},
+        {"any", Qt::Key_Down, plain, 0, Codes::Native, GameKey::K},
+        {"any", Qt::Key_Return, plain, 0, Codes::Native, GameKey::I},
+        {"any", Qt::Key_Enter, plain, 0, Codes::Native, GameKey::I},
+        {"any", Qt::Key_Space, plain, 0, Codes::Native, GameKey::I},
+        {"any", Qt::Key_Left, plain, 0, Codes::Native, GameKey::U},
+        {"any", Qt::Key_Right, plain, 0, Codes::Native, GameKey::O},
+        {"any", Qt::Key_Up, shift, 111, Codes::X11, GameKey::Eight},
+        {"any", Qt::Key_Space, shift, 111, Codes::Windows, GameKey::I},
+        {"any", Qt::Key_Right, shift, 111, Codes::X11, GameKey::O},
+        {"any", Qt::Key_Up, keypad, 0, Codes::Native, none},
+        {"any", Qt::Key_Enter, keypad, 0, Codes::Native, none},
+        {"any", Qt::Key_Left, keypad, 0, Codes::Native, none},
+        {"any", Qt::Key_Tab, plain, 0, Codes::Native, none},
+        {"any", Qt::Key_Escape, plain, 0, Codes::Native, none},
     };
-    for (const PlaceCase& c : cases)
-        EXPECT_EQ(GameKeyOf(c.qtKey, c.modifiers, c.scanCode, kWindowsScanCodes), c.expected) << c.scanCode;
-}
-
-// Without a scan code (or without a table) the key code names the key.
-TEST(GameKeyByPlaceTest, KeyCodesWithoutAScanCode) {
-    const PlaceCase cases[] = {
-        {"any", Qt::Key_8, Qt::NoModifier, 0, GameKey::Eight}, {"any", Qt::Key_K, Qt::ShiftModifier, 0, GameKey::K},
-        {"any", Qt::Key_I, Qt::NoModifier, 0, GameKey::I},     {"any", Qt::Key_U, Qt::NoModifier, 0, GameKey::U},
-        {"any", Qt::Key_O, Qt::NoModifier, 0, GameKey::O},     {"any", kCyrillicEl, Qt::NoModifier, 0, {}},
-        {"any", Qt::Key_8, Qt::KeypadModifier, 0, {}},
-    };
-    for (const PlaceCase& c : cases) {
-        EXPECT_EQ(GameKeyOf(c.qtKey, c.modifiers, c.scanCode, kX11ScanCodes), c.expected) << c.qtKey;
-        EXPECT_EQ(GameKeyOf(c.qtKey, c.modifiers, c.scanCode, {}), c.expected) << c.qtKey;
+    for (const KeyCase& c : cases) {
+        EXPECT_EQ(GameKeyOf(c), c.expected)
+            << c.layout << " key code " << c.qtKey << " modifiers " << c.modifiers.toInt() << " scan code "
+            << c.scanCode << " table " << static_cast<int>(c.codes);
     }
-    EXPECT_EQ(GameKeyOf(Qt::Key_K, Qt::NoModifier, 45, {}), GameKey::K);
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    EXPECT_EQ(NativeScanCodes().data(), kX11ScanCodes.data());
+#endif
 }
 
-TEST(GameKeyByPlaceTest, ArrowsEnterAndSpaceStandInAndTheKeypadStaysOut) {
-    const std::pair<int, std::optional<GameKey>> cases[] = {
-        {Qt::Key_Up, GameKey::Eight}, {Qt::Key_Down, GameKey::K},  {Qt::Key_Return, GameKey::I},
-        {Qt::Key_Enter, GameKey::I},  {Qt::Key_Space, GameKey::I}, {Qt::Key_Left, GameKey::U},
-        {Qt::Key_Right, GameKey::O},  {Qt::Key_Tab, std::nullopt}, {Qt::Key_Escape, std::nullopt},
-    };
-    for (const auto& [key, expected] : cases) {
-        EXPECT_EQ(GameKeyOf(key, Qt::NoModifier, 0), expected) << key;
-        EXPECT_EQ(GameKeyOf(key, Qt::ShiftModifier, 111), expected) << key;  // a scan code changes nothing
-        EXPECT_EQ(GameKeyOf(key, Qt::KeypadModifier, 0), std::nullopt) << key;
-    }
-}
-
-struct WindowKeyCase {
+struct CursorCase {
     Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
     int32_t cursor;  // from 2 on the race menu
 };
 
-void PrintTo(const WindowKeyCase& c, std::ostream* os) { *os << "key " << c.key << " cursor " << c.cursor; }
+// Readable and stable test names (the default prints the bytes of the case).
+void PrintTo(const CursorCase& c, std::ostream* os) {
+    *os << "key " << c.key << " modifiers " << c.modifiers.toInt() << " cursor " << c.cursor;
+}
 
-class StandInKeyTest : public WindowTest, public ::testing::WithParamInterface<WindowKeyCase> {};
+class CursorKeyTest : public WindowTest, public ::testing::WithParamInterface<CursorCase> {};
 
-TEST_P(StandInKeyTest, ArrowsMoveTheRaceMenuCursor) {
+// 8 and K (with Shift too) and the arrows Up and Down move the race menu's cursor; Left,
+// Right, U, the keypad's 8 and other keys leave it.
+TEST_P(CursorKeyTest, KeysMoveTheRaceMenuCursor) {
+    const CursorCase c = GetParam();
     ShowScreen(ScreenRaceMenu, 2);
-    QTest::keyClick(&view(), GetParam().key);
-    EXPECT_EQ(screen().menuCursor, GetParam().cursor);
+    QTest::keyClick(&view(), c.key, c.modifiers);
+    EXPECT_EQ(screen().menuCursor, c.cursor);
     EXPECT_EQ(screen().screenState, ScreenRaceMenu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, StandInKeyTest,
-                         ::testing::Values(WindowKeyCase{Qt::Key_Up, 1}, WindowKeyCase{Qt::Key_Down, 3},
-                                           WindowKeyCase{Qt::Key_Left, 2}, WindowKeyCase{Qt::Key_Right, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CursorKeyTest,
+    ::testing::Values(CursorCase{Qt::Key_K, Qt::NoModifier, 3}, CursorCase{Qt::Key_K, Qt::ShiftModifier, 3},
+                      CursorCase{Qt::Key_8, Qt::NoModifier, 1}, CursorCase{Qt::Key_8, Qt::ShiftModifier, 1},
+                      CursorCase{Qt::Key_Up, Qt::NoModifier, 1}, CursorCase{Qt::Key_Down, Qt::NoModifier, 3},
+                      CursorCase{Qt::Key_8, Qt::KeypadModifier, 2}, CursorCase{Qt::Key_2, Qt::NoModifier, 2},
+                      CursorCase{Qt::Key_J, Qt::NoModifier, 2}, CursorCase{Qt::Key_U, Qt::NoModifier, 2},
+                      CursorCase{Qt::Key_Left, Qt::NoModifier, 2}, CursorCase{Qt::Key_Right, Qt::NoModifier, 2}));
 
 // Enter and Space press the highlighted button like I: the first button shows last
 // week's results.
@@ -146,19 +196,67 @@ TEST_F(WindowTest, OriginalKeysByScanCodeUnderACyrillicLayout) {
     EXPECT_EQ(screen().screenState, ScreenJockeyList1);
 }
 
-// While the player rides, the arrows steer, Space whips.
-TEST_F(WindowTest, ArrowsAndSpaceRide) {
+// While the player rides, every riding key acts on the player's runner as it should: 8
+// and Up urge (the surge set to 17 for 2 of the reserve), K and Down restrain (17 off the
+// surge, 2 onto the reserve), I, Enter and Space whip, U and Left move in, O and Right
+// move out unless a runner is level on that side; the keypad and other keys do nothing.
+TEST_F(WindowTest, RidingKeysActOnThePlayersRunner) {
+    struct RideCase {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int32_t levelInLane;  // a runner level with the player's in this lane; 0 none
+        int32_t lane;         // the player's runner's after the key, from lane 5
+        int32_t surge;        // from 5
+        int32_t reserve;      // from 0
+        int32_t whips;        // from 0
+    };
+    const RideCase cases[] = {
+        {Qt::Key_8, Qt::NoModifier, 0, 5, 17, -2, 0},    {Qt::Key_8, Qt::ShiftModifier, 0, 5, 17, -2, 0},
+        {Qt::Key_Up, Qt::NoModifier, 0, 5, 17, -2, 0},   {Qt::Key_K, Qt::NoModifier, 0, 5, -12, 2, 0},
+        {Qt::Key_Down, Qt::NoModifier, 0, 5, -12, 2, 0}, {Qt::Key_I, Qt::NoModifier, 0, 5, 5, 0, 1},
+        {Qt::Key_I, Qt::ShiftModifier, 0, 5, 5, 0, 1},   {Qt::Key_Space, Qt::NoModifier, 0, 5, 5, 0, 1},
+        {Qt::Key_Return, Qt::NoModifier, 0, 5, 5, 0, 1}, {Qt::Key_Enter, Qt::NoModifier, 0, 5, 5, 0, 1},
+        {Qt::Key_U, Qt::NoModifier, 0, 4, 5, 0, 0},      {Qt::Key_Left, Qt::NoModifier, 0, 4, 5, 0, 0},
+        {Qt::Key_U, Qt::NoModifier, 4, 5, 5, 0, 0},      {Qt::Key_O, Qt::NoModifier, 0, 6, 5, 0, 0},
+        {Qt::Key_Right, Qt::NoModifier, 0, 6, 5, 0, 0},  {Qt::Key_O, Qt::NoModifier, 6, 5, 5, 0, 0},
+        {Qt::Key_U, Qt::NoModifier, 6, 4, 5, 0, 0},      {Qt::Key_8, Qt::KeypadModifier, 0, 5, 5, 0, 0},
+        {Qt::Key_2, Qt::KeypadModifier, 0, 5, 5, 0, 0},  {Qt::Key_J, Qt::NoModifier, 0, 5, 5, 0, 0},
+        {Qt::Key_R, Qt::NoModifier, 0, 5, 5, 0, 0},
+    };
     EnterTestField(world(), 6, 0);
     ShowScreen(ScreenRaceMenu, 4);
     const auto announcement = OnNextModal([](QWidget* box) { ClickButton(box, "OK"); });  // the mount announcement
-    QTest::keyClick(&view(), Qt::Key_Return);
+    QTest::keyClick(&view(), Qt::Key_I);
     ASSERT_EQ(screen().screenState, ScreenRaceCard);
-    QTest::keyClick(&view(), Qt::Key_Space);
+    QTest::keyClick(&view(), Qt::Key_I);
     ASSERT_EQ(screen().screenState, ScreenRaceView);
-    ASSERT_NE(game->race.playerRunner, -1);
-    window->StopRaceTimer();
-    QTest::keyClick(&view(), Qt::Key_Space);
-    EXPECT_EQ(game->race.whipCount[game->race.playerRunner], 1);
+    window->StopRaceTimer();  // the keys act between two steps
+    RaceState& race = game->race;
+    const int32_t own = race.playerRunner;
+    ASSERT_NE(own, -1);
+    const int32_t other = own == 0 ? 1 : 0;
+    for (const RideCase& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "key " << c.key << " modifiers " << c.modifiers.toInt() << " beside lane " << c.levelInLane);
+        // The field spread out 20 m apart behind the player's runner, one of them level
+        // with it where the case says.
+        for (int32_t k = 0; k < race.fieldSize; ++k) race.runners[k].position = 300000 - 2000 * k;
+        race.runners[own].position = 400000;
+        race.runners[own].lane = 5;
+        race.runners[own].surge = 5;
+        race.runners[own].reserve = 0;
+        race.whipCount[own] = 0;
+        if (c.levelInLane != 0) {
+            race.runners[other].position = race.runners[own].position;
+            race.runners[other].lane = c.levelInLane;
+        }
+        QTest::keyClick(&view(), c.key, c.modifiers);
+        EXPECT_EQ(race.runners[own].lane, c.lane);
+        EXPECT_EQ(race.runners[own].surge, c.surge);
+        EXPECT_EQ(race.runners[own].reserve, c.reserve);
+        EXPECT_EQ(race.whipCount[own], c.whips);
+        EXPECT_EQ(screen().screenState, ScreenRaceView);
+    }
 }
 
 // However a menu closes, the game's keys act at once: the keys go to whatever has the

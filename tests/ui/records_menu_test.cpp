@@ -16,13 +16,11 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <span>
 
 #ifdef BRN_HAVE_REPLAY_GIF
 #include <gif_lib.h>
 #endif
 
-#include "platform/qt/game_keys.h"
 #include "shell/records.h"
 #include "shell/window.h"
 #include "ui/modal.h"
@@ -31,41 +29,6 @@
 
 namespace brn::testing {
 namespace {
-
-// Qt names a Cyrillic letter's key by the capital letter's code point; К lies where R
-// does on a US keyboard.
-constexpr int kCyrillicKa = 0x041A;
-
-struct ReplayKeyCase {
-    const char* layout;
-    int qtKey;
-    Qt::KeyboardModifiers modifiers;
-    quint32 scanCode;
-    std::span<const ScanCodeKey> table;
-    std::optional<GameKey> expected;
-};
-
-// R on the result screen plays the replay. Like the five game keys it is known by its
-// place where the platform gives a scan code, with or without Shift, and by its key code
-// where it gives none.
-TEST(GameKeyTest, RIsTheReplayKeyByItsPlace) {
-    const ReplayKeyCase cases[] = {
-        {"US", Qt::Key_R, Qt::NoModifier, 27, kX11ScanCodes, GameKey::R},
-        {"US", Qt::Key_R, Qt::ShiftModifier, 27, kX11ScanCodes, GameKey::R},
-        {"Cyrillic", kCyrillicKa, Qt::NoModifier, 27, kX11ScanCodes, GameKey::R},
-        {"Dvorak", Qt::Key_P, Qt::NoModifier, 27, kX11ScanCodes, GameKey::R},
-        {"Dvorak", Qt::Key_R, Qt::NoModifier, 32, kX11ScanCodes, GameKey::O},  // Dvorak's R stands where O does
-        {"US", Qt::Key_R, Qt::NoModifier, 0x13, kWindowsScanCodes, GameKey::R},
-        {"Cyrillic", kCyrillicKa, Qt::NoModifier, 0x13, kWindowsScanCodes, GameKey::R},
-        {"any", Qt::Key_R, Qt::NoModifier, 0, kX11ScanCodes, GameKey::R},
-        {"any", Qt::Key_R, Qt::ShiftModifier, 0, {}, GameKey::R},
-        {"any", kCyrillicKa, Qt::NoModifier, 0, {}, std::nullopt},
-    };
-    for (const ReplayKeyCase& c : cases) {
-        EXPECT_EQ(GameKeyOf(c.qtKey, c.modifiers, c.scanCode, c.table), c.expected)
-            << c.layout << " key code " << c.qtKey << " scan code " << c.scanCode;
-    }
-}
 
 TEST_F(WindowTest, RecordsItemsFollowTheScreenAndAreOffWhileABoxIsOpen) {
     QAction* hall = MenuAction(window->menuBar(), CommandHallJockeys);

@@ -4,7 +4,10 @@
 // application starts, so that they never read or write a real user's settings.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -13,6 +16,24 @@ namespace brn::testing {
 inline void UseScratchConfigFolder() {
     static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/brn_config_XXXXXX"));
     qputenv("XDG_CONFIG_HOME", QDir(folder.path()).absolutePath().toLocal8Bit());
+}
+
+// The file the choices are remembered in.
+inline QString ViewSettingsFile() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("brenlatto"),
+                     QStringLiteral("brenlatto"))
+        .fileName();
+}
+
+// Writes the file as something else than the game would. Each file is a second newer than
+// the one before, so that QSettings reads it again; false when it cannot be written.
+inline bool WriteViewSettingsFile(const QByteArray& bytes) {
+    static QDateTime written = QDateTime::currentDateTime();
+    QDir().mkpath(QFileInfo(ViewSettingsFile()).path());
+    QFile file(ViewSettingsFile());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) return false;
+    written = written.addSecs(1);
+    return file.setFileTime(written, QFileDevice::FileModificationTime);
 }
 
 // Forgets every remembered choice, as on the first start.

@@ -1,10 +1,14 @@
 // The race speed changes only the timer's interval: a ridden race driven by the real
 // timer, with the same keys at the same ticks, leaves the same saved game at 4倍速 as at
-// 標準.
+// 標準, and as when the speed changes while the race runs.
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
+#include <vector>
+
+#include <QAbstractEventDispatcher>
 
 #include <QAction>
 #include <QPushButton>
@@ -63,12 +67,37 @@ struct Ride {
     std::array<int32_t, kMaxRunners> finishOrder{};
 };
 
+// The intervals of the timers running on the window, as the event loop has them.
+std::vector<int> TimerIntervals(QObject& window) {
+    std::vector<int> intervals;
+    for (const QAbstractEventDispatcher::TimerInfo& timer :
+         QAbstractEventDispatcher::instance()->registeredTimers(&window))
+        intervals.push_back(timer.interval);
+    return intervals;
+}
+
+// A speed chosen in the 表示 menu once the race has run so many ticks.
+struct SpeedChange {
+    int32_t tick;
+    int speed;
+};
+
 class SpeedTest : public WindowTest {
   protected:
-    // Rides a 1,000 m race from 130 m before the line at a speed.
-    Ride RideAtSpeed(int speed) {
+    // A fresh window and game for a second ride.
+    void Restart() {
+        window.reset();
+        std::filesystem::remove_all(folder);
+        SetUp();
+    }
+
+    QAction* SpeedItem(int speed) { return window->findChild<QAction*>(QStringLiteral("speed%1").arg(speed)); }
+
+    // Rides a 1,000 m race from 130 m before the line at a speed, changed in the middle
+    // of the race as `changes` say. Each change reaches the running race timer at once.
+    Ride RideAtSpeed(int speed, const std::vector<SpeedChange>& changes = {}) {
         EXPECT_EQ(window->raceTimerInterval(), 100);
-        window->findChild<QAction*>(QStringLiteral("speed%1").arg(speed))->trigger();
+        SpeedItem(speed)->trigger();
         EXPECT_EQ(window->raceTimerInterval(), 100 / speed);
 
         EnterTestField(world(), 6, 0);
@@ -83,7 +112,17 @@ class SpeedTest : public WindowTest {
         EXPECT_NE(game->race.playerRunner, -1);
         // Every runner 130 m before the line, before the first tick: a short race.
         for (int32_t k = 0; k < game->race.fieldSize; ++k) game->race.runners[k].position = kFinishLine - 13000;
+        EXPECT_EQ(TimerIntervals(*window), std::vector<int>{100 / speed});
+        for (const SpeedChange& change : changes) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return game->race.raceTick >= change.tick; }, 60000));
+            EXPECT_EQ(screen().screenState, ScreenRaceView) << "the race ended before tick " << change.tick;
+            SpeedItem(change.speed)->trigger();
+            EXPECT_TRUE(SpeedItem(change.speed)->isChecked());
+            EXPECT_TRUE(window->raceTimerRunning());
+            EXPECT_EQ(TimerIntervals(*window), std::vector<int>{100 / change.speed}) << "at tick " << change.tick;
+        }
         EXPECT_TRUE(QTest::qWaitFor([&] { return screen().screenState == ScreenRaceResult; }, 120000));
+        EXPECT_TRUE(TimerIntervals(*window).empty());
         window->removeEventFilter(&keys);
         EXPECT_GT(keys.pressed, 10);
         EXPECT_GT(game->race.whipCount[game->race.playerRunner], 0);
@@ -93,21 +132,31 @@ class SpeedTest : public WindowTest {
     }
 };
 
+// The same race, key for key, to the same saved game.
+void ExpectSameRace(const Ride& ride, const Ride& other) {
+    EXPECT_EQ(ride.ticks, other.ticks);
+    EXPECT_EQ(ride.pressed, other.pressed);
+    EXPECT_EQ(ride.whipCount, other.whipCount);
+    EXPECT_EQ(ride.finishTick, other.finishTick);
+    EXPECT_EQ(ride.finishOrder, other.finishOrder);
+    EXPECT_TRUE(ride.saved == other.saved) << "the saved games differ";
+}
+
 TEST_F(SpeedTest, FourTimesSpeedRidesTheSameRaceAsStandard) {
     const Ride standard = RideAtSpeed(1);
-
-    // A fresh window and game for the second ride.
-    window.reset();
-    std::filesystem::remove_all(folder);
-    SetUp();
+    Restart();
     ASSERT_FALSE(HasFatalFailure());
-    const Ride fast = RideAtSpeed(4);
-    EXPECT_EQ(fast.ticks, standard.ticks);
-    EXPECT_EQ(fast.pressed, standard.pressed);
-    EXPECT_EQ(fast.whipCount, standard.whipCount);
-    EXPECT_EQ(fast.finishTick, standard.finishTick);
-    EXPECT_EQ(fast.finishOrder, standard.finishOrder);
-    EXPECT_TRUE(fast.saved == standard.saved) << "the saved games differ";
+    ExpectSameRace(RideAtSpeed(4), standard);
+    ForgetViewSettings();
+}
+
+// 標準 at first, 4倍速 after ten ticks, 2倍速 after thirty: the same race as at 2倍速 all along.
+TEST_F(SpeedTest, ASpeedChosenDuringTheRaceChangesOnlyTheInterval) {
+    const Ride changed = RideAtSpeed(1, {{10, 4}, {30, 2}});
+    EXPECT_GT(changed.ticks, 30);
+    Restart();
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectSameRace(changed, RideAtSpeed(2));
     ForgetViewSettings();
 }
 

@@ -1,5 +1,5 @@
 // The 表示 menu on the offscreen platform's 800 x 800 screen: its items, the zooms that do
-// not fit, the race speed and a --zoom too large for the screen.
+// not fit and a --zoom too large for the screen. The race speed is speed_test.cpp's.
 
 #include <gtest/gtest.h>
 
@@ -59,18 +59,6 @@ TEST_F(WindowTest, ZoomTooLargeForTheScreenFallsBackAndSaysSo) {
     EXPECT_NE(said.find("zoom 3"), std::string::npos) << said;
     EXPECT_NE(said.find("zoom 2 is used"), std::string::npos) << said;
     QApplication::setFont(GameFont());
-}
-
-// The speed sets the race timer's interval, also of a running timer; nothing else.
-TEST_F(WindowTest, RaceSpeedSetsTheTimerInterval) {
-    EXPECT_EQ(window->raceTimerInterval(), 100);
-    const std::pair<const char*, int> speeds[] = {{"speed2", 50}, {"speed4", 25}, {"speed1", 100}};
-    for (const auto& [name, interval] : speeds) {
-        window->findChild<QAction*>(name)->trigger();
-        EXPECT_EQ(window->raceTimerInterval(), interval) << name;
-        EXPECT_TRUE(window->findChild<QAction*>(name)->isChecked()) << name;
-    }
-    ForgetViewSettings();
 }
 
 }  // namespace

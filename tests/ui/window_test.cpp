@@ -85,56 +85,6 @@ TEST_F(WindowTest, MenuBarHoldsTheGamesCommandsInOrder) {
     }
 }
 
-struct KeyCase {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    int32_t cursor;  // from 2 on the race menu
-};
-
-// Readable and stable test names (the default prints the bytes of the case).
-void PrintTo(const KeyCase& c, std::ostream* os) {
-    *os << "key " << c.key << " modifiers " << c.modifiers.toInt() << " cursor " << c.cursor;
-}
-
-class KeyTest : public WindowTest, public ::testing::WithParamInterface<KeyCase> {};
-
-TEST_P(KeyTest, KeysByCodeWithAndWithoutShift) {
-    const KeyCase c = GetParam();
-    ShowScreen(ScreenRaceMenu, 2);
-    QTest::keyClick(&view(), c.key, c.modifiers);
-    EXPECT_EQ(screen().menuCursor, c.cursor);
-    EXPECT_EQ(screen().screenState, ScreenRaceMenu);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Keys, KeyTest,
-    ::testing::Values(KeyCase{Qt::Key_K, Qt::NoModifier, 3}, KeyCase{Qt::Key_K, Qt::ShiftModifier, 3},
-                      KeyCase{Qt::Key_8, Qt::NoModifier, 1}, KeyCase{Qt::Key_8, Qt::ShiftModifier, 1},
-                      KeyCase{Qt::Key_8, Qt::KeypadModifier, 2}, KeyCase{Qt::Key_2, Qt::NoModifier, 2},
-                      KeyCase{Qt::Key_J, Qt::NoModifier, 2}, KeyCase{Qt::Key_Up, Qt::NoModifier, 1},
-                      KeyCase{Qt::Key_U, Qt::NoModifier, 2}));
-
-struct NativeKeyCase {
-    int key;
-    Qt::KeyboardModifiers modifiers;
-    quint32 scanCode;
-    std::optional<GameKey> expected;
-};
-
-// Shift turns the main row's 8 into another symbol; its X11 key code still names it.
-TEST(GameKeyTest, MainRowEightWhateverShiftMakesOfIt) {
-    const NativeKeyCase cases[] = {
-        {Qt::Key_Asterisk, Qt::ShiftModifier, 17, GameKey::Eight},
-        {Qt::Key_ParenLeft, Qt::ShiftModifier, 17, GameKey::Eight},
-        {Qt::Key_Asterisk, Qt::NoModifier, 63, std::nullopt},
-        {Qt::Key_8, Qt::KeypadModifier, 80, std::nullopt},
-        {Qt::Key_I, Qt::ShiftModifier, 31, GameKey::I},
-        {Qt::Key_O, Qt::NoModifier, 32, GameKey::O},
-        {Qt::Key_U, Qt::NoModifier, 30, GameKey::U},
-    };
-    for (const NativeKeyCase& c : cases) EXPECT_EQ(GameKeyOf(c.key, c.modifiers, c.scanCode), c.expected) << c.key;
-}
-
 TEST_F(WindowTest, MouseMovesHighlightAndClicksPress) {
     ShowScreen(ScreenRaceMenu, 4);
     QTest::mouseMove(&view(), QPoint(200, 175));
@@ -336,18 +286,6 @@ TEST_F(RaceWindowTest, TwoStepsBeforeTheFirstPaintStillShowTheTrack) {
     PaintScreen(*game, screen(), drawnWhole, canvas);
     QCoreApplication::processEvents();
     EXPECT_EQ(view().picture(), ImageOf(whole));
-}
-
-TEST_F(RaceWindowTest, RidingKeysSteerThePlayersRunner) {
-    EnterTestField(world(), 6, 0);
-    ShowScreen(ScreenRaceMenu, 4);
-    auto announcement = OnNextModal([](QWidget* box) { ClickButton(box, "OK"); });  // the mount announcement
-    QTest::keyClick(&view(), Qt::Key_I);
-    ASSERT_EQ(screen().screenState, ScreenRaceCard);
-    QTest::keyClick(&view(), Qt::Key_I);
-    ASSERT_NE(game->race.playerRunner, -1);
-    QTest::keyClick(&view(), Qt::Key_I, Qt::ShiftModifier);
-    EXPECT_EQ(game->race.whipCount[game->race.playerRunner], 1);
 }
 
 }  // namespace

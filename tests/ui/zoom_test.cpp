@@ -1,5 +1,5 @@
 // The window at zoom 1 to 4 on a screen large enough for 4x: every screen shows as the
-// zoom-1 picture with every pixel an exact N x N block of device pixels, the mouse hits
+// core draws it, with every pixel an exact N x N block of device pixels, the mouse hits
 // what it hits at zoom 1, full screen centres the picture on black, and a second start
 // keeps the zoom and the race speed chosen in the first. The program runs these at a
 // display scale of 1, 1.25, 1.5, 2 and 3.
@@ -21,6 +21,8 @@
 
 #include "platform/qt/command_line.h"
 #include "platform/qt/qt_canvas.h"
+#include "screens/paint.h"
+#include "screens/pixel_canvas.h"
 #include "shell/window.h"
 #include "ui/scratch_config.h"
 #include "ui/window_fixture.h"
@@ -34,14 +36,22 @@ QImage Shown(GameView& view) {
     return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The device pixels of `shown` from `at` on that differ from the zoom-1 pixel they enlarge.
-int DifferingPixels(const QImage& shown, const QImage& picture, int zoom, QPoint at) {
+// The device pixels of `shown` from `at` on that differ from `expected`.
+int DifferingPixels(const QImage& shown, const QImage& expected, QPoint at) {
     int differing = 0;
-    for (int y = 0; y < picture.height() * zoom; ++y) {
-        for (int x = 0; x < picture.width() * zoom; ++x)
-            differing += shown.pixel(at.x() + x, at.y() + y) != picture.pixel(x / zoom, y / zoom) ? 1 : 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x)
+            differing += shown.pixel(at.x() + x, at.y() + y) != expected.pixel(x, y) ? 1 : 0;
     }
     return differing;
+}
+
+// The core's own picture of a screen drawn whole, each pixel made a zoom x zoom block.
+QImage CoreDrawing(const Game& game, const ScreenContext& screen, int zoom) {
+    PixelImage picture(kClientWidth, kClientHeight);
+    PixelCanvas canvas(picture, EmbeddedBitmaps());
+    PaintScreen(game, screen, canvas);
+    return ImageOf(Zoomed(picture, zoom));
 }
 
 class ZoomTest : public ZoomedWindowTest {
@@ -52,12 +62,22 @@ class ZoomTest : public ZoomedWindowTest {
         QCoreApplication::processEvents();
     }
 
+    // The window shows what the core draws of the same screen, enlarged. The core keeps a
+    // picture of its own as the window does: a screen is drawn whole on a cleared picture,
+    // a race step over the picture before, with the race view's memory as it stands
+    // before the window's paint.
     void ExpectEnlarged(const char* screenName) {
         const int zoom = GetParam();
+        auto memory = window->shell().raceView();  // a copy: the window paints with its own
+        if (screen().screenState != ScreenRaceView || memory.erased) drawn_ = PixelImage(kClientWidth, kClientHeight);
+        PixelCanvas canvas(drawn_, EmbeddedBitmaps());
+        PaintScreen(*game, screen(), memory, canvas);
+        const QImage expected = ImageOf(Zoomed(drawn_, zoom));
+
         const QImage shown = Shown(view());
         ASSERT_GE(shown.width(), kClientWidth * zoom) << screenName;
         ASSERT_GE(shown.height(), kClientHeight * zoom) << screenName;
-        EXPECT_EQ(DifferingPixels(shown, view().picture(), zoom, QPoint(0, 0)), 0)
+        EXPECT_EQ(DifferingPixels(shown, expected, QPoint(0, 0)), 0)
             << screenName << " at zoom " << zoom << ", display scale " << view().devicePixelRatioF();
     }
 
@@ -68,6 +88,8 @@ class ZoomTest : public ZoomedWindowTest {
         const int zoom = GetParam();
         return QPointF((x * zoom + zoom / 2.0) / scale, (y * zoom + zoom / 2.0) / scale).toPoint();
     }
+
+    PixelImage drawn_{kClientWidth, kClientHeight};
 };
 
 TEST_P(ZoomTest, WindowHoldsThePictureAtZoom) {
@@ -206,7 +228,7 @@ TEST_F(ViewChoiceTest, FullScreenCentresThePictureOnBlack) {
     EXPECT_LE(std::abs(place.left() - (shown.width() - 1 - place.right())), 1);
     EXPECT_LE(std::abs(place.top() - (shown.height() - 1 - place.bottom())), 1);
     EXPECT_GT(place.left() + place.top(), 0);  // the screen is larger than the picture
-    EXPECT_EQ(DifferingPixels(shown, view().picture(), zoom, place.topLeft()), 0);
+    EXPECT_EQ(DifferingPixels(shown, CoreDrawing(*game, screen(), zoom), place.topLeft()), 0);
     int notBlack = 0;
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x)
@@ -303,6 +325,78 @@ TEST_F(ViewChoiceTest, SecondStartKeepsTheZoomAndSpeedOfTheFirst) {
     auto fourth = StartWindow(CommandLine{});
     EXPECT_EQ(fourth->zoom(), 2);
     EXPECT_EQ(fourth->raceSpeed(), 4);
+}
+
+// Full screen chosen in the menu is remembered: the next start opens in full screen, and
+// leaving it with F11 is remembered too.
+TEST_F(ViewChoiceTest, FullScreenIsRememberedAcrossARestart) {
+    ForgetViewSettings();
+    window.reset();
+    {
+        auto first = StartWindow(CommandLine{});
+        ASSERT_FALSE(first->isFullScreen());
+        first->findChild<QAction*>(QStringLiteral("fullScreen"))->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return first->isFullScreen(); }, 5000));
+    }
+    {
+        auto second = StartWindow(CommandLine{});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return second->isFullScreen(); }, 5000));
+        EXPECT_TRUE(second->fullScreen());
+        EXPECT_TRUE(second->findChild<QAction*>(QStringLiteral("fullScreen"))->isChecked());
+        QTest::keyClick(second.get(), Qt::Key_F11);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !second->isFullScreen(); }, 5000));
+    }
+    auto third = StartWindow(CommandLine{});
+    EXPECT_FALSE(third->fullScreen());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(third->isFullScreen());
+}
+
+// --fullscreen opens the game in full screen for its run only.
+TEST_F(ViewChoiceTest, FullScreenOptionHoldsForItsRun) {
+    ForgetViewSettings();
+    window.reset();
+    {
+        const CommandLine options = ParseCommandLine({QStringLiteral("brenlatto"), QStringLiteral("--fullscreen")});
+        ASSERT_FALSE(options.exitCode.has_value());
+        auto started = StartWindow(options);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return started->isFullScreen(); }, 5000));
+        EXPECT_TRUE(started->fullScreen());
+        EXPECT_TRUE(started->findChild<QAction*>(QStringLiteral("fullScreen"))->isChecked());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return started->view().height() > started->screen()->geometry().height() / 2; }, 5000));
+    }
+    EXPECT_FALSE(LoadViewSettings().fullScreen);
+    auto next = StartWindow(CommandLine{});
+    EXPECT_FALSE(next->fullScreen());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(next->isFullScreen());
+}
+
+// A settings file that does not read as the game's opens the game as on the first start,
+// and the player's next choice is remembered in its place.
+TEST_F(ViewChoiceTest, ACorruptSettingsFileStartsAsTheFirstStart) {
+    const QByteArray corrupt[] = {
+        QByteArray("\x00\xff\xfe[[[\x01zoom\x00=\xff", 14),
+        QByteArray("[view]\nzoom=2\nraceSpeed=4\nfullScreen=true\n[view\n"),
+        QByteArray("[view]\nzoom=abc\nraceSpeed=3\n[game]\nridingRule=sideways\n"),
+    };
+    window.reset();
+    for (const QByteArray& bytes : corrupt) {
+        SCOPED_TRACE(bytes.toStdString());
+        ASSERT_TRUE(WriteViewSettingsFile(bytes));
+        {
+            auto started = StartWindow(CommandLine{});
+            EXPECT_EQ(started->zoom(), 3);  // the first start's, on this screen
+            EXPECT_EQ(started->raceSpeed(), 1);
+            EXPECT_EQ(started->raceTimerInterval(), 100);
+            EXPECT_FALSE(started->fullScreen());
+            EXPECT_EQ(LoadRidingRule(), RidingRule::Original);
+            started->findChild<QAction*>(QStringLiteral("zoom2"))->trigger();
+        }
+        auto next = StartWindow(CommandLine{});
+        EXPECT_EQ(next->zoom(), 2);
+    }
 }
 
 }  // namespace
