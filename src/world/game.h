@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "world/game_random.h"
+#include "world/language.h"
 #include "world/race_replay.h"
 #include "world/race_state.h"
 #include "world/world.h"
@@ -26,6 +27,7 @@ struct Game {
     RaceReplay replay{};  // memory only, never saved
     GameRandom random{};
     TimeSource timeSource = SystemSeconds;
+    Language language = Language::Japanese;  // what the screens are drawn in, never saved
 
     // Seeds the generator from the current time in seconds, as the game does at start-up
     // and at the start of every race day.
