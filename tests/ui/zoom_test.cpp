@@ -378,7 +378,7 @@ TEST_F(ViewChoiceTest, FullScreenOptionHoldsForItsRun) {
 TEST_F(ViewChoiceTest, ACorruptSettingsFileStartsAsTheFirstStart) {
     const QByteArray corrupt[] = {
         QByteArray("\x00\xff\xfe[[[\x01zoom\x00=\xff", 14),
-        QByteArray("[view]\nzoom=2\nraceSpeed=4\nfullScreen=true\n[view\n"),
+        QByteArray("[view]\nzoom=9\nraceSpeed=-1\nfullScreen=maybe\n"),
         QByteArray("[view]\nzoom=abc\nraceSpeed=3\n[game]\nridingRule=sideways\n"),
     };
     window.reset();
