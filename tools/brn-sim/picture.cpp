@@ -80,7 +80,7 @@ bool WritePicture(const Game& game, ScreenState screenState, int32_t zoom, const
     return true;
 }
 #else
-bool WritePicture(const Game&, int32_t, int32_t, const std::filesystem::path&, const std::filesystem::path&,
+bool WritePicture(const Game&, ScreenState, int32_t, const std::filesystem::path&, const std::filesystem::path&,
                   std::ostream& err) {
     err << "this brn-sim was built without libpng and cannot write pictures\n";
     return false;
