@@ -58,8 +58,7 @@ TEST(HelpViewer, APageCrossesToTheOtherLanguageAtTheSamePlace) {
         {Language::English, "", "qrc:/help/en/index.html"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(HelpPageIn(c.language, QUrl(QString::fromLatin1(c.from))), QUrl(QString::fromLatin1(c.to)))
-            << c.from;
+        EXPECT_EQ(HelpPageIn(c.language, QUrl(QString::fromLatin1(c.from))), QUrl(QString::fromLatin1(c.to))) << c.from;
 }
 
 // The program carries both sets, page for page, and in the viewer every link of a page

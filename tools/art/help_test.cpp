@@ -49,8 +49,7 @@ bool StaysInItsSet(const QString& dir, const QString& link) {
 
 // Follows the links of one page: each stays in the page's set and names a file there; a
 // page not seen before is queued.
-void FollowLinks(const QString& dir, const QString& name, const QString& page, QSet<QString>& seen,
-                 QStringList& open) {
+void FollowLinks(const QString& dir, const QString& name, const QString& page, QSet<QString>& seen, QStringList& open) {
     for (const QString& link : Links(page)) {
         EXPECT_TRUE(StaysInItsSet(dir, link)) << qPrintable(name) << " leaves its set: " << qPrintable(link);
         EXPECT_TRUE(QFile::exists(dir + "/" + link)) << qPrintable(name) << " -> " << qPrintable(link);
@@ -193,7 +192,8 @@ TEST(Help, EnglishPagesKeepTheJapaneseStructureAndLinks) {
 // An English page shows Japanese only as a name in brackets beside the English one (or
 // as the language switch's own item, 日本語): no sentence is left untranslated.
 TEST(Help, EnglishPagesShowJapaneseOnlyInBrackets) {
-    static const QRegularExpression japanese(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{3400}-\\x{9fff}\\x{ff00}-\\x{ffef}]+"));
+    static const QRegularExpression japanese(
+        QStringLiteral("[\\x{3040}-\\x{30ff}\\x{3400}-\\x{9fff}\\x{ff00}-\\x{ffef}]+"));
     static const QRegularExpression bracketed(QStringLiteral("\\([^()<]*\\)"));
     for (const QString& name : Pages(kEnglishDir)) {
         QString page = ReadPage(kEnglishDir, name);
