@@ -11,6 +11,12 @@
 #include <QSet>
 #include <QStringConverter>
 #include <QStringDecoder>
+#include <ostream>
+
+// Failures name pages and texts as they read.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 namespace {
 
