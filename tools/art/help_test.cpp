@@ -176,22 +176,25 @@ TEST(Help, BothLanguagesHoldTheSamePages) {
     EXPECT_EQ(Pages(kJapaneseDir), Pages(kEnglishDir));
 }
 
-// Page by page, the English is built as the Japanese is: the same headings, paragraphs,
-// tables (row by row, cell by cell), lists and marks, in the same order, and the same links.
-TEST(Help, EnglishPagesKeepTheJapaneseStructureAndLinks) {
+// The English page is built as the Japanese one is: the same headings, paragraphs, tables
+// (row by row, cell by cell), lists and marks, in the same order, and the same links.
+void ExpectBuiltAlike(const QString& japanese, const QString& english) {
     static const QRegularExpression element(
         QStringLiteral("<(h1|h2|h3|p|table|tr|th|td|ul|ol|li|a|strong|span|code)\\b"));
+    EXPECT_EQ(Captures(element, japanese), Captures(element, english));
+    QStringList englishLinks = Links(english);
+    englishLinks.replaceInStrings(kSharedStyle, QStringLiteral("help.css"));
+    EXPECT_EQ(Links(japanese), englishLinks);
+    EXPECT_TRUE(english.contains(QStringLiteral("<html lang=\"en\">")));
+    EXPECT_TRUE(japanese.contains(QStringLiteral("<html lang=\"ja\">")));
+}
+
+TEST(Help, EnglishPagesKeepTheJapaneseStructureAndLinks) {
     for (const QString& name : Pages(kJapaneseDir)) {
         SCOPED_TRACE(name.toStdString());
-        const QString japanese = ReadPage(kJapaneseDir, name);
         const QString english = ReadPage(kEnglishDir, name);
         ASSERT_FALSE(english.isEmpty());
-        EXPECT_EQ(Captures(element, japanese), Captures(element, english));
-        QStringList englishLinks = Links(english);
-        englishLinks.replaceInStrings(kSharedStyle, QStringLiteral("help.css"));
-        EXPECT_EQ(Links(japanese), englishLinks);
-        EXPECT_TRUE(english.contains(QStringLiteral("<html lang=\"en\">")));
-        EXPECT_TRUE(japanese.contains(QStringLiteral("<html lang=\"ja\">")));
+        ExpectBuiltAlike(ReadPage(kJapaneseDir, name), english);
     }
 }
 
