@@ -9,6 +9,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -237,11 +238,14 @@ TEST_P(DialogFitTest, HelpPagesShowTheirTitlesAndListNumbersWhole) {
     HelpViewer help(window.get());
     help.ShowIndex();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    const QStringList pages = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}, QDir::Files);
+    ASSERT_GE(pages.size(), 11);
     for (const Language language : {Language::Japanese, Language::English}) {
-        for (const char* page : {"index.html", "start.html", "records.html", "view.html", "riding.html"}) {
-            SCOPED_TRACE(std::string(language == Language::English ? "en/" : "") + page);
-            help.setSource(HelpPageIn(language, QUrl(QStringLiteral("qrc:/help/") + QString::fromLatin1(page))));
-            ExpectHelpPageWhole(help, std::string(page) == "index.html");
+        for (const QString& page : pages) {
+            const QUrl url = HelpPageIn(language, QUrl(QStringLiteral("qrc:/help/") + page));
+            SCOPED_TRACE(url.toString().toStdString());
+            help.setSource(url);
+            ExpectHelpPageWhole(help, page == QStringLiteral("index.html"));
         }
     }
 }
