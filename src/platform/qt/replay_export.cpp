@@ -28,7 +28,7 @@ namespace {
 // nothing when the player stopped it.
 std::optional<bool> WriteReplayAside(QWidget& parent, const Game& game, const std::filesystem::path& file, int zoom) {
     const auto copy = std::make_shared<const Game>(game);
-    const GameBitmaps* bitmaps = &EmbeddedBitmaps();
+    const GameBitmaps* bitmaps = &EmbeddedBitmaps(game.language);
     auto done = std::make_shared<std::atomic<int32_t>>(0);
     auto total = std::make_shared<std::atomic<int32_t>>(1);
     auto stop = std::make_shared<std::atomic<bool>>(false);
