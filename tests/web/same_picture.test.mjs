@@ -1,0 +1,84 @@
+// The same picture: the page's canvas at zoom 1, read back pixel by pixel, equals the
+// golden screenshot of the title and what the native game draws of the race menu and the
+// race card of the same game (brn-sim --picture of the same seed and race days).
+
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import {
+  assertSamePicture, GamePage, goldenDir, haveBrnSim, readPng, Screen, setUpSuite, simPicture,
+} from './harness.mjs';
+
+const kSeed = 31;
+
+describe('the same picture', () => {
+  let suite;
+  let game;
+  before(async () => {
+    suite = await setUpSuite();
+    game = await GamePage.open(suite, { seed: kSeed });
+  });
+  after(async () => {
+    await game?.close();
+    await suite?.close();
+  });
+
+  test('the canvas is the picture at zoom 1', async () => {
+    const canvas = await game.page.evaluate(() => {
+      const c = document.querySelector('canvas#picture');
+      return { width: c.width, height: c.height, zoom: c.dataset.zoom, rendering: getComputedStyle(c).imageRendering };
+    });
+    assert.deepEqual({ width: canvas.width, height: canvas.height }, { width: 374, height: 356 });
+    assert.match(String(canvas.zoom), /^[1-4]$/);
+    assert.equal(canvas.rendering, 'pixelated');
+  });
+
+  test('the title equals its golden screenshot', async () => {
+    assert.equal((await game.state()).screen, Screen.Title);
+    assertSamePicture(await game.picture(), readPng(path.join(goldenDir, 'title.png')), 'title');
+  });
+
+  describe('screens of a game, as brn-sim draws them', { skip: !haveBrnSim() && 'no brn-sim (BRN_SIM)' }, () => {
+    // A repaint is drawn on the page's next frame.
+    const shown = async () => {
+      await game.runFor(50);
+      return game.picture();
+    };
+
+    test('the race menu of a new game', async () => {
+      await game.newGame();
+      const state = await game.state();
+      assert.equal(state.cursor, 0, 'a new game starts on the first button');
+      assertSamePicture(await shown(), simPicture(kSeed, 0, 'race-menu'), 'race-menu');
+    });
+
+    // The first race day (June's first race, on turf) is always held: its card, with the
+    // cursor moved up to the first button, is what brn-sim draws before its first race day.
+    test('the race card of the first race', async () => {
+      for (let n = 0; n < 4; ++n) await game.key('KeyK');
+      await game.key('KeyI');
+      await game.answerMessages();
+      if ((await game.openDialog()) === 'mount-dialog') await game.answer('mount-dialog', '0');
+      await game.answerMessages();
+      await game.waitForScreen(Screen.RaceCard);
+      assert.equal((await game.state()).cursor, 2, 'the race card opens on the start button');
+      await game.key('Digit8');
+      await game.key('ArrowUp');
+      assert.equal((await game.state()).cursor, 0);
+      assertSamePicture(await shown(), simPicture(kSeed, 0, 'race-card'), 'race-card');
+    });
+
+    test('the race menu after three race days', async () => {
+      await game.key('KeyK');
+      await game.key('KeyK');
+      await game.playRaceDayFromCard();
+      await game.playRaceDays(2);
+      for (let n = 0; n < 4; ++n) await game.key('Digit8');
+      assert.equal((await game.state()).cursor, 0);
+      assertSamePicture(await shown(), simPicture(kSeed, 3, 'race-menu'), 'race-menu-3');
+    });
+
+    test('no console error', () => game.assertNoConsoleErrors());
+  });
+});
