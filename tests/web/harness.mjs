@@ -5,6 +5,7 @@
 // Environment:
 //   BRN_WEB_SITE  the built site (default build-web/site)
 //   BRN_SIM       the native brn-sim (default build/brn-sim)
+//   BRN_RACE_VIEW_PICTURE  the native race view painter (default: beside brn-sim)
 //   CHROMIUM      the browser (default: chromium on PATH)
 
 import assert from 'node:assert/strict';
@@ -21,6 +22,8 @@ import { PNG } from 'pngjs';
 export const repoRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const siteDir = path.resolve(process.env.BRN_WEB_SITE ?? path.join(repoRoot, 'build-web/site'));
 export const brnSim = path.resolve(process.env.BRN_SIM ?? path.join(repoRoot, 'build/brn-sim'));
+export const raceViewTool = path.resolve(process.env.BRN_RACE_VIEW_PICTURE ??
+  path.join(path.dirname(brnSim), 'web_race_view_picture'));
 export const goldenDir = path.join(repoRoot, 'tests/screens_qt/golden');
 
 export const kPictureWidth = 374;
@@ -472,6 +475,17 @@ export function simSave(seed, days) {
 export function simPicture(seed, days, screen) {
   const file = path.join(scratchDir(), `${screen}.png`);
   runBrnSim(['--seed', String(seed), '--race-days', String(days), '--picture', file, '--screen', screen]);
+  return readPng(file);
+}
+
+export function haveRaceViewTool() {
+  return fs.existsSync(raceViewTool);
+}
+
+// The desktop window's race view of the first race of seed `seed` after `steps` steps.
+export function raceViewPicture(seed, steps) {
+  const file = path.join(scratchDir(), 'race-view.png');
+  execFileSync(raceViewTool, [String(seed), String(steps), file]);
   return readPng(file);
 }
 

@@ -1,13 +1,15 @@
 // The same picture: the page's canvas at zoom 1, read back pixel by pixel, equals the
 // golden screenshot of the title and what the native game draws of the race menu and the
-// race card of the same game (brn-sim --picture of the same seed and race days).
+// race card of the same game (brn-sim --picture of the same seed and race days) and its
+// race view as the desktop window paints it (web_race_view_picture).
 
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  assertSamePicture, GamePage, goldenDir, haveBrnSim, readPng, Screen, setUpSuite, simPicture,
+  assertSamePicture, GamePage, goldenDir, haveBrnSim, haveRaceViewTool, raceViewPicture, readPng, Screen, setUpSuite,
+  simPicture,
 } from './harness.mjs';
 
 const kSeed = 31;
@@ -69,9 +71,28 @@ describe('the same picture', () => {
       assertSamePicture(await shown(), simPicture(kSeed, 0, 'race-card'), 'race-card');
     });
 
+    // The race view after some steps, each step painted on a frame of its own (the
+    // 100 ms timer on 16 ms frames), as the desktop window paints every repaint.
+    test('the race view after 40 steps', { skip: !haveRaceViewTool() && 'no web_race_view_picture (BRN_RACE_VIEW_PICTURE)' },
+      async () => {
+        const kSteps = 40;
+        await game.key('KeyK');
+        await game.key('KeyK');
+        const now = await game.page.evaluate(() => Date.now());
+        await game.page.clock.pauseAt(now + 1000);
+        await game.key('KeyI');
+        await game.waitForScreen(Screen.RaceView);
+        for (let n = 0; n < 1000 && (await game.state()).raceTick < kSteps; ++n) await game.runFor(16);
+        assert.equal((await game.state()).raceTick, kSteps);
+        assertSamePicture(await shown(), raceViewPicture(kSeed, kSteps), 'race-view');
+        await game.page.clock.resume();
+      });
+
     test('the race menu after three race days', async () => {
-      await game.key('KeyK');
-      await game.key('KeyK');
+      if ((await game.state()).screen === Screen.RaceCard) {
+        await game.key('KeyK');
+        await game.key('KeyK');
+      }
       await game.playRaceDayFromCard();
       await game.playRaceDays(2);
       for (let n = 0; n < 4; ++n) await game.key('Digit8');
