@@ -14,6 +14,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { chromium } from 'playwright-core';
@@ -164,6 +165,22 @@ export async function setUpSuite() {
       await server.close();
     },
   };
+}
+
+// For a describe whose tests play one game in turn: its hooks open the server, the browser
+// and the page (GamePage.open's options) before the first test and close them after the
+// last. The tests find the page as `session.game`.
+export function withGame(options) {
+  const session = {};
+  before(async () => {
+    session.suite = await setUpSuite();
+    session.game = await GamePage.open(session.suite, options);
+  });
+  after(async () => {
+    await session.game?.close();
+    await session.suite?.close();
+  });
+  return session;
 }
 
 // ---------------------------------------------------------------- a page of the game

@@ -5,9 +5,9 @@
 // dialog is open.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { Command, GamePage, Screen, setUpSuite } from './harness.mjs';
+import { Command, Screen, withGame } from './harness.mjs';
 
 const kAlways = [Command.NewGame, Command.Load, Command.SaveAndQuit, Command.Save, Command.SaveAs,
   Command.OpenOtherSave, Command.ForceQuit, Command.Version, Command.Help];
@@ -25,65 +25,56 @@ const kEnabled = {
 };
 
 describe('the menu bar', () => {
-  let suite;
-  let game;
-  before(async () => {
-    suite = await setUpSuite();
-    game = await GamePage.open(suite, { seed: 3 });
-  });
-  after(async () => {
-    await game?.close();
-    await suite?.close();
-  });
+  const session = withGame({ seed: 3 });
 
   async function assertEnabled(row) {
-    const items = await game.menuItems();
+    const items = await session.game.menuItems();
     const enabled = kDesktopCommands.filter((c) => items[String(c)] === true);
     assert.deepEqual(enabled, kEnabled[row], `${row}: the enabled commands`);
   }
 
   test('has the desktop\'s menus and every command of the desktop', async () => {
-    const titles = await game.page.evaluate(() => [...document.querySelectorAll('nav#menubar button.menu-title')]
+    const titles = await session.game.page.evaluate(() => [...document.querySelectorAll('nav#menubar button.menu-title')]
       .map((b) => b.textContent.trim()));
     assert.deepEqual(titles, ['ファイル', '表示', '記録', 'ヘルプ']);
-    const items = await game.menuItems();
+    const items = await session.game.menuItems();
     for (const command of kDesktopCommands) assert.ok(String(command) in items, `menu item ${command}`);
     for (const web of ['export-save', 'import-save']) assert.ok(web in items, `menu item ${web}`);
   });
 
   test('on the title', async () => {
-    assert.equal((await game.state()).screen, Screen.Title);
+    assert.equal((await session.game.state()).screen, Screen.Title);
     await assertEnabled('title');
   });
 
   test('on the race menu of a new game', async () => {
-    await game.newGame();
+    await session.game.newGame();
     await assertEnabled('race menu of a new game');
   });
 
   test('while a dialog is open no records item can be given', async () => {
-    await game.menu(Command.Version);
-    await game.waitForDialog('message-box');
-    const items = await game.menuItems();
+    await session.game.menu(Command.Version);
+    await session.game.waitForDialog('message-box');
+    const items = await session.game.menuItems();
     for (const command of [...kLists, ...kReplay]) assert.equal(items[String(command)], false, `item ${command}`);
-    await game.answer('message-box', 'ok');
-    await game.waitForScreen(Screen.RaceMenu);
+    await session.game.answer('message-box', 'ok');
+    await session.game.waitForScreen(Screen.RaceMenu);
     await assertEnabled('race menu of a new game');
   });
 
   test('in the race view', async () => {
-    await game.playUntil((s) => s.screen === Screen.RaceView, 'race view');
+    await session.game.playUntil((s) => s.screen === Screen.RaceView, 'race view');
     await assertEnabled('race view');
   });
 
   test('on the result', async () => {
-    await game.finishRaceDay({ stopAt: (s) => s.screen === Screen.RaceResult });
+    await session.game.finishRaceDay({ stopAt: (s) => s.screen === Screen.RaceResult });
     await assertEnabled('result');
   });
 
   test('on the race menu after a race', async () => {
-    await game.finishRaceDay();
+    await session.game.finishRaceDay();
     await assertEnabled('race menu after a race');
-    game.assertNoConsoleErrors();
+    session.game.assertNoConsoleErrors();
   });
 });

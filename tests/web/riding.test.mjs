@@ -3,9 +3,9 @@
 // the arrows and Space never scroll the page.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { before, describe, test } from 'node:test';
 
-import { GamePage, Screen, setUpSuite } from './harness.mjs';
+import { Screen, withGame } from './harness.mjs';
 
 const kSeed = 5;
 const kSurge = 17;
@@ -39,32 +39,25 @@ const kMoves = [
 ];
 
 describe('riding a race with keys', () => {
-  let suite;
-  let game;
+  const session = withGame({ seed: kSeed });
   before(async () => {
-    suite = await setUpSuite();
-    game = await GamePage.open(suite, { seed: kSeed });
     // The page's own keydown handlers run before this one, on the window at the end of the
     // way: it sees whether they kept the key from scrolling.
-    await game.page.evaluate(() => {
+    await session.game.page.evaluate(() => {
       window.keysSeen = [];
       window.addEventListener('keydown', (e) => window.keysSeen.push({ code: e.code, prevented: e.defaultPrevented }));
     });
-    await game.newGame();
-  });
-  after(async () => {
-    await game?.close();
-    await suite?.close();
+    await session.game.newGame();
   });
 
   let whipsAtStart;
   test('a race the player rides starts on the race card', async () => {
-    await game.playUntil((s) => s.screen === Screen.RaceCard && s.playerRunner >= 0, 'race with the player up');
+    await session.game.playUntil((s) => s.screen === Screen.RaceCard && s.playerRunner >= 0, 'race with the player up');
     // Time stands still from here: between two readings of the state only the keys act.
-    const now = await game.page.evaluate(() => Date.now());
-    await game.page.clock.pauseAt(now + 1000);
-    await game.key('KeyI');
-    const state = await game.waitForScreen(Screen.RaceView);
+    const now = await session.game.page.evaluate(() => Date.now());
+    await session.game.page.clock.pauseAt(now + 1000);
+    await session.game.key('KeyI');
+    const state = await session.game.waitForScreen(Screen.RaceView);
     assert.ok(state.player, 'the race view shows the player');
     assert.equal(state.player.whipCount, 0);
     assert.equal(state.raceTick, 0);
@@ -74,9 +67,9 @@ describe('riding a race with keys', () => {
   test('urge and restrain move the surge and the reserve', async () => {
     for (const [keys, sign] of [[kUrges, -1], [kRestrains, 1]]) {
       for (const { press, name } of keys) {
-        const before = (await game.state()).player;
-        await press(game);
-        const after = (await game.state()).player;
+        const before = (await session.game.state()).player;
+        await press(session.game);
+        const after = (await session.game.state()).player;
         assert.equal(after.reserve, before.reserve + sign * kReserveCost, `${name}: reserve`);
         const surge = sign < 0 ? kSurge : before.surge - kSurge;
         assert.equal(after.surge, surge, `${name}: surge`);
@@ -87,9 +80,9 @@ describe('riding a race with keys', () => {
   test('each whip key counts one whip', async () => {
     let expected = whipsAtStart;
     for (const { press, name } of kWhips) {
-      await press(game);
+      await press(session.game);
       expected += 1;
-      assert.equal((await game.state()).player.whipCount, expected, name);
+      assert.equal((await session.game.state()).player.whipCount, expected, name);
     }
   });
 
@@ -98,13 +91,13 @@ describe('riding a race with keys', () => {
   test('the lane keys move the runner in and out', async () => {
     const moved = new Set();
     for (let round = 0; round < 300 && moved.size < kMoves.length; ++round) {
-      await game.runFor(300);
-      const state = await game.state();
+      await session.game.runFor(300);
+      const state = await session.game.state();
       assert.equal(state.screen, Screen.RaceView, `the race ended before every lane key moved the runner (${[...moved]})`);
       for (const { press, name, step } of kMoves) {
-        const before = (await game.state()).player.lane;
-        await press(game);
-        const after = (await game.state()).player.lane;
+        const before = (await session.game.state()).player.lane;
+        await press(session.game);
+        const after = (await session.game.state()).player.lane;
         assert.ok(after === before || after === before + step, `${name}: lane ${before} -> ${after}`);
         if (after !== before) moved.add(name);
       }
@@ -113,7 +106,7 @@ describe('riding a race with keys', () => {
   });
 
   test('the arrows and Space never scroll the page', async () => {
-    const seen = await game.page.evaluate(() => window.keysSeen);
+    const seen = await session.game.page.evaluate(() => window.keysSeen);
     for (const code of ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Space']) {
       const presses = seen.filter((k) => k.code === code);
       assert.ok(presses.length > 0, `${code} was seen`);
@@ -122,8 +115,8 @@ describe('riding a race with keys', () => {
   });
 
   test('the race runs to its result', async () => {
-    for (let n = 0; n < 100 && (await game.state()).screen === Screen.RaceView; ++n) await game.runFor(20000);
-    await game.waitForScreen(Screen.RaceResult);
-    game.assertNoConsoleErrors();
+    for (let n = 0; n < 100 && (await session.game.state()).screen === Screen.RaceView; ++n) await session.game.runFor(20000);
+    await session.game.waitForScreen(Screen.RaceResult);
+    session.game.assertNoConsoleErrors();
   });
 });

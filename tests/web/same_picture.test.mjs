@@ -5,29 +5,20 @@
 
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import {
-  assertSamePicture, GamePage, goldenDir, haveBrnSim, haveRaceViewTool, raceViewPicture, readPng, Screen, setUpSuite,
+  assertSamePicture, goldenDir, haveBrnSim, haveRaceViewTool, raceViewPicture, readPng, Screen, withGame,
   simPicture,
 } from './harness.mjs';
 
 const kSeed = 31;
 
 describe('the same picture', () => {
-  let suite;
-  let game;
-  before(async () => {
-    suite = await setUpSuite();
-    game = await GamePage.open(suite, { seed: kSeed });
-  });
-  after(async () => {
-    await game?.close();
-    await suite?.close();
-  });
+  const session = withGame({ seed: kSeed });
 
   test('the canvas is the picture at zoom 1', async () => {
-    const canvas = await game.page.evaluate(() => {
+    const canvas = await session.game.page.evaluate(() => {
       const c = document.querySelector('canvas#picture');
       return { width: c.width, height: c.height, zoom: c.dataset.zoom, rendering: getComputedStyle(c).imageRendering };
     });
@@ -37,20 +28,20 @@ describe('the same picture', () => {
   });
 
   test('the title equals its golden screenshot', async () => {
-    assert.equal((await game.state()).screen, Screen.Title);
-    assertSamePicture(await game.picture(), readPng(path.join(goldenDir, 'title.png')), 'title');
+    assert.equal((await session.game.state()).screen, Screen.Title);
+    assertSamePicture(await session.game.picture(), readPng(path.join(goldenDir, 'title.png')), 'title');
   });
 
   describe('screens of a game, as brn-sim draws them', { skip: !haveBrnSim() && 'no brn-sim (BRN_SIM)' }, () => {
     // A repaint is drawn on the page's next frame.
     const shown = async () => {
-      await game.runFor(50);
-      return game.picture();
+      await session.game.runFor(50);
+      return session.game.picture();
     };
 
     test('the race menu of a new game', async () => {
-      await game.newGame();
-      const state = await game.state();
+      await session.game.newGame();
+      const state = await session.game.state();
       assert.equal(state.cursor, 0, 'a new game starts on the first button');
       assertSamePicture(await shown(), simPicture(kSeed, 0, 'race-menu'), 'race-menu');
     });
@@ -58,16 +49,16 @@ describe('the same picture', () => {
     // The first race day (June's first race, on turf) is always held: its card, with the
     // cursor moved up to the first button, is what brn-sim draws before its first race day.
     test('the race card of the first race', async () => {
-      for (let n = 0; n < 4; ++n) await game.key('KeyK');
-      await game.key('KeyI');
-      await game.answerMessages();
-      if ((await game.openDialog()) === 'mount-dialog') await game.answer('mount-dialog', '0');
-      await game.answerMessages();
-      await game.waitForScreen(Screen.RaceCard);
-      assert.equal((await game.state()).cursor, 2, 'the race card opens on the start button');
-      await game.key('Digit8');
-      await game.key('ArrowUp');
-      assert.equal((await game.state()).cursor, 0);
+      for (let n = 0; n < 4; ++n) await session.game.key('KeyK');
+      await session.game.key('KeyI');
+      await session.game.answerMessages();
+      if ((await session.game.openDialog()) === 'mount-dialog') await session.game.answer('mount-dialog', '0');
+      await session.game.answerMessages();
+      await session.game.waitForScreen(Screen.RaceCard);
+      assert.equal((await session.game.state()).cursor, 2, 'the race card opens on the start button');
+      await session.game.key('Digit8');
+      await session.game.key('ArrowUp');
+      assert.equal((await session.game.state()).cursor, 0);
       assertSamePicture(await shown(), simPicture(kSeed, 0, 'race-card'), 'race-card');
     });
 
@@ -76,30 +67,30 @@ describe('the same picture', () => {
     test('the race view after 40 steps', { skip: !haveRaceViewTool() && 'no web_race_view_picture (BRN_RACE_VIEW_PICTURE)' },
       async () => {
         const kSteps = 40;
-        await game.key('KeyK');
-        await game.key('KeyK');
-        const now = await game.page.evaluate(() => Date.now());
-        await game.page.clock.pauseAt(now + 1000);
-        await game.key('KeyI');
-        await game.waitForScreen(Screen.RaceView);
-        for (let n = 0; n < 1000 && (await game.state()).raceTick < kSteps; ++n) await game.runFor(16);
-        assert.equal((await game.state()).raceTick, kSteps);
+        await session.game.key('KeyK');
+        await session.game.key('KeyK');
+        const now = await session.game.page.evaluate(() => Date.now());
+        await session.game.page.clock.pauseAt(now + 1000);
+        await session.game.key('KeyI');
+        await session.game.waitForScreen(Screen.RaceView);
+        for (let n = 0; n < 1000 && (await session.game.state()).raceTick < kSteps; ++n) await session.game.runFor(16);
+        assert.equal((await session.game.state()).raceTick, kSteps);
         assertSamePicture(await shown(), raceViewPicture(kSeed, kSteps), 'race-view');
-        await game.page.clock.resume();
+        await session.game.page.clock.resume();
       });
 
     test('the race menu after three race days', async () => {
-      if ((await game.state()).screen === Screen.RaceCard) {
-        await game.key('KeyK');
-        await game.key('KeyK');
+      if ((await session.game.state()).screen === Screen.RaceCard) {
+        await session.game.key('KeyK');
+        await session.game.key('KeyK');
       }
-      await game.playRaceDayFromCard();
-      await game.playRaceDays(2);
-      for (let n = 0; n < 4; ++n) await game.key('Digit8');
-      assert.equal((await game.state()).cursor, 0);
+      await session.game.playRaceDayFromCard();
+      await session.game.playRaceDays(2);
+      for (let n = 0; n < 4; ++n) await session.game.key('Digit8');
+      assert.equal((await session.game.state()).cursor, 0);
       assertSamePicture(await shown(), simPicture(kSeed, 3, 'race-menu'), 'race-menu-3');
     });
 
-    test('no console error', () => game.assertNoConsoleErrors());
+    test('no console error', () => session.game.assertNoConsoleErrors());
   });
 });

@@ -4,9 +4,9 @@
 // game in play nor the stored save changes.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { assertSameBytes, Command, GamePage, haveBrnSim, kSaveFileSize, Screen, setUpSuite, simSave } from './harness.mjs';
+import { assertSameBytes, Command, haveBrnSim, kSaveFileSize, Screen, simSave, withGame } from './harness.mjs';
 
 const kSeed = 11;
 const kDays = 3;
@@ -31,27 +31,18 @@ const kBadUploads = [
 ];
 
 describe('saves', () => {
-  let suite;
-  let game;
+  const session = withGame({ seed: kSeed });
   let saved;
-  before(async () => {
-    suite = await setUpSuite();
-    game = await GamePage.open(suite, { seed: kSeed });
-  });
-  after(async () => {
-    await game?.close();
-    await suite?.close();
-  });
 
   test('保存 on the race menu says so', async () => {
-    await game.newGame();
-    await game.playRaceDays(kDays);
-    await game.menu(Command.Save);
-    await game.waitForDialog('message-box');
-    assert.equal((await game.messageBox()).text.trim(), kSavedMessage);
-    await game.answer('message-box', 'ok');
-    await game.waitForScreen(Screen.RaceMenu);
-    saved = await game.exportSave();
+    await session.game.newGame();
+    await session.game.playRaceDays(kDays);
+    await session.game.menu(Command.Save);
+    await session.game.waitForDialog('message-box');
+    assert.equal((await session.game.messageBox()).text.trim(), kSavedMessage);
+    await session.game.answer('message-box', 'ok');
+    await session.game.waitForScreen(Screen.RaceMenu);
+    saved = await session.game.exportSave();
     assert.equal(saved.length, kSaveFileSize);
   });
 
@@ -60,49 +51,49 @@ describe('saves', () => {
   });
 
   test('after a reload, ロード brings the saved game back', async () => {
-    await game.reload();
-    assert.equal((await game.state()).screen, Screen.Title);
-    await game.newGame();  // another game in play first: the load must replace it
-    const fresh = await game.exportSave();
+    await session.game.reload();
+    assert.equal((await session.game.state()).screen, Screen.Title);
+    await session.game.newGame();  // another game in play first: the load must replace it
+    const fresh = await session.game.exportSave();
     assert.notDeepEqual(fresh, saved, 'a new game differs from the saved one');
-    await game.menu(Command.Load);
-    await game.answerMessages();
-    const state = await game.waitForScreen(Screen.RaceMenu);
+    await session.game.menu(Command.Load);
+    await session.game.answerMessages();
+    const state = await session.game.waitForScreen(Screen.RaceMenu);
     assert.equal(state.screen, Screen.RaceMenu);
-    assertSameBytes(await game.exportSave(), saved, 'the loaded game');
+    assertSameBytes(await session.game.exportSave(), saved, 'the loaded game');
   });
 
   for (const { name, make, message } of kBadUploads) {
     test(`an upload ${name} is refused and changes nothing`, async () => {
-      const inPlay = await game.exportSave();
-      const stateBefore = await game.state();
-      await game.uploadSave(make(saved));
-      await game.waitForDialog('message-box');
-      const box = await game.messageBox();
+      const inPlay = await session.game.exportSave();
+      const stateBefore = await session.game.state();
+      await session.game.uploadSave(make(saved));
+      await session.game.waitForDialog('message-box');
+      const box = await session.game.messageBox();
       assert.ok(box.text.includes(message), `message: ${JSON.stringify(box.text)}`);
-      await game.answer('message-box', 'ok');
-      await game.answerMessages();
-      assert.equal(await game.openDialog(), null, 'no new game is begun after a refused upload');
-      const stateAfter = await game.waitForScreen(stateBefore.screen);
+      await session.game.answer('message-box', 'ok');
+      await session.game.answerMessages();
+      assert.equal(await session.game.openDialog(), null, 'no new game is begun after a refused upload');
+      const stateAfter = await session.game.waitForScreen(stateBefore.screen);
       assert.deepEqual(stateAfter, stateBefore);
-      assertSameBytes(await game.exportSave(), inPlay, 'the game in play');
+      assertSameBytes(await session.game.exportSave(), inPlay, 'the game in play');
     });
   }
 
   test('a valid upload becomes the game in play', { skip: !haveBrnSim() && 'no brn-sim (BRN_SIM)' }, async () => {
     const other = simSave(kSeed + 1, 5);
-    await game.uploadSave(other, 'other.sv');
-    await game.answerMessages();
-    await game.waitForScreen(Screen.RaceMenu);
-    assertSameBytes(await game.exportSave(), other, 'the uploaded game');
+    await session.game.uploadSave(other, 'other.sv');
+    await session.game.answerMessages();
+    await session.game.waitForScreen(Screen.RaceMenu);
+    assertSameBytes(await session.game.exportSave(), other, 'the uploaded game');
   });
 
   test('the stored save is still the one saved', async () => {
-    await game.reload();
-    await game.menu(Command.Load);
-    await game.answerMessages();
-    await game.waitForScreen(Screen.RaceMenu);
-    assertSameBytes(await game.exportSave(), saved, 'the stored save');
-    game.assertNoConsoleErrors();
+    await session.game.reload();
+    await session.game.menu(Command.Load);
+    await session.game.answerMessages();
+    await session.game.waitForScreen(Screen.RaceMenu);
+    assertSameBytes(await session.game.exportSave(), saved, 'the stored save');
+    session.game.assertNoConsoleErrors();
   });
 });
