@@ -1,4 +1,6 @@
 #include "platform/qt/help_viewer.h"
+#include "platform/qt/qt_text.h"
+#include "shell/dialog_texts.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -18,7 +20,7 @@ constexpr double kFacePixels = 16.0;
 
 HelpViewer::HelpViewer(QWidget* parent) : QTextBrowser(parent) {
     setWindowFlag(Qt::Window);
-    setWindowTitle(QStringLiteral("ヘルプ"));
+    setWindowTitle(QStringFromUtf8(kHelpCaption));
     setOpenExternalLinks(false);
     FitToFont();
 }
