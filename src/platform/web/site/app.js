@@ -35,12 +35,13 @@
   const brenlatto = {
     ready: new Promise((resolve) => { readyResolve = resolve; }),
     firstPictureMs: null,
+    // While the module waits in a dialog it is not entered: the state read before it.
     state: () => {
-      const state = Module ? JSON.parse(Module.UTF8ToString(Module._brn_state())) : {};
-      state.busy = busy;
-      return state;
+      if (Module && !busy) lastState = JSON.parse(Module.UTF8ToString(Module._brn_state()));
+      return Object.assign({}, lastState, { busy });
     },
     benchStepRace: () => {
+      if (!Module || busy) return null;
       const microsecondsPerStep = Module._brn_bench_step_race();
       return { steps: Module._brn_bench_steps(), microsecondsPerStep };
     },
@@ -48,6 +49,7 @@
   window.brenlatto = brenlatto;
 
   let Module = null;
+  let lastState = {};
   let texts = null;
   let busy = false; // the module is running or suspended in a dialog
   let ended = false;
