@@ -15,7 +15,6 @@ bool RowsEqual(const PixelImage& before, const PixelImage& after, int32_t y) {
 
 }  // namespace
 
-
 ReplayPictures::ReplayPictures(const Game& game, const GameBitmaps& bitmaps)
     : game_(game), bitmaps_(bitmaps), view_(OpenReplayView(game.replay)), picture_(kPictureWidth, kPictureHeight) {
     screen_.screenState = ScreenReplay;
@@ -48,6 +47,5 @@ PixelArea ChangedArea(const PixelImage& before, const PixelImage& after) {
     }
     return PixelArea{left, top, right - left + 1, bottom - top + 1};
 }
-
 
 }  // namespace brn

@@ -5,8 +5,8 @@
 #include <QRadioButton>
 
 #include "platform/qt/qt_text.h"
-#include "shell/horse_browser.h"
 #include "shell/dialog_texts.h"
+#include "shell/horse_browser.h"
 
 namespace brn {
 namespace {

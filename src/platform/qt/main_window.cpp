@@ -21,9 +21,9 @@
 #include "platform/qt/save_list_dialog.h"
 #include "platform/qt/settings_dialog.h"
 #include "platform/qt/sound.h"
+#include "shell/dialog_texts.h"
 #include "shell/records.h"
 #include "shell/window.h"
-#include "shell/dialog_texts.h"
 
 namespace brn {
 

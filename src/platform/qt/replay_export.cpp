@@ -15,8 +15,8 @@
 #include "world/game.h"
 
 #ifdef BRN_HAVE_REPLAY_GIF
-#include "replay_gif/replay_gif.h"
 #include "platform/qt/qt_text.h"
+#include "replay_gif/replay_gif.h"
 #include "shell/dialog_texts.h"
 #endif
 
@@ -43,8 +43,7 @@ std::optional<bool> WriteReplayAside(QWidget& parent, const Game& game, const st
         });
     }));
 
-    QProgressDialog progress(QStringFromUtf8(kReplaySavingText), QStringFromUtf8(kCancelText), 0, 1,
-                             &parent);
+    QProgressDialog progress(QStringFromUtf8(kReplaySavingText), QStringFromUtf8(kCancelText), 0, 1, &parent);
     progress.setObjectName(QStringLiteral("replayProgress"));
     progress.setWindowTitle(QStringFromUtf8(kReplaySaveCaption));
     progress.setWindowModality(Qt::WindowModal);
@@ -91,8 +90,8 @@ void ReplayExport::Run(const Game& game, const std::filesystem::path& file, int 
     (void)shownZoom;
 #endif
     const QString path = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
-    const QString text = QStringFromUtf8(written ? kReplaySavedMessage : kReplayNotSavedMessage) +
-                         QLatin1Char('\n') + path;
+    const QString text =
+        QStringFromUtf8(written ? kReplaySavedMessage : kReplayNotSavedMessage) + QLatin1Char('\n') + path;
     QMessageBox box(written ? QMessageBox::Information : QMessageBox::Warning, QStringFromUtf8(kReplayMessageCaption),
                     text, QMessageBox::Ok, &parent_);
     box.setTextFormat(Qt::PlainText);

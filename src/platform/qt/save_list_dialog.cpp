@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_text.h"
-#include "shell/save_list.h"
 #include "shell/dialog_texts.h"
+#include "shell/save_list.h"
 
 namespace brn {
 

@@ -8,10 +8,10 @@
 #include <algorithm>
 
 #include "platform/qt/qt_text.h"
+#include "shell/dialog_texts.h"
 #include "shell/settings.h"
 #include "world/sjis.h"
 #include "world/text_field.h"
-#include "shell/dialog_texts.h"
 
 namespace brn {
 

@@ -17,10 +17,10 @@
 #include "platform/qt/command_line.h"
 #include "platform/qt/game_view.h"
 #include "platform/qt/qt_canvas.h"
-#include "platform/qt/zoomed_style.h"
-#include "shell/window.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/zoomed_style.h"
 #include "shell/dialog_texts.h"
+#include "shell/window.h"
 
 namespace brn {
 namespace {

@@ -103,8 +103,8 @@ void WebPlatform::RequestRepaint(Repaint kind) {
 MessageAnswer WebPlatform::ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
                                        MessageIcon icon) {
     ShowPictureBeforeDialog();
-    const int answer = js_message(Utf8(text).c_str(), Utf8(caption).c_str(), static_cast<int>(buttons),
-                                  static_cast<int>(icon));
+    const int answer =
+        js_message(Utf8(text).c_str(), Utf8(caption).c_str(), static_cast<int>(buttons), static_cast<int>(icon));
     return static_cast<MessageAnswer>(answer);
 }
 
@@ -143,9 +143,12 @@ SettingsValues SettingsFromPage(const std::string& answer) {
     for (std::size_t at = 0; at < typed.size();) {
         std::size_t length = 1;
         const auto lead = static_cast<unsigned char>(typed[at]);
-        if (lead >= 0xF0) length = 4;
-        else if (lead >= 0xE0) length = 3;
-        else if (lead >= 0xC0) length = 2;
+        if (lead >= 0xF0)
+            length = 4;
+        else if (lead >= 0xE0)
+            length = 3;
+        else if (lead >= 0xC0)
+            length = 2;
         if (const auto converted = Cp932FromUtf8(std::string_view(typed).substr(at, length))) name += *converted;
         at += length;
     }
@@ -244,7 +247,8 @@ std::optional<bool> EncodeReplay(const Game& game, const GameBitmaps& bitmaps, i
         PixelImage previous;
         for (int32_t frame = 0; frame < frames; ++frame) {
             const PixelImage& picture = pictures.Draw(frame);
-            PixelArea area = frame == 0 ? PixelArea{0, 0, picture.width, picture.height} : ChangedArea(previous, picture);
+            PixelArea area =
+                frame == 0 ? PixelArea{0, 0, picture.width, picture.height} : ChangedArea(previous, picture);
             // An unchanged picture keeps a frame of its top left pixel.
             if (area.empty()) area = PixelArea{0, 0, 1, 1};
             js_replay_colours(picture.pixels.data(), picture.width, area.left, area.top, area.width, area.height);
