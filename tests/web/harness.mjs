@@ -344,10 +344,12 @@ export class GamePage {
     return Buffer.from(base64, 'base64');
   }
 
-  // ファイル > セーブを書き出す: the downloaded brnv4.sv.
+  // ファイル > セーブを書き出す: the downloaded brnv4.sv. Clicked as a player clicks, the
+  // popup opened first: Chromium holds back the tenth download a script starts alone.
   async exportSave() {
+    await this.page.click('nav#menubar button.menu-title >> text=ファイル');
     const [download] = await Promise.all([this.page.waitForEvent('download', { timeout: 10000 }),
-      this.menu('export-save')]);
+      this.page.click('nav#menubar button.menu-item[data-command="export-save"]')]);
     assert.equal(download.suggestedFilename(), 'brnv4.sv');
     return fs.readFileSync(await download.path());
   }

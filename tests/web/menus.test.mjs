@@ -56,8 +56,8 @@ describe('the menu bar', () => {
     await session.game.menu(Command.Version);
     await session.game.waitForDialog('message-box');
     const items = await session.game.menuItems();
-    for (const command of [...kLists, ...kReplay]) assert.equal(items[String(command)], false, `item ${command}`);
     await session.game.answer('message-box', 'ok');
+    for (const command of [...kLists, ...kReplay]) assert.equal(items[String(command)], false, `item ${command}`);
     await session.game.waitForScreen(Screen.RaceMenu);
     await assertEnabled('race menu of a new game');
   });

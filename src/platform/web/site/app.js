@@ -668,7 +668,7 @@
     begin(width, height) {
       this.width = width;
       this.height = height;
-      this.colours = new Map();
+      this.index = new Map();
       this.table = [];
       this.writer = null;
       this.cancelled = false;
@@ -679,7 +679,7 @@
       for (let y = top; y < top + height; ++y) {
         for (let x = left; x < left + width; ++x) {
           const rgb = pixels[base + y * stride + x];
-          if (!this.colours.has(rgb)) { this.colours.set(rgb, this.table.length); this.table.push(rgb); }
+          if (!this.index.has(rgb)) { this.index.set(rgb, this.table.length); this.table.push(rgb); }
         }
       }
     },
@@ -700,7 +700,7 @@
       for (let y = top; y < top + height; ++y) {
         const line = at;
         for (let x = left; x < left + width; ++x) {
-          const index = this.colours.get(pixels[base + y * stride + x]);
+          const index = this.index.get(pixels[base + y * stride + x]);
           for (let k = 0; k < zoom; ++k) indexed[at++] = index;
         }
         for (let k = 1; k < zoom; ++k) { indexed.copyWithin(at, line, line + width * zoom); at += width * zoom; }
