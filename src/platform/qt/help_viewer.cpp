@@ -1,4 +1,6 @@
 #include "platform/qt/help_viewer.h"
+#include "platform/qt/qt_text.h"
+#include "shell/dialog_texts.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -19,7 +21,7 @@ QString HelpFolder(Language language) {
 }
 
 QString HelpTitle(Language language) {
-    return language == Language::English ? QStringLiteral("Help") : QStringLiteral("ヘルプ");
+    return language == Language::English ? QStringLiteral("Help") : QStringFromUtf8(kHelpCaption);
 }
 
 bool InTheHelp(const QUrl& page) {
