@@ -463,6 +463,7 @@
     closeMenus();
     saveFolderChanged();
     answerDialog = onAnswer;
+    updateMenu(); // no game item while the module waits
     dialog.show();
     const focus = dialog.querySelector('.default:not([disabled])') || dialog.querySelector('button');
     if (focus) focus.focus();
