@@ -49,7 +49,8 @@ describe('the race timer', () => {
         frames.push((await game.state()).raceTick);
       }
       const caughtUp = frames[frames.length - 1] - tick;
-      assert.ok(frames[0] - tick < caughtUp, `the first frame after the jump ran ${frames[0] - tick} steps: not capped`);
+      // The frames after the jump share the steps owed.
+      assert.ok(frames[0] - tick < Math.floor(jumpMs / intervalMs), `the first frames after the jump ran ${frames[0] - tick} steps`);
       assert.equal((await game.state()).screen, Screen.RaceView, 'the race is still on');
       // The whole steps of the time gone, or one more with what was carried from before
       // the jump (under one step).
