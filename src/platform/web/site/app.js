@@ -43,9 +43,13 @@
       if (Module && !busy) lastState = JSON.parse(Module.UTF8ToString(Module._brn_state()));
       return Object.assign({}, lastState, { busy });
     },
+    // The browser optimises the module's code between calls into it, not inside a long
+    // one: the first calls warm it up; the figure is the median of the last three.
     benchStepRace: () => {
       if (!Module || busy) return null;
-      const microsecondsPerStep = Module._brn_bench_step_race();
+      const timed = [];
+      for (let n = 0; n < 6; ++n) timed.push(Module._brn_bench_step_race());
+      const microsecondsPerStep = timed.slice(3).sort((a, b) => a - b)[1];
       return { steps: Module._brn_bench_steps(), microsecondsPerStep };
     },
   };
