@@ -214,9 +214,11 @@ export class GamePage {
   // installs Playwright's clock before the page loads, so races can be run fast and
   // deterministically; `prepare(context, page)` runs before the page is loaded (init
   // scripts, routes); `waitReady` waits for the first picture.
-  static async open(suite, { seed, fakeClock = true, prepare, waitReady = true, context } = {}) {
+  // `contextOptions` are added to those of the page's own context (a touch screen, a
+  // larger window).
+  static async open(suite, { seed, fakeClock = true, prepare, waitReady = true, context, contextOptions } = {}) {
     const ownContext = context ?? await suite.browser.newContext({ acceptDownloads: true,
-      viewport: { width: 1000, height: 900 } });
+      viewport: { width: 1000, height: 900 }, ...contextOptions });
     const page = await ownContext.newPage();
     const game = new GamePage(ownContext, page);
     game.ownsContext = !context;

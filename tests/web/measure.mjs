@@ -1,9 +1,9 @@
 // Measures the browser edition (prints, asserts nothing): the site's size as a server
 // sends it gzipped, the time to the first picture in headless Chromium from 127.0.0.1,
 // and one race step in the page over a whole 3,600 m race of twelve. The limits are
-// 3 MB, 2 s and twice the native StepRace (bench: `build/bench/...`).
+// 3 MB, 2 s and twice the native StepRace (the same race in the native benchmark).
 //
-//   BRN_WEB_SITE=build-web/site node tests/web/measure.mjs
+//   BRN_WEB_SITE=build-web/site BRN_RACEDAY_BENCH=build/raceday_bench node tests/web/measure.mjs
 
 import fs from 'node:fs';
 import path from 'node:path';
@@ -29,6 +29,7 @@ for (const file of filesOf(siteDir)) {
 console.log(`site: ${(raw / 1e6).toFixed(3)} MB, gzip ${(gzipped / 1e6).toFixed(3)} MB (limit 3 MB)`);
 
 const suite = await setUpSuite();
+let pageBench = null;
 try {
   const firsts = [];
   for (let run = 0; run < 5; ++run) {
@@ -36,6 +37,7 @@ try {
     firsts.push(await game.page.evaluate(() => window.brenlatto.firstPictureMs));
     if (run === 4) {
       const bench = await game.page.evaluate(() => window.brenlatto.benchStepRace());
+      pageBench = bench;
       console.log(`benchStepRace: ${bench.steps} steps, ${bench.microsecondsPerStep.toFixed(2)} us a step ` +
         '(limit: twice the native StepRace)');
     }
@@ -48,8 +50,14 @@ try {
   await suite.close();
 }
 
-// The native figure beside it, when the benchmark is named (build/bench/raceday_bench).
-if (process.env.BRN_RACEDAY_BENCH) {
+// The native figure beside it, when the benchmark is named (build/raceday_bench): the
+// same whole race's steps and finish checks, the median of five repetitions, a step.
+if (process.env.BRN_RACEDAY_BENCH && pageBench) {
   const { execFileSync } = await import('node:child_process');
-  console.log(execFileSync(process.env.BRN_RACEDAY_BENCH, ['--benchmark_filter=StepRace'], { encoding: 'utf8' }));
+  const out = execFileSync(process.env.BRN_RACEDAY_BENCH, ['--benchmark_filter=BM_WholeRaceSteps/3600',
+    '--benchmark_repetitions=5', '--benchmark_report_aggregates_only=true'], { encoding: 'utf8' });
+  const median = Number(/_median\s+([\d.]+) us/.exec(out)?.[1]);
+  const native = median / pageBench.steps;
+  console.log(`native StepRace over the same race: ${native.toFixed(3)} us a step (median race ${median} us); ` +
+    `the page takes ${(pageBench.microsecondsPerStep / native).toFixed(2)} times as long`);
 }

@@ -1,6 +1,7 @@
 // Riding a race with keys: the player's runner answers the five keys and their stand-ins
-// (arrows, Enter, Space), read by the key's place on the keyboard whatever the layout;
-// the arrows and Space never scroll the page.
+// (arrows, Enter, Space), read by the key's place on the keyboard whatever the layout, and
+// the five on-screen keys of a touch screen, tapped; the arrows and Space never scroll the
+// page.
 
 import assert from 'node:assert/strict';
 import { before, describe, test } from 'node:test';
@@ -8,6 +9,9 @@ import { before, describe, test } from 'node:test';
 import { Screen, withGame } from './harness.mjs';
 
 const kSeed = 5;
+
+// A tap on one of the on-screen keys below the picture.
+const tap = (key) => (g) => g.page.tap(`#touch-keys button[data-key="${key}"]`);
 const kSurge = 17;
 const kReserveCost = 2;
 
@@ -18,28 +22,34 @@ const kWhips = [
   { press: (g) => g.key('Enter'), name: 'Enter' },
   { press: (g) => g.key('Space'), name: 'Space' },
   { press: (g) => g.keyOfLayout('KeyI', 'ш', 73), name: 'KeyI as ш' },
+  { press: tap('I'), name: 'the I button' },
 ];
 const kUrges = [
   { press: (g) => g.key('Digit8'), name: 'Digit8' },
   { press: (g) => g.key('ArrowUp'), name: 'ArrowUp' },
   { press: (g) => g.keyOfLayout('Digit8', '_', 56), name: 'Digit8 as _' },
+  { press: tap('Eight'), name: 'the 8 button' },
 ];
 const kRestrains = [
   { press: (g) => g.key('KeyK'), name: 'KeyK' },
   { press: (g) => g.key('ArrowDown'), name: 'ArrowDown' },
   { press: (g) => g.keyOfLayout('KeyK', 'л', 75), name: 'KeyK as л' },
+  { press: tap('K'), name: 'the K button' },
 ];
 const kMoves = [
   { press: (g) => g.key('KeyO'), name: 'KeyO', step: 1 },
   { press: (g) => g.key('ArrowRight'), name: 'ArrowRight', step: 1 },
   { press: (g) => g.keyOfLayout('KeyO', 'щ', 79), name: 'KeyO as щ', step: 1 },
+  { press: tap('O'), name: 'the O button', step: 1 },
   { press: (g) => g.key('KeyU'), name: 'KeyU', step: -1 },
   { press: (g) => g.key('ArrowLeft'), name: 'ArrowLeft', step: -1 },
   { press: (g) => g.keyOfLayout('KeyU', 'г', 85), name: 'KeyU as г', step: -1 },
+  { press: tap('U'), name: 'the U button', step: -1 },
 ];
 
 describe('riding a race with keys', () => {
-  const session = withGame({ seed: kSeed });
+  // A touch screen: the on-screen keys show; the keyboard works as well.
+  const session = withGame({ seed: kSeed, contextOptions: { hasTouch: true } });
   before(async () => {
     // The page's own keydown handlers run before this one, on the window at the end of the
     // way: it sees whether they kept the key from scrolling.
@@ -112,6 +122,12 @@ describe('riding a race with keys', () => {
       assert.ok(presses.length > 0, `${code} was seen`);
       assert.ok(presses.every((k) => k.prevented), `${code} was left to scroll the page`);
     }
+  });
+
+  test('the on-screen keys show on a touch screen', async () => {
+    assert.ok(await session.game.page.isVisible('#touch-keys'), '#touch-keys is hidden');
+    const keys = await session.game.page.$$eval('#touch-keys button', (buttons) => buttons.map((b) => b.dataset.key));
+    assert.deepEqual(keys, ['Eight', 'K', 'I', 'U', 'O']);
   });
 
   test('the race runs to its result', async () => {

@@ -2,6 +2,9 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <array>
+
 #include "fixtures/race_day.h"
 #include "raceday/simulation.h"
 
@@ -9,9 +12,12 @@ namespace brn {
 
 namespace {
 
-constexpr int kRaces = 40;  // repeated so the clock's resolution does not matter
-// Run first, untimed: the browser compiles the module's hot code again once it runs often.
-constexpr int kWarmUpRaces = 40;
+constexpr int kRaces = 10;  // a batch, so the clock's resolution does not matter
+// Batches timed one after the other; the median is the figure, as the native benchmark's
+// repetitions give theirs, so a batch slowed by something else on the machine does not count.
+constexpr int kBatches = 9;
+// Run first, untimed: the first steps of a call may run before the browser's optimised code.
+constexpr int kWarmUpRaces = 10;
 
 int64_t RunRaces(Game& game, const RaceState& start, int races) {
     int64_t steps = 0;
@@ -36,11 +42,16 @@ RaceTiming TimeWholeRace() {
     const RaceState start = game->race;
     RaceTiming timing;
     RunRaces(*game, start, kWarmUpRaces);
-    const double began = emscripten_get_now();
-    const int64_t steps = RunRaces(*game, start, kRaces);
-    const double elapsed = emscripten_get_now() - began;
-    timing.steps = static_cast<int32_t>(steps / kRaces);
-    timing.microsecondsPerStep = steps > 0 ? elapsed * 1000.0 / static_cast<double>(steps) : 0;
+    std::array<double, kBatches> perStep{};
+    for (double& batch : perStep) {
+        const double began = emscripten_get_now();
+        const int64_t steps = RunRaces(*game, start, kRaces);
+        const double elapsed = emscripten_get_now() - began;
+        timing.steps = static_cast<int32_t>(steps / kRaces);
+        batch = steps > 0 ? elapsed * 1000.0 / static_cast<double>(steps) : 0;
+    }
+    std::nth_element(perStep.begin(), perStep.begin() + kBatches / 2, perStep.end());
+    timing.microsecondsPerStep = perStep[kBatches / 2];
     return timing;
 }
 

@@ -13,6 +13,9 @@
   const kDataFiles = ['brnjock4.dat', 'brnrace4.dat', 'brnbred4.dat'];
   const kSoundFile = 'BRGATE2.WAV';
   const kBitmaps = 10;
+  // The smallest module that uses WebAssembly's SIMD, which the game's module is built with.
+  const kSimdModule = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0,
+    65, 0, 253, 15, 253, 98, 11]);
   // The command numbers of the game's menu (shell/window.h) the page itself needs.
   const kCommandLoad = 40006;
   const kCommandOpenOtherSave = 40011;
@@ -40,9 +43,13 @@
       if (Module && !busy) lastState = JSON.parse(Module.UTF8ToString(Module._brn_state()));
       return Object.assign({}, lastState, { busy });
     },
+    // The browser optimises the module's code between calls into it, not inside a long
+    // one: the first calls warm it up; the figure is the median of the last three.
     benchStepRace: () => {
       if (!Module || busy) return null;
-      const microsecondsPerStep = Module._brn_bench_step_race();
+      const timed = [];
+      for (let n = 0; n < 6; ++n) timed.push(Module._brn_bench_step_race());
+      const microsecondsPerStep = timed.slice(3).sort((a, b) => a - b)[1];
       return { steps: Module._brn_bench_steps(), microsecondsPerStep };
     },
   };
@@ -463,6 +470,7 @@
     closeMenus();
     saveFolderChanged();
     answerDialog = onAnswer;
+    updateMenu(); // no game item while the module waits
     dialog.show();
     const focus = dialog.querySelector('.default:not([disabled])') || dialog.querySelector('button');
     if (focus) focus.focus();
@@ -825,7 +833,7 @@
     const fault = $('#fault');
     fault.dataset.storageText = 'このブラウザにはセーブを保存できません（プライベートウィンドウ、保存領域が満杯、または無効）。\n' +
       'ゲームは遊べますが、保存はできません。ファイル > セーブを書き出す でファイルにしてください。';
-    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function' || !WebAssembly.validate(kSimdModule)) {
       showFault('no-wasm', 'このブラウザは WebAssembly に対応していないため、ゲームを動かせません。\n新しいブラウザで開いてください。');
       return;
     }
