@@ -98,8 +98,9 @@ void DrawRaceResult(const Game& game, Canvas& canvas) {
         canvas.Text(250, y, RiderNameOf(game, runner));
         canvas.Text(300, y, RaceTimeText(race.finishTick[place], false));
     }
-    // A new course record is marked beside the winner's time.
-    if (race.newRecord) canvas.Text(345, ResultRowY(0), recordMark.In(language));
+    // A new course record is marked beside the winner's time; the longer English mark
+    // stands clear of it.
+    if (race.newRecord) canvas.Text(language == Language::English ? 350 : 345, ResultRowY(0), recordMark.In(language));
     canvas.Text(0, 290,
                 Filled(winPayout.In(language), {Decimal(race.finishOrder[0] + 1), Decimal(WinPayout(race))}));
     DrawFooter(canvas, language);
