@@ -22,6 +22,11 @@ void PlatformRaceDayUi::AnnounceMount(const std::string& text) {
 
 Shell::Shell(Game& game, Platform& platform) : game_(game), platform_(platform), raceDayUi_(platform, game.language) {}
 
+void Shell::SetLanguage(Language language) {
+    game_.language = language;
+    RequestRepaint(Repaint::Erase);
+}
+
 std::string Shell::Say(std::string_view japaneseUtf8) const { return TranslatedSjis(game_.language, japaneseUtf8); }
 
 // An erased picture has lost the race's track, however many ticks come before the paint:

@@ -66,6 +66,9 @@ class Shell {
     // race is ridden under the rule in force when it started.
     RidingRule ridingRule() const { return ridingRule_; }
     void SetRidingRule(RidingRule rule) { ridingRule_ = rule; }
+    // The language the screens are drawn in: the picture is drawn again whole. The saved
+    // game does not hold it.
+    void SetLanguage(Language language);
 
   private:
     // A fixed text (Japanese, UTF-8) as the message boxes take it: in the game's language,

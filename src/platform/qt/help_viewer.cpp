@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "platform/qt/qt_text.h"
+
 namespace brn {
 namespace {
 
@@ -18,13 +20,22 @@ constexpr double kFacePixels = 16.0;
 
 HelpViewer::HelpViewer(QWidget* parent) : QTextBrowser(parent) {
     setWindowFlag(Qt::Window);
-    setWindowTitle(QStringLiteral("ヘルプ"));
+    setWindowTitle(UiText("ヘルプ"));
     setOpenExternalLinks(false);
     FitToFont();
 }
 
+namespace {
+
+// Stand-in for help_viewer.h's HelpIndexFile(Language) of the English help: until the
+// English pages are merged, both languages open the Japanese index.
+QString HelpIndexFile(Language) { return HelpViewer::kIndexPage; }
+
+}  // namespace
+
 void HelpViewer::ShowIndex() {
-    setSource(QUrl(kIndexPage));
+    setWindowTitle(UiText("ヘルプ"));
+    setSource(QUrl(HelpIndexFile(InterfaceLanguage())));
     FitToFont();
     show();
     raise();

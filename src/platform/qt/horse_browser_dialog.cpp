@@ -16,7 +16,7 @@ constexpr std::array<int, kBands> kBandButtonY = {20, 32, 44, 55, 67};
 }  // namespace
 
 HorseBrowserDialog::HorseBrowserDialog(const World& world, QWidget* parent)
-    : GameDialog(parent, QStringLiteral("競走馬情報表示"), 158, 85), world_(world) {
+    : GameDialog(parent, UiText("競走馬情報表示"), 158, 85), world_(world) {
     auto* ok = new QPushButton(QStringLiteral("OK"));
     Place(ok, 119, 37, 31, 14, 1);
     ok->setDefault(true);
@@ -27,10 +27,10 @@ HorseBrowserDialog::HorseBrowserDialog(const World& world, QWidget* parent)
     horses_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The list holds the longest name whole; OK keeps its place to the list's right.
     ok->move(ok->x() + WidenToHold(horses_, kWidestNames), ok->y());
-    AddLabel(QStringLiteral("競走馬一覧"), 60, 6, 36, 9);
-    AddLabel(QStringLiteral("馬齢指定"), 7, 6, 30, 10);
+    AddLabel(UiText("競走馬一覧"), 60, 6, 36, 9);
+    AddLabel(UiText("馬齢指定"), 7, 6, 30, 10);
     for (int band = 0; band < kBands; ++band) {
-        bands_[band] = new QRadioButton(QStringFromUtf8(kBandNames[band]));
+        bands_[band] = new QRadioButton(UiText(kBandNames[band]));
         Place(bands_[band], 7, kBandButtonY[band], 32, 11, FirstBandButton + band);
         connect(bands_[band], &QRadioButton::clicked, this, [this, band] { ShowBand(band, true); });
     }

@@ -38,6 +38,13 @@ MainWindow::MainWindow(Game& game, GameFolders folders, QWidget* parent)
       sound_(new Sound(this)) {
     connect(viewChoices_, &ViewChoices::raceSpeedChanged, this, &MainWindow::ChangeRaceTimerSpeed);
     connect(viewChoices_, &ViewChoices::menuClosed, this, &MainWindow::GiveKeysBackToTheGame);
+    // A new language renames the menus at once and draws the picture again whole; the
+    // dialogs and message boxes take it as they next open.
+    connect(viewChoices_, &ViewChoices::languageChanged, this, [this](Language language) {
+        SetInterfaceLanguage(language);
+        RenameActions(*this);
+        shell_.SetLanguage(language);
+    });
     setWindowTitle(QStringFromUtf8(kWindowCaption));
     BuildMenu();
     setCentralWidget(view_);
@@ -49,13 +56,15 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildMenu() {
     for (const MenuPopup& popup : kMainMenu) {
-        QMenu* menu = menuBar()->addMenu(QStringFromUtf8(popup.title));
+        QMenu* menu = menuBar()->addMenu(QString());
+        SetUiText(menu->menuAction(), popup.title);
         for (const MenuItem& item : popup.items) {
             if (item.command == kSeparator) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(QStringFromUtf8(item.text));
+            QAction* action = menu->addAction(QString());
+            SetUiText(action, item.text);
             action->setData(item.command);
             const int32_t command = item.command;
             connect(action, &QAction::triggered, this, [this, command] { shell_.MenuCommand(command); });
@@ -108,7 +117,7 @@ void MainWindow::ExportReplay(const Game& game, const std::filesystem::path& fil
 // asks before it replaces a file.
 std::optional<std::string> MainWindow::AskSaveName(const std::filesystem::path& folder) {
     const QDir saves(folder);
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), saves.absolutePath(), QStringLiteral("セーブ (*.sv)"));
+    QFileDialog dialog(this, UiText("名前を付けて保存"), saves.absolutePath(), UiText("セーブ (*.sv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

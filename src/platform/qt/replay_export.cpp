@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_text.h"
 #include "world/game.h"
 
 #ifdef BRN_HAVE_REPLAY_GIF
@@ -41,10 +42,10 @@ std::optional<bool> WriteReplayAside(QWidget& parent, const Game& game, const st
         });
     }));
 
-    QProgressDialog progress(QString::fromUtf8("リプレイを保存しています…"), QString::fromUtf8("キャンセル"), 0, 1,
+    QProgressDialog progress(UiText("リプレイを保存しています…"), UiText("キャンセル"), 0, 1,
                              &parent);
     progress.setObjectName(QStringLiteral("replayProgress"));
-    progress.setWindowTitle(QString::fromUtf8("リプレイを保存"));
+    progress.setWindowTitle(UiText("リプレイを保存"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
@@ -89,9 +90,9 @@ void ReplayExport::Run(const Game& game, const std::filesystem::path& file, int 
     (void)shownZoom;
 #endif
     const QString path = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
-    const QString text = QString::fromUtf8(written ? "リプレイを保存しました。" : "リプレイを保存できませんでした。") +
+    const QString text = UiText(written ? "リプレイを保存しました。" : "リプレイを保存できませんでした。") +
                          QLatin1Char('\n') + path;
-    QMessageBox box(written ? QMessageBox::Information : QMessageBox::Warning, QString::fromUtf8("確認メッセージ"),
+    QMessageBox box(written ? QMessageBox::Information : QMessageBox::Warning, UiText("確認メッセージ"),
                     text, QMessageBox::Ok, &parent_);
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -17,6 +17,7 @@
 #include "platform/qt/command_line.h"
 #include "platform/qt/game_view.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/zoomed_style.h"
 #include "shell/window.h"
 
@@ -29,6 +30,12 @@ struct SpeedItem {
     const char* text;
 };
 constexpr std::array<SpeedItem, 3> kSpeedItems = {{{1, "標準"}, {2, "2倍速"}, {4, "4倍速"}}};
+// Each language by its own name, the same in either language.
+struct LanguageItem {
+    Language language;
+    const char* name;
+};
+constexpr std::array<LanguageItem, 2> kLanguageItems = {{{Language::Japanese, "日本語"}, {Language::English, "English"}}};
 
 // Unifont at 16 device pixels a zoom step.
 QFont InterfaceFont(int zoom, qreal devicePixelRatio) {
@@ -40,11 +47,13 @@ QFont InterfaceFont(int zoom, qreal devicePixelRatio) {
 ViewChoices::ViewChoices(QMainWindow& window, GameView& view) : QObject(&window), window_(window), view_(view) {}
 
 QMenu* ViewChoices::BuildMenu() {
-    auto* menu = new QMenu(QStringLiteral("表示"), &window_);
+    auto* menu = new QMenu(&window_);
+    SetUiText(menu->menuAction(), "表示");
     menu->setObjectName(QStringLiteral("viewMenu"));
     auto* zooms = new QActionGroup(menu);
     for (int zoom = 1; zoom <= kMaxZoom; ++zoom) {
-        QAction* action = menu->addAction(QString::fromUtf8(kZoomTexts[zoom - 1]));
+        QAction* action = menu->addAction(QString());
+        SetUiText(action, kZoomTexts[zoom - 1]);
         action->setObjectName(QStringLiteral("zoom%1").arg(zoom));
         action->setCheckable(true);
         zooms->addAction(action);
@@ -62,7 +71,8 @@ QMenu* ViewChoices::BuildMenu() {
         });
     }
     menu->addSeparator();
-    fullScreenAction_ = menu->addAction(QStringLiteral("全画面表示"));
+    fullScreenAction_ = menu->addAction(QString());
+    SetUiText(fullScreenAction_, "全画面表示");
     fullScreenAction_->setObjectName(QStringLiteral("fullScreen"));
     fullScreenAction_->setCheckable(true);
     fullScreenAction_->setShortcut(QKeySequence(Qt::Key_F11));
@@ -73,11 +83,13 @@ QMenu* ViewChoices::BuildMenu() {
         Remember();
     });
     menu->addSeparator();
-    QMenu* speeds = menu->addMenu(QStringLiteral("レース速度"));
+    QMenu* speeds = menu->addMenu(QString());
+    SetUiText(speeds->menuAction(), "レース速度");
     auto* speedGroup = new QActionGroup(speeds);
     for (std::size_t k = 0; k < kSpeedItems.size(); ++k) {
         const int speed = kSpeedItems[k].speed;
-        QAction* action = speeds->addAction(QString::fromUtf8(kSpeedItems[k].text));
+        QAction* action = speeds->addAction(QString());
+        SetUiText(action, kSpeedItems[k].text);
         action->setObjectName(QStringLiteral("speed%1").arg(speed));
         action->setCheckable(true);
         speedGroup->addAction(action);
@@ -88,7 +100,25 @@ QMenu* ViewChoices::BuildMenu() {
             Remember();
         });
     }
+    QMenu* languages = menu->addMenu(QString());
+    languages->setObjectName(QStringLiteral("languageMenu"));
+    SetUiText(languages->menuAction(), "言語 / Language");
+    auto* languageGroup = new QActionGroup(languages);
+    for (std::size_t k = 0; k < kLanguageItems.size(); ++k) {
+        const Language language = kLanguageItems[k].language;
+        QAction* action = languages->addAction(QString::fromUtf8(kLanguageItems[k].name));
+        action->setObjectName(QStringLiteral("language_") + LanguageCode(language));
+        action->setCheckable(true);
+        languageGroup->addAction(action);
+        languageActions_[k] = action;
+        connect(action, &QAction::triggered, this, [this, language] {
+            SetLanguage(language);
+            remembered_.language = language;
+            Remember();
+        });
+    }
     connect(menu, &QMenu::aboutToShow, this, &ViewChoices::UpdateMenu);
+    connect(languages, &QMenu::aboutToHide, this, &ViewChoices::menuClosed);
     connect(menu, &QMenu::aboutToHide, this, &ViewChoices::menuClosed);
     connect(speeds, &QMenu::aboutToHide, this, &ViewChoices::menuClosed);
     UpdateMenu();
@@ -103,6 +133,9 @@ void ViewChoices::UpdateMenu() {
     }
     fullScreenAction_->setChecked(fullScreen_);
     for (std::size_t k = 0; k < kSpeedItems.size(); ++k) speedActions_[k]->setChecked(kSpeedItems[k].speed == speed_);
+    for (std::size_t k = 0; k < kLanguageItems.size(); ++k) {
+        languageActions_[k]->setChecked(kLanguageItems[k].language == language_);
+    }
 }
 
 void ViewChoices::Remember() { SaveViewSettings(remembered_); }
@@ -186,6 +219,12 @@ void ViewChoices::SetRaceSpeed(int speed) {
     UpdateMenu();
 }
 
+void ViewChoices::SetLanguage(Language language) {
+    language_ = language;
+    emit languageChanged(language_);
+    UpdateMenu();
+}
+
 void ViewChoices::ShowAsChosen(const CommandLine& options) {
     remembered_ = LoadViewSettings();
     const int fits = LargestZoomThatFits();
@@ -199,6 +238,7 @@ void ViewChoices::ShowAsChosen(const CommandLine& options) {
     }
     SetZoom(zoom);
     SetRaceSpeed(options.speed.value_or(remembered_.speed));
+    SetLanguage(options.language.value_or(remembered_.language.value_or(FirstStartLanguage(QLocale::system()))));
     if (options.fullScreen || remembered_.fullScreen) {
         SetFullScreen(true);
     } else {
