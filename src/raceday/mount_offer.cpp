@@ -22,7 +22,8 @@ std::string SurfaceLabel(Surface surface, Language language) {
 std::string MountDetailsText(const World& world, int32_t horse, Language language) {
     const HorseRecord& h = world.horses[horse];
     return std::to_string(h.age()) + TranslatedSjis(language, "歳") + SexLabel(h.sexCode(), language) +
-           Filled(TranslatedSjis(language, "%1戦%2勝          "), {std::to_string(h.starts()), std::to_string(h.wins())});
+           Filled(TranslatedSjis(language, "%1戦%2勝          "),
+                  {std::to_string(h.starts()), std::to_string(h.wins())});
 }
 
 std::string MountResultText(const World& world, int32_t horse, int32_t entry, Language language) {

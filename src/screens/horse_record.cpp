@@ -76,7 +76,8 @@ void DrawHorseRecord(const World& world, int32_t horse, Canvas& canvas, Language
         DrawHistory(world, horse, canvas, language);
         if (record.plannedWeek() != -1) {
             const int32_t week = record.plannedWeek();
-            canvas.Text(0, kNextRaceY, nextRace.In(language) + std::string(Text(world.raceNames[week][record.plannedRace()])));
+            canvas.Text(0, kNextRaceY,
+                        nextRace.In(language) + std::string(Text(world.raceNames[week][record.plannedRace()])));
         }
     }
     DrawFooter(canvas, language);

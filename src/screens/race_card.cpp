@@ -101,8 +101,7 @@ void DrawRaceResult(const Game& game, Canvas& canvas) {
     // A new course record is marked beside the winner's time; the longer English mark
     // stands clear of it.
     if (race.newRecord) canvas.Text(language == Language::English ? 350 : 345, ResultRowY(0), recordMark.In(language));
-    canvas.Text(0, 290,
-                Filled(winPayout.In(language), {Decimal(race.finishOrder[0] + 1), Decimal(WinPayout(race))}));
+    canvas.Text(0, 290, Filled(winPayout.In(language), {Decimal(race.finishOrder[0] + 1), Decimal(WinPayout(race))}));
     DrawFooter(canvas, language);
 }
 

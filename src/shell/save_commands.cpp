@@ -32,7 +32,8 @@ void Shell::LoadSaveFile(const std::filesystem::path& file) {
         std::string message = Say(LoadFailureMessage(report));
         if (report.fault != FileFault::Missing) {
             const auto kept = KeepRefusedSave(file, game_.timeSource());
-            message += "\n" + (kept ? Sjis(RefusedSaveKeptMessage(*kept, game_.language)) : Say(kRefusedSaveNotMovedMessage));
+            message +=
+                "\n" + (kept ? Sjis(RefusedSaveKeptMessage(*kept, game_.language)) : Say(kRefusedSaveNotMovedMessage));
         }
         platform_.ShowMessage(message, Say(kConfirmCaption), MessageButtons::Ok, MessageIcon::Exclamation);
         StartNewGame(game_);
@@ -58,8 +59,7 @@ void Shell::MakeSaveFolder() {
 // replaces the one before it.
 bool Shell::WriteSave(const std::filesystem::path& file) {
     if (SaveGameFile(game_.world, file) == 0) return true;
-    platform_.ShowMessage(Say(kSaveFailedMessage), Say(kConfirmCaption), MessageButtons::Ok,
-                          MessageIcon::Exclamation);
+    platform_.ShowMessage(Say(kSaveFailedMessage), Say(kConfirmCaption), MessageButtons::Ok, MessageIcon::Exclamation);
     return false;
 }
 
@@ -86,14 +86,14 @@ void Shell::SaveAs() {
     const std::filesystem::path file = saveFolder_ / PathFromUtf8(check.fileName);
     std::error_code error;
     if (std::filesystem::exists(file, error) &&
-        platform_.ShowMessage(Sjis(OverwriteQuestion(check.fileName, game_.language)), Say(kConfirmCaption), MessageButtons::OkCancel,
-                              MessageIcon::Question) != MessageAnswer::Ok) {
+        platform_.ShowMessage(Sjis(OverwriteQuestion(check.fileName, game_.language)), Say(kConfirmCaption),
+                              MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok) {
         return;
     }
     if (!WriteSave(file)) return;
     dataChangedFlag_ = 0;
-    platform_.ShowMessage(Sjis(SavedAsMessage(check.fileName, game_.language)), Say(kConfirmCaption), MessageButtons::Ok,
-                          MessageIcon::Information);
+    platform_.ShowMessage(Sjis(SavedAsMessage(check.fileName, game_.language)), Say(kConfirmCaption),
+                          MessageButtons::Ok, MessageIcon::Information);
 }
 
 // The list is read when it is asked for; the race, if one runs, goes on behind it until a
@@ -101,8 +101,7 @@ void Shell::SaveAs() {
 void Shell::OpenOtherSave() {
     const std::vector<SaveSummary> saves = ListSaves(saveFolder_, game_.world);
     if (saves.empty()) {
-        platform_.ShowMessage(Say(kNoSavesMessage), Say(kConfirmCaption), MessageButtons::Ok,
-                              MessageIcon::Information);
+        platform_.ShowMessage(Say(kNoSavesMessage), Say(kConfirmCaption), MessageButtons::Ok, MessageIcon::Information);
         return;
     }
     const auto chosen = platform_.ChooseSave(SaveListLines(saves, game_.language));

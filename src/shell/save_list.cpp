@@ -73,7 +73,8 @@ std::string OverwriteQuestion(std::string_view fileName, Language language) {
 }
 
 std::string RefusedSaveKeptMessage(std::string_view keptName, Language language) {
-    return Filled(Translated(language, "読み込めなかったファイルは、同じフォルダに\n「%1」\nとして残しました。"), {keptName});
+    return Filled(Translated(language, "読み込めなかったファイルは、同じフォルダに\n「%1」\nとして残しました。"),
+                  {keptName});
 }
 
 std::string_view SaveNameMessage(SaveNameProblem problem) {

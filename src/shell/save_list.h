@@ -18,8 +18,7 @@ inline constexpr std::array<std::string_view, 7> kSaveListHeadings = {"ファイ
 // One line for each save: the file, the player's name, the level, the date of the game,
 // the player's wins, when the file was written (local time) and, for a file that cannot
 // be opened, why.
-std::vector<SaveListLine> SaveListLines(const std::vector<SaveSummary>& saves,
-                                        Language language = Language::Japanese);
+std::vector<SaveListLine> SaveListLines(const std::vector<SaveSummary>& saves, Language language = Language::Japanese);
 
 inline constexpr char kSavedMessage[] = "ゲームデータを保存しました。";
 inline constexpr char kNoSavesMessage[] = "セーブがありません。";

@@ -1,8 +1,8 @@
 #include "shell/settings.h"
 
 #include "world/sjis.h"
-#include "world/translation.h"
 #include "world/text_field.h"
+#include "world/translation.h"
 
 namespace brn {
 
@@ -38,10 +38,9 @@ bool ChangesLevel(const World& world, const SettingsValues& chosen) {
 
 SettingsValues ConfirmLevelChange(const World& world, SettingsValues chosen, Platform& platform, Language language) {
     if (!ChangesLevel(world, chosen)) return chosen;
-    const MessageAnswer answer =
-        platform.ShowMessage(
-            TranslatedSjis(language, "ゲームレベルが変更されると、騎手レベルが初期化されますが\nよろしいですか？"),
-            TranslatedSjis(language, "確認メッセージ "), MessageButtons::YesNo, MessageIcon::None);
+    const MessageAnswer answer = platform.ShowMessage(
+        TranslatedSjis(language, "ゲームレベルが変更されると、騎手レベルが初期化されますが\nよろしいですか？"),
+        TranslatedSjis(language, "確認メッセージ "), MessageButtons::YesNo, MessageIcon::None);
     if (answer != MessageAnswer::Yes) chosen.levelEntry = -1;
     return chosen;
 }
@@ -57,11 +56,11 @@ void ApplySettings(World& world, const SettingsValues& chosen) {
 }
 
 void RunSettingsDialog(World& world, Platform& platform, RidingRule* rule, Language language) {
-    const std::optional<SettingsValues> chosen = platform.OpenSettingsDialog(
-        SettingsOnOpening(world, rule ? *rule : RidingRule::Original),
-        [&world, &platform, language](const SettingsValues& values) {
-            return ConfirmLevelChange(world, values, platform, language);
-        });
+    const std::optional<SettingsValues> chosen =
+        platform.OpenSettingsDialog(SettingsOnOpening(world, rule ? *rule : RidingRule::Original),
+                                    [&world, &platform, language](const SettingsValues& values) {
+                                        return ConfirmLevelChange(world, values, platform, language);
+                                    });
     if (!chosen) return;
     ApplySettings(world, *chosen);
     if (rule) *rule = chosen->ridingRule;

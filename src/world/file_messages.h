@@ -17,7 +17,8 @@ inline constexpr char kSaveFailedMessage[] = "ゲームデータを保存でき�
 // The message for a data file that cannot be read at start-up; the program ends after it.
 inline std::string DataFileMessage(const FileReport& report, Language language = Language::Japanese) {
     if (report.fault == FileFault::Damaged)
-        return Filled(Translated(language, "ゲームファイルが壊れています（%1）。\nゲームを終了します。"), {report.fileName});
+        return Filled(Translated(language, "ゲームファイルが壊れています（%1）。\nゲームを終了します。"),
+                      {report.fileName});
     return std::string(Translated(language, kDataFileMissingMessage));
 }
 

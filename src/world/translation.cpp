@@ -33,8 +33,9 @@ std::string_view Translated(Language language, std::string_view japaneseUtf8, st
         key = contextKey;
     }
     const std::vector<Entry>& table = EnglishTable();
-    const auto found = std::lower_bound(table.begin(), table.end(), key,
-                                        [](const Entry& entry, std::string_view wanted) { return entry.first < wanted; });
+    const auto found =
+        std::lower_bound(table.begin(), table.end(), key,
+                         [](const Entry& entry, std::string_view wanted) { return entry.first < wanted; });
     return found != table.end() && found->first == key ? found->second : japaneseUtf8;
 }
 

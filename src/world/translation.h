@@ -36,9 +36,7 @@ std::string PlaceNumber(Language language, int32_t place);
 class ScreenText {
   public:
     explicit ScreenText(std::string_view japaneseUtf8, std::string_view context = {});
-    const std::string& In(Language language) const {
-        return language == Language::English ? english_ : japanese_;
-    }
+    const std::string& In(Language language) const { return language == Language::English ? english_ : japanese_; }
 
   private:
     std::string japanese_;

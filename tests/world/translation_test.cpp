@@ -71,7 +71,7 @@ TEST(TranslationTest, FillsPatterns) {
 
 TEST(TranslationTest, PlacesAreNumbersInJapaneseAndOrdinalsInEnglish) {
     const std::vector<std::pair<int32_t, std::string>> places = {
-        {1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},   {10, "10th"},  {11, "11th"},
+        {1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},   {10, "10th"},   {11, "11th"},
         {12, "12th"}, {13, "13th"}, {21, "21st"}, {22, "22nd"}, {111, "111th"}, {0, "0th"}};
     for (const auto& [place, english] : places) {
         EXPECT_EQ(PlaceNumber(Language::English, place), english);
@@ -82,9 +82,9 @@ TEST(TranslationTest, PlacesAreNumbersInJapaneseAndOrdinalsInEnglish) {
 // English is drawn in one-byte characters, and every message box takes code page 932.
 TEST(TranslationTest, EveryEnglishTextIsAscii) {
     for (const auto& [key, english] : EnglishTable()) {
-        EXPECT_TRUE(std::all_of(english.begin(), english.end(),
-                                [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-            << english;
+        EXPECT_TRUE(std::all_of(english.begin(), english.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x80;
+        })) << english;
         EXPECT_FALSE(english.empty()) << key;
     }
 }
@@ -172,10 +172,11 @@ std::vector<SourceText> JapaneseTextsOfTheSource() {
 bool NotAFixedText(const SourceText& text) {
     if (text.file == "season/generation.cpp") return true;  // the parts of the horses' names
     static const std::set<std::string> kept = {
-        "Brenlatto for Windows95 ver1.1β１",            // the window's caption
-        "ＷＷＷＷＷＷＷＷＷ",                           // the widest horse name, measured
-        " ダ3600m ＷＷＷ 18位", " ダ3600m WWWWWW 18位",  // the widest past race, measured
-        "日本語",                                       // the language's own name, in either
+        "Brenlatto for Windows95 ver1.1β１",  // the window's caption
+        "ＷＷＷＷＷＷＷＷＷ",                 // the widest horse name, measured
+        " ダ3600m ＷＷＷ 18位",
+        " ダ3600m WWWWWW 18位",  // the widest past race, measured
+        "日本語",                // the language's own name, in either
     };
     return kept.count(text.text) > 0;
 }

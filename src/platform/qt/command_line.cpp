@@ -65,8 +65,8 @@ const QStringList kQtOptionsWithValue = {
 };
 // The program's own options that take a value as the next argument, which may begin
 // with a dash.
-const QStringList kProgramOptionsWithValue = {QStringLiteral("--zoom"), QStringLiteral("--speed"), QStringLiteral("--lang"),
-                                              QStringLiteral("--game-dir")};
+const QStringList kProgramOptionsWithValue = {QStringLiteral("--zoom"), QStringLiteral("--speed"),
+                                              QStringLiteral("--lang"), QStringLiteral("--game-dir")};
 const QStringList kQtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
                               QStringLiteral("dograb"), QStringLiteral("sync")};
 

@@ -46,6 +46,7 @@ MainWindow::MainWindow(Game& game, GameFolders folders, QWidget* parent)
         shell_.SetLanguage(language);
     });
     setWindowTitle(QStringFromUtf8(kWindowCaption));
+    SetInterfaceLanguage(game.language);
     BuildMenu();
     setCentralWidget(view_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -36,7 +36,6 @@ void RenameActions(QObject& root) {
     }
 }
 
-
 QString QStringFromUtf8(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }

@@ -42,8 +42,7 @@ std::optional<bool> WriteReplayAside(QWidget& parent, const Game& game, const st
         });
     }));
 
-    QProgressDialog progress(UiText("リプレイを保存しています…"), UiText("キャンセル"), 0, 1,
-                             &parent);
+    QProgressDialog progress(UiText("リプレイを保存しています…"), UiText("キャンセル"), 0, 1, &parent);
     progress.setObjectName(QStringLiteral("replayProgress"));
     progress.setWindowTitle(UiText("リプレイを保存"));
     progress.setWindowModality(Qt::WindowModal);
@@ -90,10 +89,10 @@ void ReplayExport::Run(const Game& game, const std::filesystem::path& file, int 
     (void)shownZoom;
 #endif
     const QString path = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
-    const QString text = UiText(written ? "リプレイを保存しました。" : "リプレイを保存できませんでした。") +
-                         QLatin1Char('\n') + path;
-    QMessageBox box(written ? QMessageBox::Information : QMessageBox::Warning, UiText("確認メッセージ"),
-                    text, QMessageBox::Ok, &parent_);
+    const QString text =
+        UiText(written ? "リプレイを保存しました。" : "リプレイを保存できませんでした。") + QLatin1Char('\n') + path;
+    QMessageBox box(written ? QMessageBox::Information : QMessageBox::Warning, UiText("確認メッセージ"), text,
+                    QMessageBox::Ok, &parent_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

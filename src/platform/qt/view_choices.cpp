@@ -35,7 +35,8 @@ struct LanguageItem {
     Language language;
     const char* name;
 };
-constexpr std::array<LanguageItem, 2> kLanguageItems = {{{Language::Japanese, "日本語"}, {Language::English, "English"}}};
+constexpr std::array<LanguageItem, 2> kLanguageItems = {
+    {{Language::Japanese, "日本語"}, {Language::English, "English"}}};
 
 // Unifont at 16 device pixels a zoom step.
 QFont InterfaceFont(int zoom, qreal devicePixelRatio) {
