@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include "platform/qt/command_line.h"
+#include "platform/qt/help_viewer.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/view_settings.h"
 #include "screens/paint.h"
@@ -124,6 +125,23 @@ TEST_F(LanguageTest, TheWindowsOwnTextsFollowTheChoice) {
     EXPECT_EQ(InterfaceLanguage(), Language::English);
     EXPECT_EQ(UiText("キャンセル"), QStringLiteral("Cancel"));
     EXPECT_EQ(UiText("ゲーム設定"), QStringLiteral("Game Settings"));
+}
+
+// The help opens in the window's language, and a page left open turns into the new
+// language's at the same place.
+TEST_F(LanguageTest, TheHelpOpensAndStaysInTheChosenLanguage) {
+    Choose("language_en");
+    MenuAction(window->menuBar(), CommandHelp)->trigger();
+    auto* help = window->findChild<HelpViewer*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->source(), QUrl(HelpIndexFile(Language::English)));
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Help"));
+    help->setSource(QUrl(QStringLiteral("qrc:/help/en/keys.html")));
+    Choose("language_ja");
+    EXPECT_EQ(help->source(), QUrl(QStringLiteral("qrc:/help/keys.html")));
+    EXPECT_EQ(help->windowTitle(), QString::fromUtf8("ヘルプ"));
+    MenuAction(window->menuBar(), CommandHelp)->trigger();
+    EXPECT_EQ(help->source(), QUrl(HelpIndexFile(Language::Japanese)));
 }
 
 TEST_F(LanguageTest, ShownAsChosenTheRememberedLanguageComesBackAndLangOverridesIt) {
