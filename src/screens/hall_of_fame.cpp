@@ -7,14 +7,14 @@
 
 #include "screens/screen_text.h"
 #include "screens/screens.h"
-#include "world/sjis.h"
+#include "world/translation.h"
 
 namespace brn {
 namespace {
 
-const std::string& EmptyRowMark() {
-    static const std::string dash = Sjis("―");
-    return dash;
+const std::string& EmptyRowMark(Language language) {
+    static const ScreenText dash("―");
+    return dash.In(language);
 }
 
 // A year end fills a row with a year (and a prize); a new game leaves the jockey rows all 0.
@@ -31,42 +31,42 @@ constexpr int32_t kPrizeRight = 366;
 
 }  // namespace
 
-void DrawHallJockeys(const World& world, Canvas& canvas) {
-    static const std::string heading = Sjis("************ 殿堂　騎手 ************");
-    static const std::string year = Sjis("年");
-    canvas.Text(0, 0, heading);
-    DrawFooter(canvas);
+void DrawHallJockeys(const World& world, Canvas& canvas, Language language) {
+    static const ScreenText heading("************ 殿堂　騎手 ************");
+    static const ScreenText year("%1年");
+    canvas.Text(0, 0, heading.In(language));
+    DrawFooter(canvas, language);
     for (int32_t rank = 0; rank < kHallRows; ++rank) {
         const int32_t y = JockeyRowY(rank);
         const HallJockeyRow& row = world.hallJockeys[rank];
         if (!HoldsResult(row)) {
-            canvas.Text(20, y, RankLead(rank) + EmptyRowMark());
+            canvas.Text(20, y, RankLead(rank, language) + EmptyRowMark(language));
             continue;
         }
-        canvas.Text(20, y, RankLead(rank) + std::string(Text(world.hallJockeyNames[rank])));
-        canvas.Text(150, y, Decimal(row.year()) + year);
-        canvas.Text(250, y, PrizeText(row.prize()));
+        canvas.Text(20, y, RankLead(rank, language) + std::string(Text(world.hallJockeyNames[rank])));
+        canvas.Text(150, y, Filled(year.In(language), {Decimal(row.year())}));
+        canvas.Text(250, y, PrizeText(row.prize(), language));
     }
 }
 
-void DrawHallHorses(const World& world, Canvas& canvas) {
-    static const std::string heading = Sjis("************* 殿堂　馬 *************");
-    static const std::string foaled = Sjis("生年");
-    static const std::string wins = Sjis("勝");
-    static const std::string prize = Sjis("賞金万円");
-    canvas.Text(0, 0, heading);
-    canvas.Text(kYearX, 20, foaled);
-    DrawRightAligned(canvas, kWinsRight, 20, wins);
-    DrawRightAligned(canvas, kPrizeRight, 20, prize);
-    DrawFooter(canvas);
+void DrawHallHorses(const World& world, Canvas& canvas, Language language) {
+    static const ScreenText heading("************* 殿堂　馬 *************");
+    static const ScreenText foaled("生年");
+    static const ScreenText wins("勝", "hall of fame");
+    static const ScreenText prize("賞金万円");
+    canvas.Text(0, 0, heading.In(language));
+    canvas.Text(kYearX, 20, foaled.In(language));
+    DrawRightAligned(canvas, kWinsRight, 20, wins.In(language));
+    DrawRightAligned(canvas, kPrizeRight, 20, prize.In(language));
+    DrawFooter(canvas, language);
     for (int32_t rank = 0; rank < kHallRows; ++rank) {
         const int32_t y = HorseRowY(rank);
         const HallHorseRow& row = world.hallHorses[rank];
         if (!HoldsResult(row)) {
-            canvas.Text(20, y, RankLead(rank) + EmptyRowMark());
+            canvas.Text(20, y, RankLead(rank, language) + EmptyRowMark(language));
             continue;
         }
-        canvas.Text(20, y, RankLead(rank) + std::string(Text(world.hallHorseNames[rank])));
+        canvas.Text(20, y, RankLead(rank, language) + std::string(Text(world.hallHorseNames[rank])));
         canvas.Text(kYearX, y, Decimal(row.foalingYear()));
         DrawRightAligned(canvas, kWinsRight, y, Decimal(row.wins()));
         DrawRightAligned(canvas, kPrizeRight, y, Decimal(TimesTen(row.totalPrize())));

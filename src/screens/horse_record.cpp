@@ -5,7 +5,7 @@
 
 #include "screens/screen_text.h"
 #include "screens/screens.h"
-#include "world/sjis.h"
+#include "world/translation.h"
 
 namespace brn {
 namespace {
@@ -16,70 +16,71 @@ constexpr int32_t kNextRaceY = 300;
 int32_t HistoryRowY(int32_t entry) { return 90 + 20 * entry; }
 
 // Colt or horse, filly or mare, gelding; a space follows each.
-std::string SexText(Sex sex) {
-    static const std::string texts[] = {Sjis("牡馬 "), Sjis("牝馬 "), Sjis("騙馬 ")};
+std::string SexText(Sex sex, Language language) {
+    static const ScreenText texts[] = {ScreenText("牡馬 "), ScreenText("牝馬 "), ScreenText("騙馬 ")};
     const auto code = static_cast<int32_t>(sex);
-    return code >= 0 && code <= 2 ? texts[code] : std::string();
+    return code >= 0 && code <= 2 ? texts[code].In(language) : std::string();
 }
 
 // None, local racing, foreign-bred.
-std::string OriginText(Origin origin) {
-    static const std::string texts[] = {Sjis("　  "), Sjis("地  "), Sjis("外  ")};
+std::string OriginText(Origin origin, Language language) {
+    static const ScreenText texts[] = {ScreenText("　  "), ScreenText("地  "), ScreenText("外  ")};
     const auto code = static_cast<int32_t>(origin);
-    return code >= 0 && code <= 2 ? texts[code] : std::string();
+    return code >= 0 && code <= 2 ? texts[code].In(language) : std::string();
 }
 
-void DrawParticulars(const World& world, int32_t horse, Canvas& canvas) {
-    static const std::string years = Sjis("歳");
-    static const std::string starts = Sjis("戦");
-    static const std::string wins = Sjis("勝          ");
-    static const std::string sire = Sjis("父馬　");
+void DrawParticulars(const World& world, int32_t horse, Canvas& canvas, Language language) {
+    static const ScreenText years("歳");
+    static const ScreenText startsAndWins("%1戦%2勝          ");
+    static const ScreenText sire("父馬　");
 
     const HorseRecord& record = world.horses[horse];
     canvas.Text(0, kNameY, Text(world.horseNames[horse]));
     canvas.Text(160, kNameY,
-                Decimal(record.age()) + years + SexText(record.sexCode()) + OriginText(record.originCode()) +
-                    Decimal(record.starts()) + starts + Decimal(record.wins()) + wins);
-    canvas.Text(0, 60, sire + std::string(Text(world.bloodlineNames[record.sireLine()])));
+                Decimal(record.age()) + years.In(language) + SexText(record.sexCode(), language) +
+                    OriginText(record.originCode(), language) +
+                    Filled(startsAndWins.In(language), {Decimal(record.starts()), Decimal(record.wins())}));
+    canvas.Text(0, 60, sire.In(language) + std::string(Text(world.bloodlineNames[record.sireLine()])));
 }
 
-void DrawHistory(const World& world, int32_t horse, Canvas& canvas) {
-    static const std::string placeMark = Sjis("位");
+void DrawHistory(const World& world, int32_t horse, Canvas& canvas, Language language) {
+    static const ScreenText placeMark("%1位");
     const RaceHistory& history = world.histories[horse];
     for (int32_t entry = 0; entry < RaceHistory::kEntries && history.place[entry] != -1; ++entry) {
         const int32_t y = HistoryRowY(entry);
         const int32_t raceId = history.raceId[entry];
         const RaceDefinition& race = RaceById(world, raceId);
         canvas.Text(0, y, Text(RaceNameById(world, raceId)));
-        canvas.Text(216, y, SurfaceText(race.surfaceCode()) + Decimal(race.distance()) + "m");
+        canvas.Text(216, y, ShortSurfaceText(race.surfaceCode(), language) + Decimal(race.distance()) + "m");
         canvas.Text(280, y, Text(world.jockeyNames[history.jockey[entry]]));
-        canvas.Text(336, y, Decimal(history.place[entry]) + placeMark);
+        canvas.Text(336, y, Filled(placeMark.In(language), {PlaceNumber(language, history.place[entry])}));
     }
 }
 
 }  // namespace
 
-void DrawHorseRecord(const World& world, int32_t horse, Canvas& canvas) {
-    static const std::string heading = Sjis("※※※※※※※ 過去の成績 ※※※※※※※");
-    static const std::string unregistered = Sjis("未　登　録　馬");
-    static const std::string retired = Sjis("引　　　　　退");
-    static const std::string nextRace = Sjis("次走予定　");
+void DrawHorseRecord(const World& world, int32_t horse, Canvas& canvas, Language language) {
+    static const ScreenText heading("※※※※※※※ 過去の成績 ※※※※※※※");
+    static const ScreenText unregistered("未　登　録　馬");
+    static const ScreenText retired("引　　　　　退");
+    static const ScreenText nextRace("次走予定　");
 
-    canvas.Text(30, 0, heading);
+    canvas.Text(30, 0, heading.In(language));
     const HorseRecord& record = world.horses[horse];
     if (record.IsEmptySlot()) {
-        canvas.Text(0, kNameY, unregistered);
+        canvas.Text(0, kNameY, unregistered.In(language));
     } else if (record.IsRetired()) {
-        canvas.Text(0, kNameY, retired);
+        canvas.Text(0, kNameY, retired.In(language));
     } else {
-        DrawParticulars(world, horse, canvas);
-        DrawHistory(world, horse, canvas);
+        DrawParticulars(world, horse, canvas, language);
+        DrawHistory(world, horse, canvas, language);
         if (record.plannedWeek() != -1) {
             const int32_t week = record.plannedWeek();
-            canvas.Text(0, kNextRaceY, nextRace + std::string(Text(world.raceNames[week][record.plannedRace()])));
+            canvas.Text(0, kNextRaceY,
+                        nextRace.In(language) + std::string(Text(world.raceNames[week][record.plannedRace()])));
         }
     }
-    DrawFooter(canvas);
+    DrawFooter(canvas, language);
 }
 
 }  // namespace brn

@@ -5,7 +5,7 @@
 
 #include "screens/screen_text.h"
 #include "screens/screens.h"
-#include "world/sjis.h"
+#include "world/translation.h"
 
 namespace brn {
 namespace {
@@ -24,14 +24,16 @@ void DrawCount(Canvas& canvas, int32_t x, int32_t y, int32_t value, int32_t colu
 
 }  // namespace
 
-void DrawJockeyList(const World& world, int32_t page, Canvas& canvas) {
-    static const std::string heading = Sjis("※※※※※※※　騎手一覧　※※※※※※※");
-    static const std::string columns = Sjis("番号 騎手名　賞金　　成　績　　通 算 成 績");
-    static const std::string rides = Sjis("戦");
-    static const std::string wins = Sjis("勝");
+void DrawJockeyList(const World& world, int32_t page, Canvas& canvas, Language language) {
+    static const ScreenText heading("※※※※※※※　騎手一覧　※※※※※※※");
+    static const ScreenText columns("番号 騎手名　賞金　　成　績　　通 算 成 績");
+    static const ScreenText ridesText("戦");
+    static const ScreenText winsText("勝", "jockey list");
+    const std::string& rides = ridesText.In(language);
+    const std::string& wins = winsText.In(language);
 
-    canvas.Text(0, 0, heading);
-    canvas.Text(0, 20, columns);
+    canvas.Text(0, 0, heading.In(language));
+    canvas.Text(0, 20, columns.In(language));
     for (int32_t row = 0; row < kRowsPerPage; ++row) {
         const int32_t slot = page * kRowsPerPage + row;
         const int32_t y = 40 + 20 * row;
@@ -48,7 +50,7 @@ void DrawJockeyList(const World& world, int32_t page, Canvas& canvas) {
         DrawCount(canvas, 232, y, jockey.careerRides(), kCareerColumns, rides);
         DrawCount(canvas, 282, y, jockey.careerWins(), kCareerColumns, wins);
     }
-    DrawFooter(canvas);
+    DrawFooter(canvas, language);
 }
 
 }  // namespace brn

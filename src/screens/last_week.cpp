@@ -5,26 +5,28 @@
 
 #include "screens/screen_text.h"
 #include "screens/screens.h"
-#include "world/sjis.h"
+#include "world/translation.h"
 
 namespace brn {
 
-void DrawLastWeek(const World& world, int32_t page, Canvas& canvas) {
-    static const std::string raceMark = Sjis("Ｒ ");
-    static const std::string placeMark = Sjis("位　");
+void DrawLastWeek(const World& world, int32_t page, Canvas& canvas, Language language) {
+    static const ScreenText raceMark("%1Ｒ ");
+    static const ScreenText placeMark("%1位　");
 
     // The week before the year's first week is the calendar's last.
     const int32_t previousWeek = (WeekSlot(world) + kWeekSlots - 1) % kWeekSlots;
     const RaceDefinition& race = world.calendar[previousWeek][page];
     canvas.Text(0, 0,
-                Decimal(page + 1) + raceMark + std::string(Text(world.raceNames[previousWeek][page])) + " " +
-                    SurfaceText(race.surfaceCode()) + Decimal(race.distance()) + "m");
-    DrawFooter(canvas);
+                Filled(raceMark.In(language), {Decimal(page + 1)}) +
+                    std::string(Text(world.raceNames[previousWeek][page])) + " " +
+                    SurfaceText(race.surfaceCode(), language) + Decimal(race.distance()) + "m");
+    DrawFooter(canvas, language);
 
     const int32_t runners = world.lastWeek[page].count();
     for (int32_t place = 0; place < runners; ++place) {
         canvas.Text(20, 20 + 20 * place,
-                    Decimal(place + 1) + placeMark + std::string(Text(world.lastWeekNames[page][place])));
+                    Filled(placeMark.In(language), {PlaceNumber(language, place + 1)}) +
+                        std::string(Text(world.lastWeekNames[page][place])));
     }
 }
 

@@ -6,39 +6,40 @@ namespace brn {
 
 void PaintScreen(const Game& game, const ScreenContext& screen, RaceView& raceView, Canvas& canvas) {
     const World& world = game.world;
+    const Language language = game.language;
     switch (screen.screenState) {
         case ScreenTitle:
             DrawTitle(canvas);
             break;
         case ScreenRaceMenu:
-            DrawRaceMenu(world, screen.menuCursor, canvas);
+            DrawRaceMenu(world, screen.menuCursor, canvas, language);
             break;
         case ScreenJockeyList1:
-            DrawJockeyList(world, 0, canvas);
+            DrawJockeyList(world, 0, canvas, language);
             break;
         case ScreenJockeyList2:
-            DrawJockeyList(world, 1, canvas);
+            DrawJockeyList(world, 1, canvas, language);
             break;
         case ScreenJockeyList3:
-            DrawJockeyList(world, 2, canvas);
+            DrawJockeyList(world, 2, canvas, language);
             break;
         case ScreenHorseRecord:
-            DrawHorseRecord(world, screen.selectedHorse, canvas);
+            DrawHorseRecord(world, screen.selectedHorse, canvas, language);
             break;
         case ScreenLastWeek1:
-            DrawLastWeek(world, 0, canvas);
+            DrawLastWeek(world, 0, canvas, language);
             break;
         case ScreenLastWeek2:
-            DrawLastWeek(world, 1, canvas);
+            DrawLastWeek(world, 1, canvas, language);
             break;
         case ScreenLastWeek3:
-            DrawLastWeek(world, 2, canvas);
+            DrawLastWeek(world, 2, canvas, language);
             break;
         case ScreenLastWeek4:
-            DrawLastWeek(world, 3, canvas);
+            DrawLastWeek(world, 3, canvas, language);
             break;
         case ScreenLastWeek5:
-            DrawLastWeek(world, 4, canvas);
+            DrawLastWeek(world, 4, canvas, language);
             break;
         case ScreenRaceCard:
             DrawRaceCard(game, screen.menuCursor, canvas);
@@ -56,20 +57,20 @@ void PaintScreen(const Game& game, const ScreenContext& screen, RaceView& raceVi
             DrawRaceResult(game, canvas);
             break;
         case ScreenTopHorses:
-            DrawTopHorses(world, canvas);
+            DrawTopHorses(world, canvas, language);
             break;
         case ScreenTopJockeys:
-            DrawTopJockeys(world, canvas);
+            DrawTopJockeys(world, canvas, language);
             break;
         case ScreenRecordTimes:
         case ScreenRecordTimesOnDemand:
-            DrawRecordTimes(world, canvas);
+            DrawRecordTimes(world, canvas, language);
             break;
         case ScreenHallJockeys:
-            DrawHallJockeys(world, canvas);
+            DrawHallJockeys(world, canvas, language);
             break;
         case ScreenHallHorses:
-            DrawHallHorses(world, canvas);
+            DrawHallHorses(world, canvas, language);
             break;
         case ScreenReplay:
             DrawReplay(game.replay, screen.replayFrame, raceView, canvas);

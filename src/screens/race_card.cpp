@@ -7,7 +7,7 @@
 #include "screens/button_column.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
-#include "world/sjis.h"
+#include "world/translation.h"
 
 namespace brn {
 namespace {
@@ -38,27 +38,30 @@ void DrawRunnerColumns(const Game& game, int32_t runner, Canvas& canvas) {
 }  // namespace
 
 void DrawRaceCard(const Game& game, int32_t menuCursor, Canvas& canvas) {
-    static const std::string raceMark = Sjis("Ｒ ");
-    static const std::string mixed = Sjis("混");
-    static const std::string designated = Sjis("　");
+    static const ScreenText raceMark("%1Ｒ ");
+    static const ScreenText mixed("混");
+    static const ScreenText designated("　");
+    const Language language = game.language;
 
     canvas.Blit(Bitmap::RaceCard, 0, 0, 373, 355, 0, 0);
     DrawButtonColumn(kRaceCardButtons, menuCursor, canvas);
 
     const World& world = game.world;
     const RaceDefinition& race = CurrentRace(world);
-    canvas.Text(11, 22, Decimal(world.clock.raceNumber) + raceMark + std::string(Text(CurrentRaceName(world))) + "  ");
+    canvas.Text(11, 22,
+                Filled(raceMark.In(language), {Decimal(world.clock.raceNumber)}) +
+                    std::string(Text(CurrentRaceName(world))) + "  ");
     canvas.Text(250, 22,
-                (race.entryCategoryCode() == EntryCategory::Mixed ? mixed : designated) + " " +
-                    SurfaceText(game.race.surface()) + Decimal(race.distance()) + "m");
+                (race.entryCategoryCode() == EntryCategory::Mixed ? mixed : designated).In(language) + " " +
+                    SurfaceText(game.race.surface(), language) + Decimal(race.distance()) + "m");
 }
 
 void DrawOddsTable(const Game& game, Canvas& canvas) {
-    static const std::string heading = Sjis("番 　　　馬　　名　　　  重   騎手  オッズ");
+    static const ScreenText heading("番 　　　馬　　名　　　  重   騎手  オッズ");
 
     // The shell works the table's odds out as the table opens; they stay for the payout.
-    canvas.Text(0, 0, heading);
-    DrawFooter(canvas);
+    canvas.Text(0, 0, heading.In(game.language));
+    DrawFooter(canvas, game.language);
     for (int32_t runner = 0; runner < game.race.fieldSize; ++runner) {
         const int32_t y = TableRowY(runner);
         DrawRunnerColumns(game, runner, canvas);
@@ -70,9 +73,9 @@ void DrawOddsTable(const Game& game, Canvas& canvas) {
 }
 
 void DrawPrizeTable(const Game& game, Canvas& canvas) {
-    static const std::string heading = Sjis("番 　　　馬　　名　　　  重   騎手  本賞金");
-    canvas.Text(0, 0, heading);
-    DrawFooter(canvas);
+    static const ScreenText heading("番 　　　馬　　名　　　  重   騎手  本賞金");
+    canvas.Text(0, 0, heading.In(game.language));
+    DrawFooter(canvas, game.language);
     for (int32_t runner = 0; runner < game.race.fieldSize; ++runner) {
         DrawRunnerColumns(game, runner, canvas);
         const HorseRecord& horse = game.world.horses[game.race.field[runner].horse];
@@ -81,25 +84,25 @@ void DrawPrizeTable(const Game& game, Canvas& canvas) {
 }
 
 void DrawRaceResult(const Game& game, Canvas& canvas) {
-    static const std::string placeMark = Sjis("着");
-    static const std::string recordMark = Sjis("Ｒ");
-    static const std::string win = Sjis("単勝　");
-    static const std::string number = Sjis("番　");
-    static const std::string yen = Sjis("円　");
+    static const ScreenText placeMark("%1着");
+    static const ScreenText recordMark("Ｒ");
+    static const ScreenText winPayout("単勝　%1番　%2円　");
+    const Language language = game.language;
 
     const RaceState& race = game.race;
     for (int32_t place = 0; place < race.fieldSize; ++place) {
         const int32_t runner = race.finishOrder[place];
         const int32_t y = ResultRowY(place);
-        canvas.Text(0, y, Decimal(place + 1) + placeMark);
+        canvas.Text(0, y, Filled(placeMark.In(language), {PlaceNumber(language, place + 1)}));
         canvas.Text(60, y, HorseNameOf(game, runner));
         canvas.Text(250, y, RiderNameOf(game, runner));
         canvas.Text(300, y, RaceTimeText(race.finishTick[place], false));
     }
-    // A new course record is marked beside the winner's time.
-    if (race.newRecord) canvas.Text(345, ResultRowY(0), recordMark);
-    canvas.Text(0, 290, win + Decimal(race.finishOrder[0] + 1) + number + Decimal(WinPayout(race)) + yen);
-    DrawFooter(canvas);
+    // A new course record is marked beside the winner's time; the longer English mark
+    // stands clear of it.
+    if (race.newRecord) canvas.Text(language == Language::English ? 350 : 345, ResultRowY(0), recordMark.In(language));
+    canvas.Text(0, 290, Filled(winPayout.In(language), {Decimal(race.finishOrder[0] + 1), Decimal(WinPayout(race))}));
+    DrawFooter(canvas, language);
 }
 
 }  // namespace brn

@@ -8,7 +8,7 @@
 
 #include "screens/race_view.h"
 #include "screens/screens.h"
-#include "world/sjis.h"
+#include "world/translation.h"
 
 namespace brn {
 namespace {
@@ -244,8 +244,8 @@ void DrawRaceView(const Game& game, RaceView& view, Canvas& canvas) {
     const RaceState& race = game.race;
     if (game.world.passModeOn() && race.playerRunner == -1) {
         // The shell finishes such a race at once; there is nothing to watch.
-        static const std::string calculating = Sjis("ただいま計算中！！");
-        canvas.Text(0, 100, calculating);
+        static const ScreenText calculating("ただいま計算中！！");
+        canvas.Text(0, 100, calculating.In(game.language));
         return;
     }
     DrawRacePicture(PictureOf(race), view, canvas);

@@ -1,6 +1,6 @@
 #include "screens/screen_text.h"
 
-#include "world/sjis.h"
+#include "world/translation.h"
 
 namespace brn {
 
@@ -27,30 +27,36 @@ std::string RaceTimeText(int32_t steps, bool twoDigitSeconds) {
     return text + Decimal(seconds) + "." + Decimal(tenths);
 }
 
-const std::string& SurfaceText(Surface surface) {
-    static const std::string turf = Sjis("芝");
-    static const std::string dirt = Sjis("ダ");
-    return surface == Surface::Turf ? turf : dirt;
+const std::string& SurfaceText(Surface surface, Language language) {
+    static const ScreenText turf("芝");
+    static const ScreenText dirt("ダ");
+    return (surface == Surface::Turf ? turf : dirt).In(language);
+}
+
+const std::string& ShortSurfaceText(Surface surface, Language language) {
+    static const ScreenText turf("芝", "short");
+    static const ScreenText dirt("ダ", "short");
+    return (surface == Surface::Turf ? turf : dirt).In(language);
 }
 
 void DrawRightAligned(Canvas& canvas, int32_t rightX, int32_t y, std::string_view text) {
     canvas.Text(rightX - kCharWidth * static_cast<int32_t>(text.size()), y, text);
 }
 
-std::string RankLead(int32_t rank) {
-    static const std::string shortRank = Sjis("位  ");
-    static const std::string longRank = Sjis("位 ");
-    return Decimal(rank + 1) + (rank >= 9 ? longRank : shortRank);
+std::string RankLead(int32_t rank, Language language) {
+    static const ScreenText shortRank("%1位  ");
+    static const ScreenText longRank("%1位 ");
+    return Filled((rank >= 9 ? longRank : shortRank).In(language), {PlaceNumber(language, rank + 1)});
 }
 
-std::string PrizeText(int32_t prize) {
-    static const std::string tenThousandYen = Sjis("0万円");
-    return Decimal(prize) + tenThousandYen;
+std::string PrizeText(int32_t prize, Language language) {
+    static const ScreenText tenThousandYen("0万円");
+    return Decimal(prize) + tenThousandYen.In(language);
 }
 
-void DrawFooter(Canvas& canvas) {
-    static const std::string footer = Sjis("[Ｉ]キーを押すか、左クリックをしてください。");
-    canvas.Text(0, kFooterY, footer);
+void DrawFooter(Canvas& canvas, Language language) {
+    static const ScreenText footer("[Ｉ]キーを押すか、左クリックをしてください。");
+    canvas.Text(0, kFooterY, footer.In(language));
 }
 
 }  // namespace brn

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "screens/canvas.h"
+#include "world/language.h"
 #include "world/records.h"
 
 namespace brn {
@@ -33,21 +34,22 @@ PaddedCount PadCount(int32_t value, int32_t columns);
 // writes two-digit seconds, the result screen does not.
 std::string RaceTimeText(int32_t steps, bool twoDigitSeconds);
 
-// "芝" for turf (0), "ダ" for dirt.
-const std::string& SurfaceText(Surface surface);
+// "芝" for turf (0), "ダ" for dirt; English has a word, and a letter for narrow columns.
+const std::string& SurfaceText(Surface surface, Language language = Language::Japanese);
+const std::string& ShortSurfaceText(Surface surface, Language language = Language::Japanese);
 
 // The text ends at rightX: it starts 8 pixels per character further left.
 void DrawRightAligned(Canvas& canvas, int32_t rightX, int32_t y, std::string_view text);
 
 // "1位  " to "10位 ": the rank before a name in the top-ten lists; one space less after
 // the two-digit rank keeps the names in one column.
-std::string RankLead(int32_t rank);
+std::string RankLead(int32_t rank, Language language = Language::Japanese);
 
 // Prize totals are kept in hundreds of thousands of yen: a 0 before 万円 makes them read
 // in tens of thousands.
-std::string PrizeText(int32_t prize);
+std::string PrizeText(int32_t prize, Language language = Language::Japanese);
 
 // "[Ｉ]キーを押すか、左クリックをしてください。" at (0, 330).
-void DrawFooter(Canvas& canvas);
+void DrawFooter(Canvas& canvas, Language language = Language::Japanese);
 
 }  // namespace brn

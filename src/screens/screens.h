@@ -1,5 +1,6 @@
 #pragma once
-// The drawing of each screen family; PaintScreen picks one by the screen state.
+// The drawing of each screen family; PaintScreen picks one by the screen state. The
+// screens drawn from the world alone take the language; the others read the game's.
 
 #include <cstdint>
 
@@ -12,22 +13,22 @@ namespace brn {
 
 // title_menu.cpp
 void DrawTitle(Canvas& canvas);
-void DrawRaceMenu(const World& world, int32_t menuCursor, Canvas& canvas);
+void DrawRaceMenu(const World& world, int32_t menuCursor, Canvas& canvas, Language language = Language::Japanese);
 
 // jockey_list.cpp: page 0 to 2, ten jockey slots each.
-void DrawJockeyList(const World& world, int32_t page, Canvas& canvas);
+void DrawJockeyList(const World& world, int32_t page, Canvas& canvas, Language language = Language::Japanese);
 
 // last_week.cpp: page 0 to 4, one race slot each.
-void DrawLastWeek(const World& world, int32_t page, Canvas& canvas);
+void DrawLastWeek(const World& world, int32_t page, Canvas& canvas, Language language = Language::Japanese);
 
 // year_end.cpp
-void DrawTopHorses(const World& world, Canvas& canvas);
-void DrawTopJockeys(const World& world, Canvas& canvas);
-void DrawRecordTimes(const World& world, Canvas& canvas);
+void DrawTopHorses(const World& world, Canvas& canvas, Language language = Language::Japanese);
+void DrawTopJockeys(const World& world, Canvas& canvas, Language language = Language::Japanese);
+void DrawRecordTimes(const World& world, Canvas& canvas, Language language = Language::Japanese);
 
 // hall_of_fame.cpp
-void DrawHallJockeys(const World& world, Canvas& canvas);
-void DrawHallHorses(const World& world, Canvas& canvas);
+void DrawHallJockeys(const World& world, Canvas& canvas, Language language = Language::Japanese);
+void DrawHallHorses(const World& world, Canvas& canvas, Language language = Language::Japanese);
 
 // race_card.cpp
 void DrawRaceCard(const Game& game, int32_t menuCursor, Canvas& canvas);
@@ -40,6 +41,6 @@ void DrawRaceView(const Game& game, RaceView& view, Canvas& canvas);
 void DrawReplay(const RaceReplay& replay, int32_t frame, RaceView& view, Canvas& canvas);
 
 // horse_record.cpp
-void DrawHorseRecord(const World& world, int32_t horse, Canvas& canvas);
+void DrawHorseRecord(const World& world, int32_t horse, Canvas& canvas, Language language = Language::Japanese);
 
 }  // namespace brn

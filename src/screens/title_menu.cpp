@@ -5,7 +5,7 @@
 #include "screens/button_column.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
-#include "world/sjis.h"
+#include "world/translation.h"
 
 namespace brn {
 
@@ -14,23 +14,25 @@ void DrawTitle(Canvas& canvas) {
     canvas.Blit(Bitmap::Title, 5, 40, 380, 400, 0, 0);
 }
 
-void DrawRaceMenu(const World& world, int32_t menuCursor, Canvas& canvas) {
-    static const std::string raceMark = Sjis("Ｒ ");
-    static const std::string tenThousandYen = Sjis("万円");
-    static const std::string mixed = Sjis("混合");
-    static const std::string designated = Sjis("指定");
-    static const std::string raceAndDistance = Sjis("戦  距離 ");
+void DrawRaceMenu(const World& world, int32_t menuCursor, Canvas& canvas, Language language) {
+    static const ScreenText raceMark("%1Ｒ ");
+    static const ScreenText tenThousandYen("万円");
+    static const ScreenText mixed("混合");
+    static const ScreenText designated("指定");
+    static const ScreenText raceAndDistance("戦  距離 ");
 
     canvas.Blit(Bitmap::RaceMenu, 0, 0, 373, 355, 0, 0);
     DrawButtonColumn(kRaceMenuButtons, menuCursor, canvas);
 
     const RaceDefinition& race = CurrentRace(world);
     canvas.Text(40, 60,
-                Decimal(world.clock.raceNumber) + raceMark + std::string(Text(CurrentRaceName(world))) + "  " +
-                    Decimal(race.prize()) + tenThousandYen);
+                Filled(raceMark.In(language), {Decimal(world.clock.raceNumber)}) +
+                    std::string(Text(CurrentRaceName(world))) + "  " + Decimal(race.prize()) +
+                    tenThousandYen.In(language));
     canvas.Text(100, 80,
-                (race.entryCategoryCode() == EntryCategory::Mixed ? mixed : designated) + raceAndDistance +
-                    SurfaceText(race.surfaceCode()) + Decimal(race.distance()) + "m");
+                (race.entryCategoryCode() == EntryCategory::Mixed ? mixed : designated).In(language) +
+                    raceAndDistance.In(language) + SurfaceText(race.surfaceCode(), language) +
+                    Decimal(race.distance()) + "m");
 }
 
 }  // namespace brn

@@ -5,7 +5,7 @@
 
 #include "screens/screen_text.h"
 #include "screens/screens.h"
-#include "world/sjis.h"
+#include "world/translation.h"
 
 namespace brn {
 namespace {
@@ -16,37 +16,37 @@ int32_t RowY(int32_t row) { return 20 + 20 * row; }
 
 }  // namespace
 
-void DrawTopHorses(const World& world, Canvas& canvas) {
-    static const std::string heading = Sjis("*********** 競走馬賞金十傑 ***********");
-    canvas.Text(0, 0, heading);
-    DrawFooter(canvas);
+void DrawTopHorses(const World& world, Canvas& canvas, Language language) {
+    static const ScreenText heading("*********** 競走馬賞金十傑 ***********");
+    canvas.Text(0, 0, heading.In(language));
+    DrawFooter(canvas, language);
     for (int32_t rank = 0; rank < kTopTen; ++rank) {
         const int32_t horse = world.horseRankOrder[rank];
-        canvas.Text(20, RowY(rank), RankLead(rank) + std::string(Text(world.horseNames[horse])));
-        canvas.Text(250, RowY(rank), PrizeText(world.horses[horse].totalPrize()));
+        canvas.Text(20, RowY(rank), RankLead(rank, language) + std::string(Text(world.horseNames[horse])));
+        canvas.Text(250, RowY(rank), PrizeText(world.horses[horse].totalPrize(), language));
     }
 }
 
-void DrawTopJockeys(const World& world, Canvas& canvas) {
-    static const std::string heading = Sjis("************ 騎手賞金十傑 ************");
-    static const std::string playerLevel = Sjis("あなたの騎手レベル　");
-    canvas.Text(0, 0, heading);
-    DrawFooter(canvas);
+void DrawTopJockeys(const World& world, Canvas& canvas, Language language) {
+    static const ScreenText heading("************ 騎手賞金十傑 ************");
+    static const ScreenText playerLevel("あなたの騎手レベル　");
+    canvas.Text(0, 0, heading.In(language));
+    DrawFooter(canvas, language);
     for (int32_t rank = 0; rank < kTopTen; ++rank) {
         const int32_t jockey = world.jockeyRankOrder[rank];
-        canvas.Text(20, RowY(rank), RankLead(rank) + std::string(Text(world.jockeyNames[jockey])));
-        canvas.Text(250, RowY(rank), PrizeText(world.jockeys[jockey].yearPrize()));
+        canvas.Text(20, RowY(rank), RankLead(rank, language) + std::string(Text(world.jockeyNames[jockey])));
+        canvas.Text(250, RowY(rank), PrizeText(world.jockeys[jockey].yearPrize(), language));
     }
     // Only the advanced game lets the player's skill grow, so only it shows the level.
     if (world.level() == GameLevel::Advanced) {
-        canvas.Text(0, 290, playerLevel + Decimal(world.jockeys[kPlayerJockey].skill()));
+        canvas.Text(0, 290, playerLevel.In(language) + Decimal(world.jockeys[kPlayerJockey].skill()));
     }
 }
 
-void DrawRecordTimes(const World& world, Canvas& canvas) {
-    static const std::string heading = Sjis("*********** レコードタイム ***********");
-    canvas.Text(0, 0, heading);
-    DrawFooter(canvas);
+void DrawRecordTimes(const World& world, Canvas& canvas, Language language) {
+    static const ScreenText heading("*********** レコードタイム ***********");
+    canvas.Text(0, 0, heading.In(language));
+    DrawFooter(canvas, language);
     for (int32_t row = 0; row < kRecordRows; ++row) {
         const RecordTimeRow& record = world.recordTimes[row];
         canvas.Text(10, RowY(row),

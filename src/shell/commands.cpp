@@ -52,7 +52,7 @@ void Shell::NewGame() {
     platform_.StopRaceTimer();
     game_.replay.Clear();
     StartNewGame(game_);
-    RunSettingsDialog(game_.world, platform_, &ridingRule_);
+    RunSettingsDialog(game_.world, platform_, &ridingRule_, game_.language);
     EnterNewGame();
 }
 
@@ -68,14 +68,14 @@ void Shell::EnterNewGame() {
 // the window open so that the game is not lost.
 void Shell::SaveAndQuit() {
     if (screen_.screenState == ScreenTitle) {
-        if (platform_.ShowMessage(Sjis("プログラムを終了しますか？"), Sjis("終了確認メッセージ "),
+        if (platform_.ShowMessage(Say("プログラムを終了しますか？"), Say("終了確認メッセージ "),
                                   MessageButtons::OkCancel, MessageIcon::Question) == MessageAnswer::Ok) {
             platform_.CloseWindow();
         }
         return;
     }
     if (!CanSaveHere()) return;
-    if (platform_.ShowMessage(Sjis("ゲームデータを保存して終了しますか？"), Sjis("保存終了"), MessageButtons::OkCancel,
+    if (platform_.ShowMessage(Say("ゲームデータを保存して終了しますか？"), Say("保存終了"), MessageButtons::OkCancel,
                               MessageIcon::Question) != MessageAnswer::Ok) {
         return;
     }
@@ -86,7 +86,7 @@ void Shell::SaveAndQuit() {
 
 void Shell::ForceQuit() {
     if (dataChangedFlag_ == 1 &&
-        platform_.ShowMessage(Sjis("データが変更されていますが保存せずに終了しますか？"), Sjis("強制終了"),
+        platform_.ShowMessage(Say("データが変更されていますが保存せずに終了しますか？"), Say("強制終了"),
                               MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok) {
         return;
     }
@@ -95,7 +95,7 @@ void Shell::ForceQuit() {
 
 void Shell::ShowVersion() {
     std::string text = Sjis(kWindowCaption) + "\n" + Sjis(kAuthorshipLine);
-    platform_.ShowMessage(text, Sjis("バージョン情報 "), MessageButtons::Ok, MessageIcon::Information);
+    platform_.ShowMessage(text, Say("バージョン情報 "), MessageButtons::Ok, MessageIcon::Information);
 }
 
 }  // namespace brn

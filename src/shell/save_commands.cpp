@@ -29,21 +29,22 @@ void Shell::LoadSaveFile(const std::filesystem::path& file) {
     game_.replay.Clear();
     FileReport report;
     if (LoadGameFile(game_.world, file, &report) != 0) {
-        std::string message = LoadFailureMessage(report);
+        std::string message = Say(LoadFailureMessage(report));
         if (report.fault != FileFault::Missing) {
             const auto kept = KeepRefusedSave(file, game_.timeSource());
-            message += "\n" + (kept ? RefusedSaveKeptMessage(*kept) : std::string(kRefusedSaveNotMovedMessage));
+            message +=
+                "\n" + (kept ? Sjis(RefusedSaveKeptMessage(*kept, game_.language)) : Say(kRefusedSaveNotMovedMessage));
         }
-        platform_.ShowMessage(Sjis(message), Sjis(kConfirmCaption), MessageButtons::Ok, MessageIcon::Exclamation);
+        platform_.ShowMessage(message, Say(kConfirmCaption), MessageButtons::Ok, MessageIcon::Exclamation);
         StartNewGame(game_);
-        RunSettingsDialog(game_.world, platform_, &ridingRule_);
+        RunSettingsDialog(game_.world, platform_, &ridingRule_, game_.language);
     }
     EnterNewGame();
 }
 
 bool Shell::CanSaveHere() {
     if (screen_.screenState == ScreenRaceMenu) return true;
-    platform_.ShowMessage(Sjis("レースメニュー以外では、セーブできません。"), Sjis(kConfirmCaption), MessageButtons::Ok,
+    platform_.ShowMessage(Say("レースメニュー以外では、セーブできません。"), Say(kConfirmCaption), MessageButtons::Ok,
                           MessageIcon::Exclamation);
     return false;
 }
@@ -58,8 +59,7 @@ void Shell::MakeSaveFolder() {
 // replaces the one before it.
 bool Shell::WriteSave(const std::filesystem::path& file) {
     if (SaveGameFile(game_.world, file) == 0) return true;
-    platform_.ShowMessage(Sjis(kSaveFailedMessage), Sjis(kConfirmCaption), MessageButtons::Ok,
-                          MessageIcon::Exclamation);
+    platform_.ShowMessage(Say(kSaveFailedMessage), Say(kConfirmCaption), MessageButtons::Ok, MessageIcon::Exclamation);
     return false;
 }
 
@@ -69,7 +69,7 @@ void Shell::Save() {
     MakeSaveFolder();
     if (!WriteSave(saveFolder_ / kSaveFileName)) return;
     dataChangedFlag_ = 0;
-    platform_.ShowMessage(Sjis(kSavedMessage), Sjis(kConfirmCaption), MessageButtons::Ok, MessageIcon::Information);
+    platform_.ShowMessage(Say(kSavedMessage), Say(kConfirmCaption), MessageButtons::Ok, MessageIcon::Information);
 }
 
 void Shell::SaveAs() {
@@ -79,21 +79,21 @@ void Shell::SaveAs() {
     if (!typed) return;
     const SaveNameCheck check = CheckSaveName(*typed);
     if (check.problem != SaveNameProblem::None) {
-        platform_.ShowMessage(Sjis(SaveNameMessage(check.problem)), Sjis(kConfirmCaption), MessageButtons::Ok,
+        platform_.ShowMessage(Say(SaveNameMessage(check.problem)), Say(kConfirmCaption), MessageButtons::Ok,
                               MessageIcon::Exclamation);
         return;
     }
     const std::filesystem::path file = saveFolder_ / PathFromUtf8(check.fileName);
     std::error_code error;
     if (std::filesystem::exists(file, error) &&
-        platform_.ShowMessage(Sjis(OverwriteQuestion(check.fileName)), Sjis(kConfirmCaption), MessageButtons::OkCancel,
-                              MessageIcon::Question) != MessageAnswer::Ok) {
+        platform_.ShowMessage(Sjis(OverwriteQuestion(check.fileName, game_.language)), Say(kConfirmCaption),
+                              MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok) {
         return;
     }
     if (!WriteSave(file)) return;
     dataChangedFlag_ = 0;
-    platform_.ShowMessage(Sjis(SavedAsMessage(check.fileName)), Sjis(kConfirmCaption), MessageButtons::Ok,
-                          MessageIcon::Information);
+    platform_.ShowMessage(Sjis(SavedAsMessage(check.fileName, game_.language)), Say(kConfirmCaption),
+                          MessageButtons::Ok, MessageIcon::Information);
 }
 
 // The list is read when it is asked for; the race, if one runs, goes on behind it until a
@@ -101,11 +101,10 @@ void Shell::SaveAs() {
 void Shell::OpenOtherSave() {
     const std::vector<SaveSummary> saves = ListSaves(saveFolder_, game_.world);
     if (saves.empty()) {
-        platform_.ShowMessage(Sjis(kNoSavesMessage), Sjis(kConfirmCaption), MessageButtons::Ok,
-                              MessageIcon::Information);
+        platform_.ShowMessage(Say(kNoSavesMessage), Say(kConfirmCaption), MessageButtons::Ok, MessageIcon::Information);
         return;
     }
-    const auto chosen = platform_.ChooseSave(SaveListLines(saves));
+    const auto chosen = platform_.ChooseSave(SaveListLines(saves, game_.language));
     if (!chosen || *chosen >= saves.size()) return;
     LoadSaveFile(saveFolder_ / PathFromUtf8(saves[*chosen].fileName));
 }
@@ -123,20 +122,20 @@ bool Shell::TakeUploadedSave(std::span<const uint8_t> bytes) {
     if (std::filesystem::exists(file, error)) {
         kept = KeepSaveAside(file, kReplacedSavePrefix, game_.timeSource());
         if (!kept) {
-            platform_.ShowMessage(Sjis(kSaveFailedMessage), Sjis(kConfirmCaption), MessageButtons::Ok,
+            platform_.ShowMessage(Say(kSaveFailedMessage), Say(kConfirmCaption), MessageButtons::Ok,
                                   MessageIcon::Exclamation);
             return false;
         }
     }
     if (!WriteFileAtomically(file, Bytes(bytes.begin(), bytes.end()))) {
-        platform_.ShowMessage(Sjis(kSaveFailedMessage), Sjis(kConfirmCaption), MessageButtons::Ok,
+        platform_.ShowMessage(Say(kSaveFailedMessage), Say(kConfirmCaption), MessageButtons::Ok,
                               MessageIcon::Exclamation);
         return false;
     }
     Load();
     if (kept) {
-        platform_.ShowMessage(Sjis(ReplacedSaveKeptMessage(*kept)), Sjis(kConfirmCaption), MessageButtons::Ok,
-                              MessageIcon::Information);
+        platform_.ShowMessage(Sjis(ReplacedSaveKeptMessage(*kept, game_.language)), Say(kConfirmCaption),
+                              MessageButtons::Ok, MessageIcon::Information);
     }
     return true;
 }
@@ -151,7 +150,7 @@ void Shell::AutosaveAtYearEnd() {
     }
     if (autosaveFailureTold_) return;
     autosaveFailureTold_ = true;
-    platform_.ShowMessage(Sjis(kAutosaveFailedMessage), Sjis(kConfirmCaption), MessageButtons::Ok,
+    platform_.ShowMessage(Say(kAutosaveFailedMessage), Say(kConfirmCaption), MessageButtons::Ok,
                           MessageIcon::Exclamation);
 }
 

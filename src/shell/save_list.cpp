@@ -4,6 +4,7 @@
 
 #include "shell/settings.h"
 #include "world/sjis.h"
+#include "world/translation.h"
 
 namespace brn {
 namespace {
@@ -32,17 +33,18 @@ std::string LocalTimeText(int64_t seconds) {
     return text;
 }
 
-std::string DateText(const GameClock& clock) {
-    return std::to_string(clock.year) + "年" + std::to_string(clock.month) + "月第" + std::to_string(clock.week) + "週";
+std::string DateText(const GameClock& clock, Language language) {
+    return Filled(Translated(language, "%1年%2月第%3週"),
+                  {std::to_string(clock.year), std::to_string(clock.month), std::to_string(clock.week)});
 }
 
-std::string LevelText(int32_t level) {
-    return level >= 1 && level <= 3 ? std::string(kLevelNames[level - 1]) : std::string();
+std::string LevelText(int32_t level, Language language) {
+    return level >= 1 && level <= 3 ? std::string(Translated(language, kLevelNames[level - 1])) : std::string();
 }
 
 }  // namespace
 
-std::vector<SaveListLine> SaveListLines(const std::vector<SaveSummary>& saves) {
+std::vector<SaveListLine> SaveListLines(const std::vector<SaveSummary>& saves, Language language) {
     std::vector<SaveListLine> lines;
     lines.reserve(saves.size());
     for (const SaveSummary& save : saves) {
@@ -52,28 +54,31 @@ std::vector<SaveListLine> SaveListLines(const std::vector<SaveSummary>& saves) {
         const bool described = save.problem != SaveProblem::WrongSize && save.problem != SaveProblem::Unreadable;
         line.columns = {save.fileName,
                         described ? Utf8FromCp932(save.playerName).value_or("?") : "",
-                        described ? LevelText(save.gameLevel) : "",
-                        described ? DateText(save.clock) : "",
+                        described ? LevelText(save.gameLevel, language) : "",
+                        described ? DateText(save.clock, language) : "",
                         described ? std::to_string(save.wins) : "",
                         LocalTimeText(save.writtenAt),
-                        std::string(ProblemText(save.problem))};
+                        std::string(Translated(language, ProblemText(save.problem)))};
         lines.push_back(std::move(line));
     }
     return lines;
 }
 
-std::string SavedAsMessage(std::string_view fileName) { return "「" + std::string(fileName) + "」に保存しました。"; }
-
-std::string OverwriteQuestion(std::string_view fileName) {
-    return "「" + std::string(fileName) + "」はもうあります。\n上書きしますか？";
+std::string SavedAsMessage(std::string_view fileName, Language language) {
+    return Filled(Translated(language, "「%1」に保存しました。"), {fileName});
 }
 
-std::string RefusedSaveKeptMessage(std::string_view keptName) {
-    return "読み込めなかったファイルは、同じフォルダに\n「" + std::string(keptName) + "」\nとして残しました。";
+std::string OverwriteQuestion(std::string_view fileName, Language language) {
+    return Filled(Translated(language, "「%1」はもうあります。\n上書きしますか？"), {fileName});
 }
 
-std::string ReplacedSaveKeptMessage(std::string_view keptName) {
-    return "それまでのセーブは、同じフォルダに\n「" + std::string(keptName) + "」\nとして残しました。";
+std::string RefusedSaveKeptMessage(std::string_view keptName, Language language) {
+    return Filled(Translated(language, "読み込めなかったファイルは、同じフォルダに\n「%1」\nとして残しました。"),
+                  {keptName});
+}
+
+std::string ReplacedSaveKeptMessage(std::string_view keptName, Language language) {
+    return Filled(Translated(language, "それまでのセーブは、同じフォルダに\n「%1」\nとして残しました。"), {keptName});
 }
 
 std::string_view SaveNameMessage(SaveNameProblem problem) {

@@ -18,7 +18,7 @@ inline constexpr std::array<std::string_view, 7> kSaveListHeadings = {"ファイ
 // One line for each save: the file, the player's name, the level, the date of the game,
 // the player's wins, when the file was written (local time) and, for a file that cannot
 // be opened, why.
-std::vector<SaveListLine> SaveListLines(const std::vector<SaveSummary>& saves);
+std::vector<SaveListLine> SaveListLines(const std::vector<SaveSummary>& saves, Language language = Language::Japanese);
 
 inline constexpr char kSavedMessage[] = "ゲームデータを保存しました。";
 inline constexpr char kNoSavesMessage[] = "セーブがありません。";
@@ -27,14 +27,14 @@ inline constexpr char kRefusedSaveNotMovedMessage[] =
     "読み込めなかったファイルを移せませんでした。\n保存すると上書きされますのでご注意ください。";
 
 // "「name」に保存しました。"
-std::string SavedAsMessage(std::string_view fileName);
+std::string SavedAsMessage(std::string_view fileName, Language language = Language::Japanese);
 // The question before a named save replaces a file of the same name.
-std::string OverwriteQuestion(std::string_view fileName);
+std::string OverwriteQuestion(std::string_view fileName, Language language = Language::Japanese);
 // Where a refused save was moved: a line added to Load's refusal.
-std::string RefusedSaveKeptMessage(std::string_view keptName);
+std::string RefusedSaveKeptMessage(std::string_view keptName, Language language = Language::Japanese);
 // Where the save that an uploaded one replaced was kept.
-std::string ReplacedSaveKeptMessage(std::string_view keptName);
-// Why a name typed for a save cannot be used.
+std::string ReplacedSaveKeptMessage(std::string_view keptName, Language language = Language::Japanese);
+// Why a name typed for a save cannot be used (Japanese: the caller translates it).
 std::string_view SaveNameMessage(SaveNameProblem problem);
 
 }  // namespace brn

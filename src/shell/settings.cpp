@@ -2,6 +2,7 @@
 
 #include "world/sjis.h"
 #include "world/text_field.h"
+#include "world/translation.h"
 
 namespace brn {
 
@@ -35,11 +36,11 @@ bool ChangesLevel(const World& world, const SettingsValues& chosen) {
 
 }  // namespace
 
-SettingsValues ConfirmLevelChange(const World& world, SettingsValues chosen, Platform& platform) {
+SettingsValues ConfirmLevelChange(const World& world, SettingsValues chosen, Platform& platform, Language language) {
     if (!ChangesLevel(world, chosen)) return chosen;
-    const MessageAnswer answer =
-        platform.ShowMessage(Sjis("ゲームレベルが変更されると、騎手レベルが初期化されますが\nよろしいですか？"),
-                             Sjis("確認メッセージ "), MessageButtons::YesNo, MessageIcon::None);
+    const MessageAnswer answer = platform.ShowMessage(
+        TranslatedSjis(language, "ゲームレベルが変更されると、騎手レベルが初期化されますが\nよろしいですか？"),
+        TranslatedSjis(language, "確認メッセージ "), MessageButtons::YesNo, MessageIcon::None);
     if (answer != MessageAnswer::Yes) chosen.levelEntry = -1;
     return chosen;
 }
@@ -54,10 +55,12 @@ void ApplySettings(World& world, const SettingsValues& chosen) {
     world.setPassMode(chosen.passModeOn);
 }
 
-void RunSettingsDialog(World& world, Platform& platform, RidingRule* rule) {
-    const std::optional<SettingsValues> chosen = platform.OpenSettingsDialog(
-        SettingsOnOpening(world, rule ? *rule : RidingRule::Original),
-        [&world, &platform](const SettingsValues& values) { return ConfirmLevelChange(world, values, platform); });
+void RunSettingsDialog(World& world, Platform& platform, RidingRule* rule, Language language) {
+    const std::optional<SettingsValues> chosen =
+        platform.OpenSettingsDialog(SettingsOnOpening(world, rule ? *rule : RidingRule::Original),
+                                    [&world, &platform, language](const SettingsValues& values) {
+                                        return ConfirmLevelChange(world, values, platform, language);
+                                    });
     if (!chosen) return;
     ApplySettings(world, *chosen);
     if (rule) *rule = chosen->ridingRule;

@@ -30,7 +30,8 @@ int32_t PlayerSkillForLevel(GameLevel level);
 // OK, before the dialog closes: a changed level asks whether the player agrees to lose the
 // riding skill. The values to take over come back, with no level chosen when the player
 // said No.
-SettingsValues ConfirmLevelChange(const World& world, SettingsValues chosen, Platform& platform);
+SettingsValues ConfirmLevelChange(const World& world, SettingsValues chosen, Platform& platform,
+                                  Language language = Language::Japanese);
 
 // Takes over what the dialog returned: a chosen level other than the current one resets
 // the player's riding skill; the name (cut to kPlayerNameBytes, never through a two-byte
@@ -39,6 +40,7 @@ void ApplySettings(World& world, const SettingsValues& chosen);
 
 // The whole dialog: opened on the current settings, its choice applied when OK closed it.
 // The riding rule, which the saved game does not hold, comes back in `rule` when given.
-void RunSettingsDialog(World& world, Platform& platform, RidingRule* rule = nullptr);
+void RunSettingsDialog(World& world, Platform& platform, RidingRule* rule = nullptr,
+                       Language language = Language::Japanese);
 
 }  // namespace brn

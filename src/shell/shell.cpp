@@ -3,12 +3,13 @@
 #include "world/file_messages.h"
 #include "world/files.h"
 #include "world/sjis.h"
+#include "world/translation.h"
 
 namespace brn {
 
 void PlatformRaceDayUi::ShowRaceNotHeld() {
-    platform_.ShowMessage(Sjis("出走登録が５頭を満たしませんでした。"), Sjis("確認メッセージ "), MessageButtons::Ok,
-                          MessageIcon::None);
+    platform_.ShowMessage(TranslatedSjis(language_, "出走登録が５頭を満たしませんでした。"),
+                          TranslatedSjis(language_, "確認メッセージ "), MessageButtons::Ok, MessageIcon::None);
 }
 
 int32_t PlatformRaceDayUi::ChooseMount(const Game& game, int32_t firstRunner, int32_t secondRunner) {
@@ -16,10 +17,17 @@ int32_t PlatformRaceDayUi::ChooseMount(const Game& game, int32_t firstRunner, in
 }
 
 void PlatformRaceDayUi::AnnounceMount(const std::string& text) {
-    platform_.ShowMessage(text, Sjis("確認メッセージ"), MessageButtons::Ok, MessageIcon::None);
+    platform_.ShowMessage(text, TranslatedSjis(language_, "確認メッセージ"), MessageButtons::Ok, MessageIcon::None);
 }
 
-Shell::Shell(Game& game, Platform& platform) : game_(game), platform_(platform), raceDayUi_(platform) {}
+Shell::Shell(Game& game, Platform& platform) : game_(game), platform_(platform), raceDayUi_(platform, game.language) {}
+
+void Shell::SetLanguage(Language language) {
+    game_.language = language;
+    RequestRepaint(Repaint::Erase);
+}
+
+std::string Shell::Say(std::string_view japaneseUtf8) const { return TranslatedSjis(game_.language, japaneseUtf8); }
 
 // An erased picture has lost the race's track, however many ticks come before the paint:
 // the race view draws its next picture whole.
@@ -34,7 +42,7 @@ bool Shell::Start(const std::filesystem::path& dataFolder, const std::filesystem
     game_.SeedFromClock();
     FileReport report;
     if (LoadDataFiles(game_.world, dataFolder_, &report) == 0) return true;
-    platform_.ShowMessage(Sjis(DataFileMessage(report)), Sjis("確認メッセージ "), MessageButtons::Ok,
+    platform_.ShowMessage(Sjis(DataFileMessage(report, game_.language)), Say("確認メッセージ "), MessageButtons::Ok,
                           MessageIcon::Exclamation);
     platform_.CloseWindow();
     return false;

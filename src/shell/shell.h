@@ -29,13 +29,14 @@ inline constexpr char kStartSoundFile[] = "BRGATE2.WAV";
 // mount dialog.
 class PlatformRaceDayUi : public RaceDayUi {
   public:
-    explicit PlatformRaceDayUi(Platform& platform) : platform_(platform) {}
+    PlatformRaceDayUi(Platform& platform, const Language& language) : platform_(platform), language_(language) {}
     void ShowRaceNotHeld() override;
     int32_t ChooseMount(const Game& game, int32_t firstRunner, int32_t secondRunner) override;
     void AnnounceMount(const std::string& text) override;
 
   private:
     Platform& platform_;
+    const Language& language_;  // the game's, read when a message is shown
 };
 
 class Shell {
@@ -75,8 +76,14 @@ class Shell {
     // race is ridden under the rule in force when it started.
     RidingRule ridingRule() const { return ridingRule_; }
     void SetRidingRule(RidingRule rule) { ridingRule_ = rule; }
+    // The language the screens are drawn in: the picture is drawn again whole. The saved
+    // game does not hold it.
+    void SetLanguage(Language language);
 
   private:
+    // A fixed text (Japanese, UTF-8) as the message boxes take it: in the game's language,
+    // code page 932.
+    std::string Say(std::string_view japaneseUtf8) const;
     // Input on the two button screens and on the paging screens.
     void PressRaceMenuButton(int32_t button);
     void PressRaceCardButton(int32_t button);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "world/files.h"
+#include "world/translation.h"
 
 namespace brn {
 
@@ -14,13 +15,15 @@ inline constexpr char kDamagedSaveMessage[] = "セーブデータが壊れてい
 inline constexpr char kSaveFailedMessage[] = "ゲームデータを保存できませんでした。";
 
 // The message for a data file that cannot be read at start-up; the program ends after it.
-inline std::string DataFileMessage(const FileReport& report) {
+inline std::string DataFileMessage(const FileReport& report, Language language = Language::Japanese) {
     if (report.fault == FileFault::Damaged)
-        return "ゲームファイルが壊れています（" + report.fileName + "）。\nゲームを終了します。";
-    return kDataFileMissingMessage;
+        return Filled(Translated(language, "ゲームファイルが壊れています（%1）。\nゲームを終了します。"),
+                      {report.fileName});
+    return std::string(Translated(language, kDataFileMissingMessage));
 }
 
-// The message for a saved game that cannot be loaded; a new game follows it.
+// The message for a saved game that cannot be loaded; a new game follows it (Japanese: the
+// caller translates it).
 inline std::string LoadFailureMessage(const FileReport& report) {
     switch (report.fault) {
         case FileFault::Missing:

@@ -43,7 +43,8 @@ class EndToEndTest : public ::testing::Test {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
         program.setProcessEnvironment(environment);
-        QStringList arguments;
+        // These steps drive the Japanese game, whatever the system's language.
+        QStringList arguments = {"--lang", "ja"};
         if (qEnvironmentVariableIsSet("BRN_E2E_ZOOM")) arguments << "--zoom" << QString::number(Zoom());
         if (qEnvironmentVariableIsSet("BRN_E2E_SPEED")) arguments << "--speed" << qEnvironmentVariable("BRN_E2E_SPEED");
         program.start(QStringLiteral(BRN_PROGRAM), arguments);

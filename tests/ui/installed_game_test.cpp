@@ -63,7 +63,8 @@ class InstalledGameTest : public ::testing::Test {
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(Path("work"));
         program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(Path("install/usr/games/brenlatto"), {});
+        // These steps drive the Japanese game, whatever the system's language.
+        program.start(Path("install/usr/games/brenlatto"), {"--lang", "ja"});
         ASSERT_TRUE(program.waitForStarted());
     }
     void Stop() {

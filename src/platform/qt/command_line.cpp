@@ -13,6 +13,7 @@ const QString kZoomOption = QStringLiteral("zoom");
 const QString kFullScreenOption = QStringLiteral("fullscreen");
 const QString kSpeedOption = QStringLiteral("speed");
 const QString kGameDirOption = QStringLiteral("game-dir");
+const QString kLangOption = QStringLiteral("lang");
 
 CommandLine Finish(int exitCode, const QString& output) {
     CommandLine line;
@@ -41,6 +42,10 @@ CommandLine ReadOptions(const QCommandLineParser& parser) {
         if (!speed || !IsRaceSpeed(*speed)) return Finish(2, QStringLiteral("--speed takes 1, 2 or 4\n"));
         line.speed = speed;
     }
+    if (parser.isSet(kLangOption)) {
+        line.language = LanguageFromCode(parser.value(kLangOption));
+        if (!line.language) return Finish(2, QStringLiteral("--lang takes ja or en\n"));
+    }
     line.fullScreen = parser.isSet(kFullScreenOption);
     line.gameDir = parser.value(kGameDirOption);
     return line;
@@ -61,7 +66,7 @@ const QStringList kQtOptionsWithValue = {
 // The program's own options that take a value as the next argument, which may begin
 // with a dash.
 const QStringList kProgramOptionsWithValue = {QStringLiteral("--zoom"), QStringLiteral("--speed"),
-                                              QStringLiteral("--game-dir")};
+                                              QStringLiteral("--lang"), QStringLiteral("--game-dir")};
 const QStringList kQtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
                               QStringLiteral("dograb"), QStringLiteral("sync")};
 
@@ -105,6 +110,10 @@ void AddProgramOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(
         kSpeedOption, QStringLiteral("Race speed: 1 standard (100 ms a step), 2 (50 ms) or 4 (25 ms)."),
         QStringLiteral("1|2|4")));
+    parser.addOption(QCommandLineOption(kLangOption,
+                                        QStringLiteral("The game in Japanese (ja) or English (en) for this run; the "
+                                                       "View menu's choice is remembered."),
+                                        QStringLiteral("ja|en")));
     parser.addOption(QCommandLineOption(kGameDirOption,
                                         QStringLiteral("Reads the data files from DIR and keeps the saved game there."),
                                         QStringLiteral("DIR")));

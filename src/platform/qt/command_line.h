@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "world/language.h"
+
 class QCommandLineParser;
 
 namespace brn {
@@ -17,6 +19,7 @@ struct CommandLine {
     std::optional<int> zoom;
     bool fullScreen = false;
     std::optional<int> speed;
+    std::optional<Language> language;  // --lang ja|en
     // --game-dir: one folder for the data files and the saved game; empty when not given.
     QString gameDir;
 

@@ -1,11 +1,13 @@
 #include "platform/qt/help_viewer.h"
-#include "platform/qt/qt_text.h"
-#include "shell/dialog_texts.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QScreen>
 #include <algorithm>
+
+#include "platform/qt/qt_text.h"
+#include "shell/dialog_texts.h"
+#include "world/translation.h"
 
 namespace brn {
 namespace {
@@ -20,9 +22,7 @@ QString HelpFolder(Language language) {
     return language == Language::English ? QStringLiteral("/help/en/") : QStringLiteral("/help/");
 }
 
-QString HelpTitle(Language language) {
-    return language == Language::English ? QStringLiteral("Help") : QStringFromUtf8(kHelpCaption);
-}
+QString HelpTitle(Language language) { return QStringFromUtf8(Translated(language, kHelpCaption)); }
 
 bool InTheHelp(const QUrl& page) {
     return page.scheme() == QStringLiteral("qrc") && page.path().startsWith(QStringLiteral("/help/")) &&

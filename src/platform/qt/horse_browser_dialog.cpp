@@ -17,8 +17,8 @@ constexpr std::array<int, kBands> kBandButtonY = {20, 32, 44, 55, 67};
 }  // namespace
 
 HorseBrowserDialog::HorseBrowserDialog(const World& world, QWidget* parent)
-    : GameDialog(parent, QStringFromUtf8(kHorseBrowserCaption), 158, 85), world_(world) {
-    auto* ok = new QPushButton(QStringFromUtf8(kOkText));
+    : GameDialog(parent, UiText(kHorseBrowserCaption), 158, 85), world_(world) {
+    auto* ok = new QPushButton(UiText(kOkText));
     Place(ok, 119, 37, 31, 14, 1);
     ok->setDefault(true);
     horses_ = new QListWidget;
@@ -28,10 +28,10 @@ HorseBrowserDialog::HorseBrowserDialog(const World& world, QWidget* parent)
     horses_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The list holds the longest name whole; OK keeps its place to the list's right.
     ok->move(ok->x() + WidenToHold(horses_, kWidestNames), ok->y());
-    AddLabel(QStringFromUtf8(kHorseListLabel), 60, 6, 36, 9);
-    AddLabel(QStringFromUtf8(kAgeBandLabel), 7, 6, 30, 10);
+    AddLabel(UiText(kHorseListLabel), 60, 6, 36, 9);
+    AddLabel(UiText(kAgeBandLabel), 7, 6, 30, 10);
     for (int band = 0; band < kBands; ++band) {
-        bands_[band] = new QRadioButton(QStringFromUtf8(kBandNames[band]));
+        bands_[band] = new QRadioButton(UiText(kBandNames[band]));
         Place(bands_[band], 7, kBandButtonY[band], 32, 11, FirstBandButton + band);
         connect(bands_[band], &QRadioButton::clicked, this, [this, band] { ShowBand(band, true); });
     }

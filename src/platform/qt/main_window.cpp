@@ -39,7 +39,16 @@ MainWindow::MainWindow(Game& game, GameFolders folders, QWidget* parent)
       sound_(new Sound(this)) {
     connect(viewChoices_, &ViewChoices::raceSpeedChanged, this, &MainWindow::ChangeRaceTimerSpeed);
     connect(viewChoices_, &ViewChoices::menuClosed, this, &MainWindow::GiveKeysBackToTheGame);
+    // A new language renames the menus at once, draws the picture again whole and turns
+    // an open help page into its own; the dialogs and message boxes take it as they next open.
+    connect(viewChoices_, &ViewChoices::languageChanged, this, [this](Language language) {
+        SetInterfaceLanguage(language);
+        RenameActions(*this);
+        shell_.SetLanguage(language);
+        if (help_) help_->SetLanguage(language);
+    });
     setWindowTitle(QStringFromUtf8(kWindowCaption));
+    SetInterfaceLanguage(game.language);
     BuildMenu();
     setCentralWidget(view_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -50,13 +59,15 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildMenu() {
     for (const MenuPopup& popup : kMainMenu) {
-        QMenu* menu = menuBar()->addMenu(QStringFromUtf8(popup.title));
+        QMenu* menu = menuBar()->addMenu(QString());
+        SetUiText(menu->menuAction(), popup.title);
         for (const MenuItem& item : popup.items) {
             if (item.command == kSeparator) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(QStringFromUtf8(item.text));
+            QAction* action = menu->addAction(QString());
+            SetUiText(action, item.text);
             action->setData(item.command);
             const int32_t command = item.command;
             connect(action, &QAction::triggered, this, [this, command] { shell_.MenuCommand(command); });
@@ -109,7 +120,7 @@ void MainWindow::ExportReplay(const Game& game, const std::filesystem::path& fil
 // asks before it replaces a file.
 std::optional<std::string> MainWindow::AskSaveName(const std::filesystem::path& folder) {
     const QDir saves(folder);
-    QFileDialog dialog(this, QStringFromUtf8(kSaveAsCaption), saves.absolutePath(), QStringFromUtf8(kSaveFileFilter));
+    QFileDialog dialog(this, UiText(kSaveAsCaption), saves.absolutePath(), UiText(kSaveFileFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -173,7 +184,7 @@ void MainWindow::PlaySound(std::string_view fileName) {
 
 void MainWindow::OpenHelp() {
     if (!help_) help_ = new HelpViewer(this);
-    help_->ShowIndex();
+    help_->ShowIndex(InterfaceLanguage());
 }
 
 void MainWindow::RequestRepaint(Repaint kind) { view_->RequestRepaint(kind); }

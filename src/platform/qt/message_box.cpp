@@ -44,7 +44,7 @@ MessageAnswer ShowMessageBox(QWidget* owner, std::string_view text, std::string_
     std::vector<ButtonSpec> specs = {kOk};
     if (buttons == MessageButtons::OkCancel) specs = {kOk, kCancel};
     if (buttons == MessageButtons::YesNo) specs = {kYes, kNo};
-    for (const ButtonSpec& spec : specs) box.addButton(spec.button)->setText(QStringFromUtf8(spec.text));
+    for (const ButtonSpec& spec : specs) box.addButton(spec.button)->setText(UiText(spec.text));
     box.setDefaultButton(specs.front().button);
     box.exec();
     // A box closed without a button (Escape, the close box) gives its escape answer.

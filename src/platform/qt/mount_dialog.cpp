@@ -20,25 +20,25 @@ QLineEdit* ReadOnlyField() {
 }  // namespace
 
 MountDialog::MountDialog(const Game& game, int32_t firstRunner, int32_t secondRunner, QWidget* parent)
-    : GameDialog(parent, QStringFromUtf8(kMountCaption), 255, 107),
+    : GameDialog(parent, UiText(kMountCaption), 255, 107),
       game_(game),
       horses_{game.race.field[firstRunner].horse, game.race.field[secondRunner].horse} {
-    AddLabel(QStringFromUtf8(kMountCandidatesLabel), 7, 7, 37, 9, 1015);
+    AddLabel(UiText(kMountCandidatesLabel), 7, 7, 37, 9, 1015);
     candidates_ = new QListWidget;
     Place(candidates_, 7, 17, 127, 21, Candidates);
     candidates_->setSelectionMode(QAbstractItemView::SingleSelection);
     candidates_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     candidates_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     WidenToHold(candidates_, kWidestNames);
-    AddLabel(QStringFromUtf8(kMountDetailsLabel), 145, 16, 23, 9, 1017);
+    AddLabel(UiText(kMountDetailsLabel), 145, 16, 23, 9, 1017);
     details_ = ReadOnlyField();
     Place(details_, 145, 25, 64, 14, Details);
-    auto* showResults = new QPushButton(QStringFromUtf8(kShowResultsText));
+    auto* showResults = new QPushButton(UiText(kShowResultsText));
     Place(showResults, 7, 55, 42, 14, ShowResults);
     showResults->setDefault(true);
-    AddLabel(QStringFromUtf8(kLastRaceLabel), 65, 58, 28, 8, 1016);
-    AddLabel(QStringFromUtf8(kRaceBeforeLastLabel), 65, 72, 22, 8);
-    AddLabel(QStringFromUtf8(kThreeRacesBackLabel), 66, 85, 19, 8);
+    AddLabel(UiText(kLastRaceLabel), 65, 58, 28, 8, 1016);
+    AddLabel(UiText(kRaceBeforeLastLabel), 65, 72, 22, 8);
+    AddLabel(UiText(kThreeRacesBackLabel), 66, 85, 19, 8);
     results_[0] = ReadOnlyField();
     Place(results_[0], 93, 55, 153, 14, LastRace);
     results_[1] = ReadOnlyField();
@@ -50,7 +50,7 @@ MountDialog::MountDialog(const Game& game, int32_t firstRunner, int32_t secondRu
     const QStringList widestResults = {kWidestNames[0] + QStringLiteral(" ダ3600m ＷＷＷ 18位"),
                                        kWidestNames[1] + QStringLiteral(" ダ3600m WWWWWW 18位")};
     for (QLineEdit* field : results_) WidenToHold(field, widestResults);
-    auto* ride = new QPushButton(QStringFromUtf8(kRideText));
+    auto* ride = new QPushButton(UiText(kRideText));
     Place(ride, 7, 82, 42, 14, 1);
     ride->setAutoDefault(false);
 
@@ -69,9 +69,9 @@ int32_t MountDialog::SelectedEntry() const {
 
 void MountDialog::ShowSelectedHorse() {
     const int32_t horse = horses_[SelectedEntry()];
-    details_->setText(QStringFromCp932(MountDetailsText(game_.world, horse)));
+    details_->setText(QStringFromCp932(MountDetailsText(game_.world, horse, game_.language)));
     for (int32_t entry = 0; entry < 3; ++entry)
-        results_[entry]->setText(QStringFromCp932(MountResultText(game_.world, horse, entry)));
+        results_[entry]->setText(QStringFromCp932(MountResultText(game_.world, horse, entry, game_.language)));
 }
 
 // A list without a selection keeps the first candidate, which the dialog opened with.

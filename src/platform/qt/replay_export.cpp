@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_text.h"
 #include "world/game.h"
 
 #ifdef BRN_HAVE_REPLAY_GIF
@@ -43,9 +44,9 @@ std::optional<bool> WriteReplayAside(QWidget& parent, const Game& game, const st
         });
     }));
 
-    QProgressDialog progress(QStringFromUtf8(kReplaySavingText), QStringFromUtf8(kCancelText), 0, 1, &parent);
+    QProgressDialog progress(UiText(kReplaySavingText), UiText(kCancelText), 0, 1, &parent);
     progress.setObjectName(QStringLiteral("replayProgress"));
-    progress.setWindowTitle(QStringFromUtf8(kReplaySaveCaption));
+    progress.setWindowTitle(UiText(kReplaySaveCaption));
     progress.setWindowModality(Qt::WindowModal);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
@@ -90,10 +91,9 @@ void ReplayExport::Run(const Game& game, const std::filesystem::path& file, int 
     (void)shownZoom;
 #endif
     const QString path = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
-    const QString text =
-        QStringFromUtf8(written ? kReplaySavedMessage : kReplayNotSavedMessage) + QLatin1Char('\n') + path;
-    QMessageBox box(written ? QMessageBox::Information : QMessageBox::Warning, QStringFromUtf8(kReplayMessageCaption),
-                    text, QMessageBox::Ok, &parent_);
+    const QString text = UiText(written ? kReplaySavedMessage : kReplayNotSavedMessage) + QLatin1Char('\n') + path;
+    QMessageBox box(written ? QMessageBox::Information : QMessageBox::Warning, UiText(kReplayMessageCaption), text,
+                    QMessageBox::Ok, &parent_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -14,12 +14,12 @@ namespace brn {
 
 SaveListDialog::SaveListDialog(const std::vector<SaveListLine>& lines, QWidget* parent)
     : QDialog(parent), table_(new QTreeWidget(this)) {
-    setWindowTitle(QStringFromUtf8(kOpenOtherSaveCaption));
+    setWindowTitle(UiText(kOpenOtherSaveCaption));
     table_->setObjectName(QStringLiteral("saveList"));
     table_->setRootIsDecorated(false);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     QStringList headings;
-    for (std::string_view heading : kSaveListHeadings) headings << QStringFromUtf8(heading);
+    for (std::string_view heading : kSaveListHeadings) headings << UiText(heading);
     table_->setHeaderLabels(headings);
     for (std::size_t row = 0; row < lines.size(); ++row) {
         auto* item = new QTreeWidgetItem(table_);
@@ -31,9 +31,9 @@ SaveListDialog::SaveListDialog(const std::vector<SaveListLine>& lines, QWidget* 
     for (int column = 0; column < table_->columnCount(); ++column) table_->resizeColumnToContents(column);
 
     auto* buttons = new QDialogButtonBox(this);
-    open_ = buttons->addButton(QStringFromUtf8(kOpenText), QDialogButtonBox::AcceptRole);
+    open_ = buttons->addButton(UiText(kOpenText), QDialogButtonBox::AcceptRole);
     open_->setObjectName(QStringLiteral("open"));
-    buttons->addButton(QStringFromUtf8(kCancelText), QDialogButtonBox::RejectRole);
+    buttons->addButton(UiText(kCancelText), QDialogButtonBox::RejectRole);
     open_->setEnabled(false);
     connect(table_, &QTreeWidget::itemSelectionChanged, this,
             [this] { open_->setEnabled(!table_->selectedItems().isEmpty()); });

@@ -16,32 +16,32 @@
 namespace brn {
 
 SettingsDialog::SettingsDialog(const SettingsValues& shown, BeforeClosing beforeClosing, QWidget* parent)
-    : GameDialog(parent, QStringFromUtf8(kSettingsCaption), 113, 91), beforeClosing_(std::move(beforeClosing)) {
-    auto* ok = new QPushButton(QStringFromUtf8(kOkText));
+    : GameDialog(parent, UiText(kSettingsCaption), 113, 91), beforeClosing_(std::move(beforeClosing)) {
+    auto* ok = new QPushButton(UiText(kOkText));
     Place(ok, 55, 70, 50, 14, 1);
     ok->setDefault(true);
-    AddLabel(QStringFromUtf8(kPlayerNameLabel), 7, 7, 36, 8);
+    AddLabel(UiText(kPlayerNameLabel), 7, 7, 36, 8);
     name_ = new QLineEdit;
     Place(name_, 7, 15, 43, 12, NameField);
-    AddLabel(QStringFromUtf8(kPassModeLabel), 58, 7, 39, 10);
-    passOn_ = new QRadioButton(QStringFromUtf8(kPassModeOnText));
+    AddLabel(UiText(kPassModeLabel), 58, 7, 39, 10);
+    passOn_ = new QRadioButton(UiText(kPassModeOnText));
     Place(passOn_, 58, 19, 31, 12, PassModeOn);
-    auto* passOff = new QRadioButton(QStringFromUtf8(kPassModeOffText));
+    auto* passOff = new QRadioButton(UiText(kPassModeOffText));
     Place(passOff, 58, 29, 32, 14, PassModeOff);
     // The riding rule, below pass mode and next in the focus order.
-    AddLabel(QStringFromUtf8(kRidingRuleLabel), 58, 44, 45, 8);
+    AddLabel(UiText(kRidingRuleLabel), 58, 44, 45, 8);
     rules_ = new QComboBox;
     Place(rules_, 58, 53, 47, 13, RidingRuleList);
-    for (std::string_view rule : kRidingRuleNames) rules_->addItem(QStringFromUtf8(rule));
-    WidenToHold(rules_, {QStringFromUtf8(kRidingRuleNames[1])});
-    AddLabel(QStringFromUtf8(kGameLevelLabel), 7, 31, 43, 8);
+    for (std::string_view rule : kRidingRuleNames) rules_->addItem(UiText(rule));
+    WidenToHold(rules_, {UiText(kRidingRuleNames[1])});
+    AddLabel(UiText(kGameLevelLabel), 7, 31, 43, 8);
     levels_ = new QListWidget;
     Place(levels_, 7, 39, 43, 29, LevelList);
     levels_->setSelectionMode(QAbstractItemView::SingleSelection);
     levels_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     levels_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    for (std::string_view level : kLevelNames) levels_->addItem(QStringFromUtf8(level));
+    for (std::string_view level : kLevelNames) levels_->addItem(UiText(level));
     levels_->setCurrentRow(shown.levelEntry);
     (shown.passModeOn ? passOn_ : passOff)->setChecked(true);
     name_->setText(QStringFromCp932(shown.playerName));

@@ -26,6 +26,13 @@ namespace brn {
 namespace {
 
 static_assert(kZoomTexts.size() == kMaxZoom);
+// Each language by its own name, the same in either language.
+struct LanguageItem {
+    Language language;
+    const char* name;
+};
+constexpr std::array<LanguageItem, 2> kLanguageItems = {
+    {{Language::Japanese, "日本語"}, {Language::English, "English"}}};
 
 // Unifont at 16 device pixels a zoom step.
 QFont InterfaceFont(int zoom, qreal devicePixelRatio) {
@@ -37,11 +44,13 @@ QFont InterfaceFont(int zoom, qreal devicePixelRatio) {
 ViewChoices::ViewChoices(QMainWindow& window, GameView& view) : QObject(&window), window_(window), view_(view) {}
 
 QMenu* ViewChoices::BuildMenu() {
-    auto* menu = new QMenu(QStringFromUtf8(kViewMenuTitle), &window_);
+    auto* menu = new QMenu(&window_);
+    SetUiText(menu->menuAction(), kViewMenuTitle);
     menu->setObjectName(QStringLiteral("viewMenu"));
     auto* zooms = new QActionGroup(menu);
     for (int zoom = 1; zoom <= kMaxZoom; ++zoom) {
-        QAction* action = menu->addAction(QStringFromUtf8(kZoomTexts[zoom - 1]));
+        QAction* action = menu->addAction(QString());
+        SetUiText(action, kZoomTexts[zoom - 1]);
         action->setObjectName(QStringLiteral("zoom%1").arg(zoom));
         action->setCheckable(true);
         zooms->addAction(action);
@@ -59,7 +68,8 @@ QMenu* ViewChoices::BuildMenu() {
         });
     }
     menu->addSeparator();
-    fullScreenAction_ = menu->addAction(QStringFromUtf8(kFullScreenText));
+    fullScreenAction_ = menu->addAction(QString());
+    SetUiText(fullScreenAction_, kFullScreenText);
     fullScreenAction_->setObjectName(QStringLiteral("fullScreen"));
     fullScreenAction_->setCheckable(true);
     fullScreenAction_->setShortcut(QKeySequence(Qt::Key_F11));
@@ -70,11 +80,13 @@ QMenu* ViewChoices::BuildMenu() {
         Remember();
     });
     menu->addSeparator();
-    QMenu* speeds = menu->addMenu(QStringFromUtf8(kRaceSpeedMenuTitle));
+    QMenu* speeds = menu->addMenu(QString());
+    SetUiText(speeds->menuAction(), kRaceSpeedMenuTitle);
     auto* speedGroup = new QActionGroup(speeds);
     for (std::size_t k = 0; k < kSpeedItems.size(); ++k) {
         const int speed = kSpeedItems[k].speed;
-        QAction* action = speeds->addAction(QStringFromUtf8(kSpeedItems[k].text));
+        QAction* action = speeds->addAction(QString());
+        SetUiText(action, kSpeedItems[k].text);
         action->setObjectName(QStringLiteral("speed%1").arg(speed));
         action->setCheckable(true);
         speedGroup->addAction(action);
@@ -85,7 +97,25 @@ QMenu* ViewChoices::BuildMenu() {
             Remember();
         });
     }
+    QMenu* languages = menu->addMenu(QString());
+    languages->setObjectName(QStringLiteral("languageMenu"));
+    SetUiText(languages->menuAction(), "言語 / Language");
+    auto* languageGroup = new QActionGroup(languages);
+    for (std::size_t k = 0; k < kLanguageItems.size(); ++k) {
+        const Language language = kLanguageItems[k].language;
+        QAction* action = languages->addAction(QString::fromUtf8(kLanguageItems[k].name));
+        action->setObjectName(QStringLiteral("language_") + LanguageCode(language));
+        action->setCheckable(true);
+        languageGroup->addAction(action);
+        languageActions_[k] = action;
+        connect(action, &QAction::triggered, this, [this, language] {
+            SetLanguage(language);
+            remembered_.language = language;
+            Remember();
+        });
+    }
     connect(menu, &QMenu::aboutToShow, this, &ViewChoices::UpdateMenu);
+    connect(languages, &QMenu::aboutToHide, this, &ViewChoices::menuClosed);
     connect(menu, &QMenu::aboutToHide, this, &ViewChoices::menuClosed);
     connect(speeds, &QMenu::aboutToHide, this, &ViewChoices::menuClosed);
     UpdateMenu();
@@ -100,6 +130,9 @@ void ViewChoices::UpdateMenu() {
     }
     fullScreenAction_->setChecked(fullScreen_);
     for (std::size_t k = 0; k < kSpeedItems.size(); ++k) speedActions_[k]->setChecked(kSpeedItems[k].speed == speed_);
+    for (std::size_t k = 0; k < kLanguageItems.size(); ++k) {
+        languageActions_[k]->setChecked(kLanguageItems[k].language == language_);
+    }
 }
 
 void ViewChoices::Remember() { SaveViewSettings(remembered_); }
@@ -183,6 +216,12 @@ void ViewChoices::SetRaceSpeed(int speed) {
     UpdateMenu();
 }
 
+void ViewChoices::SetLanguage(Language language) {
+    language_ = language;
+    emit languageChanged(language_);
+    UpdateMenu();
+}
+
 void ViewChoices::ShowAsChosen(const CommandLine& options) {
     remembered_ = LoadViewSettings();
     const int fits = LargestZoomThatFits();
@@ -196,6 +235,7 @@ void ViewChoices::ShowAsChosen(const CommandLine& options) {
     }
     SetZoom(zoom);
     SetRaceSpeed(options.speed.value_or(remembered_.speed));
+    SetLanguage(options.language.value_or(remembered_.language.value_or(FirstStartLanguage(QLocale::system()))));
     if (options.fullScreen || remembered_.fullScreen) {
         SetFullScreen(true);
     } else {

@@ -1,6 +1,6 @@
 #pragma once
-// The 表示 menu and what it chooses for a window: the zoom, full screen and the race
-// speed. The choices are remembered in the view settings file as the player makes them;
+// The 表示 menu and what it chooses for a window: the zoom, full screen, the race
+// speed and the language. The choices are remembered in the view settings file as the player makes them;
 // the command line's options override them for one run and are not remembered.
 
 #include <QObject>
@@ -37,6 +37,8 @@ class ViewChoices : public QObject {
     void SetZoom(int zoom);
     void SetFullScreen(bool on);
     void SetRaceSpeed(int speed);
+    void SetLanguage(Language language);
+    Language language() const { return language_; }
     int zoom() const { return zoom_; }
     int interfaceZoom() const { return interfaceZoom_; }
     int raceSpeed() const { return speed_; }
@@ -49,6 +51,7 @@ class ViewChoices : public QObject {
 
   signals:
     void raceSpeedChanged(int speed);
+    void languageChanged(Language language);
     // The 表示 menu or its speed menu closed.
     void menuClosed();
 
@@ -66,10 +69,12 @@ class ViewChoices : public QObject {
     int interfaceZoom_ = 1;  // of the menu bar, the dialogs and the message boxes
     int speed_ = 1;
     bool fullScreen_ = false;
+    Language language_ = Language::Japanese;
     ViewSettings remembered_;
     std::array<QAction*, kMaxZoom> zoomActions_{};
     std::array<QAction*, 3> speedActions_{};
     QAction* fullScreenAction_ = nullptr;
+    std::array<QAction*, 2> languageActions_{};
 };
 
 }  // namespace brn

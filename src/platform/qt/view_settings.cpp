@@ -13,6 +13,7 @@ namespace {
 const QString kZoomKey = QStringLiteral("view/zoom");
 const QString kFullScreenKey = QStringLiteral("view/fullScreen");
 const QString kSpeedKey = QStringLiteral("view/raceSpeed");
+const QString kLanguageKey = QStringLiteral("view/language");
 const QString kRidingRuleKey = QStringLiteral("game/ridingRule");
 
 // brenlatto/brenlatto.ini in the user's configuration folder.
@@ -35,6 +36,7 @@ ViewSettings LoadViewSettings() {
     settings.fullScreen = store.value(kFullScreenKey).toString() == QLatin1String("true");
     const int speed = store.value(kSpeedKey, 1).toInt(&ok);
     settings.speed = ok && IsRaceSpeed(speed) ? speed : 1;
+    settings.language = LanguageFromCode(store.value(kLanguageKey).toString());
     return settings;
 }
 
@@ -43,6 +45,7 @@ void SaveViewSettings(const ViewSettings& settings) {
     if (settings.zoom) store.setValue(kZoomKey, *settings.zoom);
     store.setValue(kFullScreenKey, settings.fullScreen);
     store.setValue(kSpeedKey, settings.speed);
+    if (settings.language) store.setValue(kLanguageKey, LanguageCode(*settings.language));
     store.sync();
     // The game goes on without them; the player hears of it once a run.
     static bool told = false;
@@ -63,6 +66,20 @@ void SaveRidingRule(RidingRule rule) {
     QSettings store(QSettings::IniFormat, QSettings::UserScope, kOrganization, kApplication);
     store.setValue(kRidingRuleKey, QString::fromUtf8(RidingRuleName(rule)));
     store.sync();
+}
+
+QString LanguageCode(Language language) {
+    return language == Language::English ? QStringLiteral("en") : QStringLiteral("ja");
+}
+
+std::optional<Language> LanguageFromCode(const QString& code) {
+    if (code == QStringLiteral("ja")) return Language::Japanese;
+    if (code == QStringLiteral("en")) return Language::English;
+    return std::nullopt;
+}
+
+Language FirstStartLanguage(const QLocale& system) {
+    return system.language() == QLocale::Japanese ? Language::Japanese : Language::English;
 }
 
 int LargestPictureZoom(QSize area) {

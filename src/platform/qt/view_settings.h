@@ -1,13 +1,16 @@
 #pragma once
-// How the player looks at the game, beside the game itself: the zoom, full screen and the
-// race speed. They are remembered between runs in an INI file of the user's configuration
+// How the player looks at the game, beside the game itself: the zoom, full screen, the
+// race speed and the language. They are remembered between runs in an INI file of the user's configuration
 // folder (never in the saved game), and an option of the command line overrides them for
 // one run.
 
+#include <QLocale>
 #include <QSize>
+#include <QString>
 #include <optional>
 
 #include "raceday/riding_keys.h"
+#include "world/language.h"
 
 namespace brn {
 
@@ -24,7 +27,15 @@ struct ViewSettings {
     std::optional<int> zoom;  // unset before the first choice
     bool fullScreen = false;
     int speed = 1;
+    std::optional<Language> language = std::nullopt;  // unset before the first choice
 };
+
+// "ja" and "en", in the settings file and on the command line.
+QString LanguageCode(Language language);
+std::optional<Language> LanguageFromCode(const QString& code);
+// The first start's language: Japanese on a system whose language is Japanese, English on
+// any other.
+Language FirstStartLanguage(const QLocale& system);
 
 // Unreadable or unknown values read as unset or standard, and so does everything in a
 // file that does not read as settings.

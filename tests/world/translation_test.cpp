@@ -1,0 +1,228 @@
+// The English table: the lookup with its fallback to Japanese, the patterns, the places,
+// and the list of every Japanese text of the source that has no English, which must be
+// empty. The list is read from the source itself, so a text added anywhere in src/ without
+// its English fails here.
+
+#include "world/translation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "world/sjis.h"
+
+namespace brn {
+namespace {
+
+struct LookupCase {
+    Language language;
+    std::string japanese;
+    std::string context;
+    std::string expected;
+};
+
+TEST(TranslationTest, LooksUpTheEnglishAndFallsBackToTheJapanese) {
+    const std::vector<LookupCase> cases = {
+        {Language::Japanese, "芝", "", "芝"},
+        {Language::English, "芝", "", "Turf "},
+        {Language::English, "芝", "short", "T "},
+        {Language::English, "勝", "jockey list", "w"},
+        {Language::English, "勝", "hall of fame", "Won"},
+        {Language::Japanese, "勝", "hall of fame", "勝"},
+        // No entry, an unknown context, a text that only starts like an entry: Japanese.
+        {Language::English, "まだ訳のない文", "", "まだ訳のない文"},
+        {Language::English, "芝", "no such place", "芝"},
+        {Language::English, "芝生", "", "芝生"},
+        {Language::English, "", "", ""},
+        // Spaces belong to the text.
+        {Language::English, "%1位  ", "", "%1  "},
+        {Language::English, "%1位 ", "", "%1 "},
+        {Language::English, "新規ゲーム", "", "New Game"},
+        {Language::English, "ゲームファイルが見つかりません。\nゲームを終了します。", "",
+         "A game file is missing.\nThe game will close."},
+    };
+    for (const LookupCase& c : cases) {
+        EXPECT_EQ(Translated(c.language, c.japanese, c.context), c.expected) << c.japanese << " [" << c.context << "]";
+    }
+}
+
+TEST(TranslationTest, TheScreenTextsAreCodePage932InBothLanguages) {
+    const ScreenText text("[Ｉ]キーを押すか、左クリックをしてください。");
+    EXPECT_EQ(text.In(Language::Japanese), Sjis("[Ｉ]キーを押すか、左クリックをしてください。"));
+    EXPECT_EQ(text.In(Language::English), "Press [I] or click the left button.");
+    EXPECT_EQ(TranslatedSjis(Language::Japanese, "芝"), Sjis("芝"));
+}
+
+TEST(TranslationTest, FillsPatterns) {
+    EXPECT_EQ(Filled("%1Ｒ ", {"3"}), "3Ｒ ");
+    EXPECT_EQ(Filled("R%1 ", {"12"}), "R12 ");
+    EXPECT_EQ(Filled("%2/%1 wins", {"12", "3"}), "3/12 wins");
+    EXPECT_EQ(Filled("100%% %1", {"sure"}), "100% sure");
+    // A value that is not given, a lone % at the end and a value holding %1 stay as they are.
+    EXPECT_EQ(Filled("%3 and %", {"a"}), "%3 and %");
+    EXPECT_EQ(Filled("%1%2", {"%2", "x"}), "%2x");
+}
+
+TEST(TranslationTest, PlacesAreNumbersInJapaneseAndOrdinalsInEnglish) {
+    const std::vector<std::pair<int32_t, std::string>> places = {
+        {1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},   {10, "10th"},   {11, "11th"},
+        {12, "12th"}, {13, "13th"}, {21, "21st"}, {22, "22nd"}, {111, "111th"}, {0, "0th"}};
+    for (const auto& [place, english] : places) {
+        EXPECT_EQ(PlaceNumber(Language::English, place), english);
+        EXPECT_EQ(PlaceNumber(Language::Japanese, place), std::to_string(place));
+    }
+}
+
+// English is drawn in one-byte characters, and every message box takes code page 932.
+TEST(TranslationTest, EveryEnglishTextIsAscii) {
+    for (const auto& [key, english] : EnglishTable()) {
+        EXPECT_TRUE(std::all_of(english.begin(), english.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x80;
+        })) << english;
+        EXPECT_FALSE(english.empty()) << key;
+    }
+}
+
+// The pattern's values must all come through in English: a %n lost in translation would
+// drop a number or a name.
+TEST(TranslationTest, EnglishPatternsKeepEveryValue) {
+    for (const auto& [key, english] : EnglishTable()) {
+        for (char n = '1'; n <= '9'; ++n) {
+            const std::string mark = std::string("%") + n;
+            const bool inJapanese = key.find(mark) != std::string_view::npos;
+            const bool inEnglish = english.find(mark) != std::string_view::npos;
+            EXPECT_EQ(inJapanese, inEnglish) << key << " -> " << english << " (" << mark << ")";
+        }
+    }
+}
+
+// ---- Every Japanese text of the source -------------------------------------------------
+
+struct SourceText {
+    std::string file;  // relative to src/
+    int line = 0;
+    std::string text;  // as written between the quotes, escapes undone
+};
+
+// Undoes the escapes the source uses in texts: \n, \\, \" (and \t).
+std::string Unescaped(std::string_view quoted) {
+    std::string text;
+    for (std::size_t i = 0; i < quoted.size(); ++i) {
+        if (quoted[i] == '\\' && i + 1 < quoted.size()) {
+            const char next = quoted[++i];
+            text += next == 'n' ? '\n' : next == 't' ? '\t' : next;
+        } else {
+            text += quoted[i];
+        }
+    }
+    return text;
+}
+
+bool HasJapanese(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// The string literals of one line outside its // comment. Block comments in this source
+// hold no quotes.
+void CollectLine(const std::string& file, int lineNumber, const std::string& line, std::vector<SourceText>& found) {
+    std::size_t at = 0;
+    while (at < line.size()) {
+        if (line.compare(at, 2, "//") == 0) return;
+        if (line[at] == '\'') {  // a character literal, '"' among them
+            at = line.find('\'', at + (line[at + 1] == '\\' ? 3 : 2)) + 1;
+            if (at == 0) return;
+            continue;
+        }
+        if (line[at] != '"') {
+            ++at;
+            continue;
+        }
+        std::size_t end = at + 1;
+        while (end < line.size() && line[end] != '"') end += line[end] == '\\' ? 2 : 1;
+        const std::string text = Unescaped(std::string_view(line).substr(at + 1, end - at - 1));
+        if (HasJapanese(text)) found.push_back({file, lineNumber, text});
+        at = end + 1;
+    }
+}
+
+std::vector<SourceText> JapaneseTextsOfTheSource() {
+    const std::filesystem::path src = std::filesystem::path(BRN_SOURCE_DIR) / "src";
+    std::vector<SourceText> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".cpp" && extension != ".h") continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        int lineNumber = 0;
+        const std::string file = std::filesystem::relative(entry.path(), src).generic_string();
+        while (std::getline(in, line)) CollectLine(file, ++lineNumber, line, found);
+    }
+    return found;
+}
+
+// What the source writes in Japanese that is not a fixed text of the game: names (they
+// have a translation of their own), the caption that stays as it is in both languages, and
+// texts only measured, never shown.
+bool NotAFixedText(const SourceText& text) {
+    if (text.file == "season/generation.cpp") return true;  // the parts of the horses' names
+    static const std::set<std::string> kept = {
+        "Brenlatto for Windows95 ver1.1β１",  // the window's caption
+        "ＷＷＷＷＷＷＷＷＷ",                 // the widest horse name, measured
+        " ダ3600m ＷＷＷ 18位",
+        " ダ3600m WWWWWW 18位",  // the widest past race, measured
+        "日本語",                // the language's own name, in either
+    };
+    return kept.count(text.text) > 0;
+}
+
+bool InTheTable(std::string_view japanese) {
+    for (const auto& [key, english] : EnglishTable()) {
+        const std::size_t split = key.find('\x04');
+        const std::string_view text = split == std::string_view::npos ? key : key.substr(split + 1);
+        if (text == japanese) return true;
+    }
+    return false;
+}
+
+TEST(TranslationTest, TheSourceScanFindsTextsAndSkipsComments) {
+    std::vector<SourceText> found;
+    CollectLine("a.cpp", 1, R"(f("芝", '"', "x\"ダ\n"); // "勝")", found);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].text, "芝");
+    EXPECT_EQ(found[1].text, "x\"ダ\n");
+    EXPECT_FALSE(InTheTable("まだ訳のない文"));
+}
+
+TEST(TranslationTest, EveryJapaneseTextOfTheSourceHasItsEnglish) {
+    const std::vector<SourceText> texts = JapaneseTextsOfTheSource();
+    ASSERT_GT(texts.size(), 150u);  // the scan found the source
+    std::vector<std::string> untranslated;
+    for (const SourceText& text : texts) {
+        if (!NotAFixedText(text) && !InTheTable(text.text)) {
+            untranslated.push_back(text.file + ":" + std::to_string(text.line) + ": " + text.text);
+        }
+    }
+    EXPECT_EQ(untranslated, std::vector<std::string>{});
+}
+
+// A translation whose Japanese is no longer in the source is left over from an old text.
+TEST(TranslationTest, EveryEntryOfTheTableIsATextOfTheSource) {
+    std::set<std::string> source;
+    for (const SourceText& text : JapaneseTextsOfTheSource()) source.insert(text.text);
+    std::vector<std::string> unused;
+    for (const auto& [key, english] : EnglishTable()) {
+        const std::size_t split = key.find('\x04');
+        const std::string text(split == std::string_view::npos ? key : key.substr(split + 1));
+        if (source.count(text) == 0) unused.push_back(text);
+    }
+    EXPECT_EQ(unused, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace brn
