@@ -1,7 +1,8 @@
 // The English table: the lookup with its fallback to Japanese, the patterns, the places,
 // and the list of every Japanese text of the source that has no English, which must be
 // empty. The list is read from the source itself, so a text added anywhere in src/ without
-// its English fails here.
+// its English fails here: the C++ and the browser edition's page (its script and markup,
+// whose own texts the page looks up in the same table).
 
 #include "world/translation.h"
 
@@ -151,17 +152,91 @@ void CollectLine(const std::string& file, int lineNumber, const std::string& lin
     }
 }
 
+// The string literals of one line of the page's script ('...', "..." or `...`) outside
+// its // comment. The page keeps each of its texts on one line.
+void CollectScriptLine(const std::string& file, int lineNumber, const std::string& line,
+                       std::vector<SourceText>& found) {
+    std::size_t at = 0;
+    while (at < line.size()) {
+        if (line.compare(at, 2, "//") == 0) return;
+        const char quote = line[at];
+        if (quote != '\'' && quote != '"' && quote != '`') {
+            ++at;
+            continue;
+        }
+        std::size_t end = at + 1;
+        while (end < line.size() && line[end] != quote) end += line[end] == '\\' ? 2 : 1;
+        const std::string text = Unescaped(std::string_view(line).substr(at + 1, end - at - 1));
+        if (HasJapanese(text)) found.push_back({file, lineNumber, text});
+        at = end + 1;
+    }
+}
+
+// The markup's text as the page reads it (textContent): the & escapes undone.
+std::string MarkupText(std::string_view markup) {
+    static const std::pair<std::string_view, std::string_view> kEscapes[] = {
+        {"&gt;", ">"}, {"&lt;", "<"}, {"&quot;", "\""}, {"&amp;", "&"}};
+    std::string text;
+    for (std::size_t at = 0; at < markup.size();) {
+        const auto escape = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                         [&](const auto& e) { return markup.substr(at).starts_with(e.first); });
+        if (escape != std::end(kEscapes)) {
+            text += escape->second;
+            at += escape->first.size();
+        } else {
+            text += markup[at++];
+        }
+    }
+    return text;
+}
+
+// One line of the page's markup: the text between its tags, trimmed, and the quoted
+// values of its attributes. The page keeps each of its texts on one line.
+void CollectMarkupLine(const std::string& file, int lineNumber, const std::string& line,
+                       std::vector<SourceText>& found) {
+    const auto keep = [&](std::string_view markup) {
+        const std::size_t first = markup.find_first_not_of(" \t");
+        if (first == std::string_view::npos) return;
+        const std::string text = MarkupText(markup.substr(first, markup.find_last_not_of(" \t") - first + 1));
+        if (HasJapanese(text)) found.push_back({file, lineNumber, text});
+    };
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t tag = std::min(line.find('<', at), line.size());
+        keep(std::string_view(line).substr(at, tag - at));
+        const std::size_t close = std::min(line.find('>', tag), line.size());
+        for (std::size_t quote = line.find('"', tag); quote < close; quote = line.find('"', quote)) {
+            const std::size_t end = std::min(line.find('"', quote + 1), line.size());
+            keep(std::string_view(line).substr(quote + 1, end - quote - 1));
+            quote = end + 1;
+        }
+        at = close + 1;
+    }
+}
+
+using LineCollector = void (*)(const std::string&, int, const std::string&, std::vector<SourceText>&);
+
+// How a file of src/ holds its texts: the C++, and the browser edition's page (not the
+// packages its build fetches).
+LineCollector CollectorFor(const std::string& file, const std::string& extension) {
+    if (extension == ".cpp" || extension == ".h") return CollectLine;
+    if (!file.starts_with("platform/web/site/")) return nullptr;
+    if (extension == ".js") return CollectScriptLine;
+    if (extension == ".html") return CollectMarkupLine;
+    return nullptr;
+}
+
 std::vector<SourceText> JapaneseTextsOfTheSource() {
     const std::filesystem::path src = std::filesystem::path(BRN_SOURCE_DIR) / "src";
     std::vector<SourceText> found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
-        const std::string extension = entry.path().extension().string();
-        if (extension != ".cpp" && extension != ".h") continue;
+        const std::string file = std::filesystem::relative(entry.path(), src).generic_string();
+        const LineCollector collect = CollectorFor(file, entry.path().extension().string());
+        if (!collect) continue;
         std::ifstream in(entry.path());
         std::string line;
         int lineNumber = 0;
-        const std::string file = std::filesystem::relative(entry.path(), src).generic_string();
-        while (std::getline(in, line)) CollectLine(file, ++lineNumber, line, found);
+        while (std::getline(in, line)) collect(file, ++lineNumber, line, found);
     }
     return found;
 }
@@ -197,6 +272,26 @@ TEST(TranslationTest, TheSourceScanFindsTextsAndSkipsComments) {
     EXPECT_EQ(found[0].text, "芝");
     EXPECT_EQ(found[1].text, "x\"ダ\n");
     EXPECT_FALSE(InTheTable("まだ訳のない文"));
+}
+
+TEST(TranslationTest, ThePageScanFindsTheScriptsAndTheMarkupsTexts) {
+    std::vector<SourceText> found;
+    CollectScriptLine("app.js", 1, R"(say('芝', "x"); f(`ダ\n`, '\u26a0'); // '勝')", found);
+    CollectMarkupLine("index.html", 2, R"(<p data-say> 芝 &gt; ダ </p><b title="勝">x</b> <i>&times;</i>)", found);
+    std::vector<std::string> texts;
+    for (const SourceText& text : found) texts.push_back(text.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"芝", "ダ\n", "芝 > ダ", "勝"}));
+    // The page's script and markup are scanned, the packages its build fetches are not.
+    EXPECT_EQ(CollectorFor("platform/web/site/app.js", ".js"), &CollectScriptLine);
+    EXPECT_EQ(CollectorFor("platform/web/site/index.html", ".html"), &CollectMarkupLine);
+    EXPECT_EQ(CollectorFor("platform/web/gif/node_modules/omggif/omggif.js", ".js"), nullptr);
+    const std::vector<SourceText> source = JapaneseTextsOfTheSource();
+    EXPECT_TRUE(std::any_of(source.begin(), source.end(), [](const SourceText& text) {
+        return text.file == "platform/web/site/index.html" && text.text == "もう一度はじめる";
+    }));
+    EXPECT_TRUE(std::any_of(source.begin(), source.end(), [](const SourceText& text) {
+        return text.file == "platform/web/site/app.js" && text.text == "ゲームを始められませんでした: %1";
+    }));
 }
 
 TEST(TranslationTest, EveryJapaneseTextOfTheSourceHasItsEnglish) {

@@ -26,13 +26,6 @@ namespace brn {
 namespace {
 
 static_assert(kZoomTexts.size() == kMaxZoom);
-// Each language by its own name, the same in either language.
-struct LanguageItem {
-    Language language;
-    const char* name;
-};
-constexpr std::array<LanguageItem, 2> kLanguageItems = {
-    {{Language::Japanese, "日本語"}, {Language::English, "English"}}};
 
 // Unifont at 16 device pixels a zoom step.
 QFont InterfaceFont(int zoom, qreal devicePixelRatio) {
@@ -99,11 +92,11 @@ QMenu* ViewChoices::BuildMenu() {
     }
     QMenu* languages = menu->addMenu(QString());
     languages->setObjectName(QStringLiteral("languageMenu"));
-    SetUiText(languages->menuAction(), "言語 / Language");
+    SetUiText(languages->menuAction(), kLanguageMenuTitle);
     auto* languageGroup = new QActionGroup(languages);
     for (std::size_t k = 0; k < kLanguageItems.size(); ++k) {
         const Language language = kLanguageItems[k].language;
-        QAction* action = languages->addAction(QString::fromUtf8(kLanguageItems[k].name));
+        QAction* action = languages->addAction(QStringFromUtf8(kLanguageItems[k].name));
         action->setObjectName(QStringLiteral("language_") + LanguageCode(language));
         action->setCheckable(true);
         languageGroup->addAction(action);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "world/translation.h"
+
 namespace brn {
 
 class JsonText {
@@ -33,5 +35,13 @@ class JsonText {
     bool first_ = true;
     bool afterKey_ = false;
 };
+
+// A list of fixed texts (Japanese, UTF-8) as an array, in `language`.
+template <typename Texts>
+void TranslatedStrings(JsonText& json, const Texts& japaneseTexts, Language language) {
+    json.BeginArray();
+    for (std::string_view text : japaneseTexts) json.String(Translated(language, text));
+    json.EndArray();
+}
 
 }  // namespace brn

@@ -14,6 +14,7 @@
 #include "platform/web/race_timing.h"
 #include "platform/web/web_platform.h"
 #include "shell/dialog_texts.h"
+#include "shell/horse_browser.h"
 #include "shell/save_list.h"
 #include "shell/window.h"
 #include "world/file_access.h"
@@ -21,6 +22,7 @@
 #include "world/files.h"
 #include "world/save_folder.h"
 #include "world/sjis.h"
+#include "world/translation.h"
 
 namespace {
 
@@ -36,11 +38,13 @@ WebGame& TheGame() {
     return web;
 }
 
-// The picture's bitmaps arrive before the game starts, decoded by the browser.
-GameBitmaps& PendingBitmaps() {
-    static GameBitmaps bitmaps;
+// The picture's bitmaps, both sets, arrive before the game starts, decoded by the browser.
+WebBitmaps& PendingBitmaps() {
+    static WebBitmaps bitmaps;
     return bitmaps;
 }
+
+Language LanguageFromPage(int32_t language) { return language == 1 ? Language::English : Language::Japanese; }
 
 RaceTiming& LastTiming() {
     static RaceTiming timing;
@@ -55,19 +59,20 @@ const char* Keep(std::string text) {
     return kept.c_str();
 }
 
-void Menus(JsonText& json) {
+void Menus(JsonText& json, Language language) {
     json.BeginArray();
     for (const MenuPopup& popup : kMainMenu) {
-        json.BeginObject().Key("title").String(popup.title).Key("items").BeginArray();
+        json.BeginObject().Key("title").String(Translated(language, popup.title)).Key("items").BeginArray();
         for (const MenuItem& item : popup.items) {
-            json.BeginObject().Key("text").String(item.text).Key("command").Number(item.command).EndObject();
+            json.BeginObject().Key("text").String(Translated(language, item.text));
+            json.Key("command").Number(item.command).EndObject();
         }
         json.EndArray().EndObject();
     }
     json.EndArray();
 }
 
-void DialogTexts(JsonText& json) {
+void DialogTexts(JsonText& json, Language language) {
     json.BeginObject();
     const std::pair<const char*, std::string_view> texts[] = {
         {"ok", kOkText},
@@ -105,18 +110,29 @@ void DialogTexts(JsonText& json) {
         {"importSave", kImportSaveText},
         {"windowCaption", kWindowCaption},
         {"confirmCaption", kReplayMessageCaption},
+        {"languageMenuTitle", kLanguageMenuTitle},
     };
-    for (const auto& [name, text] : texts) json.Key(name).String(text);
-    json.Key("zooms").BeginArray();
-    for (std::string_view zoom : kZoomTexts) json.String(zoom);
-    json.EndArray().Key("speeds").BeginArray();
-    for (const SpeedItem& item : kSpeedItems)
-        json.BeginObject().Key("speed").Number(item.speed).Key("text").String(item.text).EndObject();
+    for (const auto& [name, text] : texts) json.Key(name).String(Translated(language, text));
+    json.Key("zooms");
+    TranslatedStrings(json, kZoomTexts, language);
+    json.Key("bands");
+    TranslatedStrings(json, kBandNames, language);
+    json.Key("speeds").BeginArray();
+    for (const SpeedItem& item : kSpeedItems) {
+        json.BeginObject().Key("speed").Number(item.speed);
+        json.Key("text").String(Translated(language, item.text)).EndObject();
+    }
+    // Each language by its own name, in either language.
+    json.EndArray().Key("languages").BeginArray();
+    for (const LanguageItem& item : kLanguageItems) json.String(item.name);
     json.EndArray().EndObject();
 }
 
-void Tell(std::string_view utf8) {
-    TheGame().platform->ShowMessage(Sjis(utf8), Sjis(kReplayMessageCaption), MessageButtons::Ok,
+// A fixed text (Japanese, UTF-8) in a message box, in the game's language.
+void Tell(std::string_view japaneseUtf8) {
+    const Language language = TheGame().game->language;
+    TheGame().platform->ShowMessage(TranslatedSjis(language, japaneseUtf8),
+                                    TranslatedSjis(language, kReplayMessageCaption), MessageButtons::Ok,
                                     MessageIcon::Exclamation);
 }
 
@@ -124,33 +140,37 @@ void Tell(std::string_view utf8) {
 
 extern "C" {
 
-// The menus, the dialogs' texts and the other texts the page shows, as JSON.
-EMSCRIPTEN_KEEPALIVE const char* brn_texts() {
+// The menus, the dialogs' texts and the other texts the page shows, as JSON, in the
+// language `language` (0 Japanese, 1 English).
+EMSCRIPTEN_KEEPALIVE const char* brn_texts(int32_t language) {
     JsonText json;
     json.BeginObject().Key("menus");
-    Menus(json);
+    Menus(json, LanguageFromPage(language));
     json.Key("dialogs");
-    DialogTexts(json);
+    DialogTexts(json, LanguageFromPage(language));
     json.EndObject();
     return Keep(json.text());
 }
 
-// One of the game's pictures, BITMAPn, as RGBA rows (the alpha is left out).
-EMSCRIPTEN_KEEPALIVE void brn_set_bitmap(int32_t n, int32_t width, int32_t height, const uint8_t* rgba) {
-    if (n < 0 || n >= static_cast<int32_t>(PendingBitmaps().size())) return;
+// One of the game's pictures, BITMAPn of the set of `language`, as RGBA rows (the alpha
+// is left out).
+EMSCRIPTEN_KEEPALIVE void brn_set_bitmap(int32_t language, int32_t n, int32_t width, int32_t height,
+                                         const uint8_t* rgba) {
+    GameBitmaps& set = PendingBitmaps().Of(LanguageFromPage(language));
+    if (n < 0 || n >= static_cast<int32_t>(set.size())) return;
     PixelImage image(width, height);
     for (std::size_t k = 0; k < image.pixels.size(); ++k) {
         const uint8_t* p = rgba + 4 * k;
         image.pixels[k] = (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
     }
-    PendingBitmaps()[static_cast<std::size_t>(n)] = std::move(image);
+    set[static_cast<std::size_t>(n)] = std::move(image);
 }
 
 // Starts the game on the data folder and the save folder. With a seed the game's clock
 // starts there and counts up by one at each reading (the page's tests); else it is the
-// system's. Whether the game runs.
+// system's. The game is shown in `language` (0 Japanese, 1 English). Whether the game runs.
 EMSCRIPTEN_KEEPALIVE int32_t brn_start(const char* dataFolder, const char* saveFolder, int32_t useSeed, double seed,
-                                       int32_t ridingRule) {
+                                       int32_t ridingRule, int32_t language) {
     WebGame& web = TheGame();
     if (useSeed) {
         auto next = static_cast<int64_t>(seed);
@@ -160,8 +180,15 @@ EMSCRIPTEN_KEEPALIVE int32_t brn_start(const char* dataFolder, const char* saveF
     }
     web.platform = std::make_unique<WebPlatform>(*web.game);
     web.platform->bitmaps() = PendingBitmaps();
+    web.game->language = LanguageFromPage(language);
     web.platform->shell().SetRidingRule(ridingRule == 1 ? RidingRule::New : RidingRule::Original);
     return web.platform->shell().Start(dataFolder, saveFolder) ? 1 : 0;
+}
+
+// 表示 > 言語: the picture is drawn again whole in `language`; the dialogs take it as they
+// next open. The saved game does not hold it.
+EMSCRIPTEN_KEEPALIVE void brn_set_language(int32_t language) {
+    if (Shell* shell = TheShell()) shell->SetLanguage(LanguageFromPage(language));
 }
 
 EMSCRIPTEN_KEEPALIVE void brn_key(int32_t key) {

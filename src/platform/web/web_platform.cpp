@@ -16,6 +16,7 @@
 #include "world/file_access.h"
 #include "world/sjis.h"
 #include "world/text_field.h"
+#include "world/translation.h"
 
 // What the module asks of the page's script (site/app.js, Module.page). The *_wait and
 // the question functions suspend the module until the player answers.
@@ -79,7 +80,7 @@ bool WebPlatform::Paint() {
     if (erasePending_) std::fill(pixels_.pixels.begin(), pixels_.pixels.end(), kBackground);
     repaintPending_ = false;
     erasePending_ = false;
-    PixelCanvas canvas(pixels_, bitmaps_);
+    PixelCanvas canvas(pixels_, bitmaps_.Of(game_.language));
     PaintScreen(game_, shell_.screen(), shell_.raceView(), canvas);
     uint8_t* out = rgba_.data();
     for (const uint32_t rgb : pixels_.pixels) {
@@ -110,7 +111,7 @@ MessageAnswer WebPlatform::ShowMessage(std::string_view text, std::string_view c
 
 namespace {
 
-std::string SettingsJson(const SettingsValues& values) {
+std::string SettingsJson(const SettingsValues& values, Language language) {
     JsonText json;
     json.BeginObject();
     json.Key("levelEntry").Number(values.levelEntry);
@@ -118,12 +119,10 @@ std::string SettingsJson(const SettingsValues& values) {
     json.Key("passModeOn").Bool(values.passModeOn);
     json.Key("nameBytes").Number(static_cast<int64_t>(kPlayerNameBytes));
     json.Key("ridingRule").Number(values.ridingRule == RidingRule::New ? 1 : 0);
-    json.Key("levels").BeginArray();
-    for (std::string_view level : kLevelNames) json.String(level);
-    json.EndArray();
-    json.Key("ridingRules").BeginArray();
-    for (std::string_view rule : kRidingRuleNames) json.String(rule);
-    json.EndArray();
+    json.Key("levels");
+    TranslatedStrings(json, kLevelNames, language);
+    json.Key("ridingRules");
+    TranslatedStrings(json, kRidingRuleNames, language);
     json.EndObject();
     return json.text();
 }
@@ -161,7 +160,7 @@ SettingsValues SettingsFromPage(const std::string& answer) {
 std::optional<SettingsValues> WebPlatform::OpenSettingsDialog(
     const SettingsValues& shown, const std::function<SettingsValues(const SettingsValues&)>& beforeClosing) {
     ShowPictureBeforeDialog();
-    js_settings_open(SettingsJson(shown).c_str());
+    js_settings_open(SettingsJson(shown, game_.language).c_str());
     const std::optional<std::string> answer = TakeString(js_settings_wait());
     std::optional<SettingsValues> choice;
     if (answer) choice = beforeClosing(SettingsFromPage(*answer));
@@ -193,9 +192,10 @@ int32_t WebPlatform::OpenMountDialog(const Game& game, int32_t firstRunner, int3
     for (const int32_t runner : {firstRunner, secondRunner}) {
         const int32_t horse = game.race.field[runner].horse;
         json.BeginObject().Key("name").String(Utf8(Text(game.world.horseNames[horse])));
-        json.Key("details").String(Utf8(MountDetailsText(game.world, horse)));
+        json.Key("details").String(Utf8(MountDetailsText(game.world, horse, game.language)));
         json.Key("results").BeginArray();
-        for (int32_t entry = 0; entry < 3; ++entry) json.String(Utf8(MountResultText(game.world, horse, entry)));
+        for (int32_t entry = 0; entry < 3; ++entry)
+            json.String(Utf8(MountResultText(game.world, horse, entry, game.language)));
         json.EndArray().EndObject();
     }
     json.EndArray().EndObject();
@@ -216,9 +216,9 @@ std::optional<std::string> WebPlatform::AskSaveName(const std::filesystem::path&
 std::optional<std::size_t> WebPlatform::ChooseSave(const std::vector<SaveListLine>& lines) {
     ShowPictureBeforeDialog();
     JsonText json;
-    json.BeginObject().Key("headings").BeginArray();
-    for (std::string_view heading : kSaveListHeadings) json.String(heading);
-    json.EndArray().Key("lines").BeginArray();
+    json.BeginObject().Key("headings");
+    TranslatedStrings(json, kSaveListHeadings, game_.language);
+    json.Key("lines").BeginArray();
     for (const SaveListLine& line : lines) {
         json.BeginObject().Key("openable").Bool(line.openable).Key("columns").BeginArray();
         for (const std::string& column : line.columns) json.String(column);
@@ -278,11 +278,13 @@ void WebPlatform::ExportReplay(const Game& game, const std::filesystem::path& fi
     ShowPictureBeforeDialog();
     const std::string name = Utf8FromPath(file.filename());
     const std::optional<bool> encoded =
-        game.replay.available() ? EncodeReplay(game, bitmaps_, shownZoom_ >= 2 ? 2 : 1) : std::optional<bool>(false);
+        game.replay.available() ? EncodeReplay(game, bitmaps_.Of(game.language), shownZoom_ >= 2 ? 2 : 1) : std::optional<bool>(false);
     const bool written = js_replay_end(name.c_str(), encoded.value_or(false) ? 1 : 0) != 0;
     if (!encoded) return;
-    const std::string text = std::string(written ? kReplaySavedMessage : kReplayNotSavedMessage) + "\n" + name;
-    js_message(text.c_str(), std::string(kReplayMessageCaption).c_str(), static_cast<int>(MessageButtons::Ok),
+    const std::string text =
+        std::string(Translated(game.language, written ? kReplaySavedMessage : kReplayNotSavedMessage)) + "\n" + name;
+    js_message(text.c_str(), std::string(Translated(game.language, kReplayMessageCaption)).c_str(),
+               static_cast<int>(MessageButtons::Ok),
                static_cast<int>(written ? MessageIcon::Information : MessageIcon::Exclamation));
 }
 

@@ -19,12 +19,22 @@
 
 namespace brn {
 
+// The picture's two sets of bitmaps, one for each language.
+struct WebBitmaps {
+    GameBitmaps japanese;
+    GameBitmaps english;
+    GameBitmaps& Of(Language language) { return language == Language::English ? english : japanese; }
+    const GameBitmaps& Of(Language language) const {
+        return language == Language::English ? english : japanese;
+    }
+};
+
 class WebPlatform : public Platform {
   public:
     explicit WebPlatform(Game& game) : game_(game), shell_(game, *this), pixels_(kPictureWidth, kPictureHeight) {}
 
     Shell& shell() { return shell_; }
-    GameBitmaps& bitmaps() { return bitmaps_; }
+    WebBitmaps& bitmaps() { return bitmaps_; }
 
     // Draws what was asked for since the last picture into the game's picture and its
     // RGBA copy; false when nothing was asked.
@@ -56,7 +66,7 @@ class WebPlatform : public Platform {
 
     Game& game_;
     Shell shell_;
-    GameBitmaps bitmaps_;
+    WebBitmaps bitmaps_;
     PixelImage pixels_;
     std::vector<uint8_t> rgba_ = std::vector<uint8_t>(static_cast<std::size_t>(kPictureWidth) * kPictureHeight * 4);
     bool repaintPending_ = true;

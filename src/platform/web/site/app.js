@@ -27,7 +27,11 @@
     ArrowUp: 0, ArrowDown: 1, Enter: 2, Space: 2, ArrowLeft: 3, ArrowRight: 4,
   };
   const kMessageButtons = [['ok'], ['ok', 'cancel'], ['yes', 'no']];
-  const kMessageIcons = ['', '⚠', '?', 'ℹ'];
+  const kMessageIcons = ['', '\u26a0', '?', '\u2139'];
+  // The page's languages, as the module numbers them; the English texts of the page's own
+  // (english.js, made from po/en.po as the module's table is).
+  const kLanguages = ['ja', 'en'];
+  const kEnglish = window.brenlattoEnglish || {};
 
   const $ = (selector, root) => (root || document).querySelector(selector);
   const canvas = $('#picture');
@@ -57,7 +61,8 @@
 
   let Module = null;
   let lastState = {};
-  let texts = null;
+  let texts = null; // the module's texts in the page's language
+  let textsOf = null; // ... in each language
   let busy = false; // the module is running or suspended in a dialog
   let ended = false;
   let storageOk = true;
@@ -74,10 +79,44 @@
     shown: 1,
   };
 
-  function showFault(kind, message) {
+  // ---- The language ---------------------------------------------------------------------
+  // ?lang=ja|en for this visit; else the one chosen in 表示 > 言語; else, on a first visit,
+  // Japanese when the browser's first language is, English otherwise.
+  function firstLanguage() {
+    const asked = params.get('lang');
+    if (kLanguages.includes(asked)) return asked;
+    const chosen = store.get('language');
+    if (kLanguages.includes(chosen)) return chosen;
+    const preferred = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+    return /^ja(-|$)/i.test(preferred) ? 'ja' : 'en';
+  }
+  let language = firstLanguage();
+  let languagePending = false; // the module has yet to take the page's language
+  // A text of the page's own, written in Japanese, in the page's language; %1 is `value`.
+  function say(japanese, value) {
+    const shown = language === 'en' && kEnglish[japanese] !== undefined ? kEnglish[japanese] : japanese;
+    return value === undefined ? shown : shown.replace('%1', value);
+  }
+  // The page's own texts in index.html (data-say), as their Japanese was written.
+  function sayPageTexts() {
+    document.documentElement.lang = language;
+    document.querySelectorAll('[data-say]').forEach((element) => {
+      if (element.dataset.say === '') element.dataset.say = element.textContent;
+      element.textContent = say(element.dataset.say);
+    });
+    const fault = $('#fault');
+    if (fault.dataset.text !== undefined) $('.fault-text', fault).textContent = say(fault.dataset.text, fault.dataset.value);
+  }
+  sayPageTexts();
+
+  // A fault's message, written in Japanese (%1 is `value`), shown in the page's language.
+  function showFault(kind, japanese, value) {
     const fault = $('#fault');
     fault.dataset.fault = kind;
-    $('.fault-text', fault).textContent = message;
+    fault.dataset.text = japanese;
+    if (value === undefined) delete fault.dataset.value;
+    else fault.dataset.value = value;
+    $('.fault-text', fault).textContent = say(japanese, value);
     fault.hidden = false;
   }
 
@@ -107,6 +146,7 @@
     present();
     updateMenu();
     saveFolderChanged();
+    if (languagePending) giveLanguage();
   }
 
   // ---- The picture ---------------------------------------------------------------------
@@ -211,7 +251,7 @@
       if (!storageOk) { resolve(false); return; }
       Module.FS.syncfs(populate, (error) => {
         if (error && !populate) {
-          showFault('storage', $('#fault').dataset.storageText);
+          showFault('storage', kStorageFault);
         }
         resolve(!error);
       });
@@ -406,6 +446,8 @@
   }
   function buildMenus() {
     const dialogs = texts.dialogs;
+    $('#menubar').textContent = '';
+    menuItems.length = 0;
     texts.menus.forEach((menu, index) => {
       const popup = addPopup(menu.title);
       for (const item of menu.items) {
@@ -434,6 +476,35 @@
     heading.textContent = dialogs.raceSpeedMenuTitle;
     popup.appendChild(heading);
     for (const item of dialogs.speeds) viewItems['speed-' + item.speed] = addItem(popup, item.text, 'speed-' + item.speed, () => setSpeed(item.speed));
+    addSeparator(popup);
+    const languages = document.createElement('div');
+    languages.className = 'menu-heading';
+    languages.textContent = dialogs.languageMenuTitle;
+    popup.appendChild(languages);
+    dialogs.languages.forEach((name, k) => {
+      const code = kLanguages[k];
+      viewItems['lang-' + code] = addItem(popup, name, 'lang-' + code, () => { store.set('language', code); setLanguage(code); });
+    });
+  }
+
+  // 表示 > 言語: the menus are renamed and the page's texts rewritten at once, the picture
+  // drawn again whole in the new language as soon as the module can take it (not while it
+  // waits in a dialog); the dialogs take it as they next open.
+  function setLanguage(code) {
+    language = code;
+    texts = textsOf[code];
+    buildMenus();
+    updateMenu();
+    layout();
+    sayPageTexts();
+    fillNoticeLink();
+    languagePending = true;
+    giveLanguage();
+  }
+  function giveLanguage() {
+    if (busy || ended || !Module || !started) return;
+    languagePending = false;
+    call('brn_set_language', ['number'], [kLanguages.indexOf(language)]);
   }
   // The game's items as the desktop enables them on the present screen; while the module
   // waits in a dialog none can be given.
@@ -454,13 +525,14 @@
     }
     viewItems.fullscreen.classList.toggle('checked', view.fullScreen);
     for (const speed of [1, 2, 4]) viewItems['speed-' + speed].classList.toggle('checked', speed === view.speed);
+    for (const code of kLanguages) viewItems['lang-' + code].classList.toggle('checked', code === language);
   }
 
   // ---- Dialogs ------------------------------------------------------------------------------
   // Each is shown with show(), so the page goes on; the promise it returns resolves with the
   // player's answer, and the suspended module resumes with it.
-  function fillTexts() {
-    document.querySelectorAll('[data-text]').forEach((element) => {
+  function fillTexts(root) {
+    (root || document).querySelectorAll('[data-text]').forEach((element) => {
       const text = texts.dialogs[element.dataset.text];
       if (text !== undefined) element.textContent = text;
     });
@@ -470,6 +542,7 @@
     closeMenus();
     saveFolderChanged();
     answerDialog = onAnswer;
+    fillTexts(dialog); // in the language of the moment
     updateMenu(); // no game item while the module waits
     dialog.show();
     const focus = dialog.querySelector('.default:not([disabled])') || dialog.querySelector('button');
@@ -582,7 +655,7 @@
       radio.checked = k === 0;
       radio.addEventListener('click', () => showBand(k, true));
       const text = document.createElement('span');
-      text.textContent = band.name;
+      text.textContent = texts.dialogs.bands[k];
       label.append(radio, text);
       bands.appendChild(label);
     });
@@ -756,7 +829,7 @@
     startTimer,
     stopTimer,
     playSound,
-    openHelp: () => { window.open('help/index.html', '_blank', 'noopener'); },
+    openHelp: () => { window.open(language === 'en' ? 'help/en/index.html' : 'help/index.html', '_blank', 'noopener'); },
     closeWindow,
     rememberRidingRule: (rule) => store.set('ridingRule', rule === 1 ? 'new' : 'original'),
     message,
@@ -783,9 +856,11 @@
     if (!response.ok) throw new Error(name + ': ' + response.status);
     return new Uint8Array(await response.arrayBuffer());
   }
-  async function decodeBitmap(n) {
-    const response = await fetch('bitmaps/BITMAP' + n + '.png');
-    if (!response.ok) throw new Error('BITMAP' + n + '.png');
+  // BITMAPn of the set of `code`: the Japanese set in bitmaps/, the English in bitmaps/en/.
+  async function decodeBitmap(code, n) {
+    const name = (code === 'en' ? 'en/' : '') + 'BITMAP' + n + '.png';
+    const response = await fetch('bitmaps/' + name);
+    if (!response.ok) throw new Error(name);
     const bitmap = await createImageBitmap(await response.blob(), { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
     const scratch = document.createElement('canvas');
     scratch.width = bitmap.width;
@@ -794,10 +869,10 @@
     drawing.drawImage(bitmap, 0, 0);
     return drawing.getImageData(0, 0, bitmap.width, bitmap.height);
   }
-  function handBitmap(n, pixels) {
+  function handBitmap(set, n, pixels) {
     const pointer = Module._malloc(pixels.data.length);
     Module.HEAPU8.set(pixels.data, pointer);
-    Module._brn_set_bitmap(n, pixels.width, pixels.height, pointer);
+    Module._brn_set_bitmap(set, n, pixels.width, pixels.height, pointer);
     Module._free(pointer);
   }
 
@@ -817,11 +892,16 @@
       storageOk = false;
       try { FS.unmount(kSaveFolder); } catch (ignored) { /* not mounted */ }
       FS.chmod(kSaveFolder, 0o555);
-      showFault('storage', $('#fault').dataset.storageText);
+      showFault('storage', kStorageFault);
     }
   }
 
+  // The notice's link names the menu item it gives: ファイル > セーブを書き出す.
+  function fillNoticeLink() {
+    if (texts) $('#notice-download').textContent = texts.menus[0].title + ' > ' + texts.dialogs.exportSave;
+  }
   function showNotice() {
+    fillNoticeLink();
     if (store.get('storageNoticeSeen') === 'true') return;
     const notice = $('#notice');
     notice.hidden = false;
@@ -829,12 +909,14 @@
     $('#notice-download').addEventListener('click', (event) => { event.preventDefault(); exportSave(); });
   }
 
+  const kStorageFault = 'このブラウザにはセーブを保存できません（プライベートウィンドウ、保存領域が満杯、または無効）。\nゲームは遊べますが、保存はできません。ファイル > セーブを書き出す でファイルにしてください。';
+  const kFileFault = 'ゲームファイル %1 をサーバーから読み込めませんでした。\nゲームを始められません。セーブはそのまま残っています。';
+  const kPictureFault = 'ゲームの画像 %1 をサーバーから読み込めませんでした。\nゲームを始められません。セーブはそのまま残っています。';
+  let started = false; // brn_start has been called
+
   async function start() {
-    const fault = $('#fault');
-    fault.dataset.storageText = 'このブラウザにはセーブを保存できません（プライベートウィンドウ、保存領域が満杯、または無効）。\n' +
-      'ゲームは遊べますが、保存はできません。ファイル > セーブを書き出す でファイルにしてください。';
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function' || !WebAssembly.validate(kSimdModule)) {
-      showFault('no-wasm', 'このブラウザは WebAssembly に対応していないため、ゲームを動かせません。\n新しいブラウザで開いてください。');
+      showFault('no-wasm', 'まだ訳のないこのブラウザは WebAssembly に対応していないため、ゲームを動かせません。\n新しいブラウザで開いてください。');
       return;
     }
     let files;
@@ -842,13 +924,14 @@
     try {
       files = await Promise.all(kDataFiles.map((name) => fetchBytes(name).catch(() => { throw new Error(name); })));
     } catch (error) {
-      showFault('data', 'ゲームファイル ' + error.message + ' をサーバーから読み込めませんでした。\nゲームを始められません。セーブはそのまま残っています。');
+      showFault('data', kFileFault, error.message);
       return;
     }
     try {
-      bitmaps = await Promise.all(Array.from({ length: kBitmaps }, (unused, n) => decodeBitmap(n)));
+      bitmaps = await Promise.all(kLanguages.map((code) =>
+        Promise.all(Array.from({ length: kBitmaps }, (unused, n) => decodeBitmap(code, n)))));
     } catch (error) {
-      showFault('data', 'ゲームの画像 ' + error.message + ' をサーバーから読み込めませんでした。\nゲームを始められません。セーブはそのまま残っています。');
+      showFault('data', kPictureFault, error.message);
       return;
     }
     fetchBytes(kSoundFile).then((bytes) => { sound.bytes = bytes.buffer; }, () => {});
@@ -856,14 +939,15 @@
     Module = await createBrenlatto({ page });
     page.module = Module;
     Module.page = page;
-    texts = JSON.parse(Module.UTF8ToString(Module._brn_texts()));
+    textsOf = Object.fromEntries(kLanguages.map((code, k) => [code, JSON.parse(Module.UTF8ToString(Module._brn_texts(k)))]));
+    texts = textsOf[language];
     fillTexts();
     buildMenus();
     layout();
     const FS = Module.FS;
     FS.mkdir(kDataFolder);
     kDataFiles.forEach((name, k) => FS.writeFile(kDataFolder + '/' + name, files[k]));
-    bitmaps.forEach((pixels, n) => handBitmap(n, pixels));
+    bitmaps.forEach((set, k) => set.forEach((pixels, n) => handBitmap(k, n, pixels)));
     await mountSaveFolder();
     showNotice();
     layout();
@@ -875,12 +959,14 @@
     const useSeed = seed !== null && /^-?\d+$/.test(seed);
     const rule = store.get('ridingRule') === 'new' ? 1 : 0;
     window.requestAnimationFrame(frame);
-    const running = await call('brn_start', ['string', 'string', 'number', 'number', 'number'],
-      [kDataFolder, kSaveFolder, useSeed ? 1 : 0, useSeed ? Number(seed) : 0, rule]);
+    started = true;
+    languagePending = false; // the game starts in the page's language
+    const running = await call('brn_start', ['string', 'string', 'number', 'number', 'number', 'number'],
+      [kDataFolder, kSaveFolder, useSeed ? 1 : 0, useSeed ? Number(seed) : 0, rule, kLanguages.indexOf(language)]);
     if (!running) closeWindow();
   }
 
   start().catch((error) => {
-    showFault('data', 'ゲームを始められませんでした: ' + (error && error.message ? error.message : error));
+    showFault('data', 'ゲームを始められませんでした: %1', String(error && error.message ? error.message : error));
   });
 })();
