@@ -916,7 +916,7 @@
 
   async function start() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function' || !WebAssembly.validate(kSimdModule)) {
-      showFault('no-wasm', 'まだ訳のないこのブラウザは WebAssembly に対応していないため、ゲームを動かせません。\n新しいブラウザで開いてください。');
+      showFault('no-wasm', 'このブラウザは WebAssembly に対応していないため、ゲームを動かせません。\n新しいブラウザで開いてください。');
       return;
     }
     let files;
