@@ -215,14 +215,17 @@ export class GamePage {
   // deterministically; `prepare(context, page)` runs before the page is loaded (init
   // scripts, routes); `waitReady` waits for the first picture.
   // `contextOptions` are added to those of the page's own context (a touch screen, a
-  // larger window).
-  static async open(suite, { seed, fakeClock = true, prepare, waitReady = true, context, contextOptions } = {}) {
+  // larger window, another locale: the page's own is a Japanese browser's, so that the game
+  // starts in Japanese). `query` adds URL parameters (`{ lang: 'en' }`).
+  static async open(suite, { seed, fakeClock = true, prepare, waitReady = true, context, contextOptions,
+    query } = {}) {
     const ownContext = context ?? await suite.browser.newContext({ acceptDownloads: true,
-      viewport: { width: 1000, height: 900 }, ...contextOptions });
+      viewport: { width: 1000, height: 900 }, locale: 'ja-JP', ...contextOptions });
     const page = await ownContext.newPage();
     const game = new GamePage(ownContext, page);
     game.ownsContext = !context;
-    game.url = suite.server.url + (seed === undefined ? '' : `?seed=${seed}`);
+    const search = new URLSearchParams({ ...(seed === undefined ? {} : { seed: String(seed) }), ...query });
+    game.url = suite.server.url + (search.size === 0 ? '' : `?${search}`);
     if (prepare) await prepare(ownContext, page);
     if (fakeClock) await page.clock.install();
     await page.goto(game.url);
@@ -347,9 +350,10 @@ export class GamePage {
   }
 
   // ファイル > セーブを書き出す: the downloaded brnv4.sv. Clicked as a player clicks, the
-  // popup opened first: Chromium holds back the tenth download a script starts alone.
+  // popup (the first, in either language) opened first: Chromium holds back the tenth
+  // download a script starts alone.
   async exportSave() {
-    await this.page.click('nav#menubar button.menu-title >> text=ファイル');
+    await this.page.click('nav#menubar button.menu-title >> nth=0');
     const [download] = await Promise.all([this.page.waitForEvent('download', { timeout: 10000 }),
       this.page.click('nav#menubar button.menu-item[data-command="export-save"]')]);
     assert.equal(download.suggestedFilename(), 'brnv4.sv');
@@ -492,10 +496,12 @@ export function simSave(seed, days) {
   return fs.readFileSync(file);
 }
 
-// brn-sim's picture of `screen` after `days` passive race days of seed `seed`, RGBA.
-export function simPicture(seed, days, screen) {
+// brn-sim's picture of `screen` after `days` passive race days of seed `seed`, RGBA, in
+// `lang` (ja or en).
+export function simPicture(seed, days, screen, lang = 'ja') {
   const file = path.join(scratchDir(), `${screen}.png`);
-  runBrnSim(['--seed', String(seed), '--race-days', String(days), '--picture', file, '--screen', screen]);
+  runBrnSim(['--seed', String(seed), '--race-days', String(days), '--picture', file, '--screen', screen,
+    '--lang', lang]);
   return readPng(file);
 }
 
