@@ -94,8 +94,10 @@ export async function launchBrowser() {
   return chromium.launch({
     executablePath: findChromium(),
     headless: true,
+    // A Japanese browser: a page opened in a context of no locale of its own starts in
+    // Japanese (the page's first language follows navigator.languages).
     args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--no-first-run'],
+      '--no-first-run', '--accept-lang=ja-JP,ja'],
   });
 }
 

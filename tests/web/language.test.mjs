@@ -51,7 +51,7 @@ describe('the language switch', () => {
   test('表示 offers 日本語 and English, by the same names in both languages', async () => {
     const items = () => session.game.page.evaluate(() => ['lang-ja', 'lang-en'].map((command) => {
       const item = document.querySelector(`nav#menubar button.menu-item[data-command="${command}"]`);
-      return { text: item.textContent, checked: item.classList.contains('checked') };
+      return { text: item.textContent, checked: item.getAttribute('aria-checked') === 'true' };
     }));
     assert.deepEqual(await items(), [{ text: '日本語', checked: true }, { text: 'English', checked: false }]);
     await chooseLanguage(session.game, 'en');

@@ -483,7 +483,9 @@
     popup.appendChild(languages);
     dialogs.languages.forEach((name, k) => {
       const code = kLanguages[k];
+      // A choice of one of two, marked as a menu's radio item.
       viewItems['lang-' + code] = addItem(popup, name, 'lang-' + code, () => { store.set('language', code); setLanguage(code); });
+      viewItems['lang-' + code].setAttribute('role', 'menuitemradio');
     });
   }
 
@@ -525,7 +527,7 @@
     }
     viewItems.fullscreen.classList.toggle('checked', view.fullScreen);
     for (const speed of [1, 2, 4]) viewItems['speed-' + speed].classList.toggle('checked', speed === view.speed);
-    for (const code of kLanguages) viewItems['lang-' + code].classList.toggle('checked', code === language);
+    for (const code of kLanguages) viewItems['lang-' + code].setAttribute('aria-checked', String(code === language));
   }
 
   // ---- Dialogs ------------------------------------------------------------------------------
