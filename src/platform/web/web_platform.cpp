@@ -277,8 +277,9 @@ std::optional<bool> EncodeReplay(const Game& game, const GameBitmaps& bitmaps, i
 void WebPlatform::ExportReplay(const Game& game, const std::filesystem::path& file) {
     ShowPictureBeforeDialog();
     const std::string name = Utf8FromPath(file.filename());
-    const std::optional<bool> encoded =
-        game.replay.available() ? EncodeReplay(game, bitmaps_.Of(game.language), shownZoom_ >= 2 ? 2 : 1) : std::optional<bool>(false);
+    const std::optional<bool> encoded = game.replay.available()
+                                            ? EncodeReplay(game, bitmaps_.Of(game.language), shownZoom_ >= 2 ? 2 : 1)
+                                            : std::optional<bool>(false);
     const bool written = js_replay_end(name.c_str(), encoded.value_or(false) ? 1 : 0) != 0;
     if (!encoded) return;
     const std::string text =

@@ -24,9 +24,7 @@ struct WebBitmaps {
     GameBitmaps japanese;
     GameBitmaps english;
     GameBitmaps& Of(Language language) { return language == Language::English ? english : japanese; }
-    const GameBitmaps& Of(Language language) const {
-        return language == Language::English ? english : japanese;
-    }
+    const GameBitmaps& Of(Language language) const { return language == Language::English ? english : japanese; }
 };
 
 class WebPlatform : public Platform {
