@@ -35,6 +35,9 @@ class PlatformRaceDayUi : public RaceDayUi {
     Platform& platform_;
 };
 
+// Reads the optional brnname4.dat beside the data files into game.names.
+void LoadEnglishNames(Game& game, const std::filesystem::path& dataFolder);
+
 class Shell {
   public:
     Shell(Game& game, Platform& platform);

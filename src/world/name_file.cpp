@@ -11,8 +11,9 @@
 //       W x R fields of 25 bytes: the races' names, week slot major, race slot minor
 //       B fields of 23 bytes: the bloodlines' names, slot order
 //
-// A field holds printable ASCII (space to tilde) up to a NUL inside it and zeros after;
-// an empty field means no English name (the Japanese one is shown). The counts must be
+// A field holds printable ASCII (space to tilde, no space at either end) up to a NUL
+// inside it and zeros after; an empty field means no English name (the Japanese one is
+// shown), and a race the calendar does not have has none. The counts must be
 // those of the three data files the game has read, and the file exactly as long as they
 // make it; anything else refuses the whole file.
 
@@ -63,18 +64,20 @@ bool IsCleanField(const TextField<N>& field) {
     if (!HasNul(field)) return false;
     const std::string_view text = Text(field);
     if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7E; })) return false;
+    if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) return false;
     return std::all_of(field.begin() + static_cast<std::ptrdiff_t>(text.size()), field.end(),
                        [](char c) { return c == '\0'; });
 }
 
-bool CheckFields(const EnglishNames& names, const NameCounts& counts, std::string* detail) {
+bool CheckFields(const EnglishNames& names, const World& world, const NameCounts& counts, std::string* detail) {
     for (int32_t j = 0; j < counts.jockeys; ++j)
         if (!IsCleanField(names.jockeys[j])) return Fail(detail, "jockey slot " + std::to_string(j) + ": not a name");
     for (int32_t w = 0; w < counts.weeks; ++w)
         for (int32_t r = 0; r < counts.races; ++r)
-            if (!IsCleanField(names.races[w][r]))
+            if (!IsCleanField(names.races[w][r]) ||
+                (Text(world.raceNames[w][r]).empty() && !Text(names.races[w][r]).empty()))
                 return Fail(detail, "week slot " + std::to_string(w) + " race slot " + std::to_string(r) +
-                                        ": not a name");
+                                        ": not the name of a race of the calendar");
     for (int32_t b = 0; b < counts.bloodlines; ++b)
         if (!IsCleanField(names.bloodlines[b]))
             return Fail(detail, "bloodline slot " + std::to_string(b) + ": not a name");
@@ -125,7 +128,7 @@ bool DecodeNameFile(std::span<const uint8_t> bytes, const World& world, EnglishN
     auto staged = std::make_unique<EnglishNames>();
     ByteReader reader(bytes.subspan(kNameFileHeaderBytes));
     NameFields(reader, *staged, counts);
-    if (!CheckFields(*staged, counts, detail)) return false;
+    if (!CheckFields(*staged, world, counts, detail)) return false;
     staged->loaded = true;
     names = *staged;
     return true;
