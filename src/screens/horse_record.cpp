@@ -5,6 +5,7 @@
 
 #include "screens/screen_text.h"
 #include "screens/screens.h"
+#include "screens/shown_names.h"
 #include "world/sjis.h"
 
 namespace brn {
@@ -29,37 +30,40 @@ std::string OriginText(Origin origin) {
     return code >= 0 && code <= 2 ? texts[code] : std::string();
 }
 
-void DrawParticulars(const World& world, int32_t horse, Canvas& canvas) {
+void DrawParticulars(const Game& game, int32_t horse, Canvas& canvas) {
+    const World& world = game.world;
     static const std::string years = Sjis("歳");
     static const std::string starts = Sjis("戦");
     static const std::string wins = Sjis("勝          ");
     static const std::string sire = Sjis("父馬　");
 
     const HorseRecord& record = world.horses[horse];
-    canvas.Text(0, kNameY, Text(world.horseNames[horse]));
+    canvas.Text(0, kNameY, HorseNameText(game, Text(world.horseNames[horse]), FieldChars(0, 160)));
     canvas.Text(160, kNameY,
                 Decimal(record.age()) + years + SexText(record.sexCode()) + OriginText(record.originCode()) +
                     Decimal(record.starts()) + starts + Decimal(record.wins()) + wins);
-    canvas.Text(0, 60, sire + std::string(Text(world.bloodlineNames[record.sireLine()])));
+    canvas.Text(0, 60, sire + BloodlineNameText(game, record.sireLine(), kEnglishBloodlineNameChars));
 }
 
-void DrawHistory(const World& world, int32_t horse, Canvas& canvas) {
+void DrawHistory(const Game& game, int32_t horse, Canvas& canvas) {
+    const World& world = game.world;
     static const std::string placeMark = Sjis("位");
     const RaceHistory& history = world.histories[horse];
     for (int32_t entry = 0; entry < RaceHistory::kEntries && history.place[entry] != -1; ++entry) {
         const int32_t y = HistoryRowY(entry);
         const int32_t raceId = history.raceId[entry];
         const RaceDefinition& race = RaceById(world, raceId);
-        canvas.Text(0, y, Text(RaceNameById(world, raceId)));
+        canvas.Text(0, y, RaceNameText(game, raceId / 100, raceId % 100, FieldChars(0, 216)));
         canvas.Text(216, y, SurfaceText(race.surfaceCode()) + Decimal(race.distance()) + "m");
-        canvas.Text(280, y, Text(world.jockeyNames[history.jockey[entry]]));
+        canvas.Text(280, y, JockeyNameText(game, history.jockey[entry], FieldChars(280, 336)));
         canvas.Text(336, y, Decimal(history.place[entry]) + placeMark);
     }
 }
 
 }  // namespace
 
-void DrawHorseRecord(const World& world, int32_t horse, Canvas& canvas) {
+void DrawHorseRecord(const Game& game, int32_t horse, Canvas& canvas) {
+    const World& world = game.world;
     static const std::string heading = Sjis("※※※※※※※ 過去の成績 ※※※※※※※");
     static const std::string unregistered = Sjis("未　登　録　馬");
     static const std::string retired = Sjis("引　　　　　退");
@@ -72,11 +76,11 @@ void DrawHorseRecord(const World& world, int32_t horse, Canvas& canvas) {
     } else if (record.IsRetired()) {
         canvas.Text(0, kNameY, retired);
     } else {
-        DrawParticulars(world, horse, canvas);
-        DrawHistory(world, horse, canvas);
+        DrawParticulars(game, horse, canvas);
+        DrawHistory(game, horse, canvas);
         if (record.plannedWeek() != -1) {
             const int32_t week = record.plannedWeek();
-            canvas.Text(0, kNextRaceY, nextRace + std::string(Text(world.raceNames[week][record.plannedRace()])));
+            canvas.Text(0, kNextRaceY, nextRace + RaceNameText(game, week, record.plannedRace(), kEnglishRaceNameChars));
         }
     }
     DrawFooter(canvas);

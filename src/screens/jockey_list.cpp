@@ -5,6 +5,7 @@
 
 #include "screens/screen_text.h"
 #include "screens/screens.h"
+#include "screens/shown_names.h"
 #include "world/sjis.h"
 
 namespace brn {
@@ -24,7 +25,8 @@ void DrawCount(Canvas& canvas, int32_t x, int32_t y, int32_t value, int32_t colu
 
 }  // namespace
 
-void DrawJockeyList(const World& world, int32_t page, Canvas& canvas) {
+void DrawJockeyList(const Game& game, int32_t page, Canvas& canvas) {
+    const World& world = game.world;
     static const std::string heading = Sjis("※※※※※※※　騎手一覧　※※※※※※※");
     static const std::string columns = Sjis("番号 騎手名　賞金　　成　績　　通 算 成 績");
     static const std::string rides = Sjis("戦");
@@ -41,7 +43,7 @@ void DrawJockeyList(const World& world, int32_t page, Canvas& canvas) {
         // under the last digit of 10.
         PaddedCount number = PadCount(slot + 1, 2);
         canvas.Text(20 + number.shift, y, number.text);
-        canvas.Text(40, y, Text(world.jockeyNames[slot]));
+        canvas.Text(40, y, JockeyNameText(game, slot, FieldChars(40, 104)));
         canvas.Text(104, y, Decimal(TimesTen(jockey.yearPrize())));
         DrawCount(canvas, 152, y, jockey.yearRides(), kYearColumns, rides);
         DrawCount(canvas, 187, y, jockey.yearWins(), kYearColumns, wins);

@@ -5,40 +5,39 @@
 namespace brn {
 
 void PaintScreen(const Game& game, const ScreenContext& screen, RaceView& raceView, Canvas& canvas) {
-    const World& world = game.world;
     switch (screen.screenState) {
         case ScreenTitle:
             DrawTitle(canvas);
             break;
         case ScreenRaceMenu:
-            DrawRaceMenu(world, screen.menuCursor, canvas);
+            DrawRaceMenu(game, screen.menuCursor, canvas);
             break;
         case ScreenJockeyList1:
-            DrawJockeyList(world, 0, canvas);
+            DrawJockeyList(game, 0, canvas);
             break;
         case ScreenJockeyList2:
-            DrawJockeyList(world, 1, canvas);
+            DrawJockeyList(game, 1, canvas);
             break;
         case ScreenJockeyList3:
-            DrawJockeyList(world, 2, canvas);
+            DrawJockeyList(game, 2, canvas);
             break;
         case ScreenHorseRecord:
-            DrawHorseRecord(world, screen.selectedHorse, canvas);
+            DrawHorseRecord(game, screen.selectedHorse, canvas);
             break;
         case ScreenLastWeek1:
-            DrawLastWeek(world, 0, canvas);
+            DrawLastWeek(game, 0, canvas);
             break;
         case ScreenLastWeek2:
-            DrawLastWeek(world, 1, canvas);
+            DrawLastWeek(game, 1, canvas);
             break;
         case ScreenLastWeek3:
-            DrawLastWeek(world, 2, canvas);
+            DrawLastWeek(game, 2, canvas);
             break;
         case ScreenLastWeek4:
-            DrawLastWeek(world, 3, canvas);
+            DrawLastWeek(game, 3, canvas);
             break;
         case ScreenLastWeek5:
-            DrawLastWeek(world, 4, canvas);
+            DrawLastWeek(game, 4, canvas);
             break;
         case ScreenRaceCard:
             DrawRaceCard(game, screen.menuCursor, canvas);
@@ -56,20 +55,20 @@ void PaintScreen(const Game& game, const ScreenContext& screen, RaceView& raceVi
             DrawRaceResult(game, canvas);
             break;
         case ScreenTopHorses:
-            DrawTopHorses(world, canvas);
+            DrawTopHorses(game, canvas);
             break;
         case ScreenTopJockeys:
-            DrawTopJockeys(world, canvas);
+            DrawTopJockeys(game, canvas);
             break;
         case ScreenRecordTimes:
         case ScreenRecordTimesOnDemand:
-            DrawRecordTimes(world, canvas);
+            DrawRecordTimes(game, canvas);
             break;
         case ScreenHallJockeys:
-            DrawHallJockeys(world, canvas);
+            DrawHallJockeys(game, canvas);
             break;
         case ScreenHallHorses:
-            DrawHallHorses(world, canvas);
+            DrawHallHorses(game, canvas);
             break;
         case ScreenReplay:
             DrawReplay(game.replay, screen.replayFrame, raceView, canvas);

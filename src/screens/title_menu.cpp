@@ -5,6 +5,7 @@
 #include "screens/button_column.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
+#include "screens/shown_names.h"
 #include "world/sjis.h"
 
 namespace brn {
@@ -14,7 +15,8 @@ void DrawTitle(Canvas& canvas) {
     canvas.Blit(Bitmap::Title, 5, 40, 380, 400, 0, 0);
 }
 
-void DrawRaceMenu(const World& world, int32_t menuCursor, Canvas& canvas) {
+void DrawRaceMenu(const Game& game, int32_t menuCursor, Canvas& canvas) {
+    const World& world = game.world;
     static const std::string raceMark = Sjis("Ｒ ");
     static const std::string tenThousandYen = Sjis("万円");
     static const std::string mixed = Sjis("混合");
@@ -26,7 +28,8 @@ void DrawRaceMenu(const World& world, int32_t menuCursor, Canvas& canvas) {
 
     const RaceDefinition& race = CurrentRace(world);
     canvas.Text(40, 60,
-                Decimal(world.clock.raceNumber) + raceMark + std::string(Text(CurrentRaceName(world))) + "  " +
+                Decimal(world.clock.raceNumber) + raceMark +
+                    RaceNameText(game, WeekSlot(world), RaceSlot(world), kEnglishRaceNameChars) + "  " +
                     Decimal(race.prize()) + tenThousandYen);
     canvas.Text(100, 80,
                 (race.entryCategoryCode() == EntryCategory::Mixed ? mixed : designated) + raceAndDistance +
