@@ -162,7 +162,7 @@ TEST_P(DialogFitTest, SettingsDialog) { ExpectSettingsDialogFits(GetParam()); }
 TEST_P(DialogFitTest, HorseBrowserHoldsTheLongestNames) {
     for (int32_t slot = 0; slot < 120; ++slot)
         fixtures::PutHorse(world(), slot, 3, 0, kLongNames[slot % std::size(kLongNames)]);
-    HorseBrowserDialog dialog(world(), window.get());
+    HorseBrowserDialog dialog(*game, window.get());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     ExpectControlsInside(dialog);
