@@ -203,6 +203,33 @@ TEST_P(DialogFitTest, MountDialogHoldsTheLongestNames) {
     }
 }
 
+// In English a horse's name is its romanisation: the longest the parts make is 20 letters.
+TEST_P(DialogFitTest, HorseListsHoldTheLongestEnglishNames) {
+    game->language = Language::English;
+    for (int32_t slot = 0; slot < 120; ++slot) fixtures::PutHorse(world(), slot, 3, 0, "マチカネクラシック");
+    {
+        HorseBrowserDialog dialog(*game, window.get());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ExpectControlsInside(dialog);
+        auto* list = dialog.findChild<QListWidget*>(QString::number(HorseBrowserDialog::HorseList));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->item(0)->text(), QStringLiteral("Machikane Kurashikku"));
+        ExpectLinesWhole(list);
+    }
+    game->race.fieldSize = 8;
+    game->race.field[2].horse = 11;
+    game->race.field[6].horse = 12;
+    MountDialog dialog(*game, 2, 6, window.get());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ExpectControlsInside(dialog);
+    auto* candidates = dialog.findChild<QListWidget*>(QString::number(MountDialog::Candidates));
+    ASSERT_NE(candidates, nullptr);
+    ASSERT_EQ(candidates->item(1)->text(), QStringLiteral("Machikane Kurashikku"));
+    ExpectLinesWhole(candidates);
+}
+
 // Every page of the help: its title on one line, and every list's numbers within the
 // page, right of its left edge.
 TEST_P(DialogFitTest, HelpPagesShowTheirTitlesAndListNumbersWhole) {
