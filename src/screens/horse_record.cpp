@@ -80,7 +80,8 @@ void DrawHorseRecord(const Game& game, int32_t horse, Canvas& canvas) {
         DrawHistory(game, horse, canvas);
         if (record.plannedWeek() != -1) {
             const int32_t week = record.plannedWeek();
-            canvas.Text(0, kNextRaceY, nextRace + RaceNameText(game, week, record.plannedRace(), kEnglishRaceNameChars));
+            canvas.Text(0, kNextRaceY,
+                        nextRace + RaceNameText(game, week, record.plannedRace(), kEnglishRaceNameChars));
         }
     }
     DrawFooter(canvas);

@@ -31,8 +31,9 @@ void DrawLastWeek(const Game& game, int32_t page, Canvas& canvas) {
 
     const int32_t runners = world.lastWeek[page].count();
     for (int32_t place = 0; place < runners; ++place) {
-        canvas.Text(20, 20 + 20 * place,
-                    Decimal(place + 1) + placeMark + HorseNameText(game, Text(world.lastWeekNames[page][place]), kWideField));
+        canvas.Text(
+            20, 20 + 20 * place,
+            Decimal(place + 1) + placeMark + HorseNameText(game, Text(world.lastWeekNames[page][place]), kWideField));
     }
 }
 

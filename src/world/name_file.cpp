@@ -39,8 +39,8 @@ NameCounts CountsOf(const World& world) {
 }
 
 bool WithinTables(const NameCounts& counts) {
-    return counts.jockeys >= 0 && counts.jockeys <= kJockeySlots && counts.weeks >= 0 &&
-           counts.weeks <= kWeekSlots && counts.races >= 0 && counts.races <= kRaceSlots && counts.bloodlines >= 0 &&
+    return counts.jockeys >= 0 && counts.jockeys <= kJockeySlots && counts.weeks >= 0 && counts.weeks <= kWeekSlots &&
+           counts.races >= 0 && counts.races <= kRaceSlots && counts.bloodlines >= 0 &&
            counts.bloodlines <= kBloodlineSlots;
 }
 
@@ -84,11 +84,11 @@ bool CheckFields(const EnglishNames& names, const World& world, const NameCounts
     return true;
 }
 
-bool CheckHeader(std::span<const uint8_t> bytes, const NameCounts& expected, NameCounts& counts,
-                 std::string* detail) {
+bool CheckHeader(std::span<const uint8_t> bytes, const NameCounts& expected, NameCounts& counts, std::string* detail) {
     if (bytes.size() < kNameFileHeaderBytes)
         return Fail(detail, "length " + std::to_string(bytes.size()) + " is shorter than the header");
-    if (!std::equal(kNameFileMagic.begin(), kNameFileMagic.end(), bytes.begin())) return Fail(detail, "not a name file");
+    if (!std::equal(kNameFileMagic.begin(), kNameFileMagic.end(), bytes.begin()))
+        return Fail(detail, "not a name file");
     ByteReader reader(bytes.subspan(kNameFileMagic.size()));
     int32_t version = 0;
     reader.Word(version);
@@ -100,8 +100,8 @@ bool CheckHeader(std::span<const uint8_t> bytes, const NameCounts& expected, Nam
     if (!WithinTables(counts)) return Fail(detail, "a count beyond its table");
     if (counts != expected) return Fail(detail, "counts that differ from the data files'");
     if (bytes.size() != FileSize(counts))
-        return Fail(detail, "length " + std::to_string(bytes.size()) + " instead of " +
-                                std::to_string(FileSize(counts)));
+        return Fail(detail,
+                    "length " + std::to_string(bytes.size()) + " instead of " + std::to_string(FileSize(counts)));
     return true;
 }
 

@@ -29,8 +29,7 @@ int32_t SlotNamed(const Table& names, int32_t count, std::string_view cp932Name,
 std::string ShownHorseName(Language language, std::string_view cp932Name) {
     if (language != Language::English) return std::string(cp932Name);
     if (const auto split = SplitHorseName(cp932Name))
-        return std::string(kHorseNamePrefixes[split->prefix].english) + " " +
-               kHorseNameSuffixes[split->suffix].english;
+        return std::string(kHorseNamePrefixes[split->prefix].english) + " " + kHorseNameSuffixes[split->suffix].english;
     std::optional<std::string> romanised = RomanisedKatakana(cp932Name);
     if (!romanised) return std::string(cp932Name);
     if (!romanised->empty()) romanised->front() = static_cast<char>(romanised->front() - 'a' + 'A');

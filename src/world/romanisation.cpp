@@ -12,18 +12,17 @@ using Pair = std::pair<std::string_view, std::string_view>;
 
 // One katakana (UTF-8) and its syllable. ッ, ン and ー are handled by the rules below.
 constexpr std::array<Pair, 84> kSyllables = {{
-    {"ア", "a"},   {"イ", "i"},   {"ウ", "u"},   {"エ", "e"},   {"オ", "o"},   {"カ", "ka"},  {"キ", "ki"},
-    {"ク", "ku"},  {"ケ", "ke"},  {"コ", "ko"},  {"ガ", "ga"},  {"ギ", "gi"},  {"グ", "gu"},  {"ゲ", "ge"},
-    {"ゴ", "go"},  {"サ", "sa"},  {"シ", "shi"}, {"ス", "su"},  {"セ", "se"},  {"ソ", "so"},  {"ザ", "za"},
-    {"ジ", "ji"},  {"ズ", "zu"},  {"ゼ", "ze"},  {"ゾ", "zo"},  {"タ", "ta"},  {"チ", "chi"}, {"ツ", "tsu"},
-    {"テ", "te"},  {"ト", "to"},  {"ダ", "da"},  {"ヂ", "ji"},  {"ヅ", "zu"},  {"デ", "de"},  {"ド", "do"},
-    {"ナ", "na"},  {"ニ", "ni"},  {"ヌ", "nu"},  {"ネ", "ne"},  {"ノ", "no"},  {"ハ", "ha"},  {"ヒ", "hi"},
-    {"フ", "fu"},  {"ヘ", "he"},  {"ホ", "ho"},  {"バ", "ba"},  {"ビ", "bi"},  {"ブ", "bu"},  {"ベ", "be"},
-    {"ボ", "bo"},  {"パ", "pa"},  {"ピ", "pi"},  {"プ", "pu"},  {"ペ", "pe"},  {"ポ", "po"},  {"マ", "ma"},
-    {"ミ", "mi"},  {"ム", "mu"},  {"メ", "me"},  {"モ", "mo"},  {"ヤ", "ya"},  {"ユ", "yu"},  {"ヨ", "yo"},
-    {"ラ", "ra"},  {"リ", "ri"},  {"ル", "ru"},  {"レ", "re"},  {"ロ", "ro"},  {"ワ", "wa"},  {"ヰ", "i"},
-    {"ヱ", "e"},   {"ヲ", "o"},   {"ヴ", "vu"},  {"ァ", "a"},   {"ィ", "i"},   {"ゥ", "u"},   {"ェ", "e"},
-    {"ォ", "o"},   {"ャ", "ya"},  {"ュ", "yu"},  {"ョ", "yo"},  {"ヮ", "wa"},  {"ヵ", "ka"},  {"ヶ", "ke"},
+    {"ア", "a"},   {"イ", "i"},  {"ウ", "u"},   {"エ", "e"},   {"オ", "o"},  {"カ", "ka"}, {"キ", "ki"}, {"ク", "ku"},
+    {"ケ", "ke"},  {"コ", "ko"}, {"ガ", "ga"},  {"ギ", "gi"},  {"グ", "gu"}, {"ゲ", "ge"}, {"ゴ", "go"}, {"サ", "sa"},
+    {"シ", "shi"}, {"ス", "su"}, {"セ", "se"},  {"ソ", "so"},  {"ザ", "za"}, {"ジ", "ji"}, {"ズ", "zu"}, {"ゼ", "ze"},
+    {"ゾ", "zo"},  {"タ", "ta"}, {"チ", "chi"}, {"ツ", "tsu"}, {"テ", "te"}, {"ト", "to"}, {"ダ", "da"}, {"ヂ", "ji"},
+    {"ヅ", "zu"},  {"デ", "de"}, {"ド", "do"},  {"ナ", "na"},  {"ニ", "ni"}, {"ヌ", "nu"}, {"ネ", "ne"}, {"ノ", "no"},
+    {"ハ", "ha"},  {"ヒ", "hi"}, {"フ", "fu"},  {"ヘ", "he"},  {"ホ", "ho"}, {"バ", "ba"}, {"ビ", "bi"}, {"ブ", "bu"},
+    {"ベ", "be"},  {"ボ", "bo"}, {"パ", "pa"},  {"ピ", "pi"},  {"プ", "pu"}, {"ペ", "pe"}, {"ポ", "po"}, {"マ", "ma"},
+    {"ミ", "mi"},  {"ム", "mu"}, {"メ", "me"},  {"モ", "mo"},  {"ヤ", "ya"}, {"ユ", "yu"}, {"ヨ", "yo"}, {"ラ", "ra"},
+    {"リ", "ri"},  {"ル", "ru"}, {"レ", "re"},  {"ロ", "ro"},  {"ワ", "wa"}, {"ヰ", "i"},  {"ヱ", "e"},  {"ヲ", "o"},
+    {"ヴ", "vu"},  {"ァ", "a"},  {"ィ", "i"},   {"ゥ", "u"},   {"ェ", "e"},  {"ォ", "o"},  {"ャ", "ya"}, {"ュ", "yu"},
+    {"ョ", "yo"},  {"ヮ", "wa"}, {"ヵ", "ka"},  {"ヶ", "ke"},
 }};
 
 // Two katakana that make one syllable.
@@ -76,8 +75,8 @@ void AppendSyllable(std::string& out, std::string_view syllable, Pending& pendin
     pending = Pending{};
     // A vowel that only lengthens the one before it is not written.
     const char last = out.empty() ? '\0' : out.back();
-    const bool lengthens = standalone && ((syllable == "u" && (last == 'o' || last == 'u')) ||
-                                          (syllable == "o" && last == 'o'));
+    const bool lengthens =
+        standalone && ((syllable == "u" && (last == 'o' || last == 'u')) || (syllable == "o" && last == 'o'));
     if (!lengthens) out += syllable;
 }
 

@@ -225,7 +225,8 @@ class ReaderChecks {
                 "an accepted name file writes back other bytes");
         game_->world = *staticWorld_;
         game_->language = Language::English;
-        for (int32_t slot = 0; slot < kJockeySlots; ++slot) Require(!ContainsNul(ShownJockeyName(*game_, slot)), "jockey");
+        for (int32_t slot = 0; slot < kJockeySlots; ++slot)
+            Require(!ContainsNul(ShownJockeyName(*game_, slot)), "jockey");
         for (int32_t week = 0; week < kWeekSlots; ++week)
             for (int32_t race = 0; race < kRaceSlots; ++race)
                 Require(!ContainsNul(ShownRaceName(*game_, week, race)), "race");

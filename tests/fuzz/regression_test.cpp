@@ -50,7 +50,7 @@ std::optional<Verdict> VerdictOfName(const std::string& name) {
 }
 
 TEST_F(FileReaderRegression, KeptInputsKeepEveryPropertyAndTheirVerdict) {
-    const Target targets[] = {Target::JockeyFile, Target::RaceFile,      Target::BloodlineFile,
+    const Target targets[] = {Target::JockeyFile, Target::RaceFile,       Target::BloodlineFile,
                               Target::SavedGame,  Target::SavedGameExact, Target::NameFile};
     for (Target target : targets) {
         const fs::path folder = fs::path(BRN_REGRESSION_DIR) / TargetName(target);

@@ -26,7 +26,7 @@ using fixtures::TextCall;
 // than any field but the widest.
 const std::string kLongestHorse = Sjis("マチカネクラシック");
 const std::string kHandMadeHorse = Sjis("シャシュショチャチュシ");  // "Shashushochachushi", not the generator's
-const std::string kOverlongHorse = Sjis("シシシシシシシシシシシ");            // "Shishishi...", 33
+const std::string kOverlongHorse = Sjis("シシシシシシシシシシシ");  // "Shishishi...", 33
 
 // The slot whose English name is the longest, among `count` fields.
 template <typename Table>
@@ -49,7 +49,8 @@ class EnglishScreensTest : public ::testing::Test {
         line = LongestSlot(game->names.bloodlines, 0, world.bloodlineCount);
         for (int32_t w = 0; w < kWeekSlots; ++w)
             for (int32_t r = 0; r < world.racesPerDay; ++r)
-                if (Text(game->names.races[w][r]).size() > Text(game->names.races[week][race]).size()) week = w, race = r;
+                if (Text(game->names.races[w][r]).size() > Text(game->names.races[week][race]).size())
+                    week = w, race = r;
         FillWorstCase();
     }
 
@@ -89,7 +90,8 @@ class EnglishScreensTest : public ::testing::Test {
             CopyText(world.hallHorseNames[rank], Text(world.horseNames[rank]));
             CopyText(world.hallJockeyNames[rank], Text(world.jockeyNames[jockey]));
         }
-        for (int32_t row = 0; row < kRecordRows; ++row) CopyText(world.recordHolderNames[row], Text(world.horseNames[row]));
+        for (int32_t row = 0; row < kRecordRows; ++row)
+            CopyText(world.recordHolderNames[row], Text(world.horseNames[row]));
         for (int32_t slot = 0; slot < 5; ++slot) {
             world.lastWeek[slot].count() = kMaxRunners;
             for (int32_t place = 0; place < kMaxRunners; ++place)
@@ -120,9 +122,8 @@ class EnglishScreensTest : public ::testing::Test {
     // (the Japanese lists pad their counts so).
     static void ExpectNoOverlap(const RecordingCanvas& canvas) {
         std::vector<TextCall> texts = canvas.Texts();
-        std::sort(texts.begin(), texts.end(), [](const TextCall& a, const TextCall& b) {
-            return a.y != b.y ? a.y < b.y : a.x < b.x;
-        });
+        std::sort(texts.begin(), texts.end(),
+                  [](const TextCall& a, const TextCall& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const int32_t end = texts[i].x + 8 * static_cast<int32_t>(texts[i].text.find_last_not_of(' ') + 1);
             EXPECT_LE(end, kPictureWidth) << texts[i];
@@ -152,11 +153,10 @@ TEST_F(EnglishScreensTest, TheLongestDataNamesAreTheOnesExpected) {
 }
 
 TEST_F(EnglishScreensTest, EveryScreenKeepsItsTextsApart) {
-    const ScreenState states[] = {ScreenRaceMenu,  ScreenJockeyList1, ScreenJockeyList2, ScreenJockeyList3,
-                                  ScreenLastWeek1, ScreenLastWeek2,   ScreenLastWeek3,   ScreenLastWeek4,
-                                  ScreenLastWeek5, ScreenRaceCard,    ScreenOddsTable,   ScreenPrizeTable,
-                                  ScreenRaceResult, ScreenTopHorses,  ScreenTopJockeys,  ScreenRecordTimes,
-                                  ScreenHallJockeys, ScreenHallHorses};
+    const ScreenState states[] = {
+        ScreenRaceMenu,   ScreenJockeyList1, ScreenJockeyList2, ScreenJockeyList3, ScreenLastWeek1,   ScreenLastWeek2,
+        ScreenLastWeek3,  ScreenLastWeek4,   ScreenLastWeek5,   ScreenRaceCard,    ScreenOddsTable,   ScreenPrizeTable,
+        ScreenRaceResult, ScreenTopHorses,   ScreenTopJockeys,  ScreenRecordTimes, ScreenHallJockeys, ScreenHallHorses};
     for (ScreenState state : states) {
         SCOPED_TRACE(static_cast<int32_t>(state));
         ExpectNoOverlap(Paint(state));
@@ -172,7 +172,7 @@ TEST_F(EnglishScreensTest, NamesAreWholeWhereTheyFitAndCutWhereTheyDoNot) {
     EXPECT_EQ(canvas.TextAt(30, 25), "Machikane Kurashikku");
     EXPECT_EQ(canvas.TextAt(30, 50), "Shashushochachushi");
     EXPECT_EQ(canvas.TextAt(30, 75), "Shishishishishishis.");  // 33 letters in a field of 20
-    EXPECT_EQ(canvas.TextAt(220, 25), "Arash.");                // the rider's six characters
+    EXPECT_EQ(canvas.TextAt(220, 25), "Arash.");               // the rider's six characters
     Paint(ScreenRaceResult);
     EXPECT_EQ(canvas.TextAt(60, 40), "Machikane Kurashikku");
     EXPECT_EQ(canvas.TextAt(60, 80), "Shishishishishishishis.");  // room for 23

@@ -37,24 +37,24 @@ const RomanisationCase kRomanisationCases[] = {
     {"ティディトゥ", "tiditu"},
     {"ウィウェウォ", "wiwewo"},
     {"ヴァヴィヴ", "vavivu"},
-    {"スーパー", "supa"},         // ー: the vowel stays as it is
+    {"スーパー", "supa"},  // ー: the vowel stays as it is
     {"エーピー", "epi"},
-    {"トウカイ", "tokai"},        // ウ after o lengthens it
-    {"クウ", "ku"},               // and after u
-    {"オオ", "o"},                // オ after o
-    {"ウイナー", "uina"},         // ウ after i is a vowel of its own
-    {"エイ", "ei"},               // ei and ii are written out
-    {"ハッピー", "happi"},        // ッ doubles the consonant
-    {"マッチ", "matchi"},         // and is t before ch
+    {"トウカイ", "tokai"},  // ウ after o lengthens it
+    {"クウ", "ku"},         // and after u
+    {"オオ", "o"},          // オ after o
+    {"ウイナー", "uina"},   // ウ after i is a vowel of its own
+    {"エイ", "ei"},         // ei and ii are written out
+    {"ハッピー", "happi"},  // ッ doubles the consonant
+    {"マッチ", "matchi"},   // and is t before ch
     {"ザッシ", "zasshi"},
-    {"アッ", "a"},                // not written at the end
-    {"アッア", "aa"},             // nor before a vowel
-    {"シンイチ", "shin'ichi"},    // ン before a vowel
-    {"ホンヤ", "hon'ya"},         // and before y
-    {"サンバ", "sanba"},          // n before b, m and p
+    {"アッ", "a"},              // not written at the end
+    {"アッア", "aa"},           // nor before a vowel
+    {"シンイチ", "shin'ichi"},  // ン before a vowel
+    {"ホンヤ", "hon'ya"},       // and before y
+    {"サンバ", "sanba"},        // n before b, m and p
     {"ニホン", "nihon"},
     {"ンン", "nn"},
-    {"ャ", "ya"},                 // a small kana alone is read as its large one
+    {"ャ", "ya"},  // a small kana alone is read as its large one
 };
 
 TEST(Romanisation, WritesModifiedHepburn) {

@@ -11,7 +11,8 @@
 namespace brn::data {
 namespace {
 
-const SheetLayout kLayout{{"jockeyCount"}, {"slot", "name", "skill"}, {kEnglishNameColumn, kOtherWordsColumn, kNameTailColumn}};
+const SheetLayout kLayout{
+    {"jockeyCount"}, {"slot", "name", "skill"}, {kEnglishNameColumn, kOtherWordsColumn, kNameTailColumn}};
 constexpr std::array<int, 1> kNamedWords = {6};  // skill; a data file's season statistics stay 0
 
 }  // namespace
