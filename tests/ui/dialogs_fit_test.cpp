@@ -204,30 +204,26 @@ TEST_P(DialogFitTest, MountDialogHoldsTheLongestNames) {
 }
 
 // In English a horse's name is its romanisation: the longest the parts make is 20 letters.
-TEST_P(DialogFitTest, HorseListsHoldTheLongestEnglishNames) {
-    game->language = Language::English;
-    for (int32_t slot = 0; slot < 120; ++slot) fixtures::PutHorse(world(), slot, 3, 0, "マチカネクラシック");
-    {
-        HorseBrowserDialog dialog(*game, window.get());
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        ExpectControlsInside(dialog);
-        auto* list = dialog.findChild<QListWidget*>(QString::number(HorseBrowserDialog::HorseList));
-        ASSERT_NE(list, nullptr);
-        ASSERT_EQ(list->item(0)->text(), QStringLiteral("Machikane Kurashikku"));
-        ExpectLinesWhole(list);
-    }
-    game->race.fieldSize = 8;
-    game->race.field[2].horse = 11;
-    game->race.field[6].horse = 12;
-    MountDialog dialog(*game, 2, 6, window.get());
+void ExpectListHoldsTheLongestEnglishName(QDialog& dialog, int listId, int row) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     ExpectControlsInside(dialog);
-    auto* candidates = dialog.findChild<QListWidget*>(QString::number(MountDialog::Candidates));
-    ASSERT_NE(candidates, nullptr);
-    ASSERT_EQ(candidates->item(1)->text(), QStringLiteral("Machikane Kurashikku"));
-    ExpectLinesWhole(candidates);
+    auto* list = dialog.findChild<QListWidget*>(QString::number(listId));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->item(row)->text(), QStringLiteral("Machikane Kurashikku"));
+    ExpectLinesWhole(list);
+}
+
+TEST_P(DialogFitTest, HorseListsHoldTheLongestEnglishNames) {
+    game->language = Language::English;
+    for (int32_t slot = 0; slot < 120; ++slot) fixtures::PutHorse(world(), slot, 3, 0, "マチカネクラシック");
+    HorseBrowserDialog browser(*game, window.get());
+    ExpectListHoldsTheLongestEnglishName(browser, HorseBrowserDialog::HorseList, 0);
+    game->race.fieldSize = 8;
+    game->race.field[2].horse = 11;
+    game->race.field[6].horse = 12;
+    MountDialog mount(*game, 2, 6, window.get());
+    ExpectListHoldsTheLongestEnglishName(mount, MountDialog::Candidates, 1);
 }
 
 // Every page of the help: its title on one line, and every list's numbers within the
