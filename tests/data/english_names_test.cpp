@@ -136,6 +136,15 @@ TEST(DataEnglishNames, SheetsWithoutTheColumnLeaveNoNameFile) {
         EXPECT_EQ(testing::ReadText(game.path() / kind.datName), testing::ReadText(testing::kGameDir / kind.datName));
 }
 
+TEST(DataEnglishNames, TheNameFileAloneSaysItNeedsItsFolder) {
+    Folder game;
+    std::string errors;
+    ASSERT_TRUE(data::CompileFolder(testing::kDataDir, game.path(), errors)) << errors;
+    EXPECT_FALSE(data::DecompileFile(game.path() / kNameFileName, game.path() / "names.csv", errors));
+    EXPECT_THAT(errors, HasSubstr("with their game folder: brn-data decompile GAME_DIR OUT_DIR"));
+    EXPECT_FALSE(fs::exists(game.path() / "names.csv"));
+}
+
 TEST(DataEnglishNames, AFolderWithADamagedNameFileDoesNotDecompile) {
     Folder game, sheets;
     std::string errors;

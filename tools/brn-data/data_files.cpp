@@ -62,6 +62,12 @@ std::optional<std::string> DecompileDat(const std::filesystem::path& datFile, co
         return std::nullopt;
     }
     const DataFileKind* kind = KindOfSize(content->size());
+    if (content->starts_with(std::string_view(reinterpret_cast<const char*>(kNameFileMagic.data()), 4))) {
+        // The English names are kept by the slots of the three files, so they come back with them.
+        errors += Utf8FromPath(datFile) + ": the English names turn into CSV with their game folder: " +
+                  "brn-data decompile GAME_DIR OUT_DIR\n";
+        return std::nullopt;
+    }
     if (!kind || (expected && kind != expected)) {
         errors += Utf8FromPath(datFile) + ": " + std::to_string(content->size()) + " bytes is not the length of " +
                   (expected ? std::string(expected->datName) : "a data file") + "\n";
