@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "fixtures/small_world.h"
+#include "fixtures/race_day.h"
 #include "raceday/field_building.h"
 #include "raceday/riding_keys.h"
 #include "raceday/simulation.h"
@@ -18,71 +18,8 @@
 namespace {
 
 using namespace brn;
-
-constexpr int32_t kJockeys = 30;
-
-// A horse drawn from plausible ranges: paces 30 to 130, ratings about 1500 to 1700,
-// every running style, some form spread and dirt penalty, varied whips.
-void PutRunner(World& world, GameRandom& random, int32_t slot) {
-    HorseRecord& horse = world.horses[slot];
-    horse = HorseRecord{};
-    auto draw = [&random](int32_t count) { return random.Next() * count / GameRandom::kRange; };
-    horse.age() = 4 + draw(3);
-    horse.paceEarly() = 30 + draw(100);
-    horse.paceMiddle() = 30 + draw(100);
-    horse.paceLate() = 30 + draw(100);
-    for (int band = 0; band < 3; ++band) horse.distanceRating(band) = 1500 + draw(200);
-    horse.runningStyle() = draw(4);
-    horse.formAndDirt() = 100 * draw(8) + draw(40);
-    horse.whipResponse() = 5 + draw(10);
-    horse.whipTolerance() = 2 + draw(6);
-    horse.totalPrize() = draw(3000);
-    horse.starts() = draw(30);
-    horse.regularJockey() = 1 + slot % (kJockeys - 1);
-    horse.secondJockey() = 1 + (slot + 7) % (kJockeys - 1);
-    world.histories[slot].Clear();
-    CopyText(world.horseNames[slot], "Runner" + std::to_string(slot));
-}
-
-// A game whose current race (June, week 1, race 1) has the given distance and entries,
-// `equalStandings` of which share one class standing; the others all differ.
-std::unique_ptr<Game> MakeRaceDay(int32_t distance, int32_t entries, int32_t equalStandings) {
-    auto game = fixtures::MakeSmallGame();
-    World& world = game->world;
-    // More jockeys than a full field, so that bookings settle without many random draws.
-    world.jockeyCount = kJockeys;
-    for (int32_t j = fixtures::kSmallJockeyCount; j < kJockeys; ++j) world.jockeys[j].skill() = j % 16;
-    for (int32_t row = 0; row < kRecordRows; ++row) {
-        world.recordTimes[row].distance() = kRaceDistances[row];
-        world.recordTimes[row].time() = 3000;
-    }
-
-    RaceDefinition& race = CurrentRace(world);
-    race.distance() = distance;
-    race.condition() = 204;
-    race.raceClass() = 10;
-    race.prize() = 3000;
-
-    GameRandom random;
-    random.Seed(7);
-    for (int32_t k = 0; k < entries; ++k) {
-        const int32_t slot = 120 + 3 * k;
-        PutRunner(world, random, slot);
-        HorseRecord& horse = world.horses[slot];
-        horse.classEarnings() = k < equalStandings ? 200 : 1000 + k;
-        horse.plannedWeek() = WeekSlot(world);
-        horse.plannedRace() = RaceSlot(world);
-    }
-    return game;
-}
-
-// A race at the start: twelve runners lined up by field building.
-std::unique_ptr<Game> MakeStartedRace(int32_t distance) {
-    auto game = MakeRaceDay(distance, 12, 0);
-    SilentRaceDayUi ui;
-    if (BuildField(*game, ui) != 0) return nullptr;
-    return game;
-}
+using fixtures::MakeRaceDay;
+using fixtures::MakeStartedRace;
 
 // One step of a twelve-runner 3,600 m race; every 1,500 steps the race starts again, so
 // the steps sample the whole race (start, bends, holds, whips, the finish).

@@ -6,6 +6,8 @@
 #include <system_error>
 #include <vector>
 
+#include "screens/bitmap_sets.h"
+
 namespace brn {
 
 std::optional<PixelImage> ReadPng(const std::filesystem::path& file) {
@@ -56,6 +58,11 @@ GameBitmaps ReadGameBitmaps(const std::filesystem::path& folder) {
         }
     }
     return bitmaps;
+}
+
+std::filesystem::path BitmapSetFolder(const std::filesystem::path& bitmaps, Language language) {
+    const std::string_view subfolder = BitmapSetSubfolder(language);
+    return subfolder.empty() ? bitmaps : bitmaps / subfolder;
 }
 
 }  // namespace brn

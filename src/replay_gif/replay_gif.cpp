@@ -16,38 +16,7 @@ namespace {
 
 constexpr std::size_t kMaxColours = 256;
 
-struct Area {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-};
-
-bool RowsEqual(const PixelImage& before, const PixelImage& after, int32_t y) {
-    const auto row = static_cast<std::ptrdiff_t>(y) * after.width;
-    const auto a = before.pixels.begin() + row;
-    return std::equal(a, a + after.width, after.pixels.begin() + row);
-}
-
-// The smallest rectangle holding every pixel in which two pictures of one size differ;
-// empty when they are equal.
-Area ChangedArea(const PixelImage& before, const PixelImage& after) {
-    int32_t top = 0;
-    while (top < after.height && RowsEqual(before, after, top)) ++top;
-    if (top == after.height) return Area{};
-    int32_t bottom = after.height - 1;
-    while (RowsEqual(before, after, bottom)) --bottom;
-    int32_t left = after.width, right = -1;
-    for (int32_t y = top; y <= bottom; ++y) {
-        for (int32_t x = 0; x < left; ++x) {
-            if (before.At(x, y) != after.At(x, y)) left = x;
-        }
-        for (int32_t x = after.width - 1; x > right; --x) {
-            if (before.At(x, y) != after.At(x, y)) right = x;
-        }
-    }
-    return Area{left, top, right - left + 1, bottom - top + 1};
-}
+using Area = PixelArea;
 
 // A picture's area at the file's zoom. An unchanged picture still keeps its frame, of
 // the single pixel at the top left.
@@ -226,19 +195,6 @@ bool WriteFrames(const Game& game, const GameBitmaps& bitmaps, int32_t zoom, std
 }
 
 }  // namespace
-
-ReplayPictures::ReplayPictures(const Game& game, const GameBitmaps& bitmaps)
-    : game_(game), bitmaps_(bitmaps), view_(OpenReplayView(game.replay)), picture_(kPictureWidth, kPictureHeight) {
-    screen_.screenState = ScreenReplay;
-}
-
-const PixelImage& ReplayPictures::Draw(int32_t frame) {
-    screen_.replayFrame = frame;
-    view_.frameFlag = frame != 0;
-    PixelCanvas canvas(picture_, bitmaps_);
-    PaintScreen(game_, screen_, view_, canvas);
-    return picture_;
-}
 
 bool WriteReplayGif(const Game& game, const GameBitmaps& bitmaps, const std::filesystem::path& file, int32_t zoom,
                     const ReplayProgress& progress) {

@@ -8,30 +8,11 @@
 #include <filesystem>
 #include <functional>
 
+#include "replay_gif/replay_pictures.h"
 #include "screens/pixel_canvas.h"
-#include "screens/race_view.h"
-#include "screens/screen_state.h"
 #include "world/game.h"
 
 namespace brn {
-
-inline constexpr int32_t kReplayFrameDelay = 10;  // hundredths of a second: one race step
-
-// The replay screen's pictures in order, each drawn over the one before, as the window
-// shows them while the replay plays.
-class ReplayPictures {
-  public:
-    ReplayPictures(const Game& game, const GameBitmaps& bitmaps);
-    // The picture of frame `frame`; frames are asked for in order from 0.
-    const PixelImage& Draw(int32_t frame);
-
-  private:
-    const Game& game_;
-    const GameBitmaps& bitmaps_;
-    ScreenContext screen_;
-    RaceView view_;
-    PixelImage picture_;
-};
 
 // Told how many steps of the work are done, of how many; false stops the writing.
 using ReplayProgress = std::function<bool(int32_t done, int32_t total)>;

@@ -110,6 +110,37 @@ void Shell::OpenOtherSave() {
     LoadSaveFile(saveFolder_ / PathFromUtf8(saves[*chosen].fileName));
 }
 
+std::optional<Bytes> Shell::SaveBytes() {
+    if (!CanSaveHere()) return std::nullopt;
+    return EncodeSavedGame(game_.world);
+}
+
+bool Shell::TakeUploadedSave(std::span<const uint8_t> bytes) {
+    MakeSaveFolder();
+    const std::filesystem::path file = saveFolder_ / kSaveFileName;
+    std::optional<std::string> kept;
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) {
+        kept = KeepSaveAside(file, kReplacedSavePrefix, game_.timeSource());
+        if (!kept) {
+            platform_.ShowMessage(Sjis(kSaveFailedMessage), Sjis(kConfirmCaption), MessageButtons::Ok,
+                                  MessageIcon::Exclamation);
+            return false;
+        }
+    }
+    if (!WriteFileAtomically(file, Bytes(bytes.begin(), bytes.end()))) {
+        platform_.ShowMessage(Sjis(kSaveFailedMessage), Sjis(kConfirmCaption), MessageButtons::Ok,
+                              MessageIcon::Exclamation);
+        return false;
+    }
+    Load();
+    if (kept) {
+        platform_.ShowMessage(Sjis(ReplacedSaveKeptMessage(*kept)), Sjis(kConfirmCaption), MessageButtons::Ok,
+                              MessageIcon::Information);
+    }
+    return true;
+}
+
 // The game as the new year begins, in a file of its own; brnv4.sv is never touched. A
 // failure does not stop the game and is told only once in a row.
 void Shell::AutosaveAtYearEnd() {

@@ -72,6 +72,10 @@ std::string RefusedSaveKeptMessage(std::string_view keptName) {
     return "読み込めなかったファイルは、同じフォルダに\n「" + std::string(keptName) + "」\nとして残しました。";
 }
 
+std::string ReplacedSaveKeptMessage(std::string_view keptName) {
+    return "それまでのセーブは、同じフォルダに\n「" + std::string(keptName) + "」\nとして残しました。";
+}
+
 std::string_view SaveNameMessage(SaveNameProblem problem) {
     switch (problem) {
         case SaveNameProblem::None:

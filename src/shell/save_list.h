@@ -32,6 +32,8 @@ std::string SavedAsMessage(std::string_view fileName);
 std::string OverwriteQuestion(std::string_view fileName);
 // Where a refused save was moved: a line added to Load's refusal.
 std::string RefusedSaveKeptMessage(std::string_view keptName);
+// Where the save that an uploaded one replaced was kept.
+std::string ReplacedSaveKeptMessage(std::string_view keptName);
 // Why a name typed for a save cannot be used.
 std::string_view SaveNameMessage(SaveNameProblem problem);
 

@@ -6,12 +6,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "raceday/race_day_ui.h"
 #include "screens/race_view.h"
 #include "screens/screen_state.h"
 #include "shell/platform.h"
+#include "world/files.h"
 #include "world/game.h"
 
 namespace brn {
@@ -54,6 +57,13 @@ class Shell {
     void LeftClick(int32_t x, int32_t y);
     void MenuCommand(int32_t command);
     void TimerTick();
+    // A front-end that hands the player the save file (the browser edition): the game
+    // as 保存 writes it, or nothing where 保存 cannot be given (the player has been told).
+    std::optional<Bytes> SaveBytes();
+    // A save file the player brought, already checked: it becomes brnv4.sv, the save
+    // there before it kept aside and named to the player, and is loaded as Load does.
+    // False when it could not be written (the player has been told).
+    bool TakeUploadedSave(std::span<const uint8_t> bytes);
     // Whether a menu command can be given on the present screen (the records menu's
     // items are not always usable).
     bool CommandEnabled(int32_t command) const;

@@ -25,8 +25,14 @@ bool EndsWith(std::string_view text, std::string_view end) {
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
 
 int64_t SecondsOf(fs::file_time_type time) {
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+    // libc++ 13 (the browser edition's) has no file_clock::to_sys; its file clock counts
+    // from the system clock's epoch.
+    return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+#else
     const auto system = std::chrono::file_clock::to_sys(time);
     return std::chrono::duration_cast<std::chrono::seconds>(system.time_since_epoch()).count();
+#endif
 }
 
 // The year of an autosave's file name, or nothing for any other name.
@@ -178,11 +184,15 @@ int32_t WriteAutosave(const World& world, const fs::path& folder) {
 }
 
 std::optional<std::string> KeepRefusedSave(const fs::path& file, int64_t seconds) {
+    return KeepSaveAside(file, kRefusedSavePrefix, seconds);
+}
+
+std::optional<std::string> KeepSaveAside(const fs::path& file, std::string_view prefix, int64_t seconds) {
     const std::tm local = LocalTime(seconds);
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
                   local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    const std::string base = kRefusedSavePrefix + std::string(stamp);
+    const std::string base = std::string(prefix) + stamp;
     std::error_code error;
     for (int n = 1; n < 1000; ++n) {
         const std::string name = base + (n == 1 ? "" : "-" + std::to_string(n)) + kSaveExtension;

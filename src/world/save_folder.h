@@ -21,6 +21,7 @@ namespace brn {
 inline constexpr char kSaveExtension[] = ".sv";
 inline constexpr char kRefusedSavePrefix[] = "brnv4-refused-";
 inline constexpr char kAutosavePrefix[] = "brnv4-auto-";
+inline constexpr char kReplacedSavePrefix[] = "brnv4-replaced-";
 inline constexpr int kAutosavesKept = 3;
 
 // The calendar time of `seconds` since 1970 where the player lives.
@@ -38,6 +39,8 @@ int32_t WriteAutosave(const World& world, const std::filesystem::path& folder);
 // `seconds`) beside it, with "-2", "-3", ... when that name is taken: a name is never
 // used twice. The new file name, or nothing when the file could not be moved.
 std::optional<std::string> KeepRefusedSave(const std::filesystem::path& file, int64_t seconds);
+// The same under another prefix: "PREFIXYYYYMMDD-HHMMSS.sv".
+std::optional<std::string> KeepSaveAside(const std::filesystem::path& file, std::string_view prefix, int64_t seconds);
 
 // Why a listed file cannot be opened.
 enum class SaveProblem { None, Unreadable, WrongSize, OtherVersion, DamagedValue };

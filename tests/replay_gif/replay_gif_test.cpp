@@ -14,40 +14,12 @@
 #include <vector>
 
 #include "replay_gif/game_pictures.h"
+#include "replay_gif/gif_frames.h"
 #include "replay_gif/replay_gif.h"
 #include "screens/paint.h"
 
 namespace brn::testing {
 namespace {
-
-struct GifCloser {
-    void operator()(GifFileType* gif) const {
-        int error = 0;
-        DGifCloseFile(gif, &error);
-    }
-};
-using GifFile = std::unique_ptr<GifFileType, GifCloser>;
-
-GifFile ReadGif(const std::filesystem::path& file) {
-    int error = 0;
-    GifFile gif(DGifOpenFileName(file.c_str(), &error));
-    if (gif && DGifSlurp(gif.get()) != GIF_OK) gif.reset();
-    return gif;
-}
-
-// Frame `index` of the file drawn over what the frames before it left.
-void Compose(const GifFileType& gif, int index, PixelImage& screen) {
-    const SavedImage& frame = gif.SavedImages[index];
-    const GifImageDesc& desc = frame.ImageDesc;
-    const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif.SColorMap;
-    for (int y = 0; y < desc.Height; ++y) {
-        for (int x = 0; x < desc.Width; ++x) {
-            const GifColorType& colour = map->Colors[frame.RasterBits[y * desc.Width + x]];
-            screen.At(desc.Left + x, desc.Top + y) =
-                static_cast<uint32_t>(colour.Red) << 16 | static_cast<uint32_t>(colour.Green) << 8 | colour.Blue;
-        }
-    }
-}
 
 class ReplayGifTest : public ShellTest {
   protected:

@@ -35,9 +35,29 @@ TEST(LoadGameBitmapsTest, DecodesOpaqueAndLeavesMissingPicturesEmpty) {
 }
 
 TEST(EmbeddedBitmapsTest, HoldEveryPicture) {
-    for (const PixelImage& bitmap : EmbeddedBitmaps()) EXPECT_GT(bitmap.width, 0);
-    EXPECT_EQ(EmbeddedBitmaps()[3].width, kPictureWidth);
-    EXPECT_EQ(EmbeddedBitmaps()[3].height, kPictureHeight);
+    for (Language language : {Language::Japanese, Language::English}) {
+        for (const PixelImage& bitmap : EmbeddedBitmaps(language)) EXPECT_GT(bitmap.width, 0);
+        EXPECT_EQ(EmbeddedBitmaps(language)[3].width, kPictureWidth);
+        EXPECT_EQ(EmbeddedBitmaps(language)[3].height, kPictureHeight);
+    }
+}
+
+// Both sets are built in, each the committed folder's, with the same sizes; the lettered
+// pictures differ between them, the others do not.
+TEST(EmbeddedBitmapsTest, EachLanguageHasItsCommittedSet) {
+    const GameBitmaps& japanese = EmbeddedBitmaps(Language::Japanese);
+    const GameBitmaps& english = EmbeddedBitmaps(Language::English);
+    EXPECT_EQ(EmbeddedBitmapFolder(Language::Japanese), QStringLiteral(":/bitmaps"));
+    EXPECT_EQ(EmbeddedBitmapFolder(Language::English), QStringLiteral(":/bitmaps/en"));
+    EXPECT_TRUE(japanese == LoadGameBitmaps(QStringLiteral(BRN_SOURCE_DIR "/resources/bitmaps")));
+    EXPECT_TRUE(english == LoadGameBitmaps(QStringLiteral(BRN_SOURCE_DIR "/resources/bitmaps/en")));
+    for (std::size_t n = 0; n < japanese.size(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(english[n].width, japanese[n].width);
+        EXPECT_EQ(english[n].height, japanese[n].height);
+        const bool lettered = n == 0 || n == 2 || n == 3 || n == 5 || n == 6 || n == 7;
+        EXPECT_EQ(english[n] == japanese[n], !lettered);
+    }
 }
 
 // Every pixel of the area as a whole zoom x zoom block; nothing outside the area moves.

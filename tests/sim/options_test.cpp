@@ -28,6 +28,9 @@ TEST(SimOptions, RefusesBadArguments) {
          "last-week-4, last-week-5, race-card, odds, prizes, race-view, result, top-horses, top-jockeys, "
          "record-times, hall-jockeys, hall-horses"},
         {{"--seed", "1", "--race-days", "1", "--picture"}, "--picture needs a value"},
+        {{"--seed", "1", "--race-days", "1", "--lang", "jp"}, "--lang takes ja or en"},
+        {{"--seed", "1", "--race-days", "1", "--lang", "EN"}, "--lang takes ja or en"},
+        {{"--seed", "1", "--race-days", "1", "--lang"}, "--lang needs a value"},
     };
     for (const BadArguments& c : cases) {
         std::string error;
@@ -54,6 +57,7 @@ TEST(SimOptions, ReadsEveryOption) {
     EXPECT_FALSE(defaults->load || defaults->save || defaults->level || defaults->picture);
     EXPECT_EQ(defaults->pictureScreen, ScreenRaceMenu);
     EXPECT_EQ(defaults->pictureZoom, 1);
+    EXPECT_EQ(defaults->pictureLanguage, Language::Japanese);
     EXPECT_TRUE(defaults->bitmapDir.empty());
 }
 
@@ -77,6 +81,12 @@ TEST(SimOptions, ReadsThePicturesOptions) {
         EXPECT_EQ(options->pictureScreen, c.state) << c.screen;
         EXPECT_EQ(options->pictureZoom, 4);
         EXPECT_EQ(options->bitmapDir, "art");
+    }
+    for (auto [name, language] : {std::pair{"ja", Language::Japanese}, {"en", Language::English}}) {
+        std::string error;
+        auto options = ParseOptions({"--seed", "1", "--race-days", "1", "--lang", name}, "game", &error);
+        ASSERT_TRUE(options.has_value()) << error;
+        EXPECT_EQ(options->pictureLanguage, language) << name;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "picture.h"
 #include "png_image/png_image.h"
 #include "simulation.h"
+#include "world/file_access.h"
 
 namespace brn::sim {
 namespace {
@@ -76,6 +77,43 @@ TEST_F(SimPictureTest, EveryScreenHasItsPicture) {
     }
 }
 
+// The title screen is its bitmap alone: in Japanese (by default or asked for) it is the
+// golden screenshot, in English the English set's title.
+TEST_F(SimPictureTest, TheLanguagePicksTheSetOfBitmaps) {
+    const std::optional<PixelImage> golden = ReadPng(BRN_SOURCE_DIR "/tests/screens_qt/golden/title.png");
+    ASSERT_TRUE(golden);
+    std::vector<PixelImage> titles;
+    for (std::vector<std::string> lang : {std::vector<std::string>{}, {"--lang", "ja"}, {"--lang", "en"}}) {
+        const auto file = folder / ("title" + std::to_string(titles.size()) + ".png");
+        lang.insert(lang.begin(), {"--screen", "title"});
+        ASSERT_EQ(Run(file, lang), 0) << err.str();
+        std::optional<PixelImage> title = ReadPng(file);
+        ASSERT_TRUE(title);
+        titles.push_back(std::move(*title));
+    }
+    EXPECT_TRUE(titles[0] == *golden);
+    EXPECT_TRUE(titles[1] == *golden);
+    const std::optional<PixelImage> english = ReadPng(kBitmaps / "en" / "BITMAP0.png");
+    ASSERT_TRUE(english);
+    ASSERT_FALSE(titles[2] == *golden);
+    int differing = 0;
+    for (int32_t y = 0; y < 356; ++y) {
+        for (int32_t x = 0; x < 374; ++x) differing += titles[2].At(x, y) != english->At(x + 5, y + 40);
+    }
+    EXPECT_EQ(differing, 0) << "the title is the English set's, shown from (5, 40)";
+
+    // The race menu in English stands on the English background, its buttons the English ones.
+    ASSERT_EQ(Run(folder / "menu-en.png", {"--lang", "en"}), 0) << err.str();
+    const std::optional<PixelImage> menu = ReadPng(folder / "menu-en.png");
+    const std::optional<PixelImage> buttons = ReadPng(kBitmaps / "en" / "BITMAP7.png");
+    ASSERT_TRUE(menu && buttons);
+    differing = 0;
+    for (int32_t y = 0; y < 30; ++y) {
+        for (int32_t x = 0; x < 165; ++x) differing += menu->At(105 + x, 160 + y) != buttons->At(x, 30 + y);
+    }
+    EXPECT_EQ(differing, 0) << "the jockey list's button is the English set's";
+}
+
 TEST_F(SimPictureTest, MissingPicturesOrAnUnwritableFileFail) {
     EXPECT_EQ(Run(folder / "no-such-folder" / "p.png", {}), 1);
     EXPECT_NE(err.str().find("cannot be written"), std::string::npos) << err.str();
@@ -90,6 +128,20 @@ TEST_F(SimPictureTest, MissingPicturesOrAnUnwritableFileFail) {
     std::ostringstream out;
     EXPECT_EQ(RunSimulation(*options, out, err), 1);
     EXPECT_NE(err.str().find("BITMAP0.png: cannot be read"), std::string::npos) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(folder / "p.png"));
+
+    // An English picture wants the English set, in the folder's subfolder en.
+    err.str("");
+    std::filesystem::create_directories(folder / "japanese-only");
+    for (int n = 0; n < 10; ++n) {
+        const std::string name = "BITMAP" + std::to_string(n) + ".png";
+        std::filesystem::copy_file(kBitmaps / name, folder / "japanese-only" / name);
+    }
+    EXPECT_EQ(Run(folder / "p.png", {"--bitmaps", (folder / "japanese-only").string()}), 0) << err.str();
+    std::filesystem::remove(folder / "p.png");
+    EXPECT_EQ(Run(folder / "p.png", {"--bitmaps", (folder / "japanese-only").string(), "--lang", "en"}), 1);
+    const std::string missing = Utf8FromPath(folder / "japanese-only" / "en" / "BITMAP0.png") + ": cannot be read";
+    EXPECT_NE(err.str().find(missing), std::string::npos) << err.str();
     EXPECT_FALSE(std::filesystem::exists(folder / "p.png"));
 }
 

@@ -20,7 +20,6 @@
 namespace brn::sim {
 namespace {
 
-
 // One step of a ride as the rider saw it, and its answer.
 struct Step {
     int32_t tick = 0;

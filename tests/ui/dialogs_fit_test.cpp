@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -226,33 +228,47 @@ TEST_P(DialogFitTest, HorseListsHoldTheLongestEnglishNames) {
     ExpectListHoldsTheLongestEnglishName(mount, MountDialog::Candidates, 1);
 }
 
-// Every page of the help: its title on one line, and every list's numbers within the
-// page, right of its left edge.
+// The page the viewer shows: its title on one line, and every list's numbers within the
+// page, right of its left edge; a page that must have lists has some.
+void ExpectHelpPageWhole(HelpViewer& help, bool mustHaveLists) {
+    QCoreApplication::processEvents();
+    QTextDocument* document = help.document();
+    int lists = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        // The viewer lays a long page out as it is scrolled to: lay out up to this block.
+        document->documentLayout()->blockBoundingRect(block);
+        ASSERT_GT(block.layout()->lineCount(), 0) << block.text().toStdString();
+        if (block.blockFormat().headingLevel() == 1) {
+            EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+        }
+        QTextList* list = block.textList();
+        if (!list) continue;
+        ++lists;
+        // The number stands left of where the item's text starts.
+        const qreal textLeft = block.layout()->position().x() + block.layout()->lineAt(0).x();
+        const QFontMetrics metrics(block.charFormat().font());
+        EXPECT_GE(textLeft, metrics.horizontalAdvance(list->itemText(block)))
+            << block.text().toStdString() << " number " << list->itemText(block).toStdString();
+    }
+    if (mustHaveLists) {
+        EXPECT_GT(lists, 0);
+    }
+}
+
+// Every page of the help, in either language: its title on one line, and every list's
+// numbers within the page, right of its left edge.
 TEST_P(DialogFitTest, HelpPagesShowTheirTitlesAndListNumbersWhole) {
     HelpViewer help(window.get());
     help.ShowIndex();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
-    for (const char* page : {"index.html", "start.html", "records.html", "view.html"}) {
-        SCOPED_TRACE(page);
-        help.setSource(QUrl(QStringLiteral("qrc:/help/") + QString::fromLatin1(page)));
-        QCoreApplication::processEvents();
-        QTextDocument* document = help.document();
-        int lists = 0;
-        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-            if (block.blockFormat().headingLevel() == 1) {
-                EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
-            }
-            QTextList* list = block.textList();
-            if (!list) continue;
-            ++lists;
-            // The number stands left of where the item's text starts.
-            const qreal textLeft = block.layout()->position().x() + block.layout()->lineAt(0).x();
-            const QFontMetrics metrics(block.charFormat().font());
-            EXPECT_GE(textLeft, metrics.horizontalAdvance(list->itemText(block)))
-                << block.text().toStdString() << " number " << list->itemText(block).toStdString();
-        }
-        if (std::string(page) == "index.html") {
-            EXPECT_GT(lists, 0);
+    const QStringList pages = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}, QDir::Files);
+    ASSERT_GE(pages.size(), 11);
+    for (const Language language : {Language::Japanese, Language::English}) {
+        for (const QString& page : pages) {
+            const QUrl url = HelpPageIn(language, QUrl(QStringLiteral("qrc:/help/") + page));
+            SCOPED_TRACE(url.toString().toStdString());
+            help.setSource(url);
+            ExpectHelpPageWhole(help, page == QStringLiteral("index.html"));
         }
     }
 }

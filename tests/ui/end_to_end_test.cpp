@@ -28,7 +28,7 @@ namespace {
 // The result screen's win line starts with these words at (0, 290).
 bool ShowsTheWinLine(const QImage& area) {
     PixelImage expected(48, 16);
-    PixelCanvas canvas(expected, EmbeddedBitmaps());
+    PixelCanvas canvas(expected, EmbeddedBitmaps(Language::Japanese));
     canvas.Text(0, 0, Sjis("単勝　"));
     return area.copy(0, 290, 48, 16) == ImageOf(expected);
 }

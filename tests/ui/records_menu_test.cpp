@@ -19,6 +19,9 @@
 
 #ifdef BRN_HAVE_REPLAY_GIF
 #include <gif_lib.h>
+
+#include "replay_gif/gif_frames.h"
+#include "replay_gif/replay_gif.h"
 #endif
 
 #include "shell/records.h"
@@ -140,6 +143,26 @@ TEST_F(ReplayExportTest, TheResultScreensSaveWritesTheGifAndSaysWhere) {
     }
     EXPECT_EQ(screen().screenState, ScreenRaceResult);
     window->SetZoom(1);
+}
+
+// The file is drawn with the pictures of the game's language: in English its first
+// picture (the race-view frame beside the starting gate) is the English set's.
+TEST_F(ReplayExportTest, TheGifIsDrawnWithTheBitmapsOfTheGamesLanguage) {
+    RunRaceToResult();
+    for (Language language : {Language::English, Language::Japanese}) {
+        SCOPED_TRACE(language == Language::English ? "English" : "Japanese");
+        game->language = language;
+        std::filesystem::remove(ReplayFile());
+        ASSERT_TRUE(SaveReplay([](QProgressDialog*) {}).has_value());
+        const GifFile gif = ReadGif(ReplayFile());
+        ASSERT_TRUE(gif);
+        PixelImage first(kClientWidth, kClientHeight, 0);
+        Compose(*gif, 0, first);
+        ReplayPictures english(*game, EmbeddedBitmaps(Language::English));
+        ReplayPictures japanese(*game, EmbeddedBitmaps(Language::Japanese));
+        ASSERT_FALSE(english.Draw(0) == japanese.Draw(0));
+        EXPECT_TRUE(first == (language == Language::English ? english : japanese).Draw(0));
+    }
 }
 
 // Cancel in the progress box stops the writing: no file, not even a part of one, and no message.

@@ -72,13 +72,14 @@ TEST_F(WindowTest, SaveAsOutsideTheSaveFolderIsRefused) {
     auto answer = OnNextModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
-        refusal = OnNextModal(ConfirmBox(&refused));
+        refusal = OnNextModal(ConfirmBox(&refused), dialog);  // never the file dialog itself
         dialog->setDirectory(QString::fromStdString(elsewhere.string()));
         dialog->selectFile(QString::fromStdString((elsewhere / "x.sv").string()));
         static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
     });
     MenuAction(window->menuBar(), CommandSaveAs)->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return refusal && refusal->answered(); }));
+    // Qt's own file dialog reads the folders it shows: on a busy machine that takes seconds.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refusal && refusal->answered(); }, 30000));
     EXPECT_TRUE(refused.startsWith(QStringLiteral("セーブフォルダの外には保存できません。"))) << refused.toStdString();
     EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
 }

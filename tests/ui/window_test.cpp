@@ -24,9 +24,47 @@ namespace {
 // The screen as the screens draw it on a cleared picture.
 QImage Painted(Game& game, ScreenContext screen) {
     PixelImage picture(kClientWidth, kClientHeight);
-    PixelCanvas canvas(picture, EmbeddedBitmaps());
+    PixelCanvas canvas(picture, EmbeddedBitmaps(game.language));
     PaintScreen(game, screen, canvas);
     return ImageOf(picture);
+}
+
+// A part of a bitmap as the screens copy it.
+QImage BitmapPart(Language language, int32_t bitmap, const QRect& part) {
+    return ImageOf(EmbeddedBitmaps(language)[static_cast<std::size_t>(bitmap)]).copy(part);
+}
+
+// The window draws with the set of pictures of the game's language, at once when the
+// language changes: the lettered plates and buttons of the title, the race menu and the
+// race card are the English ones in English and the Japanese ones otherwise.
+TEST_F(WindowTest, DrawsWithTheBitmapsOfTheGamesLanguage) {
+    struct Part {
+        ScreenState screen;
+        int32_t bitmap;
+        QRect source;
+        QPoint shownAt;
+    };
+    const Part parts[] = {
+        {ScreenTitle, 0, QRect(27, 341, 330, 42), QPoint(22, 301)},       // how to begin
+        {ScreenRaceMenu, 3, QRect(107, 10, 160, 26), QPoint(107, 10)},    // the title plate
+        {ScreenRaceMenu, 7, QRect(0, 0, 165, 30), QPoint(105, 120)},      // last week, normal
+        {ScreenRaceMenu, 7, QRect(165, 120, 165, 30), QPoint(105, 280)},  // the race, highlighted
+        {ScreenRaceCard, 5, QRect(127, 70, 120, 26), QPoint(127, 70)},
+        {ScreenRaceCard, 6, QRect(0, 30, 165, 30), QPoint(110, 190)},  // the entries, normal
+    };
+    for (Language language : {Language::English, Language::Japanese, Language::English}) {
+        game->language = language;
+        for (const Part& part : parts) {
+            SCOPED_TRACE(::testing::Message() << (language == Language::English ? "English" : "Japanese") << ", BITMAP"
+                                              << part.bitmap << " at " << part.shownAt.x() << "," << part.shownAt.y());
+            ShowScreen(part.screen, part.screen == ScreenRaceMenu ? 4 : 0);
+            QCoreApplication::processEvents();
+            const QImage shown = view().picture().copy(QRect(part.shownAt, part.source.size()));
+            ASSERT_NE(BitmapPart(Language::English, part.bitmap, part.source),
+                      BitmapPart(Language::Japanese, part.bitmap, part.source));
+            EXPECT_EQ(shown, BitmapPart(language, part.bitmap, part.source));
+        }
+    }
 }
 
 TEST_F(WindowTest, CaptionFixedSizeAndDrawingArea) {
@@ -282,7 +320,7 @@ TEST_F(RaceWindowTest, TwoStepsBeforeTheFirstPaintStillShowTheTrack) {
     drawnWhole.frameFlag = false;
     drawnWhole.erased = false;
     PixelImage whole(kClientWidth, kClientHeight);
-    PixelCanvas canvas(whole, EmbeddedBitmaps());
+    PixelCanvas canvas(whole, EmbeddedBitmaps(game->language));
     PaintScreen(*game, screen(), drawnWhole, canvas);
     QCoreApplication::processEvents();
     EXPECT_EQ(view().picture(), ImageOf(whole));

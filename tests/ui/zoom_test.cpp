@@ -49,7 +49,7 @@ int DifferingPixels(const QImage& shown, const QImage& expected, QPoint at) {
 // The core's own picture of a screen drawn whole, each pixel made a zoom x zoom block.
 QImage CoreDrawing(const Game& game, const ScreenContext& screen, int zoom) {
     PixelImage picture(kClientWidth, kClientHeight);
-    PixelCanvas canvas(picture, EmbeddedBitmaps());
+    PixelCanvas canvas(picture, EmbeddedBitmaps(game.language));
     PaintScreen(game, screen, canvas);
     return ImageOf(Zoomed(picture, zoom));
 }
@@ -70,7 +70,7 @@ class ZoomTest : public ZoomedWindowTest {
         const int zoom = GetParam();
         auto memory = window->shell().raceView();  // a copy: the window paints with its own
         if (screen().screenState != ScreenRaceView || memory.erased) drawn_ = PixelImage(kClientWidth, kClientHeight);
-        PixelCanvas canvas(drawn_, EmbeddedBitmaps());
+        PixelCanvas canvas(drawn_, EmbeddedBitmaps(game->language));
         PaintScreen(*game, screen(), memory, canvas);
         const QImage expected = ImageOf(Zoomed(drawn_, zoom));
 
@@ -378,7 +378,7 @@ TEST_F(ViewChoiceTest, FullScreenOptionHoldsForItsRun) {
 TEST_F(ViewChoiceTest, ACorruptSettingsFileStartsAsTheFirstStart) {
     const QByteArray corrupt[] = {
         QByteArray("\x00\xff\xfe[[[\x01zoom\x00=\xff", 14),
-        QByteArray("[view]\nzoom=2\nraceSpeed=4\nfullScreen=true\n[view\n"),
+        QByteArray("[view]\nzoom=9\nraceSpeed=-1\nfullScreen=maybe\n"),
         QByteArray("[view]\nzoom=abc\nraceSpeed=3\n[game]\nridingRule=sideways\n"),
     };
     window.reset();

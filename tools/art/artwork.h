@@ -1,6 +1,7 @@
 #pragma once
-// The game's artwork, drawn from code: the ten bitmaps BITMAP0 to BITMAP9, the start
-// sound BRGATE2.WAV and the desktop icon at its seven sizes. The screens copy fixed regions out of these pictures, so
+// The game's artwork, drawn from code: the ten bitmaps BITMAP0 to BITMAP9 in a set for
+// each language (the same pictures, lettered in that language), the start sound
+// BRGATE2.WAV and the desktop icon at its seven sizes. The screens copy fixed regions out of these pictures, so
 // their sizes and the boxes below are fixed; everything else is free to look good.
 
 #include <QByteArray>
@@ -10,7 +11,11 @@
 
 #include <array>
 
+#include "world/language.h"
+
 namespace brn::art {
+
+struct Words;
 
 inline constexpr int kBitmapCount = 10;
 
@@ -70,22 +75,30 @@ inline constexpr std::array<MarkerPlace, 13> kMarkerPlaces{{{'0', 63, 73},
                                                             {'B', 87, 73},
                                                             {'C', 108, 35}}};
 
+using BitmapSet = std::array<QImage, kBitmapCount>;  // BITMAP0 .. BITMAP9
+
+inline constexpr std::array<Language, 2> kLanguages{Language::Japanese, Language::English};
+
 struct Artwork {
-    std::array<QImage, kBitmapCount> bitmaps;  // BITMAP0 .. BITMAP9
-    QByteArray startSound;                     // BRGATE2.WAV
-    std::array<QImage, kIconCount> icons;      // icon-16 .. icon-256, transparent around the badge
+    std::array<BitmapSet, kLanguages.size()> sets;  // in the order of kLanguages
+    QByteArray startSound;                          // BRGATE2.WAV
+    std::array<QImage, kIconCount> icons;           // icon-16 .. icon-256, transparent around the badge
+
+    const BitmapSet& bitmaps(Language language) const { return sets[language == Language::English ? 1 : 0]; }
 };
 
-QImage DrawTitle();                 // BITMAP0, 380 x 401
-QImage DrawTileSheet();             // BITMAP1, 70 x 60
-QImage DrawRaceFrame();             // BITMAP2, 214 x 356
-QImage DrawRaceMenuBackground();    // BITMAP3, 374 x 356
-QImage DrawRaceClock();             // BITMAP4, 80 x 480
-QImage DrawRaceCardBackground();    // BITMAP5, 374 x 356
-QImage DrawCardButtons();           // BITMAP6, 330 x 90
-QImage DrawMenuButtons();           // BITMAP7, 330 x 267
-QImage DrawCoursePlan();            // BITMAP8, 120 x 100
-QImage DrawMarker();                // BITMAP9, 6 x 6
+// The lettered pictures take the words of their set; the others are the same in every set.
+QImage DrawTitle(const Words& words);               // BITMAP0, 380 x 401
+QImage DrawTileSheet();                             // BITMAP1, 70 x 60
+QImage DrawRaceFrame(const Words& words);           // BITMAP2, 214 x 356
+QImage DrawRaceMenuBackground(const Words& words);  // BITMAP3, 374 x 356
+QImage DrawRaceClock();                             // BITMAP4, 80 x 480
+QImage DrawRaceCardBackground(const Words& words);  // BITMAP5, 374 x 356
+QImage DrawCardButtons(const Words& words);         // BITMAP6, 330 x 90
+QImage DrawMenuButtons(const Words& words);         // BITMAP7, 330 x 267
+QImage DrawCoursePlan();                            // BITMAP8, 120 x 100
+QImage DrawMarker();                                // BITMAP9, 6 x 6
+BitmapSet DrawBitmapSet(Language language);
 QByteArray SynthesizeStartSound();  // a bell, then the gates banging open
 std::array<QImage, kIconCount> DrawIcons();
 // Each pixel of the master becomes a factor x factor block.
@@ -93,13 +106,18 @@ QImage EnlargeIcon(const QImage& master, int factor);
 
 Artwork DrawArtwork();
 
-// Writes bitmaps/BITMAP0.png .. BITMAP9.png, sound/BRGATE2.WAV and icons/icon-16.png ..
-// icon-256.png under `resourcesDir`.
+// Writes bitmaps/BITMAP0.png .. BITMAP9.png (the Japanese set), bitmaps/en/BITMAP0.png ..
+// BITMAP9.png (the English set), sound/BRGATE2.WAV and icons/icon-16.png .. icon-256.png
+// under `resourcesDir`.
 // Returns an empty string on success, otherwise what failed.
 QString WriteArtwork(const Artwork& artwork, const QString& resourcesDir);
 
-// Every bitmap at 1:1 and at 4x, and mock-ups of the race menu, the race card and a race
-// in progress composed from them, for review.
-QImage ContactSheet(const Artwork& artwork);
+// The file of a set under the resources folder: "bitmaps/BITMAP3.png", "bitmaps/en/BITMAP3.png".
+QString BitmapFile(Language language, int bitmap);
+
+// Every bitmap of a set at 1:1 and at 4x, and mock-ups of the title, the race menu, the
+// race card and a race in progress composed from them with sample text in the set's
+// language, for review.
+QImage ContactSheet(const Artwork& artwork, Language language);
 
 }  // namespace brn::art

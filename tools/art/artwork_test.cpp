@@ -1,9 +1,10 @@
 // The committed pictures and sound are exactly what the generator draws, and the regions
-// the game's screens copy from them are where the screens expect them.
+// the game's screens copy from them are where the screens expect them, in every set.
 
 #include "artwork.h"
 #include "palette.h"
 #include "png.h"
+#include "words.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,14 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
-namespace brn::art {
+namespace brn {
+
+// The sets are named in the test names and messages.
+void PrintTo(Language language, std::ostream* out) { *out << (language == Language::English ? "English" : "Japanese"); }
+
+namespace art {
 namespace {
 
 const Artwork& Drawn() {
@@ -52,13 +59,31 @@ bool RingHasNo(const QImage& image, const QRect& box, QRgb colour) {
     return true;
 }
 
-TEST(Artwork, CommittedFilesAreWhatTheGeneratorDraws) {
+// The Japanese set, then the English one.
+class EverySet : public testing::TestWithParam<Language> {
+  protected:
+    const BitmapSet& Set() const { return Drawn().bitmaps(GetParam()); }
+};
+
+std::string SetName(const testing::TestParamInfo<Language>& info) { return testing::PrintToString(info.param); }
+
+INSTANTIATE_TEST_SUITE_P(Artwork, EverySet, testing::ValuesIn(kLanguages), SetName);
+
+TEST_P(EverySet, CommittedFilesAreWhatTheGeneratorDraws) {
     for (int i = 0; i < kBitmapCount; ++i) {
-        SCOPED_TRACE(i);
-        QByteArray committed = Committed(QStringLiteral("bitmaps/BITMAP%1.png").arg(i));
+        SCOPED_TRACE(BitmapFile(GetParam(), i).toStdString());
+        QByteArray committed = Committed(BitmapFile(GetParam(), i));
         ASSERT_FALSE(committed.isEmpty());
-        EXPECT_TRUE(committed == EncodePng(Drawn().bitmaps[i]));
+        EXPECT_TRUE(committed == EncodePng(Set()[i]));
     }
+}
+
+TEST(Artwork, SetsLiveInTheBitmapFolderAndItsEnglishSubfolder) {
+    EXPECT_EQ(BitmapFile(Language::Japanese, 0), QStringLiteral("bitmaps/BITMAP0.png"));
+    EXPECT_EQ(BitmapFile(Language::English, 7), QStringLiteral("bitmaps/en/BITMAP7.png"));
+}
+
+TEST(Artwork, CommittedSoundIsWhatTheGeneratorDraws) {
     QByteArray sound = Committed(QStringLiteral("sound/BRGATE2.WAV"));
     ASSERT_FALSE(sound.isEmpty());
     EXPECT_TRUE(sound == Drawn().startSound);
@@ -66,27 +91,110 @@ TEST(Artwork, CommittedFilesAreWhatTheGeneratorDraws) {
 
 TEST(Artwork, DrawingTwiceGivesTheSameBytes) {
     Artwork again = DrawArtwork();
-    for (int i = 0; i < kBitmapCount; ++i) EXPECT_TRUE(EncodePng(again.bitmaps[i]) == EncodePng(Drawn().bitmaps[i]));
+    for (Language language : kLanguages)
+        for (int i = 0; i < kBitmapCount; ++i)
+            EXPECT_TRUE(EncodePng(again.bitmaps(language)[i]) == EncodePng(Drawn().bitmaps(language)[i]));
     EXPECT_TRUE(again.startSound == Drawn().startSound);
 }
 
-TEST(Artwork, EveryBitmapHasItsSize) {
+TEST_P(EverySet, EveryBitmapHasItsSize) {
     const QSize sizes[kBitmapCount] = {{380, 401}, {70, 60},  {214, 356}, {374, 356}, {80, 480},
                                        {374, 356}, {330, 90}, {330, 267}, {120, 100}, {6, 6}};
-    for (int i = 0; i < kBitmapCount; ++i) EXPECT_EQ(Drawn().bitmaps[i].size(), sizes[i]) << "BITMAP" << i;
+    for (int i = 0; i < kBitmapCount; ++i) EXPECT_EQ(Set()[i].size(), sizes[i]) << "BITMAP" << i;
 }
 
-TEST(Artwork, CommittedPngsLoadWithTheirSizes) {
+TEST_P(EverySet, CommittedPngsLoadWithTheirSizes) {
     for (int i = 0; i < kBitmapCount; ++i) {
-        QImage loaded = QImage::fromData(Committed(QStringLiteral("bitmaps/BITMAP%1.png").arg(i)), "PNG");
-        EXPECT_EQ(loaded.size(), Drawn().bitmaps[i].size()) << "BITMAP" << i;
+        QImage loaded = QImage::fromData(Committed(BitmapFile(GetParam(), i)), "PNG");
+        EXPECT_EQ(loaded.size(), Set()[i].size()) << "BITMAP" << i;
+    }
+}
+
+// Where the English set may differ from the Japanese one: inside the plates and buttons
+// that carry words, clear of their frames, bevels and pointers. Everything else (every
+// place the screens copy or click) is the same pixel for pixel.
+struct LetteredBitmap {
+    int bitmap;
+    std::vector<QRect> lettering;
+};
+
+std::vector<QRect> ButtonFaces(int buttons) {
+    // Inside the bevel, five pixels clear of the highlighted plate's pointers (8 to 12
+    // pixels from each end), so the words never crowd them.
+    std::vector<QRect> faces;
+    for (int i = 0; i < buttons; ++i)
+        for (int half = 0; half < 2; ++half) faces.push_back(QRect(165 * half + 18, 30 * i + 2, 129, 26));
+    return faces;
+}
+
+const std::vector<LetteredBitmap>& LetteredBitmaps() {
+    static const std::vector<LetteredBitmap> bitmaps{
+        // The line under the name and the plate of how to begin, within the shown part.
+        {0, {QRect(5, 108, 374, 20), QRect(27, 341, 330, 42)}},
+        // The captions over the clock and the plan, the riding keys' title plate, what the keys do.
+        {2, {QRect(4, 40, 82, 18), QRect(90, 20, 122, 18), QRect(8, 160, 198, 22), QRect(41, 194, 172, 122)}},
+        {3, {QRect(107, 10, 160, 26)}},  // the title plate
+        {5, {QRect(127, 70, 120, 26)}},
+        {6, ButtonFaces(3)},
+        {7, ButtonFaces(5)},
+    };
+    return bitmaps;
+}
+
+bool Within(QPoint at, const std::vector<QRect>& boxes) {
+    return std::any_of(boxes.begin(), boxes.end(), [at](const QRect& box) { return box.contains(at); });
+}
+
+// The first pixel where the two pictures differ outside `boxes`, as "x,y"; "" when none.
+std::string DifferenceOutside(const QImage& a, const QImage& b, const std::vector<QRect>& boxes) {
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && !Within(QPoint(x, y), boxes))
+                return std::to_string(x) + "," + std::to_string(y);
+    return "";
+}
+
+bool DiffersWithin(const QImage& a, const QImage& b, const QRect& box) { return a.copy(box) != b.copy(box); }
+
+TEST(Sets, EnglishLetteringStaysOnThePlatesAndButtonsOfTheJapanese) {
+    const BitmapSet& japanese = Drawn().bitmaps(Language::Japanese);
+    const BitmapSet& english = Drawn().bitmaps(Language::English);
+    for (const LetteredBitmap& lettered : LetteredBitmaps()) {
+        SCOPED_TRACE(testing::Message() << "BITMAP" << lettered.bitmap);
+        const QImage& ja = japanese[lettered.bitmap];
+        const QImage& en = english[lettered.bitmap];
+        ASSERT_EQ(ja.size(), en.size());
+        EXPECT_EQ(DifferenceOutside(ja, en, lettered.lettering), "");
+        for (const QRect& box : lettered.lettering)
+            EXPECT_TRUE(DiffersWithin(ja, en, box)) << "no English lettering at " << box.x() << "," << box.y();
+    }
+}
+
+TEST(Sets, UnletteredBitmapsAreTheSameInBothSets) {
+    for (int i : {1, 4, 8, 9})
+        EXPECT_TRUE(EncodePng(Drawn().bitmaps(Language::Japanese)[i]) ==
+                    EncodePng(Drawn().bitmaps(Language::English)[i]))
+            << "BITMAP" << i;
+}
+
+// English is lettered in Unifont's one-byte letters, 8 pixels wide: plain ASCII.
+TEST(Sets, EnglishWordsAreOneByteLetters) {
+    const Words& words = WordsOf(Language::English);
+    std::vector<QString> all{words.tagline,       words.startHint[0],    words.startHint[1],  words.timeCaption,
+                             words.courseCaption, words.ridingKeysTitle, words.raceMenuTitle, words.raceCardTitle};
+    all.insert(all.end(), words.keyActions.begin(), words.keyActions.end());
+    all.insert(all.end(), words.menuButtons.begin(), words.menuButtons.end());
+    all.insert(all.end(), words.cardButtons.begin(), words.cardButtons.end());
+    for (const QString& text : all) {
+        EXPECT_FALSE(text.isEmpty());
+        for (QChar c : text) EXPECT_TRUE(c.unicode() >= 0x20 && c.unicode() < 0x7F) << text.toStdString();
     }
 }
 
 // The race view copies the clock strip to (165, 61) and the course plan to (251, 41) of
 // the window, the frame itself standing at x = 160.
-TEST(RaceFrame, ClockAndPlanBoxesAreWhiteAndExactlyThere) {
-    const QImage& frame = Drawn().bitmaps[2];
+TEST_P(EverySet, ClockAndPlanBoxesAreWhiteAndExactlyThere) {
+    const QImage& frame = Set()[2];
     const QRect clock(165 - 160, 61, 80, 20);
     const QRect plan(251 - 160, 41, 120, 100);
     EXPECT_EQ(kClockBox, clock);
@@ -99,16 +207,16 @@ TEST(RaceFrame, ClockAndPlanBoxesAreWhiteAndExactlyThere) {
 
 // The race card writes its race line at (11, 22) and the conditions at (250, 22), 16
 // pixels high, black on white.
-TEST(RaceCardBackground, InformationBoxHoldsTheRaceLine) {
-    const QImage& card = Drawn().bitmaps[5];
+TEST_P(EverySet, RaceCardInformationBoxHoldsTheRaceLine) {
+    const QImage& card = Set()[5];
     EXPECT_TRUE(AllOf(card, QRect(11, 22, 360 - 11, 16), kWhite));
     EXPECT_TRUE(AllOf(card, QRect(5, 14, 366, 32), kWhite));
     EXPECT_FALSE(AnyOf(card, QRect(0, 60, 374, 296), kWhite)) << "no white below the box to show through";
 }
 
 // The race menu writes the race at (40, 60) and its conditions at (100, 80).
-TEST(RaceMenuBackground, BoardHoldsTheRaceLines) {
-    const QImage& menu = Drawn().bitmaps[3];
+TEST_P(EverySet, RaceMenuBoardHoldsTheRaceLines) {
+    const QImage& menu = Set()[3];
     EXPECT_TRUE(AllOf(menu, QRect(40, 60, 320, 16), kWhite));
     EXPECT_TRUE(AllOf(menu, QRect(100, 80, 200, 16), kWhite));
 }
@@ -125,9 +233,9 @@ double Brightness(const QImage& image, const QRect& box) {
     return sum / (box.width() * box.height());
 }
 
-TEST(Buttons, HighlightedHalfIsClearlyBrighterAndEveryButtonDiffers) {
+TEST_P(EverySet, HighlightedButtonIsClearlyBrighterAndEveryButtonDiffers) {
     for (ButtonSheetCase c : {ButtonSheetCase{6, 3}, ButtonSheetCase{7, 5}}) {
-        const QImage& sheet = Drawn().bitmaps[c.bitmap];
+        const QImage& sheet = Set()[c.bitmap];
         std::set<QByteArray> faces;
         for (int i = 0; i < c.buttons; ++i) {
             SCOPED_TRACE(testing::Message() << "BITMAP" << c.bitmap << " button " << i);
@@ -142,14 +250,14 @@ TEST(Buttons, HighlightedHalfIsClearlyBrighterAndEveryButtonDiffers) {
 }
 
 TEST(RaceClock, TwentyFourDistinctStrips) {
-    const QImage& clock = Drawn().bitmaps[4];
+    const QImage& clock = Drawn().bitmaps(Language::Japanese)[4];
     std::set<QByteArray> strips;
     for (int n = 0; n < 24; ++n) strips.insert(EncodePng(clock.copy(0, 20 * n, 80, 20)));
     EXPECT_EQ(strips.size(), 24u);
 }
 
 // Tile (n, m) of the sheet is the 10 x 15 rectangle at (10 n, 15 m).
-QImage Tile(int column, int row) { return Drawn().bitmaps[1].copy(10 * column, 15 * row, 10, 15); }
+QImage Tile(int column, int row) { return Drawn().bitmaps(Language::Japanese)[1].copy(10 * column, 15 * row, 10, 15); }
 
 TEST(TileSheet, OnlyThePlayersRunnerWearsTheWhiteSaddleCloth) {
     for (int surface = 0; surface < 2; ++surface)
@@ -213,7 +321,7 @@ constexpr MarkerCase kMarkers[] = {{'0', 63, 73},  {'1', 36, 73}, {'2', 8, 66}, 
 bool OnTrack(QRgb pixel) { return pixel == kTurf || pixel == kTurfLight || pixel == kRed || pixel == kWhite; }
 
 TEST(CoursePlan, EveryMarkerPlaceLiesOnTheCourse) {
-    const QImage& plan = Drawn().bitmaps[8];
+    const QImage& plan = Drawn().bitmaps(Language::Japanese)[8];
     for (MarkerCase m : kMarkers) {
         int onTrack = 0;
         for (int y = m.dy + 2; y <= m.dy + 3; ++y)
@@ -234,7 +342,7 @@ TEST(CoursePlan, TableOfPlacesMatchesTheRaceView) {
 // The outer loop stretches the course to the right: there is track right of x = 100
 // on the middle row, and track both at the inner bend and at the outer one.
 TEST(CoursePlan, LongerOuterLoopOnTheRight) {
-    const QImage& plan = Drawn().bitmaps[8];
+    const QImage& plan = Drawn().bitmaps(Language::Japanese)[8];
     auto trackOnRow = [&](int y, int from, int to) {
         for (int x = from; x <= to; ++x)
             if (OnTrack(plan.pixel(x, y))) return true;
@@ -396,4 +504,5 @@ TEST(Icons, BadgeWithRoundedCornersAndABayHead) {
 }
 
 }  // namespace
-}  // namespace brn::art
+}  // namespace art
+}  // namespace brn

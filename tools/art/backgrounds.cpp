@@ -6,6 +6,7 @@
 #include "lettering.h"
 #include "palette.h"
 #include "panels.h"
+#include "words.h"
 
 namespace brn::art {
 namespace {
@@ -39,21 +40,21 @@ void ButtonWell(QImage& image, const QRect& box, const PanelColours& colours) {
 
 }  // namespace
 
-QImage DrawRaceMenuBackground() {
+QImage DrawRaceMenuBackground(const Words& words) {
     QImage image = NewImage(kBackgroundWidth, kBackgroundHeight, kNavy);
     DrawPanel(image, image.rect(), kMenuPanel);
-    TitlePlate(image, QRect(107, 10, 160, 26), QStringLiteral("レースメニュー"), kMenuPanel);
+    TitlePlate(image, QRect(107, 10, 160, 26), words.raceMenuTitle, kMenuPanel);
     WhiteBox(image, kRaceBoardBox);
     ButtonWell(image, QRect(97, 113, 181, 205), kMenuPanel);
     CourseStrip(image, 330);
     return image;
 }
 
-QImage DrawRaceCardBackground() {
+QImage DrawRaceCardBackground(const Words& words) {
     QImage image = NewImage(kBackgroundWidth, kBackgroundHeight, kCardPanel.base);
     DrawPanel(image, image.rect(), kCardPanel);
     WhiteBox(image, kRaceInfoBox);
-    TitlePlate(image, QRect(127, 70, 120, 26), QStringLiteral("出馬表"), kCardPanel);
+    TitlePlate(image, QRect(127, 70, 120, 26), words.raceCardTitle, kCardPanel);
     ButtonWell(image, QRect(102, 122, 181, 176), kCardPanel);
     CourseStrip(image, 330);
     return image;

@@ -7,8 +7,7 @@
 #include "lettering.h"
 #include "palette.h"
 #include "panels.h"
-
-#include <QStringList>
+#include "words.h"
 
 namespace brn::art {
 namespace {
@@ -36,9 +35,10 @@ void Plate(QImage& image, const QRect& box, const QString& label, bool highlight
     }
 }
 
-QImage ButtonSheet(const QStringList& labels, int height, QRgb filler) {
+template <std::size_t N>
+QImage ButtonSheet(const std::array<QString, N>& labels, int height, QRgb filler) {
     QImage image = NewImage(2 * kButtonWidth, height, filler);
-    for (int i = 0; i < labels.size(); ++i) {
+    for (int i = 0; i < static_cast<int>(N); ++i) {
         Plate(image, QRect(0, kButtonHeight * i, kButtonWidth, kButtonHeight), labels[i], false);
         Plate(image, QRect(kButtonWidth, kButtonHeight * i, kButtonWidth, kButtonHeight), labels[i], true);
     }
@@ -47,15 +47,8 @@ QImage ButtonSheet(const QStringList& labels, int height, QRgb filler) {
 
 }  // namespace
 
-QImage DrawMenuButtons() {
-    return ButtonSheet({QStringLiteral("先週の結果"), QStringLiteral("騎手一覧"), QStringLiteral("競走馬情報"),
-                        QStringLiteral("設定"), QStringLiteral("レース")},
-                       267, kNavyDark);
-}
+QImage DrawMenuButtons(const Words& words) { return ButtonSheet(words.menuButtons, 267, kNavyDark); }
 
-QImage DrawCardButtons() {
-    return ButtonSheet({QStringLiteral("オッズ表"), QStringLiteral("出走表"), QStringLiteral("レース開始")}, 90,
-                       kNavyDark);
-}
+QImage DrawCardButtons(const Words& words) { return ButtonSheet(words.cardButtons, 90, kNavyDark); }
 
 }  // namespace brn::art

@@ -1,6 +1,7 @@
-// The review sheet: every bitmap at 1:1 and at 4x, and the race menu, the race card and
-// a race in progress put together from the bitmaps the way the game's screens copy
-// them, with sample text in black on white cells as the game writes it.
+// The review sheet of a set: every bitmap at 1:1 and at 4x, and the race menu, the race
+// card and a race in progress put together from the bitmaps the way the game's screens
+// copy them, with sample text in the set's language in black on white cells as the game
+// writes it.
 
 #include "artwork.h"
 #include "lettering.h"
@@ -36,9 +37,25 @@ void WindowText(QImage& screen, int x, int y, const QString& text) {
     }
 }
 
-QImage MockTitle(const Artwork& art) {
+// The race the mock-ups show, as each language's screens write it.
+struct SampleRace {
+    QString menuLine;
+    QString menuConditions;
+    QString cardLine;
+    QString cardConditions;
+};
+
+SampleRace SampleOf(Language language) {
+    if (language == Language::English)
+        return {QStringLiteral("11R Japan Cup  250,000,000 yen"), QStringLiteral("Open  Turf 2400m"),
+                QStringLiteral("12R Wakaba Stakes (Open)"), QStringLiteral("Mx D1800m")};
+    return {QStringLiteral("11Ｒ ジャパンカップ  25000万円"), QStringLiteral("混合戦  距離 芝2400m"),
+            QStringLiteral("12Ｒ 若葉ステークスオープン  "), QStringLiteral("混 ダ1800m")};
+}
+
+QImage MockTitle(const BitmapSet& art) {
     QImage screen = NewImage(kScreenWidth, kScreenHeight, kWhite);
-    Blit(screen, art.bitmaps[0], 5, 40, 380, 400, 0, 0);
+    Blit(screen, art[0], 5, 40, 380, 400, 0, 0);
     return screen;
 }
 
@@ -52,25 +69,25 @@ QImage MockButtonScreen(const QImage& background, const QImage& buttons, int cou
     return screen;
 }
 
-QImage MockRaceMenu(const Artwork& art, int cursor) {
-    QImage screen = MockButtonScreen(art.bitmaps[3], art.bitmaps[7], 5, {105, 120}, 40, cursor);
-    WindowText(screen, 40, 60, QStringLiteral("11Ｒ ジャパンカップ  25000万円"));
-    WindowText(screen, 100, 80, QStringLiteral("混合戦  距離 芝2400m"));
+QImage MockRaceMenu(const BitmapSet& art, const SampleRace& race, int cursor) {
+    QImage screen = MockButtonScreen(art[3], art[7], 5, {105, 120}, 40, cursor);
+    WindowText(screen, 40, 60, race.menuLine);
+    WindowText(screen, 100, 80, race.menuConditions);
     return screen;
 }
 
-QImage MockRaceCard(const Artwork& art, int cursor) {
-    QImage screen = MockButtonScreen(art.bitmaps[5], art.bitmaps[6], 3, {110, 130}, 60, cursor);
-    WindowText(screen, 11, 22, QStringLiteral("12Ｒ 若葉ステークスオープン  "));
-    WindowText(screen, 250, 22, QStringLiteral("混 ダ1800m"));
+QImage MockRaceCard(const BitmapSet& art, const SampleRace& race, int cursor) {
+    QImage screen = MockButtonScreen(art[5], art[6], 3, {110, 130}, 60, cursor);
+    WindowText(screen, 11, 22, race.cardLine);
+    WindowText(screen, 250, 22, race.cardConditions);
     return screen;
 }
 
 // A race a little before the line: the followed runner (the player's, index 4) in row
 // 12, the field strung out around it, the winning post ahead.
-QImage MockRaceView(const Artwork& art, int surface, int frameShift) {
+QImage MockRaceView(const BitmapSet& art, int surface, int frameShift) {
     QImage screen = NewImage(kScreenWidth, kScreenHeight, kWhite);
-    const QImage& tiles = art.bitmaps[1];
+    const QImage& tiles = art[1];
     auto tile = [&](int column, int row, int x, int y) { Blit(screen, tiles, 10 * column, 15 * row, 10, 15, x, y); };
     for (int q = 0; q < 24; ++q) {
         tile(kPlainTrack, surface + 2, 0, 15 * q);
@@ -78,7 +95,7 @@ QImage MockRaceView(const Artwork& art, int surface, int frameShift) {
         tile(kOuterRail, surface + 2, 150, 15 * q);
         for (int x = 20; x <= 140; x += 10) tile(kPlainTrack, surface + 2, x, 15 * q);
     }
-    Blit(screen, art.bitmaps[2], 0, 0, 214, 356, 160, 0);
+    Blit(screen, art[2], 0, 0, 214, 356, 160, 0);
     const int player = 4;
     const int followed = 478600;
     const std::vector<std::pair<int, int>> field{{479100, 2},   {478950, 1}, {478700, 3}, {478420, 2},
@@ -91,9 +108,9 @@ QImage MockRaceView(const Artwork& art, int surface, int frameShift) {
         tile(frame + (static_cast<int>(i) == player ? kPlayerFrames : 0), surface, (field[i].second + 2) * 10,
              (d + 12) * 15);
     }
-    Blit(screen, art.bitmaps[4], 0, 14 * 20, 80, 20, 165, 61);
-    Blit(screen, art.bitmaps[8], 0, 0, 120, 100, 251, 41);
-    Blit(screen, art.bitmaps[9], 0, 0, 6, 6, 251 + 63, 41 + 73);
+    Blit(screen, art[4], 0, 14 * 20, 80, 20, 165, 61);
+    Blit(screen, art[8], 0, 0, 120, 100, 251, 41);
+    Blit(screen, art[9], 0, 0, 6, 6, 251 + 63, 41 + 73);
     for (auto [target, column] : {std::pair{480000, kWinningPost}, {470000, kPost100m}, {440000, kPost400m}}) {
         int y = (target - followed) / 100 + (followed <= target ? 1 : 0);
         if (std::abs(y) < 12) tile(column, surface + 2, 0, (12 - y) * 15);
@@ -102,9 +119,9 @@ QImage MockRaceView(const Artwork& art, int surface, int frameShift) {
 }
 
 // The course plan with the marker at every place a race can show it.
-QImage MarkerTour(const Artwork& art) {
-    QImage plan = art.bitmaps[8].copy();
-    for (const MarkerPlace& place : kMarkerPlaces) Blit(plan, art.bitmaps[9], 0, 0, 6, 6, place.dx, place.dy);
+QImage MarkerTour(const BitmapSet& art) {
+    QImage plan = art[8].copy();
+    for (const MarkerPlace& place : kMarkerPlaces) Blit(plan, art[9], 0, 0, 6, 6, place.dx, place.dy);
     return plan;
 }
 
@@ -140,22 +157,25 @@ int Shelf(QImage* sheet, int top, int width, const std::vector<Item>& items) {
 
 }  // namespace
 
-QImage ContactSheet(const Artwork& art) {
+QImage ContactSheet(const Artwork& artwork, Language language) {
+    const BitmapSet& art = artwork.bitmaps(language);
+    const SampleRace race = SampleOf(language);
     std::vector<Item> actual;
     std::vector<Item> large;
     for (int i = 0; i < kBitmapCount; ++i) {
-        actual.push_back({QStringLiteral("BITMAP%1").arg(i), art.bitmaps[i]});
-        large.push_back({QStringLiteral("BITMAP%1 x4").arg(i), Enlarge(art.bitmaps[i], 4)});
+        actual.push_back({QStringLiteral("BITMAP%1").arg(i), art[i]});
+        large.push_back({QStringLiteral("BITMAP%1 x4").arg(i), Enlarge(art[i], 4)});
     }
     actual.push_back({QStringLiteral("markers"), MarkerTour(art)});
     large.push_back({QStringLiteral("markers x4"), Enlarge(MarkerTour(art), 4)});
     std::vector<Item> screens{{QStringLiteral("title"), MockTitle(art)},
-                              {QStringLiteral("race menu"), MockRaceMenu(art, 2)},
-                              {QStringLiteral("race card"), MockRaceCard(art, 0)},
+                              {QStringLiteral("race menu"), MockRaceMenu(art, race, 2)},
+                              {QStringLiteral("race card"), MockRaceCard(art, race, 0)},
                               {QStringLiteral("race, turf"), MockRaceView(art, 0, 0)},
                               {QStringLiteral("race, dirt"), MockRaceView(art, 1, 1)}};
     std::vector<Item> screensLarge{{QStringLiteral("race, turf x2"), Enlarge(MockRaceView(art, 0, 2), 2)},
-                                   {QStringLiteral("race menu x2"), Enlarge(MockRaceMenu(art, 4), 2)}};
+                                   {QStringLiteral("race menu x2"), Enlarge(MockRaceMenu(art, race, 4), 2)},
+                                   {QStringLiteral("race card x2"), Enlarge(MockRaceCard(art, race, 1), 2)}};
 
     const int width = 1960;
     const std::vector<const std::vector<Item>*> sections{&actual, &screens, &screensLarge, &large};

@@ -1,11 +1,15 @@
 // brn-art: redraws the game's artwork.
 //   brn-art <resources folder> [contact sheet .png]
-// writes bitmaps/BITMAP0.png .. BITMAP9.png and sound/BRGATE2.WAV under the resources
-// folder and, when asked, a contact sheet of everything for review.
+// writes bitmaps/BITMAP0.png .. BITMAP9.png, bitmaps/en/BITMAP0.png .. BITMAP9.png,
+// sound/BRGATE2.WAV and the icons under the resources folder and, when asked, a contact
+// sheet of the Japanese set for review, with the English set's beside it (the same name
+// with "_en" before ".png").
 
 #include "artwork.h"
 
 #include <QGuiApplication>
+
+#include <utility>
 
 #include <cstdio>
 #include <exception>
@@ -25,9 +29,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "brn-art: %s\n", qPrintable(failure));
             return 1;
         }
-        if (argc == 3 && !brn::art::ContactSheet(artwork).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
-            std::fprintf(stderr, "brn-art: cannot write %s\n", argv[2]);
-            return 1;
+        if (argc == 3) {
+            const QString japanese = QString::fromLocal8Bit(argv[2]);
+            QString english = japanese;
+            english.insert(english.endsWith(QStringLiteral(".png")) ? english.size() - 4 : english.size(),
+                           QStringLiteral("_en"));
+            for (auto [language, file] :
+                 {std::pair{brn::Language::Japanese, japanese}, {brn::Language::English, english}})
+                if (!brn::art::ContactSheet(artwork, language).save(file, "PNG")) {
+                    std::fprintf(stderr, "brn-art: cannot write %s\n", qPrintable(file));
+                    return 1;
+                }
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "brn-art: %s\n", error.what());

@@ -7,6 +7,7 @@
 #include "lettering.h"
 #include "palette.h"
 #include "panels.h"
+#include "words.h"
 
 #include <QStringList>
 
@@ -98,23 +99,21 @@ void ClockStrip(QImage& image, int top, int seconds) {
 
 }  // namespace
 
-QImage DrawRaceFrame() {
+QImage DrawRaceFrame(const Words& words) {
     QImage image = NewImage(kFrameWidth, kFrameHeight, kNavy);
     DrawPanel(image, image.rect(), kFramePanel);
     // A gold edge where the frame meets the track.
     Fill(image, QRect(0, 0, 2, kFrameHeight), kGold);
     Fill(image, QRect(2, 0, 1, kFrameHeight), kGoldDark);
 
-    Caption(image, kClockBox.left(), kClockBox.top() - 20, QStringLiteral("タイム"), kCream, kInk);
-    Caption(image, kPlanBox.left(), kPlanBox.top() - 20, QStringLiteral("コース"), kCream, kInk);
+    Caption(image, kClockBox.left(), kClockBox.top() - 20, words.timeCaption, kCream, kInk);
+    Caption(image, kPlanBox.left(), kPlanBox.top() - 20, words.courseCaption, kCream, kInk);
     WhiteBox(image, kClockBox);
     WhiteBox(image, kPlanBox);
 
-    TitlePlate(image, QRect(8, 160, 198, 22), QStringLiteral("騎乗の操作"), kFramePanel);
+    TitlePlate(image, QRect(8, 160, 198, 22), words.ridingKeysTitle, kFramePanel);
     const QStringList keys{"8", "K", "I", "U", "O"};
-    const QStringList actions{QStringLiteral("追う"), QStringLiteral("控える"), QStringLiteral("ムチ"),
-                              QStringLiteral("内へ"), QStringLiteral("外へ")};
-    for (int i = 0; i < keys.size(); ++i) KeyLine(image, 194 + 26 * i, keys[i], actions[i]);
+    for (int i = 0; i < keys.size(); ++i) KeyLine(image, 194 + 26 * i, keys[i], words.keyActions[i]);
     return image;
 }
 

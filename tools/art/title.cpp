@@ -8,6 +8,7 @@
 #include "lettering.h"
 #include "palette.h"
 #include "panels.h"
+#include "words.h"
 
 namespace brn::art {
 namespace {
@@ -90,7 +91,7 @@ void Field(QImage& image) {
     }
 }
 
-void Name(QImage& image) {
+void Name(QImage& image, const QString& tagline) {
     Mask letters = Enlarged(Thickened(TextMask(QStringLiteral("Brenlatto"))), 3);
     Mask padded = Padded(letters, 2);
     const int x = kShown.left() + (kShown.width() - padded.width) / 2;
@@ -102,23 +103,20 @@ void Name(QImage& image) {
     for (int my = 0; my < padded.height; ++my)
         for (int mx = 0; mx < padded.width; ++mx)
             if (padded.At(mx, my) && my < padded.height / 2) Put(image, x + mx, y + my, kGoldLight);
-    CaptionCentred(image, QRect(kShown.left(), y + padded.height + 4, kShown.width(), 16),
-                   QStringLiteral("〜 騎手になって一年を戦え 〜"), kWhite, kNavyDark);
+    CaptionCentred(image, QRect(kShown.left(), y + padded.height + 4, kShown.width(), 16), tagline, kWhite, kNavyDark);
 }
 
-void StartHint(QImage& image) {
+void StartHint(QImage& image, const std::array<QString, 2>& lines) {
     const QRect plate(kShown.left() + 22, kShown.bottom() - 54, kShown.width() - 44, 42);
     Fill(image, plate, kNavy);
     GoldFrame(image, plate, 2);
-    CaptionCentred(image, plate.adjusted(0, 2, 0, -20), QStringLiteral("ファイルメニューの「新規ゲーム」で"), kCream,
-                   kInk);
-    CaptionCentred(image, plate.adjusted(0, 20, 0, -2), QStringLiteral("または「ロード」ではじめてください"), kCream,
-                   kInk);
+    CaptionCentred(image, plate.adjusted(0, 2, 0, -20), lines[0], kCream, kInk);
+    CaptionCentred(image, plate.adjusted(0, 20, 0, -2), lines[1], kCream, kInk);
 }
 
 }  // namespace
 
-QImage DrawTitle() {
+QImage DrawTitle(const Words& words) {
     QImage image = NewImage(kTitleWidth, kTitleHeight, kSky);
     Sky(image);
     Cloud(image, 30, 110, 60);
@@ -126,8 +124,8 @@ QImage DrawTitle() {
     Grandstand(image);
     Turf(image);
     Field(image);
-    Name(image);
-    StartHint(image);
+    Name(image, words.tagline);
+    StartHint(image, words.startHint);
     return image;
 }
 

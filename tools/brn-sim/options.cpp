@@ -25,7 +25,7 @@ struct Parsed {
 bool TakesValue(const std::string& arg) {
     return arg == "--data" || arg == "--seed" || arg == "--race-days" || arg == "--load" || arg == "--level" ||
            arg == "--save" || arg == "--rider" || arg == "--picture" || arg == "--screen" || arg == "--zoom" ||
-           arg == "--bitmaps" || arg == "--riding-rule";
+           arg == "--bitmaps" || arg == "--riding-rule" || arg == "--lang";
 }
 
 // The picture's options.
@@ -42,6 +42,9 @@ std::optional<std::string> TakePictureValue(const std::string& arg, const std::s
         options.pictureZoom = static_cast<int32_t>(number);
     } else if (arg == "--bitmaps") {
         options.bitmapDir = PathFromUtf8(value);
+    } else if (arg == "--lang") {
+        if (value != "ja" && value != "en") return "--lang takes ja or en";
+        options.pictureLanguage = value == "en" ? Language::English : Language::Japanese;
     }
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 
 #include "riders.h"
 #include "screens/screen_state.h"
+#include "world/language.h"
 
 namespace brn::sim {
 
@@ -26,14 +27,15 @@ struct Options {
     std::optional<std::filesystem::path> picture;  // a screen's picture at the end, as PNG
     ScreenState pictureScreen = ScreenRaceMenu;
     int32_t pictureZoom = 1;
-    std::filesystem::path bitmapDir;  // BITMAP0.png to BITMAP9.png; empty: the program's default
+    std::filesystem::path bitmapDir;                // BITMAP0.png to BITMAP9.png; empty: the program's default
+    Language pictureLanguage = Language::Japanese;  // what the picture is drawn in, words and bitmaps
     RidingRule ridingRule = RidingRule::Original;
 };
 
 inline constexpr char kUsage[] =
     "usage: brn-sim --data DIR --seed S --race-days K [--load FILE] [--level L] [--save FILE] [--json] [--check]\n"
     "               [--rider none|steady|smart|fair] [--riding-rule original|new]\n"
-    "               [--picture FILE.png [--screen NAME] [--zoom N] [--bitmaps DIR]]\n"
+    "               [--picture FILE.png [--screen NAME] [--zoom N] [--lang ja|en] [--bitmaps DIR]]\n"
     "  --data DIR       folder with brnjock4.dat, brnrace4.dat, brnbred4.dat (default: the installed game data,\n"
     "                   or the built game folder)\n"
     "  --seed S         the clock starts at S seconds and moves on by one at every reading\n"
@@ -53,8 +55,10 @@ inline constexpr char kUsage[] =
     "                   race-card, odds, prizes, race-view, result (the last race day's race), top-horses,\n"
     "                   top-jockeys, record-times (the year-end pages), hall-jockeys, hall-horses\n"
     "  --zoom N         every pixel as an N x N block, 1 to 4 (default 1)\n"
-    "  --bitmaps DIR    the game's pictures BITMAP0.png to BITMAP9.png (default: the source tree's\n"
-    "                   resources/bitmaps)\n";
+    "  --lang ja|en     the language the picture is drawn in, with that language's set of pictures\n"
+    "                   (default ja)\n"
+    "  --bitmaps DIR    the game's pictures: BITMAP0.png to BITMAP9.png of the Japanese set, the English\n"
+    "                   set in its subfolder en (default: the source tree's resources/bitmaps)\n";
 
 // Empty optional and an error message when the arguments are bad.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultData,

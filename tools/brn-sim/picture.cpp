@@ -55,18 +55,20 @@ std::string ScreenNames() {
 }
 
 #ifdef BRN_HAVE_PNG
-bool WritePicture(const Game& game, ScreenState screenState, int32_t zoom, const std::filesystem::path& bitmaps,
-                  const std::filesystem::path& file, std::ostream& err) {
-    const GameBitmaps pictures = ReadGameBitmaps(bitmaps);
+bool WritePicture(const Game& game, ScreenState screenState, int32_t zoom, Language language,
+                  const std::filesystem::path& bitmaps, const std::filesystem::path& file, std::ostream& err) {
+    const std::filesystem::path set = BitmapSetFolder(bitmaps, language);
+    const GameBitmaps pictures = ReadGameBitmaps(set);
     for (std::size_t n = 0; n < pictures.size(); ++n) {
         if (pictures[n].width == 0) {
-            err << Utf8FromPath(bitmaps / ("BITMAP" + std::to_string(n) + ".png")) << ": cannot be read\n";
+            err << Utf8FromPath(set / ("BITMAP" + std::to_string(n) + ".png")) << ": cannot be read\n";
             return false;
         }
     }
     // The odds table shows the odds as the shell works them out when it opens; the rest of
-    // the game is drawn as it is.
+    // the game is drawn as it is, in the language asked for.
     auto shown = std::make_unique<Game>(game);
+    shown->language = language;
     if (screenState == ScreenOddsTable) TableOdds(*shown);
     ScreenContext screen;
     screen.screenState = screenState;
@@ -80,8 +82,8 @@ bool WritePicture(const Game& game, ScreenState screenState, int32_t zoom, const
     return true;
 }
 #else
-bool WritePicture(const Game&, int32_t, int32_t, const std::filesystem::path&, const std::filesystem::path&,
-                  std::ostream& err) {
+bool WritePicture(const Game&, ScreenState, int32_t, Language, const std::filesystem::path&,
+                  const std::filesystem::path&, std::ostream& err) {
     err << "this brn-sim was built without libpng and cannot write pictures\n";
     return false;
 }

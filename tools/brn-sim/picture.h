@@ -20,9 +20,10 @@ std::optional<ScreenState> ScreenFromName(const std::string& name);
 // The names, for the usage text.
 std::string ScreenNames();
 
-// Draws the screen at `zoom` (1 to 4) from the pictures in `bitmaps` and writes `file`;
-// false, with the reason on err, when a picture is missing or the file cannot be written.
-bool WritePicture(const Game& game, ScreenState screenState, int32_t zoom, const std::filesystem::path& bitmaps,
-                  const std::filesystem::path& file, std::ostream& err);
+// Draws the screen at `zoom` (1 to 4) in `language`, from that language's set of pictures
+// in the bitmap folder `bitmaps`, and writes `file`; false, with the reason on err, when a
+// picture is missing or the file cannot be written.
+bool WritePicture(const Game& game, ScreenState screenState, int32_t zoom, Language language,
+                  const std::filesystem::path& bitmaps, const std::filesystem::path& file, std::ostream& err);
 
 }  // namespace brn::sim

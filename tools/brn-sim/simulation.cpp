@@ -145,8 +145,8 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err) 
             return 1;
         }
     }
-    if (options.picture &&
-        !WritePicture(*game, options.pictureScreen, options.pictureZoom, options.bitmapDir, *options.picture, err)) {
+    if (options.picture && !WritePicture(*game, options.pictureScreen, options.pictureZoom, options.pictureLanguage,
+                                         options.bitmapDir, *options.picture, err)) {
         return 1;
     }
     if (options.json)

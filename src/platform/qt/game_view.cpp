@@ -107,7 +107,7 @@ void GameView::DrawPicture(int zoom) {
     }
     repaintPending_ = false;
     erasePending_ = false;
-    PixelCanvas canvas(pixels_, EmbeddedBitmaps());
+    PixelCanvas canvas(pixels_, EmbeddedBitmaps(game_.language));
     PaintScreen(game_, shell_.screen(), shell_.raceView(), canvas);
     changed = changed.United(canvas.changed());
     ShowPicture(pixels_, changed, 1, picture_);

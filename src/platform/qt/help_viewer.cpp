@@ -1,9 +1,10 @@
 #include "platform/qt/help_viewer.h"
+#include "platform/qt/qt_text.h"
+#include "shell/dialog_texts.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QScreen>
-#include <QUrl>
 #include <algorithm>
 
 namespace brn {
@@ -14,21 +15,53 @@ constexpr int kWidth = 520;
 constexpr int kHeight = 480;
 constexpr double kFacePixels = 16.0;
 
+// Where each language's pages lie among the embedded resources.
+QString HelpFolder(Language language) {
+    return language == Language::English ? QStringLiteral("/help/en/") : QStringLiteral("/help/");
+}
+
+QString HelpTitle(Language language) {
+    return language == Language::English ? QStringLiteral("Help") : QStringFromUtf8(kHelpCaption);
+}
+
+bool InTheHelp(const QUrl& page) {
+    return page.scheme() == QStringLiteral("qrc") && page.path().startsWith(QStringLiteral("/help/")) &&
+           page.path().endsWith(QStringLiteral(".html"));
+}
+
 }  // namespace
+
+QString HelpIndexFile(Language language) { return QStringLiteral("qrc:") + HelpFolder(language) + "index.html"; }
+
+// Both sets hold the same file names and anchors, so a page moves across by its name.
+QUrl HelpPageIn(Language language, const QUrl& page) {
+    if (!InTheHelp(page)) return QUrl(HelpIndexFile(language));
+    QUrl moved(page);
+    moved.setPath(HelpFolder(language) + page.fileName());
+    return moved;
+}
 
 HelpViewer::HelpViewer(QWidget* parent) : QTextBrowser(parent) {
     setWindowFlag(Qt::Window);
-    setWindowTitle(QStringLiteral("ヘルプ"));
+    setWindowTitle(HelpTitle(Language::Japanese));
     setOpenExternalLinks(false);
     FitToFont();
 }
 
-void HelpViewer::ShowIndex() {
-    setSource(QUrl(kIndexPage));
+void HelpViewer::ShowIndex(Language language) {
+    setWindowTitle(HelpTitle(language));
+    setSource(QUrl(HelpIndexFile(language)));
     FitToFont();
     show();
     raise();
     activateWindow();
+}
+
+void HelpViewer::SetLanguage(Language language) {
+    setWindowTitle(HelpTitle(language));
+    if (source().isEmpty()) return;
+    const QUrl page = HelpPageIn(language, source());
+    if (page != source()) setSource(page);
 }
 
 void HelpViewer::changeEvent(QEvent* event) {

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "platform/qt/qt_text.h"
+#include "shell/dialog_texts.h"
 #include "shell/horse_browser.h"
 
 namespace brn {
@@ -16,8 +17,8 @@ constexpr std::array<int, kBands> kBandButtonY = {20, 32, 44, 55, 67};
 }  // namespace
 
 HorseBrowserDialog::HorseBrowserDialog(const Game& game, QWidget* parent)
-    : GameDialog(parent, QStringLiteral("競走馬情報表示"), 158, 85), game_(game) {
-    auto* ok = new QPushButton(QStringLiteral("OK"));
+    : GameDialog(parent, QStringFromUtf8(kHorseBrowserCaption), 158, 85), game_(game) {
+    auto* ok = new QPushButton(QStringFromUtf8(kOkText));
     Place(ok, 119, 37, 31, 14, 1);
     ok->setDefault(true);
     horses_ = new QListWidget;
@@ -27,8 +28,8 @@ HorseBrowserDialog::HorseBrowserDialog(const Game& game, QWidget* parent)
     horses_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The list holds the longest name whole; OK keeps its place to the list's right.
     ok->move(ok->x() + WidenToHold(horses_, WidestNames(game.language)), ok->y());
-    AddLabel(QStringLiteral("競走馬一覧"), 60, 6, 36, 9);
-    AddLabel(QStringLiteral("馬齢指定"), 7, 6, 30, 10);
+    AddLabel(QStringFromUtf8(kHorseListLabel), 60, 6, 36, 9);
+    AddLabel(QStringFromUtf8(kAgeBandLabel), 7, 6, 30, 10);
     for (int band = 0; band < kBands; ++band) {
         bands_[band] = new QRadioButton(QStringFromUtf8(kBandNames[band]));
         Place(bands_[band], 7, kBandButtonY[band], 32, 11, FirstBandButton + band);

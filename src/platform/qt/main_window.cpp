@@ -21,6 +21,7 @@
 #include "platform/qt/save_list_dialog.h"
 #include "platform/qt/settings_dialog.h"
 #include "platform/qt/sound.h"
+#include "shell/dialog_texts.h"
 #include "shell/records.h"
 #include "shell/window.h"
 
@@ -108,7 +109,7 @@ void MainWindow::ExportReplay(const Game& game, const std::filesystem::path& fil
 // asks before it replaces a file.
 std::optional<std::string> MainWindow::AskSaveName(const std::filesystem::path& folder) {
     const QDir saves(folder);
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), saves.absolutePath(), QStringLiteral("セーブ (*.sv)"));
+    QFileDialog dialog(this, QStringFromUtf8(kSaveAsCaption), saves.absolutePath(), QStringFromUtf8(kSaveFileFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

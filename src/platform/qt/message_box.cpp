@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/qt/qt_text.h"
+#include "shell/dialog_texts.h"
 
 namespace brn {
 namespace {
@@ -25,14 +26,14 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
 
 struct ButtonSpec {
     QMessageBox::StandardButton button;
-    const char* text;
+    std::string_view text;
     MessageAnswer answer;
 };
 
-constexpr ButtonSpec kOk{QMessageBox::Ok, "OK", MessageAnswer::Ok};
-constexpr ButtonSpec kCancel{QMessageBox::Cancel, "キャンセル", MessageAnswer::Cancel};
-constexpr ButtonSpec kYes{QMessageBox::Yes, "はい", MessageAnswer::Yes};
-constexpr ButtonSpec kNo{QMessageBox::No, "いいえ", MessageAnswer::No};
+constexpr ButtonSpec kOk{QMessageBox::Ok, kOkText, MessageAnswer::Ok};
+constexpr ButtonSpec kCancel{QMessageBox::Cancel, kCancelText, MessageAnswer::Cancel};
+constexpr ButtonSpec kYes{QMessageBox::Yes, kYesText, MessageAnswer::Yes};
+constexpr ButtonSpec kNo{QMessageBox::No, kNoText, MessageAnswer::No};
 
 }  // namespace
 
@@ -43,7 +44,7 @@ MessageAnswer ShowMessageBox(QWidget* owner, std::string_view text, std::string_
     std::vector<ButtonSpec> specs = {kOk};
     if (buttons == MessageButtons::OkCancel) specs = {kOk, kCancel};
     if (buttons == MessageButtons::YesNo) specs = {kYes, kNo};
-    for (const ButtonSpec& spec : specs) box.addButton(spec.button)->setText(QString::fromUtf8(spec.text));
+    for (const ButtonSpec& spec : specs) box.addButton(spec.button)->setText(QStringFromUtf8(spec.text));
     box.setDefaultButton(specs.front().button);
     box.exec();
     // A box closed without a button (Escape, the close box) gives its escape answer.

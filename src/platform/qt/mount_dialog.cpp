@@ -6,6 +6,7 @@
 
 #include "platform/qt/qt_text.h"
 #include "raceday/mount_offer.h"
+#include "shell/dialog_texts.h"
 #include "world/names_en.h"
 
 namespace brn {
@@ -20,25 +21,25 @@ QLineEdit* ReadOnlyField() {
 }  // namespace
 
 MountDialog::MountDialog(const Game& game, int32_t firstRunner, int32_t secondRunner, QWidget* parent)
-    : GameDialog(parent, QStringLiteral("騎乗馬選択"), 255, 107),
+    : GameDialog(parent, QStringFromUtf8(kMountCaption), 255, 107),
       game_(game),
       horses_{game.race.field[firstRunner].horse, game.race.field[secondRunner].horse} {
-    AddLabel(QStringLiteral("騎乗対象馬"), 7, 7, 37, 9, 1015);
+    AddLabel(QStringFromUtf8(kMountCandidatesLabel), 7, 7, 37, 9, 1015);
     candidates_ = new QListWidget;
     Place(candidates_, 7, 17, 127, 21, Candidates);
     candidates_->setSelectionMode(QAbstractItemView::SingleSelection);
     candidates_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     candidates_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     WidenToHold(candidates_, WidestNames(game.language));
-    AddLabel(QStringLiteral("馬詳細"), 145, 16, 23, 9, 1017);
+    AddLabel(QStringFromUtf8(kMountDetailsLabel), 145, 16, 23, 9, 1017);
     details_ = ReadOnlyField();
     Place(details_, 145, 25, 64, 14, Details);
-    auto* showResults = new QPushButton(QStringLiteral("前走結果"));
+    auto* showResults = new QPushButton(QStringFromUtf8(kShowResultsText));
     Place(showResults, 7, 55, 42, 14, ShowResults);
     showResults->setDefault(true);
-    AddLabel(QStringLiteral("前走結果"), 65, 58, 28, 8, 1016);
-    AddLabel(QStringLiteral("前々走"), 65, 72, 22, 8);
-    AddLabel(QStringLiteral("３走前"), 66, 85, 19, 8);
+    AddLabel(QStringFromUtf8(kLastRaceLabel), 65, 58, 28, 8, 1016);
+    AddLabel(QStringFromUtf8(kRaceBeforeLastLabel), 65, 72, 22, 8);
+    AddLabel(QStringFromUtf8(kThreeRacesBackLabel), 66, 85, 19, 8);
     results_[0] = ReadOnlyField();
     Place(results_[0], 93, 55, 153, 14, LastRace);
     results_[1] = ReadOnlyField();
@@ -50,7 +51,7 @@ MountDialog::MountDialog(const Game& game, int32_t firstRunner, int32_t secondRu
     const QStringList widestResults = {kWidestNames[0] + QStringLiteral(" ダ3600m ＷＷＷ 18位"),
                                        kWidestNames[1] + QStringLiteral(" ダ3600m WWWWWW 18位")};
     for (QLineEdit* field : results_) WidenToHold(field, widestResults);
-    auto* ride = new QPushButton(QStringLiteral("騎乗"));
+    auto* ride = new QPushButton(QStringFromUtf8(kRideText));
     Place(ride, 7, 82, 42, 14, 1);
     ride->setAutoDefault(false);
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "screens/bitmap_sets.h"
+
 namespace brn {
 namespace {
 
@@ -54,9 +56,18 @@ GameBitmaps LoadGameBitmaps(const QString& folder) {
     return bitmaps;
 }
 
-const GameBitmaps& EmbeddedBitmaps() {
-    static const GameBitmaps bitmaps = LoadGameBitmaps(QStringLiteral(":/bitmaps"));
-    return bitmaps;
+QString EmbeddedBitmapFolder(Language language) {
+    const std::string_view subfolder = BitmapSetSubfolder(language);
+    const QString folder = QStringLiteral(":/bitmaps");
+    return subfolder.empty() ? folder
+                             : folder + QLatin1Char('/') +
+                                   QString::fromLatin1(subfolder.data(), static_cast<qsizetype>(subfolder.size()));
+}
+
+const GameBitmaps& EmbeddedBitmaps(Language language) {
+    static const GameBitmaps japanese = LoadGameBitmaps(EmbeddedBitmapFolder(Language::Japanese));
+    static const GameBitmaps english = LoadGameBitmaps(EmbeddedBitmapFolder(Language::English));
+    return language == Language::English ? english : japanese;
 }
 
 void ShowPicture(const PixelImage& picture, const PixelArea& area, int zoom, QImage& shown) {

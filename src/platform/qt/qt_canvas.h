@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "screens/pixel_canvas.h"
+#include "world/language.h"
 
 namespace brn {
 
@@ -19,8 +20,11 @@ QFont GameFont(int pixelSize = 16);
 // The game's pictures BITMAP0.png to BITMAP9.png of a folder, decoded into plain pixels;
 // one that cannot be read stays empty and draws nothing.
 GameBitmaps LoadGameBitmaps(const QString& folder);
-// The pictures built into the program, decoded once for the run.
-const GameBitmaps& EmbeddedBitmaps();
+// The set of pictures built into the program that `language` draws with (both sets are
+// built in: `:/bitmaps` and `:/bitmaps/en`), each decoded once for the run.
+const GameBitmaps& EmbeddedBitmaps(Language language);
+// Where the set of `language` lies among the program's resources.
+QString EmbeddedBitmapFolder(Language language);
 
 // Copies `area` of the picture into `shown`, an image of the picture's size times `zoom`
 // in QImage::Format_RGB32, every pixel a zoom x zoom block.

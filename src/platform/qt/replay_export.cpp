@@ -15,7 +15,9 @@
 #include "world/game.h"
 
 #ifdef BRN_HAVE_REPLAY_GIF
+#include "platform/qt/qt_text.h"
 #include "replay_gif/replay_gif.h"
+#include "shell/dialog_texts.h"
 #endif
 
 namespace brn {
@@ -28,7 +30,7 @@ namespace {
 // nothing when the player stopped it.
 std::optional<bool> WriteReplayAside(QWidget& parent, const Game& game, const std::filesystem::path& file, int zoom) {
     const auto copy = std::make_shared<const Game>(game);
-    const GameBitmaps* bitmaps = &EmbeddedBitmaps();
+    const GameBitmaps* bitmaps = &EmbeddedBitmaps(game.language);
     auto done = std::make_shared<std::atomic<int32_t>>(0);
     auto total = std::make_shared<std::atomic<int32_t>>(1);
     auto stop = std::make_shared<std::atomic<bool>>(false);
@@ -41,10 +43,9 @@ std::optional<bool> WriteReplayAside(QWidget& parent, const Game& game, const st
         });
     }));
 
-    QProgressDialog progress(QString::fromUtf8("リプレイを保存しています…"), QString::fromUtf8("キャンセル"), 0, 1,
-                             &parent);
+    QProgressDialog progress(QStringFromUtf8(kReplaySavingText), QStringFromUtf8(kCancelText), 0, 1, &parent);
     progress.setObjectName(QStringLiteral("replayProgress"));
-    progress.setWindowTitle(QString::fromUtf8("リプレイを保存"));
+    progress.setWindowTitle(QStringFromUtf8(kReplaySaveCaption));
     progress.setWindowModality(Qt::WindowModal);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
@@ -89,9 +90,9 @@ void ReplayExport::Run(const Game& game, const std::filesystem::path& file, int 
     (void)shownZoom;
 #endif
     const QString path = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
-    const QString text = QString::fromUtf8(written ? "リプレイを保存しました。" : "リプレイを保存できませんでした。") +
-                         QLatin1Char('\n') + path;
-    QMessageBox box(written ? QMessageBox::Information : QMessageBox::Warning, QString::fromUtf8("確認メッセージ"),
+    const QString text =
+        QStringFromUtf8(written ? kReplaySavedMessage : kReplayNotSavedMessage) + QLatin1Char('\n') + path;
+    QMessageBox box(written ? QMessageBox::Information : QMessageBox::Warning, QStringFromUtf8(kReplayMessageCaption),
                     text, QMessageBox::Ok, &parent_);
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -7,13 +7,14 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_text.h"
+#include "shell/dialog_texts.h"
 #include "shell/save_list.h"
 
 namespace brn {
 
 SaveListDialog::SaveListDialog(const std::vector<SaveListLine>& lines, QWidget* parent)
     : QDialog(parent), table_(new QTreeWidget(this)) {
-    setWindowTitle(QStringLiteral("ほかのセーブを開く"));
+    setWindowTitle(QStringFromUtf8(kOpenOtherSaveCaption));
     table_->setObjectName(QStringLiteral("saveList"));
     table_->setRootIsDecorated(false);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -30,9 +31,9 @@ SaveListDialog::SaveListDialog(const std::vector<SaveListLine>& lines, QWidget* 
     for (int column = 0; column < table_->columnCount(); ++column) table_->resizeColumnToContents(column);
 
     auto* buttons = new QDialogButtonBox(this);
-    open_ = buttons->addButton(QStringLiteral("開く"), QDialogButtonBox::AcceptRole);
+    open_ = buttons->addButton(QStringFromUtf8(kOpenText), QDialogButtonBox::AcceptRole);
     open_->setObjectName(QStringLiteral("open"));
-    buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+    buttons->addButton(QStringFromUtf8(kCancelText), QDialogButtonBox::RejectRole);
     open_->setEnabled(false);
     connect(table_, &QTreeWidget::itemSelectionChanged, this,
             [this] { open_->setEnabled(!table_->selectedItems().isEmpty()); });

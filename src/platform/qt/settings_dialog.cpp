@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/qt/qt_text.h"
+#include "shell/dialog_texts.h"
 #include "shell/settings.h"
 #include "world/sjis.h"
 #include "world/text_field.h"
@@ -15,25 +16,25 @@
 namespace brn {
 
 SettingsDialog::SettingsDialog(const SettingsValues& shown, BeforeClosing beforeClosing, QWidget* parent)
-    : GameDialog(parent, QStringLiteral("ゲーム設定"), 113, 91), beforeClosing_(std::move(beforeClosing)) {
-    auto* ok = new QPushButton(QStringLiteral("OK"));
+    : GameDialog(parent, QStringFromUtf8(kSettingsCaption), 113, 91), beforeClosing_(std::move(beforeClosing)) {
+    auto* ok = new QPushButton(QStringFromUtf8(kOkText));
     Place(ok, 55, 70, 50, 14, 1);
     ok->setDefault(true);
-    AddLabel(QStringLiteral("騎手名"), 7, 7, 36, 8);
+    AddLabel(QStringFromUtf8(kPlayerNameLabel), 7, 7, 36, 8);
     name_ = new QLineEdit;
     Place(name_, 7, 15, 43, 12, NameField);
-    AddLabel(QStringLiteral("パスモード"), 58, 7, 39, 10);
-    passOn_ = new QRadioButton(QStringLiteral("Ｏｎ"));
+    AddLabel(QStringFromUtf8(kPassModeLabel), 58, 7, 39, 10);
+    passOn_ = new QRadioButton(QStringFromUtf8(kPassModeOnText));
     Place(passOn_, 58, 19, 31, 12, PassModeOn);
-    auto* passOff = new QRadioButton(QStringLiteral("Ｏｆｆ"));
+    auto* passOff = new QRadioButton(QStringFromUtf8(kPassModeOffText));
     Place(passOff, 58, 29, 32, 14, PassModeOff);
     // The riding rule, below pass mode and next in the focus order.
-    AddLabel(QStringLiteral("騎乗ルール"), 58, 44, 45, 8);
+    AddLabel(QStringFromUtf8(kRidingRuleLabel), 58, 44, 45, 8);
     rules_ = new QComboBox;
     Place(rules_, 58, 53, 47, 13, RidingRuleList);
     for (std::string_view rule : kRidingRuleNames) rules_->addItem(QStringFromUtf8(rule));
     WidenToHold(rules_, {QStringFromUtf8(kRidingRuleNames[1])});
-    AddLabel(QStringLiteral("ゲームレベル"), 7, 31, 43, 8);
+    AddLabel(QStringFromUtf8(kGameLevelLabel), 7, 31, 43, 8);
     levels_ = new QListWidget;
     Place(levels_, 7, 39, 43, 29, LevelList);
     levels_->setSelectionMode(QAbstractItemView::SingleSelection);

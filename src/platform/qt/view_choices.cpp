@@ -17,18 +17,15 @@
 #include "platform/qt/command_line.h"
 #include "platform/qt/game_view.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/zoomed_style.h"
+#include "shell/dialog_texts.h"
 #include "shell/window.h"
 
 namespace brn {
 namespace {
 
-constexpr std::array<const char*, kMaxZoom> kZoomTexts = {"等倍", "2倍", "3倍", "4倍"};
-struct SpeedItem {
-    int speed;
-    const char* text;
-};
-constexpr std::array<SpeedItem, 3> kSpeedItems = {{{1, "標準"}, {2, "2倍速"}, {4, "4倍速"}}};
+static_assert(kZoomTexts.size() == kMaxZoom);
 
 // Unifont at 16 device pixels a zoom step.
 QFont InterfaceFont(int zoom, qreal devicePixelRatio) {
@@ -40,11 +37,11 @@ QFont InterfaceFont(int zoom, qreal devicePixelRatio) {
 ViewChoices::ViewChoices(QMainWindow& window, GameView& view) : QObject(&window), window_(window), view_(view) {}
 
 QMenu* ViewChoices::BuildMenu() {
-    auto* menu = new QMenu(QStringLiteral("表示"), &window_);
+    auto* menu = new QMenu(QStringFromUtf8(kViewMenuTitle), &window_);
     menu->setObjectName(QStringLiteral("viewMenu"));
     auto* zooms = new QActionGroup(menu);
     for (int zoom = 1; zoom <= kMaxZoom; ++zoom) {
-        QAction* action = menu->addAction(QString::fromUtf8(kZoomTexts[zoom - 1]));
+        QAction* action = menu->addAction(QStringFromUtf8(kZoomTexts[zoom - 1]));
         action->setObjectName(QStringLiteral("zoom%1").arg(zoom));
         action->setCheckable(true);
         zooms->addAction(action);
@@ -62,7 +59,7 @@ QMenu* ViewChoices::BuildMenu() {
         });
     }
     menu->addSeparator();
-    fullScreenAction_ = menu->addAction(QStringLiteral("全画面表示"));
+    fullScreenAction_ = menu->addAction(QStringFromUtf8(kFullScreenText));
     fullScreenAction_->setObjectName(QStringLiteral("fullScreen"));
     fullScreenAction_->setCheckable(true);
     fullScreenAction_->setShortcut(QKeySequence(Qt::Key_F11));
@@ -73,11 +70,11 @@ QMenu* ViewChoices::BuildMenu() {
         Remember();
     });
     menu->addSeparator();
-    QMenu* speeds = menu->addMenu(QStringLiteral("レース速度"));
+    QMenu* speeds = menu->addMenu(QStringFromUtf8(kRaceSpeedMenuTitle));
     auto* speedGroup = new QActionGroup(speeds);
     for (std::size_t k = 0; k < kSpeedItems.size(); ++k) {
         const int speed = kSpeedItems[k].speed;
-        QAction* action = speeds->addAction(QString::fromUtf8(kSpeedItems[k].text));
+        QAction* action = speeds->addAction(QStringFromUtf8(kSpeedItems[k].text));
         action->setObjectName(QStringLiteral("speed%1").arg(speed));
         action->setCheckable(true);
         speedGroup->addAction(action);

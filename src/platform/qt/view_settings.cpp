@@ -30,7 +30,9 @@ ViewSettings LoadViewSettings() {
     bool ok = false;
     const int zoom = store.value(kZoomKey).toInt(&ok);
     if (ok && zoom >= 1 && zoom <= kMaxZoom) settings.zoom = zoom;
-    settings.fullScreen = store.value(kFullScreenKey, false).toBool();
+    // Only the word the game writes turns full screen on: any other text a damaged file
+    // holds would read as true.
+    settings.fullScreen = store.value(kFullScreenKey).toString() == QLatin1String("true");
     const int speed = store.value(kSpeedKey, 1).toInt(&ok);
     settings.speed = ok && IsRaceSpeed(speed) ? speed : 1;
     return settings;

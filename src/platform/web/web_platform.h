@@ -1,0 +1,67 @@
+#pragma once
+// The game in a web page: the Platform the shell talks to. The page's script shows the
+// dialogs and message boxes as HTML dialogs; while one is open the module is suspended
+// (Asyncify) inside the call that asked, so the shell's questions stay synchronous and
+// the page's event loop runs on. The picture is the core's own, handed to the page as
+// RGBA bytes.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "screens/pixel_canvas.h"
+#include "shell/platform.h"
+#include "shell/shell.h"
+#include "world/game.h"
+
+namespace brn {
+
+class WebPlatform : public Platform {
+  public:
+    explicit WebPlatform(Game& game) : game_(game), shell_(game, *this), pixels_(kPictureWidth, kPictureHeight) {}
+
+    Shell& shell() { return shell_; }
+    GameBitmaps& bitmaps() { return bitmaps_; }
+
+    // Draws what was asked for since the last picture into the game's picture and its
+    // RGBA copy; false when nothing was asked.
+    bool Paint();
+    const uint8_t* rgba() const { return rgba_.data(); }
+    // The zoom the page shows the picture at, which the replay's GIF follows.
+    void SetShownZoom(int32_t zoom) { shownZoom_ = zoom; }
+
+    MessageAnswer ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
+                              MessageIcon icon) override;
+    std::optional<SettingsValues> OpenSettingsDialog(
+        const SettingsValues& shown,
+        const std::function<SettingsValues(const SettingsValues&)>& beforeClosing) override;
+    std::optional<HorseBrowserChoice> OpenHorseBrowser(const Game& game) override;
+    int32_t OpenMountDialog(const Game& game, int32_t firstRunner, int32_t secondRunner) override;
+    void StartRaceTimer() override;
+    void StopRaceTimer() override;
+    void PlaySound(std::string_view fileName) override;
+    void OpenHelp() override;
+    void ExportReplay(const Game& game, const std::filesystem::path& file) override;
+    std::optional<std::string> AskSaveName(const std::filesystem::path& folder) override;
+    std::optional<std::size_t> ChooseSave(const std::vector<SaveListLine>& lines) override;
+    void RequestRepaint(Repaint kind) override;
+    void CloseWindow() override;
+
+  private:
+    // A dialog opens over the picture as it stands: what was asked for is shown first.
+    void ShowPictureBeforeDialog();
+
+    Game& game_;
+    Shell shell_;
+    GameBitmaps bitmaps_;
+    PixelImage pixels_;
+    std::vector<uint8_t> rgba_ = std::vector<uint8_t>(static_cast<std::size_t>(kPictureWidth) * kPictureHeight * 4);
+    bool repaintPending_ = true;
+    bool erasePending_ = true;
+    int32_t shownZoom_ = 1;
+};
+
+}  // namespace brn
