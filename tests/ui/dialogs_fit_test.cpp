@@ -164,7 +164,7 @@ TEST_P(DialogFitTest, SettingsDialog) { ExpectSettingsDialogFits(GetParam()); }
 TEST_P(DialogFitTest, HorseBrowserHoldsTheLongestNames) {
     for (int32_t slot = 0; slot < 120; ++slot)
         fixtures::PutHorse(world(), slot, 3, 0, kLongNames[slot % std::size(kLongNames)]);
-    HorseBrowserDialog dialog(world(), window.get());
+    HorseBrowserDialog dialog(*game, window.get());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     ExpectControlsInside(dialog);
@@ -203,6 +203,29 @@ TEST_P(DialogFitTest, MountDialogHoldsTheLongestNames) {
         ASSERT_FALSE(field->text().isEmpty());
         ExpectFieldWhole(field);
     }
+}
+
+// In English a horse's name is its romanisation: the longest the parts make is 20 letters.
+void ExpectListHoldsTheLongestEnglishName(QDialog& dialog, int listId, int row) {
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ExpectControlsInside(dialog);
+    auto* list = dialog.findChild<QListWidget*>(QString::number(listId));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->item(row)->text(), QStringLiteral("Machikane Kurashikku"));
+    ExpectLinesWhole(list);
+}
+
+TEST_P(DialogFitTest, HorseListsHoldTheLongestEnglishNames) {
+    game->language = Language::English;
+    for (int32_t slot = 0; slot < 120; ++slot) fixtures::PutHorse(world(), slot, 3, 0, "マチカネクラシック");
+    HorseBrowserDialog browser(*game, window.get());
+    ExpectListHoldsTheLongestEnglishName(browser, HorseBrowserDialog::HorseList, 0);
+    game->race.fieldSize = 8;
+    game->race.field[2].horse = 11;
+    game->race.field[6].horse = 12;
+    MountDialog mount(*game, 2, 6, window.get());
+    ExpectListHoldsTheLongestEnglishName(mount, MountDialog::Candidates, 1);
 }
 
 // The page the viewer shows: its title on one line, and every list's numbers within the

@@ -216,7 +216,7 @@ class HorseBrowserDialogTest : public ::testing::Test {
         for (int32_t slot = 240; slot < 360; ++slot) {
             fixtures::PutHorse(game->world, slot, 5, 0, "ゴ" + std::to_string(slot));
         }
-        dialog = std::make_unique<HorseBrowserDialog>(game->world, nullptr);
+        dialog = std::make_unique<HorseBrowserDialog>(*game, nullptr);
         dialog->show();
     }
     QRadioButton* Band(int band) {

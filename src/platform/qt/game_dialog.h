@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "world/language.h"
+
 class QLabel;
 
 namespace brn {
@@ -20,6 +22,11 @@ namespace brn {
 // half-width ones (at a display scale each rounds up on its own, and eighteen of them can
 // be wider than nine full-width ones). A name mixing both is no wider than the wider of the two.
 inline const QStringList kWidestNames = {QStringLiteral("ＷＷＷＷＷＷＷＷＷ"), QStringLiteral("WWWWWWWWWWWWWWWWWW")};
+// In English a horse's name may be 20 one-byte characters ("Machikane Kurashikku").
+inline const QStringList kWidestEnglishNames = {QStringLiteral("WWWWWWWWWWWWWWWWWWWW")};
+inline const QStringList& WidestNames(Language language) {
+    return language == Language::English ? kWidestEnglishNames : kWidestNames;
+}
 
 struct DialogUnits {
     int baseX = 8;

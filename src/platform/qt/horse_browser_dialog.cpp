@@ -16,8 +16,8 @@ constexpr std::array<int, kBands> kBandButtonY = {20, 32, 44, 55, 67};
 
 }  // namespace
 
-HorseBrowserDialog::HorseBrowserDialog(const World& world, QWidget* parent)
-    : GameDialog(parent, UiText(kHorseBrowserCaption), 158, 85), world_(world) {
+HorseBrowserDialog::HorseBrowserDialog(const Game& game, QWidget* parent)
+    : GameDialog(parent, UiText(kHorseBrowserCaption), 158, 85), game_(game) {
     auto* ok = new QPushButton(UiText(kOkText));
     Place(ok, 119, 37, 31, 14, 1);
     ok->setDefault(true);
@@ -27,7 +27,7 @@ HorseBrowserDialog::HorseBrowserDialog(const World& world, QWidget* parent)
     horses_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     horses_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The list holds the longest name whole; OK keeps its place to the list's right.
-    ok->move(ok->x() + WidenToHold(horses_, kWidestNames), ok->y());
+    ok->move(ok->x() + WidenToHold(horses_, WidestNames(game.language)), ok->y());
     AddLabel(UiText(kHorseListLabel), 60, 6, 36, 9);
     AddLabel(UiText(kAgeBandLabel), 7, 6, 30, 10);
     for (int band = 0; band < kBands; ++band) {
@@ -43,7 +43,8 @@ HorseBrowserDialog::HorseBrowserDialog(const World& world, QWidget* parent)
 
 void HorseBrowserDialog::ShowBand(int band, bool selectFirst) {
     horses_->clear();
-    for (const std::string& name : HorseBrowserLines(world_, band)) horses_->addItem(QStringFromCp932(name));
+    for (const std::string& name : HorseBrowserLines(game_.world, band, game_.language))
+        horses_->addItem(QStringFromCp932(name));
     if (selectFirst && horses_->count() > 0) {
         horses_->setCurrentRow(0);
     } else {

@@ -7,6 +7,7 @@
 #include "platform/qt/qt_text.h"
 #include "raceday/mount_offer.h"
 #include "shell/dialog_texts.h"
+#include "world/names_en.h"
 
 namespace brn {
 namespace {
@@ -29,7 +30,7 @@ MountDialog::MountDialog(const Game& game, int32_t firstRunner, int32_t secondRu
     candidates_->setSelectionMode(QAbstractItemView::SingleSelection);
     candidates_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     candidates_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    WidenToHold(candidates_, kWidestNames);
+    WidenToHold(candidates_, WidestNames(game.language));
     AddLabel(UiText(kMountDetailsLabel), 145, 16, 23, 9, 1017);
     details_ = ReadOnlyField();
     Place(details_, 145, 25, 64, 14, Details);
@@ -54,7 +55,8 @@ MountDialog::MountDialog(const Game& game, int32_t firstRunner, int32_t secondRu
     Place(ride, 7, 82, 42, 14, 1);
     ride->setAutoDefault(false);
 
-    for (int32_t horse : horses_) candidates_->addItem(QStringFromCp932(Text(game_.world.horseNames[horse])));
+    for (int32_t horse : horses_)
+        candidates_->addItem(QStringFromCp932(ShownHorseName(game_.language, Text(game_.world.horseNames[horse]))));
     candidates_->setCurrentRow(0);
 
     connect(showResults, &QPushButton::clicked, this, &MountDialog::ShowSelectedHorse);
