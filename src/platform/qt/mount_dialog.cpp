@@ -71,9 +71,9 @@ int32_t MountDialog::SelectedEntry() const {
 
 void MountDialog::ShowSelectedHorse() {
     const int32_t horse = horses_[SelectedEntry()];
-    details_->setText(QStringFromCp932(MountDetailsText(game_.world, horse, game_.language)));
+    details_->setText(QStringFromCp932(MountDetailsText(game_, horse)));
     for (int32_t entry = 0; entry < 3; ++entry)
-        results_[entry]->setText(QStringFromCp932(MountResultText(game_.world, horse, entry, game_.language)));
+        results_[entry]->setText(QStringFromCp932(MountResultText(game_, horse, entry)));
 }
 
 // A list without a selection keeps the first candidate, which the dialog opened with.

@@ -194,9 +194,9 @@ int32_t WebPlatform::OpenMountDialog(const Game& game, int32_t firstRunner, int3
     for (const int32_t runner : {firstRunner, secondRunner}) {
         const int32_t horse = game.race.field[runner].horse;
         json.BeginObject().Key("name").String(Utf8(ShownHorseName(game.language, Text(game.world.horseNames[horse]))));
-        json.Key("details").String(Utf8(MountDetailsText(game.world, horse)));
+        json.Key("details").String(Utf8(MountDetailsText(game, horse)));
         json.Key("results").BeginArray();
-        for (int32_t entry = 0; entry < 3; ++entry) json.String(Utf8(MountResultText(game.world, horse, entry)));
+        for (int32_t entry = 0; entry < 3; ++entry) json.String(Utf8(MountResultText(game, horse, entry)));
         json.EndArray().EndObject();
     }
     json.EndArray().EndObject();
