@@ -27,7 +27,7 @@ HorseBrowserDialog::HorseBrowserDialog(const Game& game, QWidget* parent)
     horses_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     horses_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The list holds the longest name whole; OK keeps its place to the list's right.
-    ok->move(ok->x() + WidenToHold(horses_, WidestNames(game.language)), ok->y());
+    ok->move(ok->x() + WidenToHold(horses_, kWidestNames), ok->y());
     AddLabel(UiText(kHorseListLabel), 60, 6, 36, 9);
     AddLabel(UiText(kAgeBandLabel), 7, 6, 30, 10);
     for (int band = 0; band < kBands; ++band) {

@@ -18,6 +18,24 @@ QLineEdit* ReadOnlyField() {
     return field;
 }
 
+// A result line holds the race's name whole, as long as its field holds (24 bytes, full-
+// or half-width), with the course, the widest jockey and the place; in English the jockey
+// may be a romanised name of ten letters, and a race without an English name keeps its own.
+QStringList WidestResults(Language language) {
+    const QStringList races = {QString(kRaceNameBytes / 2 - 1, QChar(0xFF37)),
+                               QString(kRaceNameBytes - 1, QLatin1Char('W'))};
+    QStringList lines;
+    for (const QString& race : races) {
+        if (language == Language::English) {
+            lines << race + QStringLiteral(" D 3600m ") + QString(kEnglishJockeyNameChars, QLatin1Char('W')) +
+                         QStringLiteral(" 18th");
+        } else {
+            lines << race + QStringLiteral(" ダ3600m ＷＷＷ 18位") << race + QStringLiteral(" ダ3600m WWWWWW 18位");
+        }
+    }
+    return lines;
+}
+
 }  // namespace
 
 MountDialog::MountDialog(const Game& game, int32_t firstRunner, int32_t secondRunner, QWidget* parent)
@@ -30,7 +48,7 @@ MountDialog::MountDialog(const Game& game, int32_t firstRunner, int32_t secondRu
     candidates_->setSelectionMode(QAbstractItemView::SingleSelection);
     candidates_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     candidates_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    WidenToHold(candidates_, WidestNames(game.language));
+    WidenToHold(candidates_, kWidestNames);
     AddLabel(UiText(kMountDetailsLabel), 145, 16, 23, 9, 1017);
     details_ = ReadOnlyField();
     Place(details_, 145, 25, 64, 14, Details);
@@ -46,11 +64,7 @@ MountDialog::MountDialog(const Game& game, int32_t firstRunner, int32_t secondRu
     Place(results_[1], 93, 70, 153, 13, RaceBeforeLast);
     results_[2] = ReadOnlyField();
     Place(results_[2], 93, 83, 153, 13, ThreeRacesBack);
-    // A result line holds the race's name whole, the longest the game makes, with the
-    // course, a six-byte jockey and the place.
-    const QStringList widestResults = {kWidestNames[0] + QStringLiteral(" ダ3600m ＷＷＷ 18位"),
-                                       kWidestNames[1] + QStringLiteral(" ダ3600m WWWWWW 18位")};
-    for (QLineEdit* field : results_) WidenToHold(field, widestResults);
+    for (QLineEdit* field : results_) WidenToHold(field, WidestResults(game.language));
     auto* ride = new QPushButton(UiText(kRideText));
     Place(ride, 7, 82, 42, 14, 1);
     ride->setAutoDefault(false);
