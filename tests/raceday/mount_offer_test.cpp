@@ -18,6 +18,22 @@ class MountOfferTest : public RaceFixture {
         def.distance() = distance;
         CopyText(world().raceNames[5][raceSlot], cp932Name);
     }
+
+    // Horse 9, サクラムサシ, with two past races: 東京優駿 on turf, won under jockey 3, and
+    // "Cup" on dirt, 12th under the player.
+    void PutHorseWithTwoRaces() {
+        AddHorse(9, 1, 2);
+        CopyText(world().horseNames[9], Sjis("サクラムサシ"));
+        PutPastRace(2, "\x93\x8C\x8B\x9E\x97\x44\x8F\x78", 0, 2400);  // 東京優駿
+        PutPastRace(7, "Cup", 1, 1000);
+        RaceHistory& history = world().histories[9];
+        history.raceId[0] = MakeRaceId(5, 2);
+        history.place[0] = 1;
+        history.jockey[0] = 3;
+        history.raceId[1] = MakeRaceId(5, 7);
+        history.place[1] = 12;
+        history.jockey[1] = 0;
+    }
 };
 
 struct DetailsCase {
@@ -58,16 +74,7 @@ TEST_F(MountOfferTest, DetailsGiveAgeSexStartsAndWins) {
 }
 
 TEST_F(MountOfferTest, ResultLinesNameRaceSurfaceDistanceJockeyAndPlace) {
-    AddHorse(9, 1, 2);
-    PutPastRace(2, "\x93\x8C\x8B\x9E\x97\x44\x8F\x78", 0, 2400);  // 東京優駿
-    PutPastRace(7, "Cup", 1, 1000);
-    RaceHistory& history = world().histories[9];
-    history.raceId[0] = MakeRaceId(5, 2);
-    history.place[0] = 1;
-    history.jockey[0] = 3;
-    history.raceId[1] = MakeRaceId(5, 7);
-    history.place[1] = 12;
-    history.jockey[1] = 0;
+    PutHorseWithTwoRaces();
 
     // 芝 8EC5, ダ 835F, 位 88CA.
     EXPECT_EQ(MountResultText(*game, 9, 0),
@@ -102,17 +109,7 @@ TEST_F(MountOfferTest, InEnglishTheTextsShowTheEnglishNames) {
     game->names.loaded = true;
     CopyText(game->names.races[5][2], "Tokyo Yushun");
     CopyText(game->names.jockeys[3], "Takano");
-    AddHorse(9, 1, 2);
-    CopyText(world().horseNames[9], Sjis("サクラムサシ"));
-    PutPastRace(2, "\x93\x8C\x8B\x9E\x97\x44\x8F\x78", 0, 2400);  // 東京優駿
-    PutPastRace(7, "Cup", 1, 1000);
-    RaceHistory& history = world().histories[9];
-    history.raceId[0] = MakeRaceId(5, 2);
-    history.place[0] = 1;
-    history.jockey[0] = 3;
-    history.raceId[1] = MakeRaceId(5, 7);
-    history.place[1] = 12;
-    history.jockey[1] = 0;
+    PutHorseWithTwoRaces();
 
     EXPECT_EQ(MountResultText(*game, 9, 0), "Tokyo Yushun T 2400m Takano 1st");
     EXPECT_EQ(MountResultText(*game, 9, 1), "Cup D 1000m Me 12th");  // no English name: as stored
