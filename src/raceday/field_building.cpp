@@ -138,7 +138,7 @@ void AnnouncePlayerMount(Game& game, RaceDayUi& ui) {
     for (int32_t k = 0; k < race.fieldSize; ++k) {
         if (race.field[k].jockey != kPlayerJockey) continue;
         race.playerRunner = k;
-        ui.AnnounceMount(MountAnnouncementText(game.world, race.field[k].horse, game.language));
+        ui.AnnounceMount(MountAnnouncementText(game, race.field[k].horse));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "world/names_en.h"
 #include "world/translation.h"
 
 namespace brn {
@@ -19,26 +20,30 @@ std::string SurfaceLabel(Surface surface, Language language) {
 
 }  // namespace
 
-std::string MountDetailsText(const World& world, int32_t horse, Language language) {
-    const HorseRecord& h = world.horses[horse];
+std::string MountDetailsText(const Game& game, int32_t horse) {
+    const Language language = game.language;
+    const HorseRecord& h = game.world.horses[horse];
     return std::to_string(h.age()) + TranslatedSjis(language, "歳") + SexLabel(h.sexCode(), language) +
            Filled(TranslatedSjis(language, "%1戦%2勝          "),
                   {std::to_string(h.starts()), std::to_string(h.wins())});
 }
 
-std::string MountResultText(const World& world, int32_t horse, int32_t entry, Language language) {
+std::string MountResultText(const Game& game, int32_t horse, int32_t entry) {
+    const World& world = game.world;
+    const Language language = game.language;
     const RaceHistory& history = world.histories[horse];
     if (history.place[entry] == -1) return {};
     const int32_t raceId = history.raceId[entry];
     const RaceDefinition& race = RaceById(world, raceId);
-    return std::string(Text(RaceNameById(world, raceId))) + " " + SurfaceLabel(race.surfaceCode(), language) +
-           std::to_string(race.distance()) + "m " + std::string(Text(world.jockeyNames[history.jockey[entry]])) + " " +
+    return ShownRaceName(game, raceId / 100, raceId % 100) + " " + SurfaceLabel(race.surfaceCode(), language) +
+           std::to_string(race.distance()) + "m " + ShownJockeyName(game, history.jockey[entry]) + " " +
            Filled(TranslatedSjis(language, "%1位"), {PlaceNumber(language, history.place[entry])});
 }
 
-std::string MountAnnouncementText(const World& world, int32_t horse, Language language) {
+std::string MountAnnouncementText(const Game& game, int32_t horse) {
     // The name is code page 932 already: only the pattern is converted.
-    return Filled(TranslatedSjis(language, "今度のレースで%1号に騎乗します。"), {Text(world.horseNames[horse])});
+    return Filled(TranslatedSjis(game.language, "今度のレースで%1号に騎乗します。"),
+                  {ShownHorseName(game.language, Text(game.world.horseNames[horse]))});
 }
 
 }  // namespace brn

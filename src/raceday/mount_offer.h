@@ -1,20 +1,20 @@
 #pragma once
-// The texts of the mount dialog and of the mount announcement, built from the world
-// (code page 932 bytes, ready to show).
+// The texts of the mount dialog and of the mount announcement, built from the world in the
+// game's language with the names it shows (code page 932 bytes, ready to show).
 
 #include <cstdint>
 #include <string>
 
-#include "world/language.h"
-#include "world/world.h"
+#include "world/game.h"
 
 namespace brn {
 
 // "4歳牡馬 12戦3勝          ": the details field of the dialog.
-std::string MountDetailsText(const World& world, int32_t horse, Language language = Language::Japanese);
-// One past race, entry 0 to 2 of the history; empty when the entry is empty.
-std::string MountResultText(const World& world, int32_t horse, int32_t entry, Language language = Language::Japanese);
+std::string MountDetailsText(const Game& game, int32_t horse);
+// One past race, entry 0 to 2 of the history: race, course, jockey and place; empty when
+// the entry is empty. The names are whole: the dialog is as wide as the longest line.
+std::string MountResultText(const Game& game, int32_t horse, int32_t entry);
 // "今度のレースで" + name + "号に騎乗します。"
-std::string MountAnnouncementText(const World& world, int32_t horse, Language language = Language::Japanese);
+std::string MountAnnouncementText(const Game& game, int32_t horse);
 
 }  // namespace brn

@@ -7,6 +7,7 @@
 
 #include "screens/screen_text.h"
 #include "screens/screens.h"
+#include "screens/shown_names.h"
 #include "world/translation.h"
 
 namespace brn {
@@ -29,9 +30,16 @@ constexpr int32_t kYearX = 240;
 constexpr int32_t kWinsRight = 296;
 constexpr int32_t kPrizeRight = 366;
 
+// A ranked name runs from x = 20, after its rank, to the next column.
+int32_t NameField(const std::string& lead, int32_t nextX) {
+    return FieldChars(20, nextX) - static_cast<int32_t>(lead.size());
+}
+
 }  // namespace
 
-void DrawHallJockeys(const World& world, Canvas& canvas, Language language) {
+void DrawHallJockeys(const Game& game, Canvas& canvas) {
+    const World& world = game.world;
+    const Language language = game.language;
     static const ScreenText heading("************ 殿堂　騎手 ************");
     static const ScreenText year("%1年");
     canvas.Text(0, 0, heading.In(language));
@@ -43,13 +51,16 @@ void DrawHallJockeys(const World& world, Canvas& canvas, Language language) {
             canvas.Text(20, y, RankLead(rank, language) + EmptyRowMark(language));
             continue;
         }
-        canvas.Text(20, y, RankLead(rank, language) + std::string(Text(world.hallJockeyNames[rank])));
+        const std::string lead = RankLead(rank, language);
+        canvas.Text(20, y, lead + HallJockeyNameText(game, Text(world.hallJockeyNames[rank]), NameField(lead, 150)));
         canvas.Text(150, y, Filled(year.In(language), {Decimal(row.year())}));
         canvas.Text(250, y, PrizeText(row.prize(), language));
     }
 }
 
-void DrawHallHorses(const World& world, Canvas& canvas, Language language) {
+void DrawHallHorses(const Game& game, Canvas& canvas) {
+    const World& world = game.world;
+    const Language language = game.language;
     static const ScreenText heading("************* 殿堂　馬 *************");
     static const ScreenText foaled("生年");
     static const ScreenText wins("勝", "hall of fame");
@@ -66,7 +77,8 @@ void DrawHallHorses(const World& world, Canvas& canvas, Language language) {
             canvas.Text(20, y, RankLead(rank, language) + EmptyRowMark(language));
             continue;
         }
-        canvas.Text(20, y, RankLead(rank, language) + std::string(Text(world.hallHorseNames[rank])));
+        const std::string lead = RankLead(rank, language);
+        canvas.Text(20, y, lead + HorseNameText(game, Text(world.hallHorseNames[rank]), NameField(lead, kYearX)));
         canvas.Text(kYearX, y, Decimal(row.foalingYear()));
         DrawRightAligned(canvas, kWinsRight, y, Decimal(row.wins()));
         DrawRightAligned(canvas, kPrizeRight, y, Decimal(TimesTen(row.totalPrize())));

@@ -5,6 +5,7 @@
 
 #include "screens/screen_text.h"
 #include "screens/screens.h"
+#include "screens/shown_names.h"
 #include "world/translation.h"
 
 namespace brn {
@@ -29,37 +30,43 @@ std::string OriginText(Origin origin, Language language) {
     return code >= 0 && code <= 2 ? texts[code].In(language) : std::string();
 }
 
-void DrawParticulars(const World& world, int32_t horse, Canvas& canvas, Language language) {
+void DrawParticulars(const Game& game, int32_t horse, Canvas& canvas) {
+    const World& world = game.world;
+    const Language language = game.language;
     static const ScreenText years("歳");
     static const ScreenText startsAndWins("%1戦%2勝          ");
     static const ScreenText sire("父馬　");
 
     const HorseRecord& record = world.horses[horse];
-    canvas.Text(0, kNameY, Text(world.horseNames[horse]));
+    canvas.Text(0, kNameY, HorseNameText(game, Text(world.horseNames[horse]), FieldChars(0, 160)));
     canvas.Text(160, kNameY,
                 Decimal(record.age()) + years.In(language) + SexText(record.sexCode(), language) +
                     OriginText(record.originCode(), language) +
                     Filled(startsAndWins.In(language), {Decimal(record.starts()), Decimal(record.wins())}));
-    canvas.Text(0, 60, sire.In(language) + std::string(Text(world.bloodlineNames[record.sireLine()])));
+    canvas.Text(0, 60, sire.In(language) + BloodlineNameText(game, record.sireLine(), kEnglishBloodlineNameChars));
 }
 
-void DrawHistory(const World& world, int32_t horse, Canvas& canvas, Language language) {
+void DrawHistory(const Game& game, int32_t horse, Canvas& canvas) {
+    const World& world = game.world;
+    const Language language = game.language;
     static const ScreenText placeMark("%1位");
     const RaceHistory& history = world.histories[horse];
     for (int32_t entry = 0; entry < RaceHistory::kEntries && history.place[entry] != -1; ++entry) {
         const int32_t y = HistoryRowY(entry);
         const int32_t raceId = history.raceId[entry];
         const RaceDefinition& race = RaceById(world, raceId);
-        canvas.Text(0, y, Text(RaceNameById(world, raceId)));
+        canvas.Text(0, y, RaceNameText(game, raceId / 100, raceId % 100, FieldChars(0, 216)));
         canvas.Text(216, y, ShortSurfaceText(race.surfaceCode(), language) + Decimal(race.distance()) + "m");
-        canvas.Text(280, y, Text(world.jockeyNames[history.jockey[entry]]));
+        canvas.Text(280, y, JockeyNameText(game, history.jockey[entry], FieldChars(280, 336)));
         canvas.Text(336, y, Filled(placeMark.In(language), {PlaceNumber(language, history.place[entry])}));
     }
 }
 
 }  // namespace
 
-void DrawHorseRecord(const World& world, int32_t horse, Canvas& canvas, Language language) {
+void DrawHorseRecord(const Game& game, int32_t horse, Canvas& canvas) {
+    const World& world = game.world;
+    const Language language = game.language;
     static const ScreenText heading("※※※※※※※ 過去の成績 ※※※※※※※");
     static const ScreenText unregistered("未　登　録　馬");
     static const ScreenText retired("引　　　　　退");
@@ -72,12 +79,12 @@ void DrawHorseRecord(const World& world, int32_t horse, Canvas& canvas, Language
     } else if (record.IsRetired()) {
         canvas.Text(0, kNameY, retired.In(language));
     } else {
-        DrawParticulars(world, horse, canvas, language);
-        DrawHistory(world, horse, canvas, language);
+        DrawParticulars(game, horse, canvas);
+        DrawHistory(game, horse, canvas);
         if (record.plannedWeek() != -1) {
             const int32_t week = record.plannedWeek();
             canvas.Text(0, kNextRaceY,
-                        nextRace.In(language) + std::string(Text(world.raceNames[week][record.plannedRace()])));
+                        nextRace.In(language) + RaceNameText(game, week, record.plannedRace(), kEnglishRaceNameChars));
         }
     }
     DrawFooter(canvas, language);

@@ -5,6 +5,7 @@
 
 #include "screens/screen_text.h"
 #include "screens/screens.h"
+#include "screens/shown_names.h"
 #include "world/translation.h"
 
 namespace brn {
@@ -24,7 +25,9 @@ void DrawCount(Canvas& canvas, int32_t x, int32_t y, int32_t value, int32_t colu
 
 }  // namespace
 
-void DrawJockeyList(const World& world, int32_t page, Canvas& canvas, Language language) {
+void DrawJockeyList(const Game& game, int32_t page, Canvas& canvas) {
+    const World& world = game.world;
+    const Language language = game.language;
     static const ScreenText heading("※※※※※※※　騎手一覧　※※※※※※※");
     static const ScreenText columns("番号 騎手名　賞金　　成　績　　通 算 成 績");
     static const ScreenText ridesText("戦");
@@ -43,7 +46,7 @@ void DrawJockeyList(const World& world, int32_t page, Canvas& canvas, Language l
         // under the last digit of 10.
         PaddedCount number = PadCount(slot + 1, 2);
         canvas.Text(20 + number.shift, y, number.text);
-        canvas.Text(40, y, Text(world.jockeyNames[slot]));
+        canvas.Text(40, y, JockeyNameText(game, slot, FieldChars(40, 104)));
         canvas.Text(104, y, Decimal(TimesTen(jockey.yearPrize())));
         DrawCount(canvas, 152, y, jockey.yearRides(), kYearColumns, rides);
         DrawCount(canvas, 187, y, jockey.yearWins(), kYearColumns, wins);

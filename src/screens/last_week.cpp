@@ -5,11 +5,20 @@
 
 #include "screens/screen_text.h"
 #include "screens/screens.h"
+#include "screens/shown_names.h"
 #include "world/translation.h"
 
 namespace brn {
+namespace {
 
-void DrawLastWeek(const World& world, int32_t page, Canvas& canvas, Language language) {
+// The names stand alone on their lines: room for any name the game holds.
+constexpr int32_t kWideField = 32;
+
+}  // namespace
+
+void DrawLastWeek(const Game& game, int32_t page, Canvas& canvas) {
+    const World& world = game.world;
+    const Language language = game.language;
     static const ScreenText raceMark("%1Ｒ ");
     static const ScreenText placeMark("%1位　");
 
@@ -18,7 +27,7 @@ void DrawLastWeek(const World& world, int32_t page, Canvas& canvas, Language lan
     const RaceDefinition& race = world.calendar[previousWeek][page];
     canvas.Text(0, 0,
                 Filled(raceMark.In(language), {Decimal(page + 1)}) +
-                    std::string(Text(world.raceNames[previousWeek][page])) + " " +
+                    RaceNameText(game, previousWeek, page, kWideField) + " " +
                     SurfaceText(race.surfaceCode(), language) + Decimal(race.distance()) + "m");
     DrawFooter(canvas, language);
 
@@ -26,7 +35,7 @@ void DrawLastWeek(const World& world, int32_t page, Canvas& canvas, Language lan
     for (int32_t place = 0; place < runners; ++place) {
         canvas.Text(20, 20 + 20 * place,
                     Filled(placeMark.In(language), {PlaceNumber(language, place + 1)}) +
-                        std::string(Text(world.lastWeekNames[page][place])));
+                        HorseNameText(game, Text(world.lastWeekNames[page][place]), kWideField));
     }
 }
 

@@ -5,41 +5,39 @@
 namespace brn {
 
 void PaintScreen(const Game& game, const ScreenContext& screen, RaceView& raceView, Canvas& canvas) {
-    const World& world = game.world;
-    const Language language = game.language;
     switch (screen.screenState) {
         case ScreenTitle:
             DrawTitle(canvas);
             break;
         case ScreenRaceMenu:
-            DrawRaceMenu(world, screen.menuCursor, canvas, language);
+            DrawRaceMenu(game, screen.menuCursor, canvas);
             break;
         case ScreenJockeyList1:
-            DrawJockeyList(world, 0, canvas, language);
+            DrawJockeyList(game, 0, canvas);
             break;
         case ScreenJockeyList2:
-            DrawJockeyList(world, 1, canvas, language);
+            DrawJockeyList(game, 1, canvas);
             break;
         case ScreenJockeyList3:
-            DrawJockeyList(world, 2, canvas, language);
+            DrawJockeyList(game, 2, canvas);
             break;
         case ScreenHorseRecord:
-            DrawHorseRecord(world, screen.selectedHorse, canvas, language);
+            DrawHorseRecord(game, screen.selectedHorse, canvas);
             break;
         case ScreenLastWeek1:
-            DrawLastWeek(world, 0, canvas, language);
+            DrawLastWeek(game, 0, canvas);
             break;
         case ScreenLastWeek2:
-            DrawLastWeek(world, 1, canvas, language);
+            DrawLastWeek(game, 1, canvas);
             break;
         case ScreenLastWeek3:
-            DrawLastWeek(world, 2, canvas, language);
+            DrawLastWeek(game, 2, canvas);
             break;
         case ScreenLastWeek4:
-            DrawLastWeek(world, 3, canvas, language);
+            DrawLastWeek(game, 3, canvas);
             break;
         case ScreenLastWeek5:
-            DrawLastWeek(world, 4, canvas, language);
+            DrawLastWeek(game, 4, canvas);
             break;
         case ScreenRaceCard:
             DrawRaceCard(game, screen.menuCursor, canvas);
@@ -57,20 +55,20 @@ void PaintScreen(const Game& game, const ScreenContext& screen, RaceView& raceVi
             DrawRaceResult(game, canvas);
             break;
         case ScreenTopHorses:
-            DrawTopHorses(world, canvas, language);
+            DrawTopHorses(game, canvas);
             break;
         case ScreenTopJockeys:
-            DrawTopJockeys(world, canvas, language);
+            DrawTopJockeys(game, canvas);
             break;
         case ScreenRecordTimes:
         case ScreenRecordTimesOnDemand:
-            DrawRecordTimes(world, canvas, language);
+            DrawRecordTimes(game, canvas);
             break;
         case ScreenHallJockeys:
-            DrawHallJockeys(world, canvas, language);
+            DrawHallJockeys(game, canvas);
             break;
         case ScreenHallHorses:
-            DrawHallHorses(world, canvas, language);
+            DrawHallHorses(game, canvas);
             break;
         case ScreenReplay:
             DrawReplay(game.replay, screen.replayFrame, raceView, canvas);

@@ -7,6 +7,7 @@
 #include "screens/button_column.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
+#include "screens/shown_names.h"
 #include "world/translation.h"
 
 namespace brn {
@@ -18,19 +19,23 @@ int32_t TableRowY(int32_t runner) { return 25 + 25 * runner; }
 // The result gives each place a row of 20 pixels, the winner at 40.
 int32_t ResultRowY(int32_t place) { return 40 + 20 * place; }
 
-std::string_view HorseNameOf(const Game& game, int32_t runner) {
-    return Text(game.world.horseNames[game.race.field[runner].horse]);
+// The rider's column is as wide as the Japanese three characters: the odds and the class
+// earnings, right-aligned, may reach back to x = 270.
+constexpr int32_t kRiderChars = 6;
+
+std::string HorseNameOf(const Game& game, int32_t runner, int32_t fieldChars) {
+    return HorseNameText(game, Text(game.world.horseNames[game.race.field[runner].horse]), fieldChars);
 }
 
-std::string_view RiderNameOf(const Game& game, int32_t runner) {
-    return Text(game.world.jockeyNames[game.race.field[runner].jockey]);
+std::string RiderNameOf(const Game& game, int32_t runner) {
+    return JockeyNameText(game, game.race.field[runner].jockey, kRiderChars);
 }
 
 // Number, horse, rider and the weight carried: the start of a row of both tables.
 void DrawRunnerColumns(const Game& game, int32_t runner, Canvas& canvas) {
     const int32_t y = TableRowY(runner);
     canvas.Text(0, y, Decimal(runner + 1));
-    canvas.Text(30, y, HorseNameOf(game, runner));
+    canvas.Text(30, y, HorseNameOf(game, runner, FieldChars(30, 194)));  // the weight starts at 194
     canvas.Text(220, y, RiderNameOf(game, runner));
     DrawRightAligned(canvas, 210, y, Decimal(game.race.runners[runner].weight));
 }
@@ -50,7 +55,7 @@ void DrawRaceCard(const Game& game, int32_t menuCursor, Canvas& canvas) {
     const RaceDefinition& race = CurrentRace(world);
     canvas.Text(11, 22,
                 Filled(raceMark.In(language), {Decimal(world.clock.raceNumber)}) +
-                    std::string(Text(CurrentRaceName(world))) + "  ");
+                    RaceNameText(game, WeekSlot(world), RaceSlot(world), kEnglishRaceNameChars) + "  ");
     canvas.Text(250, 22,
                 (race.entryCategoryCode() == EntryCategory::Mixed ? mixed : designated).In(language) + " " +
                     SurfaceText(game.race.surface(), language) + Decimal(race.distance()) + "m");
@@ -94,7 +99,7 @@ void DrawRaceResult(const Game& game, Canvas& canvas) {
         const int32_t runner = race.finishOrder[place];
         const int32_t y = ResultRowY(place);
         canvas.Text(0, y, Filled(placeMark.In(language), {PlaceNumber(language, place + 1)}));
-        canvas.Text(60, y, HorseNameOf(game, runner));
+        canvas.Text(60, y, HorseNameOf(game, runner, FieldChars(60, 250)));
         canvas.Text(250, y, RiderNameOf(game, runner));
         canvas.Text(300, y, RaceTimeText(race.finishTick[place], false));
     }

@@ -1,6 +1,5 @@
 #pragma once
-// The drawing of each screen family; PaintScreen picks one by the screen state. The
-// screens drawn from the world alone take the language; the others read the game's.
+// The drawing of each screen family; PaintScreen picks one by the screen state.
 
 #include <cstdint>
 
@@ -13,22 +12,22 @@ namespace brn {
 
 // title_menu.cpp
 void DrawTitle(Canvas& canvas);
-void DrawRaceMenu(const World& world, int32_t menuCursor, Canvas& canvas, Language language = Language::Japanese);
+void DrawRaceMenu(const Game& game, int32_t menuCursor, Canvas& canvas);
 
 // jockey_list.cpp: page 0 to 2, ten jockey slots each.
-void DrawJockeyList(const World& world, int32_t page, Canvas& canvas, Language language = Language::Japanese);
+void DrawJockeyList(const Game& game, int32_t page, Canvas& canvas);
 
 // last_week.cpp: page 0 to 4, one race slot each.
-void DrawLastWeek(const World& world, int32_t page, Canvas& canvas, Language language = Language::Japanese);
+void DrawLastWeek(const Game& game, int32_t page, Canvas& canvas);
 
 // year_end.cpp
-void DrawTopHorses(const World& world, Canvas& canvas, Language language = Language::Japanese);
-void DrawTopJockeys(const World& world, Canvas& canvas, Language language = Language::Japanese);
-void DrawRecordTimes(const World& world, Canvas& canvas, Language language = Language::Japanese);
+void DrawTopHorses(const Game& game, Canvas& canvas);
+void DrawTopJockeys(const Game& game, Canvas& canvas);
+void DrawRecordTimes(const Game& game, Canvas& canvas);
 
 // hall_of_fame.cpp
-void DrawHallJockeys(const World& world, Canvas& canvas, Language language = Language::Japanese);
-void DrawHallHorses(const World& world, Canvas& canvas, Language language = Language::Japanese);
+void DrawHallJockeys(const Game& game, Canvas& canvas);
+void DrawHallHorses(const Game& game, Canvas& canvas);
 
 // race_card.cpp
 void DrawRaceCard(const Game& game, int32_t menuCursor, Canvas& canvas);
@@ -41,6 +40,6 @@ void DrawRaceView(const Game& game, RaceView& view, Canvas& canvas);
 void DrawReplay(const RaceReplay& replay, int32_t frame, RaceView& view, Canvas& canvas);
 
 // horse_record.cpp
-void DrawHorseRecord(const World& world, int32_t horse, Canvas& canvas, Language language = Language::Japanese);
+void DrawHorseRecord(const Game& game, int32_t horse, Canvas& canvas);
 
 }  // namespace brn

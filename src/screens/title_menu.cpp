@@ -5,6 +5,7 @@
 #include "screens/button_column.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
+#include "screens/shown_names.h"
 #include "world/translation.h"
 
 namespace brn {
@@ -14,7 +15,9 @@ void DrawTitle(Canvas& canvas) {
     canvas.Blit(Bitmap::Title, 5, 40, 380, 400, 0, 0);
 }
 
-void DrawRaceMenu(const World& world, int32_t menuCursor, Canvas& canvas, Language language) {
+void DrawRaceMenu(const Game& game, int32_t menuCursor, Canvas& canvas) {
+    const World& world = game.world;
+    const Language language = game.language;
     static const ScreenText raceMark("%1Ｒ ");
     static const ScreenText tenThousandYen("万円");
     static const ScreenText mixed("混合");
@@ -27,8 +30,8 @@ void DrawRaceMenu(const World& world, int32_t menuCursor, Canvas& canvas, Langua
     const RaceDefinition& race = CurrentRace(world);
     canvas.Text(40, 60,
                 Filled(raceMark.In(language), {Decimal(world.clock.raceNumber)}) +
-                    std::string(Text(CurrentRaceName(world))) + "  " + Decimal(race.prize()) +
-                    tenThousandYen.In(language));
+                    RaceNameText(game, WeekSlot(world), RaceSlot(world), kEnglishRaceNameChars) + "  " +
+                    Decimal(race.prize()) + tenThousandYen.In(language));
     canvas.Text(100, 80,
                 (race.entryCategoryCode() == EntryCategory::Mixed ? mixed : designated).In(language) +
                     raceAndDistance.In(language) + SurfaceText(race.surfaceCode(), language) +

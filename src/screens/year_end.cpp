@@ -5,6 +5,7 @@
 
 #include "screens/screen_text.h"
 #include "screens/screens.h"
+#include "screens/shown_names.h"
 #include "world/translation.h"
 
 namespace brn {
@@ -14,27 +15,36 @@ constexpr int32_t kTopTen = 10;
 
 int32_t RowY(int32_t row) { return 20 + 20 * row; }
 
+// A ranked name runs from x = 20, after its rank, to the prize at 250.
+int32_t NameField(const std::string& lead) { return FieldChars(20, 250) - static_cast<int32_t>(lead.size()); }
+
 }  // namespace
 
-void DrawTopHorses(const World& world, Canvas& canvas, Language language) {
+void DrawTopHorses(const Game& game, Canvas& canvas) {
+    const World& world = game.world;
+    const Language language = game.language;
     static const ScreenText heading("*********** 競走馬賞金十傑 ***********");
     canvas.Text(0, 0, heading.In(language));
     DrawFooter(canvas, language);
     for (int32_t rank = 0; rank < kTopTen; ++rank) {
         const int32_t horse = world.horseRankOrder[rank];
-        canvas.Text(20, RowY(rank), RankLead(rank, language) + std::string(Text(world.horseNames[horse])));
+        const std::string lead = RankLead(rank, language);
+        canvas.Text(20, RowY(rank), lead + HorseNameText(game, Text(world.horseNames[horse]), NameField(lead)));
         canvas.Text(250, RowY(rank), PrizeText(world.horses[horse].totalPrize(), language));
     }
 }
 
-void DrawTopJockeys(const World& world, Canvas& canvas, Language language) {
+void DrawTopJockeys(const Game& game, Canvas& canvas) {
+    const World& world = game.world;
+    const Language language = game.language;
     static const ScreenText heading("************ 騎手賞金十傑 ************");
     static const ScreenText playerLevel("あなたの騎手レベル　");
     canvas.Text(0, 0, heading.In(language));
     DrawFooter(canvas, language);
     for (int32_t rank = 0; rank < kTopTen; ++rank) {
         const int32_t jockey = world.jockeyRankOrder[rank];
-        canvas.Text(20, RowY(rank), RankLead(rank, language) + std::string(Text(world.jockeyNames[jockey])));
+        const std::string lead = RankLead(rank, language);
+        canvas.Text(20, RowY(rank), lead + JockeyNameText(game, jockey, NameField(lead)));
         canvas.Text(250, RowY(rank), PrizeText(world.jockeys[jockey].yearPrize(), language));
     }
     // Only the advanced game lets the player's skill grow, so only it shows the level.
@@ -43,14 +53,18 @@ void DrawTopJockeys(const World& world, Canvas& canvas, Language language) {
     }
 }
 
-void DrawRecordTimes(const World& world, Canvas& canvas, Language language) {
+void DrawRecordTimes(const Game& game, Canvas& canvas) {
+    const World& world = game.world;
+    const Language language = game.language;
     static const ScreenText heading("*********** レコードタイム ***********");
     canvas.Text(0, 0, heading.In(language));
     DrawFooter(canvas, language);
     for (int32_t row = 0; row < kRecordRows; ++row) {
         const RecordTimeRow& record = world.recordTimes[row];
+        const std::string lead = Decimal(record.distance()) + "m  ";
         canvas.Text(10, RowY(row),
-                    Decimal(record.distance()) + "m  " + std::string(Text(world.recordHolderNames[row])));
+                    lead + HorseNameText(game, Text(world.recordHolderNames[row]),
+                                         FieldChars(10, 300) - static_cast<int32_t>(lead.size())));
         canvas.Text(300, RowY(row), RaceTimeText(record.time(), true));
     }
 }

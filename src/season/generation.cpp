@@ -5,59 +5,11 @@
 #include <string>
 
 #include "season/planning.h"
-#include "world/sjis.h"
+#include "world/horse_name_parts.h"
 #include "world/text_field.h"
 
 namespace brn {
 namespace {
-
-// A horse's name is a beginning and an ending run together; the ending also tells its sex.
-constexpr std::array<const char*, 33> kNamePrefixesUtf8 = {
-    "クリ",     "ヤマニン", "アンバー", "メジロ",   "トウカイ", "ハッピー", "トウショウ", "サン",     "ミホ",
-    "ミホノ",   "アサカ",   "タケノ",   "ノーザン", "ニホン",   "ビック",   "ヒメノ",     "スーパー", "ワールド",
-    "タイ",     "フジ",     "マチカネ", "ステージ", "ニシノ",   "ナリタ",   "ウインド",   "サクラ",   "タイキ",
-    "オースミ", "ヒシ",     "メトロ",   "エーピー", "ビワ",     "マイネル"};
-
-struct NameEnding {
-    const char* utf8;
-    Sex sex;
-};
-
-constexpr std::array<NameEnding, 55> kNameSuffixesUtf8 = {{
-    {"フォックス", Sex::Male},   {"ライン", Sex::Male},       {"ムーン", Sex::Male},       {"タイフーン", Sex::Male},
-    {"チョイス", Sex::Male},     {"クラウン", Sex::Male},     {"アース", Sex::Male},       {"ドリーム", Sex::Female},
-    {"ダスト", Sex::Male},       {"ワカバ", Sex::Male},       {"クラシック", Sex::Male},   {"ホーリナー", Sex::Male},
-    {"スピード", Sex::Male},     {"ウイナー", Sex::Male},     {"サイクロン", Sex::Male},   {"ヒストリー", Sex::Male},
-    {"ワイルド", Sex::Male},     {"ジェリー", Sex::Female},   {"スパート", Sex::Male},     {"シート", Sex::Male},
-    {"チケット", Sex::Male},     {"オーカン", Sex::Male},     {"ロード", Sex::Male},       {"アイアン", Sex::Male},
-    {"ムサシ", Sex::Male},       {"シェロン", Sex::Female},   {"チェリー", Sex::Female},   {"マロン", Sex::Female},
-    {"ルーブル", Sex::Female},   {"ローズ", Sex::Female},     {"フラワー", Sex::Female},   {"スター", Sex::Female},
-    {"メリー", Sex::Female},     {"ガーネット", Sex::Female}, {"スズラン", Sex::Female},   {"クイーン", Sex::Female},
-    {"スカイ", Sex::Male},       {"ブーケ", Sex::Female},     {"チャペル", Sex::Female},   {"キャロル", Sex::Female},
-    {"シスター", Sex::Female},   {"マリア", Sex::Female},     {"ラズベリー", Sex::Female}, {"リボン", Sex::Female},
-    {"ライラック", Sex::Female}, {"サフィー", Sex::Female},   {"サーフ", Sex::Male},       {"ペリーヌ", Sex::Female},
-    {"ストーク", Sex::Male},     {"ガール", Sex::Female},     {"ロイヤル", Sex::Male},     {"ウイング", Sex::Male},
-    {"ミュール", Sex::Female},   {"アクセス", Sex::Male},     {"アックス", Sex::Male},
-}};
-
-// The name tables in the world's code page, converted once.
-const std::array<std::string, kNamePrefixesUtf8.size()>& NamePrefixes() {
-    static const auto table = [] {
-        std::array<std::string, kNamePrefixesUtf8.size()> converted;
-        for (std::size_t i = 0; i < converted.size(); ++i) converted[i] = Sjis(kNamePrefixesUtf8[i]);
-        return converted;
-    }();
-    return table;
-}
-
-const std::array<std::string, kNameSuffixesUtf8.size()>& NameSuffixes() {
-    static const auto table = [] {
-        std::array<std::string, kNameSuffixesUtf8.size()> converted;
-        for (std::size_t i = 0; i < converted.size(); ++i) converted[i] = Sjis(kNameSuffixesUtf8[i].utf8);
-        return converted;
-    }();
-    return table;
-}
 
 // Race-third abilities by running style: base and divisor of the draw.
 struct PaceRow {
@@ -83,10 +35,10 @@ bool NameTakenBelow(const World& world, int32_t slot) {
 void DrawName(Game& game, int32_t slot) {
     World& world = game.world;
     do {
-        CopyText(world.horseNames[slot], NamePrefixes()[game.random.Next() / 993]);
+        CopyText(world.horseNames[slot], HorseNamePrefixesCp932()[game.random.Next() / 993]);
         int32_t ending = game.random.Next() / 596;
-        AppendText(world.horseNames[slot], NameSuffixes()[ending]);
-        world.horses[slot].setSex(kNameSuffixesUtf8[ending].sex);
+        AppendText(world.horseNames[slot], HorseNameSuffixesCp932()[ending]);
+        world.horses[slot].setSex(kHorseNameSuffixes[ending].sex);
     } while (NameTakenBelow(world, slot));
 }
 

@@ -1,16 +1,17 @@
 #include "shell/horse_browser.h"
 
+#include "world/names_en.h"
 #include "world/text_field.h"
 
 namespace brn {
 
-std::vector<std::string> HorseBrowserLines(const World& world, int32_t band) {
+std::vector<std::string> HorseBrowserLines(const World& world, int32_t band, Language language) {
     std::vector<std::string> lines;
     int32_t base = band * kBandSize;
     for (int32_t slot = base; slot < base + kBandSize; ++slot) {
         std::string_view name = Text(world.horseNames[slot]);
         if (band != 0 && name.empty()) continue;
-        lines.emplace_back(name);
+        lines.push_back(ShownHorseName(language, name));
     }
     return lines;
 }

@@ -10,6 +10,7 @@
 
 #include "screens/screen_state.h"
 #include "shell/platform.h"
+#include "world/language.h"
 #include "world/world.h"
 
 namespace brn {
@@ -20,7 +21,8 @@ inline constexpr std::array<std::string_view, kBands> kBandNames = {"３歳馬",
 // The list lines of a band (code page 932 names). The three-year-olds show all 120 slots,
 // unnamed ones as empty lines; the older bands leave out the slots without a name, so a
 // band not yet bred shows an empty list.
-std::vector<std::string> HorseBrowserLines(const World& world, int32_t band);
+// In English the names are the English ones.
+std::vector<std::string> HorseBrowserLines(const World& world, int32_t band, Language language = Language::Japanese);
 
 // OK: the horse on the selected line of the band becomes the record screen's horse.
 // With no line selected the band's first slot is shown.

@@ -122,7 +122,7 @@ void Shell::PressRaceMenuButton(int32_t button) {
             screen_.screenState = ScreenJockeyList1;
             break;
         case 2:
-            if (auto choice = platform_.OpenHorseBrowser(game_.world)) ConfirmHorseBrowser(screen_, *choice);
+            if (auto choice = platform_.OpenHorseBrowser(game_)) ConfirmHorseBrowser(screen_, *choice);
             break;
         case 3:
             RunSettingsDialog(game_.world, platform_, &ridingRule_, game_.language);

@@ -68,7 +68,7 @@ class Platform {
     virtual std::optional<SettingsValues> OpenSettingsDialog(
         const SettingsValues& shown, const std::function<SettingsValues(const SettingsValues&)>& beforeClosing) = 0;
     // The horse browser on the world's horses; what its OK chose, empty without OK.
-    virtual std::optional<HorseBrowserChoice> OpenHorseBrowser(const World& world) = 0;
+    virtual std::optional<HorseBrowserChoice> OpenHorseBrowser(const Game& game) = 0;
     // The choice between two mounts of the field: 0 rides the first runner, 1 the second.
     virtual int32_t OpenMountDialog(const Game& game, int32_t firstRunner, int32_t secondRunner) = 0;
 

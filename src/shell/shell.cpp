@@ -1,7 +1,11 @@
 #include "shell/shell.h"
 
+#include <iostream>
+#include <string>
+
 #include "world/file_messages.h"
 #include "world/files.h"
+#include "world/names_en.h"
 #include "world/sjis.h"
 #include "world/translation.h"
 
@@ -18,6 +22,15 @@ int32_t PlatformRaceDayUi::ChooseMount(const Game& game, int32_t firstRunner, in
 
 void PlatformRaceDayUi::AnnounceMount(const std::string& text) {
     platform_.ShowMessage(text, TranslatedSjis(language_, "確認メッセージ"), MessageButtons::Ok, MessageIcon::None);
+}
+
+// The English names are optional: without them, or with a file the game refuses, the
+// English game shows the Japanese names. A refused file is worth a line on standard error
+// (once, at start); the player gets no message box for it.
+void LoadEnglishNames(Game& game, const std::filesystem::path& dataFolder) {
+    std::string detail;
+    if (LoadNameFile(game.world, dataFolder, game.names, &detail) == NameFileOutcome::Refused)
+        std::cerr << kNameFileName << ": " << detail << "; the names are shown in Japanese\n";
 }
 
 Shell::Shell(Game& game, Platform& platform) : game_(game), platform_(platform), raceDayUi_(platform, game.language) {}
@@ -41,7 +54,10 @@ bool Shell::Start(const std::filesystem::path& dataFolder, const std::filesystem
     saveFolder_ = saveFolder;
     game_.SeedFromClock();
     FileReport report;
-    if (LoadDataFiles(game_.world, dataFolder_, &report) == 0) return true;
+    if (LoadDataFiles(game_.world, dataFolder_, &report) == 0) {
+        LoadEnglishNames(game_, dataFolder_);
+        return true;
+    }
     platform_.ShowMessage(Sjis(DataFileMessage(report, game_.language)), Say("確認メッセージ "), MessageButtons::Ok,
                           MessageIcon::Exclamation);
     platform_.CloseWindow();

@@ -39,6 +39,9 @@ class PlatformRaceDayUi : public RaceDayUi {
     const Language& language_;  // the game's, read when a message is shown
 };
 
+// Reads the optional brnname4.dat beside the data files into game.names.
+void LoadEnglishNames(Game& game, const std::filesystem::path& dataFolder);
+
 class Shell {
   public:
     Shell(Game& game, Platform& platform);

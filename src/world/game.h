@@ -11,6 +11,7 @@
 
 #include "world/game_random.h"
 #include "world/language.h"
+#include "world/names_en.h"
 #include "world/race_replay.h"
 #include "world/race_state.h"
 #include "world/world.h"
@@ -28,6 +29,7 @@ struct Game {
     GameRandom random{};
     TimeSource timeSource = SystemSeconds;
     Language language = Language::Japanese;  // what the screens are drawn in, never saved
+    EnglishNames names{};                    // from brnname4.dat when there is one, never saved
 
     // Seeds the generator from the current time in seconds, as the game does at start-up
     // and at the start of every race day.

@@ -34,10 +34,14 @@ TEST(DataRoundTrip, OurSheetsCompileToFilesOfTheirExactLengths) {
 }
 
 TEST(DataRoundTrip, EveryFileTurnsIntoCsvAndBackByteForByte) {
+    // The English names of all three sheets, which the sheets' englishName columns give back.
+    auto world = std::make_unique<World>();
+    auto names = std::make_unique<EnglishNames>();
+    for (const DataFileKind& kind : DataFileKinds()) CompileDataFile(kind, SheetOf(kind), *world, *names);
     for (const DataFileKind& kind : DataFileKinds()) {
         SCOPED_TRACE(std::string(kind.csvName));
         Bytes file = CompileDataFile(kind, SheetOf(kind));
-        std::string csv = DecompileDataFile(kind, file);
+        std::string csv = DecompileDataFile(kind, file, *names);
         EXPECT_EQ(CompileDataFile(kind, csv), file);
         // Our sheets are written the way brn-data writes them, so they come back as they are.
         EXPECT_EQ(csv, SheetOf(kind));

@@ -25,10 +25,11 @@
 #include "season/new_game.h"
 #include "world/file_access.h"
 #include "world/files.h"
+#include "world/names_en.h"
 
 namespace brn::fuzz {
 
-enum class Target { JockeyFile, RaceFile, BloodlineFile, SavedGame, SavedGameExact };
+enum class Target { JockeyFile, RaceFile, BloodlineFile, SavedGame, SavedGameExact, NameFile };
 
 // What the reader answered an input that kept every property.
 enum class Verdict { Accepted, Refused };
@@ -49,6 +50,8 @@ inline const char* TargetName(Target target) {
             return "saved_game";
         case Target::SavedGameExact:
             return "saved_game_exact";
+        case Target::NameFile:
+            return "name_file";
     }
     return "?";
 }
@@ -155,6 +158,8 @@ class ReaderChecks {
                 return CheckSavedGame(input);
             case Target::SavedGameExact:
                 return CheckSavedGame(EditedSave(input));
+            case Target::NameFile:
+                return CheckNameFile(input);
             default:
                 return CheckDataFile(target, input);
         }
@@ -202,6 +207,35 @@ class ReaderChecks {
         Require(decode(written, *again_, nullptr), "a written data file is refused");
         return Verdict::Accepted;
     }
+
+    // The English names are read against the static data of the game folder; what is
+    // accepted writes back to the same bytes, and every name the game can ask for is shown.
+    Verdict CheckNameFile(std::span<const uint8_t> input) {
+        static_assert(std::is_trivially_copyable_v<EnglishNames>);
+        EnglishNames& names = game_->names;
+        names = EnglishNames{};
+        CopyText(names.jockeys[1], "Before");
+        const EnglishNames before = names;
+        if (!DecodeNameFile(input, *staticWorld_, names, nullptr)) {
+            Require(std::memcmp(&names, &before, sizeof names) == 0, "a refused name file changed the names");
+            return Verdict::Refused;
+        }
+        const Bytes written = EncodeNameFile(*staticWorld_, names);
+        Require(written.size() == input.size() && std::equal(written.begin(), written.end(), input.begin()),
+                "an accepted name file writes back other bytes");
+        game_->world = *staticWorld_;
+        game_->language = Language::English;
+        for (int32_t slot = 0; slot < kJockeySlots; ++slot)
+            Require(!ContainsNul(ShownJockeyName(*game_, slot)), "jockey");
+        for (int32_t week = 0; week < kWeekSlots; ++week)
+            for (int32_t race = 0; race < kRaceSlots; ++race)
+                Require(!ContainsNul(ShownRaceName(*game_, week, race)), "race");
+        for (int32_t slot = 0; slot < kBloodlineSlots; ++slot)
+            Require(!ContainsNul(ShownBloodlineName(*game_, slot)), "bloodline");
+        return Verdict::Accepted;
+    }
+
+    static bool ContainsNul(const std::string& text) { return text.find('\0') != std::string::npos; }
 
     // The saved game is read against the static data of the game folder. Most inputs are
     // refused; a refused input must leave the world as it was, which is checked on the whole

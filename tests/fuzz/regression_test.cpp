@@ -50,8 +50,8 @@ std::optional<Verdict> VerdictOfName(const std::string& name) {
 }
 
 TEST_F(FileReaderRegression, KeptInputsKeepEveryPropertyAndTheirVerdict) {
-    const Target targets[] = {Target::JockeyFile, Target::RaceFile, Target::BloodlineFile, Target::SavedGame,
-                              Target::SavedGameExact};
+    const Target targets[] = {Target::JockeyFile, Target::RaceFile,       Target::BloodlineFile,
+                              Target::SavedGame,  Target::SavedGameExact, Target::NameFile};
     for (Target target : targets) {
         const fs::path folder = fs::path(BRN_REGRESSION_DIR) / TargetName(target);
         SCOPED_TRACE(folder.string());
@@ -74,6 +74,7 @@ TEST_F(FileReaderRegression, TheGamesOwnFilesKeepEveryProperty) {
     EXPECT_EQ(checks_->Check(Target::JockeyFile, ReadAll(game / kJockeyFileName)), Verdict::Accepted);
     EXPECT_EQ(checks_->Check(Target::RaceFile, ReadAll(game / kRaceFileName)), Verdict::Accepted);
     EXPECT_EQ(checks_->Check(Target::BloodlineFile, ReadAll(game / kBloodlineFileName)), Verdict::Accepted);
+    EXPECT_EQ(checks_->Check(Target::NameFile, ReadAll(game / kNameFileName)), Verdict::Accepted);
     Bytes empty = EncodeSavedGame(World{});
     EXPECT_EQ(checks_->Check(Target::SavedGame, empty), Verdict::Refused);  // a zero clock
     // Three bytes pick the second base and edit nothing: it loads as it is.

@@ -30,7 +30,7 @@ check "programs are 755, everything else 644" modes_right
 
 data_as_built() {
   local name
-  for name in brnjock4.dat brnrace4.dat brnbred4.dat; do
+  for name in brnjock4.dat brnrace4.dat brnbred4.dat brnname4.dat; do
     cmp "$build/game/$name" "$root/usr/share/games/brenlatto/$name" || return 1
   done
   cmp "$source/resources/sound/BRGATE2.WAV" "$root/usr/share/games/brenlatto/BRGATE2.WAV"

@@ -7,7 +7,8 @@ expected_files() {
   {
     printf '%s\n' usr/games/brenlatto usr/bin/brn-sim usr/bin/brn-data \
       usr/share/games/brenlatto/brnjock4.dat usr/share/games/brenlatto/brnrace4.dat \
-      usr/share/games/brenlatto/brnbred4.dat usr/share/games/brenlatto/BRGATE2.WAV \
+      usr/share/games/brenlatto/brnbred4.dat usr/share/games/brenlatto/brnname4.dat \
+      usr/share/games/brenlatto/BRGATE2.WAV \
       "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
       usr/share/man/man6/brenlatto.6.gz usr/share/man/man1/brn-sim.1.gz usr/share/man/man1/brn-data.1.gz \
       usr/share/doc/brenlatto/copyright usr/share/doc/brenlatto/changelog.gz

@@ -254,7 +254,7 @@ TEST_F(FieldBuildingTest, ThePlayerBookedTwiceChoosesAndBecomesSecondJockey) {
         EXPECT_EQ(horse(released).secondJockey(), kPlayerJockey);
         ASSERT_NE(race().playerRunner, -1);
         EXPECT_EQ(race().field[race().playerRunner].horse, ridden);
-        EXPECT_EQ(ui.announcements, std::vector<std::string>{MountAnnouncementText(world(), ridden)});
+        EXPECT_EQ(ui.announcements, std::vector<std::string>{MountAnnouncementText(*game, ridden)});
     }
 }
 

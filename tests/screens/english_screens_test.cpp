@@ -1,16 +1,26 @@
-// Every screen drawn in English over a world of the longest names and the largest numbers
-// the game shows: no text is left in Japanese, none runs past the picture's edge and none
-// overlaps another. The names are one-byte letters as long as the longest Japanese names
-// in bytes (9 full-width characters of a horse name are 18 letters).
+// Every screen drawn in English over two worlds of worst cases: no text is left in
+// Japanese, none runs past the picture's edge and none overlaps another.
+//
+// - Every name field filled to its length in bytes with the widest letter, and the largest
+//   numbers the game shows (a game folder without the English names shows names as stored).
+// - The game's own data with its English names: the longest English jockey, race and
+//   bloodline names, the generator's longest romanised horse name, a hand-made katakana
+//   name and one romanised longer than any field. Each name is its English one, whole
+//   where its field has room and cut with "." where it has not.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "screens/screen_fixture.h"
 #include "screens/screen_text.h"
+#include "screens/shown_names.h"
+#include "world/files.h"
+#include "world/names_en.h"
 #include "world/translation.h"
 
 namespace brn::testing {
@@ -18,8 +28,9 @@ namespace {
 
 constexpr int32_t kTextHeight = 16;
 
-// The longest names of the data files and the name generator, in bytes.
-constexpr std::size_t kLongestHorseName = 18;
+// The longest names the fields hold, in bytes: the generator's longest horse name is ten
+// full-width characters (トウショウフォックス).
+constexpr std::size_t kLongestHorseName = 20;
 constexpr std::size_t kLongestRaceName = 22;
 constexpr std::size_t kLongestBloodlineName = 20;
 constexpr std::size_t kLongestJockeyName = 6;
@@ -79,13 +90,59 @@ std::vector<std::string> LayoutFaults(const std::vector<TextCall>& texts) {
     return faults;
 }
 
-class EnglishScreensTest : public ScreenTest, public ::testing::WithParamInterface<ScreenState> {
+enum class WorstCase { FullFields, EnglishData };
+
+// The generator's longest English name, and a hand-made katakana name romanised longer
+// than any field but the widest.
+const std::string kLongestHorse = Sjis("マチカネクラシック");
+const std::string kHandMadeHorse = Sjis("シャシュショチャチュシ");  // "Shashushochachushi", not the generator's
+const std::string kOverlongHorse = Sjis("シシシシシシシシシシシ");  // "Shishishi...", 33
+
+// The slot whose English name is the longest, among `count` fields.
+template <typename Table>
+int32_t LongestSlot(const Table& table, int32_t first, int32_t count) {
+    int32_t best = first;
+    for (int32_t slot = first; slot < count; ++slot)
+        if (Text(table[slot]).size() > Text(table[best]).size()) best = slot;
+    return best;
+}
+
+class EnglishScreensTest : public ::testing::Test {
   protected:
-    EnglishScreensTest() {
+    void SetUp() override { MakeFullFields(); }
+
+    World& world() { return game->world; }
+    RaceState& race() { return game->race; }
+
+    void Make(WorstCase worst) {
+        if (worst == WorstCase::FullFields) {
+            MakeFullFields();
+        } else {
+            MakeEnglishData();
+        }
+    }
+
+    void MakeFullFields() {
+        game = fixtures::MakeSmallGame();
         game->language = Language::English;
         PutLongestNames();
         PutLargestNumbers();
         PutFullField();
+    }
+
+    void MakeEnglishData() {
+        game = MakeGame([] { return int64_t{0}; });
+        World& world = game->world;
+        ASSERT_EQ(LoadDataFiles(world, BRN_GAME_DIR), 0);
+        ASSERT_EQ(LoadNameFile(world, BRN_GAME_DIR, game->names), NameFileOutcome::Loaded);
+        game->language = Language::English;
+        jockey = LongestSlot(game->names.jockeys, 1, world.jockeyCount);
+        line = LongestSlot(game->names.bloodlines, 0, world.bloodlineCount);
+        for (int32_t w = 0; w < kWeekSlots; ++w)
+            for (int32_t r = 0; r < world.racesPerDay; ++r)
+                if (Text(game->names.races[w][r]).size() > Text(game->names.races[weekSlot][raceSlot]).size())
+                    weekSlot = w, raceSlot = r;
+        FillWorstCase();
     }
 
     void PutLongestNames() {
@@ -169,12 +226,92 @@ class EnglishScreensTest : public ScreenTest, public ::testing::WithParamInterfa
             race().finishTick[k] = 5999;
         }
     }
+    // Every name the screens show at its longest, every number near its widest.
+    void FillWorstCase() {
+        World& world = game->world;
+        world.clock =
+            GameClock{1999, weekSlot / world.weeksPerMonth + 1, weekSlot % world.weeksPerMonth + 1, raceSlot + 1};
+        world.gameLevel = 3;
+        CopyText(world.jockeyNames[kPlayerJockey], "WWWWWW");  // the widest the player can type
+        for (int32_t slot = 0; slot < kHorseSlots; ++slot) {
+            HorseRecord& horse = world.horses[slot];
+            horse.age() = 3 + slot / kBandSize;
+            horse.plannedWeek() = weekSlot;
+            horse.plannedRace() = raceSlot;
+            horse.sire() = line;
+            horse.totalPrize() = 99999;
+            horse.starts() = 99;
+            horse.wins() = 99;
+            CopyText(world.horseNames[slot], kLongestHorse);
+            RaceHistory& history = world.histories[slot];
+            for (int entry = 0; entry < RaceHistory::kEntries; ++entry) {
+                history.raceId[entry] = MakeRaceId(weekSlot, raceSlot);
+                history.place[entry] = 10;
+                history.jockey[entry] = jockey;
+            }
+        }
+        CopyText(world.horseNames[1], kHandMadeHorse);
+        CopyText(world.horseNames[2], kOverlongHorse);
+        for (int32_t rank = 0; rank < 10; ++rank) {
+            world.horseRankOrder[rank] = rank;
+            world.jockeyRankOrder[rank] = jockey;
+            world.hallHorses[rank].foalingYear() = 1999;
+            world.hallHorses[rank].totalPrize() = 99999;
+            world.hallHorses[rank].wins() = 99;
+            world.hallJockeys[rank].year() = 1999;
+            world.hallJockeys[rank].prize() = 99999;
+            CopyText(world.hallHorseNames[rank], Text(world.horseNames[rank]));
+            CopyText(world.hallJockeyNames[rank], Text(world.jockeyNames[jockey]));
+        }
+        for (int32_t row = 0; row < kRecordRows; ++row)
+            CopyText(world.recordHolderNames[row], Text(world.horseNames[row]));
+        for (int32_t slot = 0; slot < 5; ++slot) {
+            world.lastWeek[slot].count() = kMaxRunners;
+            for (int32_t place = 0; place < kMaxRunners; ++place)
+                CopyText(world.lastWeekNames[slot][place], Text(world.horseNames[place]));
+        }
+        RaceState& field = game->race;
+        field.fieldSize = kMaxRunners;
+        for (int32_t runner = 0; runner < kMaxRunners; ++runner) {
+            field.field[runner] = FieldEntry{runner, jockey};
+            field.runners[runner].weight = 60;
+            field.odds[runner] = 999.9;
+            field.finishOrder[runner] = runner;
+            field.finishTick[runner] = 5999;
+            world.horses[runner].classEarnings() = 9999;
+        }
+    }
+
+    RecordingCanvas& Paint(ScreenState state, int32_t horse = 0) {
+        canvas.Clear();
+        screen.screenState = state;
+        screen.selectedHorse = horse;
+        PaintScreen(*game, screen, raceView, canvas);
+        return canvas;
+    }
+
+    std::string JockeyEnglish() const { return std::string(Text(game->names.jockeys[jockey])); }
+    std::string RaceEnglish() const { return std::string(Text(game->names.races[weekSlot][raceSlot])); }
+
+    std::unique_ptr<Game> game;
+    ScreenContext screen;
+    RaceView raceView;
+    RecordingCanvas canvas;
+    int32_t jockey = 1, line = 0, weekSlot = 0, raceSlot = 0;
 };
 
-TEST_P(EnglishScreensTest, EveryTextIsEnglishInsideThePictureAndClearOfTheOthers) {
-    screen.selectedHorse = 200;
-    Paint(GetParam());
-    EXPECT_EQ(LayoutFaults(canvas.Texts()), std::vector<std::string>{});
+class EveryScreenTest : public EnglishScreensTest,
+                        public ::testing::WithParamInterface<std::tuple<WorstCase, ScreenState>> {};
+
+TEST_P(EveryScreenTest, EveryTextIsEnglishInsideThePictureAndClearOfTheOthers) {
+    const auto [worst, state] = GetParam();
+    Make(worst);
+    // The horse record of the three different names of the data world.
+    for (int32_t horse : {0, 1, 2}) {
+        Paint(state, horse);
+        EXPECT_EQ(LayoutFaults(canvas.Texts()), std::vector<std::string>{}) << "horse " << horse;
+        if (state != ScreenHorseRecord) break;
+    }
 }
 
 // The race view shows a text only while a race without the player is finished at once.
@@ -189,10 +326,67 @@ TEST_F(EnglishScreensTest, ThePassModeRaceIsEnglish) {
 TEST_F(EnglishScreensTest, TheHorseRecordOfAnEmptySlotAndOfARetiredHorse) {
     for (int32_t age : {kEmptySlotAge, kRetiredAge}) {
         world().horses[200].age() = age;
-        screen.selectedHorse = 200;
-        Paint(ScreenHorseRecord);
+        Paint(ScreenHorseRecord, 200);
         EXPECT_EQ(LayoutFaults(canvas.Texts()), std::vector<std::string>{}) << "age " << age;
     }
+}
+
+TEST_F(EnglishScreensTest, TheLongestDataNamesAreTheOnesExpected) {
+    MakeEnglishData();
+    EXPECT_EQ(JockeyEnglish(), "Arashiyama");
+    EXPECT_EQ(RaceEnglish().size(), 24u);
+    EXPECT_EQ(Text(game->names.bloodlines[line]), "Bright Horizon line");
+    EXPECT_EQ(ShownHorseName(Language::English, kLongestHorse), "Machikane Kurashikku");
+    EXPECT_EQ(ShownHorseName(Language::English, kOverlongHorse).size(), 33u);
+}
+
+TEST_F(EnglishScreensTest, NamesAreWholeWhereTheyFitAndCutWhereTheyDoNot) {
+    MakeEnglishData();
+    CopyText(world().jockeyNames[kPlayerJockey], Sjis("ＡＢ") + "C");  // the player's, as typed
+    Paint(ScreenOddsTable);
+    EXPECT_EQ(canvas.TextAt(30, 25), "Machikane Kurashikku");
+    EXPECT_EQ(canvas.TextAt(30, 50), "Shashushochachushi");
+    EXPECT_EQ(canvas.TextAt(30, 75), "Shishishishishishis.");  // 33 letters in a field of 20
+    EXPECT_EQ(canvas.TextAt(220, 25), "Arash.");               // the rider's six characters
+    Paint(ScreenRaceResult);
+    EXPECT_EQ(canvas.TextAt(60, 40), "Machikane Kurashikku");
+    EXPECT_EQ(canvas.TextAt(60, 80), "Shishishishishishishis.");  // room for 23
+    EXPECT_EQ(canvas.TextAt(250, 40), "Arash.");
+    Paint(ScreenJockeyList1);
+    EXPECT_EQ(canvas.TextAt(40, 40), Sjis("ＡＢ") + "C");  // the player's name as typed
+    EXPECT_EQ(canvas.TextAt(40, 60), "Takano");
+    EXPECT_EQ(canvas.TextAt(40, 80), "Tsukimo.");  // nine letters in a field of eight
+    Paint(ScreenTopJockeys);
+    EXPECT_EQ(canvas.TextAt(20, 20), "1st  Arashiyama");
+    Paint(ScreenHallJockeys);
+    EXPECT_EQ(canvas.TextAt(20, 20), "1st  Arashiyama");
+    Paint(ScreenHallHorses);
+    EXPECT_EQ(canvas.TextAt(20, 40), "1st  Machikane Kurashikku");
+    Paint(ScreenRaceCard);
+    EXPECT_EQ(canvas.TextAt(11, 22), "R" + std::to_string(raceSlot + 1) + " " + RaceEnglish() + "  ");
+    Paint(ScreenHorseRecord);
+    EXPECT_EQ(canvas.TextAt(0, 40), "Machikane Kurashikku");
+    EXPECT_EQ(canvas.TextAt(0, 60), "Sire: Bright Horizon line");
+    EXPECT_EQ(canvas.TextAt(0, 90), RaceEnglish());
+    EXPECT_EQ(canvas.TextAt(280, 90), "Arashi.");  // seven characters before the place
+    EXPECT_EQ(canvas.TextAt(0, 300), "Next race: " + RaceEnglish());
+}
+
+TEST_F(EnglishScreensTest, JapaneseDrawsTheStoredNames) {
+    MakeEnglishData();
+    game->language = Language::Japanese;
+    Paint(ScreenOddsTable);
+    EXPECT_EQ(canvas.TextAt(30, 25), kLongestHorse);
+    EXPECT_EQ(canvas.TextAt(30, 75), kOverlongHorse);
+    EXPECT_EQ(canvas.TextAt(220, 25), Sjis("嵐山"));
+}
+
+TEST_F(EnglishScreensTest, WithoutTheNamesFileTheDataNamesStayJapanese) {
+    MakeEnglishData();
+    game->names = EnglishNames{};
+    Paint(ScreenOddsTable);
+    EXPECT_EQ(canvas.TextAt(30, 25), "Machikane Kurashikku");  // horse names need no file
+    EXPECT_EQ(canvas.TextAt(220, 25), Sjis("嵐山"));
 }
 
 // The checks themselves: Japanese, a text past the edge and an overlap are each found.
@@ -206,16 +400,28 @@ TEST(EnglishLayoutCheckTest, FindsEachFault) {
     EXPECT_EQ(LayoutFaults({{0, 0, Sjis("芝")}}).size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, EnglishScreensTest,
-                         ::testing::Values(ScreenTitle, ScreenRaceMenu, ScreenJockeyList1, ScreenJockeyList2,
-                                           ScreenJockeyList3, ScreenHorseRecord, ScreenLastWeek1, ScreenLastWeek2,
-                                           ScreenLastWeek3, ScreenLastWeek4, ScreenLastWeek5, ScreenRaceCard,
-                                           ScreenOddsTable, ScreenPrizeTable, ScreenRaceResult, ScreenTopHorses,
-                                           ScreenTopJockeys, ScreenRecordTimes, ScreenHallJockeys, ScreenHallHorses,
-                                           ScreenRecordTimesOnDemand),
-                         [](const ::testing::TestParamInfo<ScreenState>& info) {
-                             return "State" + std::to_string(static_cast<int32_t>(info.param));
-                         });
+TEST(FitToField, CutsWithTheMarkAndNeverSplitsATwoByteCharacter) {
+    EXPECT_EQ(FitToField("Takano", 6), "Takano");
+    EXPECT_EQ(FitToField("Tsukimori", 6), "Tsuki.");
+    EXPECT_EQ(FitToField(Sjis("アイウ"), 4), Sjis("ア") + ".");
+    EXPECT_EQ(FitToField(Sjis("アイウ"), 5), Sjis("アイ") + ".");
+    EXPECT_EQ(FitToField("abc", 0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryScreen, EveryScreenTest,
+    ::testing::Combine(::testing::Values(WorstCase::FullFields, WorstCase::EnglishData),
+                       ::testing::Values(ScreenTitle, ScreenRaceMenu, ScreenJockeyList1, ScreenJockeyList2,
+                                         ScreenJockeyList3, ScreenHorseRecord, ScreenLastWeek1, ScreenLastWeek2,
+                                         ScreenLastWeek3, ScreenLastWeek4, ScreenLastWeek5, ScreenRaceCard,
+                                         ScreenOddsTable, ScreenPrizeTable, ScreenRaceResult, ScreenTopHorses,
+                                         ScreenTopJockeys, ScreenRecordTimes, ScreenHallJockeys, ScreenHallHorses,
+                                         ScreenRecordTimesOnDemand)),
+    [](const ::testing::TestParamInfo<std::tuple<WorstCase, ScreenState>>& info) {
+        const bool full = std::get<0>(info.param) == WorstCase::FullFields;
+        return std::string(full ? "FullFields" : "EnglishData") + "State" +
+               std::to_string(static_cast<int32_t>(std::get<1>(info.param)));
+    });
 
 }  // namespace
 }  // namespace brn::testing

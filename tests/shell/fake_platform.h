@@ -75,7 +75,7 @@ class FakePlatform : public Platform {
         return beforeClosing(settingsChoice.value_or(shown));
     }
 
-    std::optional<HorseBrowserChoice> OpenHorseBrowser(const World&) override {
+    std::optional<HorseBrowserChoice> OpenHorseBrowser(const Game&) override {
         log.push_back("browser");
         return browserChoice;
     }

@@ -24,28 +24,71 @@
 #include <QTextItem>
 #include <QTextLayout>
 #include <QTextList>
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "fixtures/small_world.h"
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/horse_browser_dialog.h"
 #include "platform/qt/mount_dialog.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/settings_dialog.h"
 #include "platform/qt/view_settings.h"
 #include "raceday/mount_offer.h"
 #include "shell/settings.h"
 #include "ui/dialog_fit.h"
 #include "ui/window_fixture.h"
+#include "world/horse_name_parts.h"
+#include "world/names_en.h"
 #include "world/sjis.h"
 #include "world/text_field.h"
 
 namespace brn::testing {
 namespace {
 
-// Eighteen bytes each: nine full-width characters, or eighteen half-width ones.
-const char* const kLongNames[] = {"サクラサイクロンオ", "ＷＷＷＷＷＷＷＷＷ", "MMMMMMMMMMMMMMMMMM"};
+constexpr Language kLanguages[] = {Language::Japanese, Language::English};
+
+// The longest names the generator makes (UTF-8): every name of its parts as long as the
+// longest, in bytes of the Japanese or in letters of the English.
+std::vector<std::string> LongestGeneratedNames(Language language) {
+    std::vector<std::string> longest;
+    std::size_t most = 0;
+    for (const HorseNamePart& prefix : kHorseNamePrefixes) {
+        for (const HorseNameEnding& suffix : kHorseNameSuffixes) {
+            const std::size_t length = language == Language::English
+                                           ? std::strlen(prefix.english) + 1 + std::strlen(suffix.english)
+                                           : std::strlen(prefix.japanese) + std::strlen(suffix.japanese);
+            if (length > most) longest.clear(), most = length;
+            if (length == most) longest.push_back(std::string(prefix.japanese) + suffix.japanese);
+        }
+    }
+    return longest;
+}
+
+// Twenty bytes each: the generator's longest names in both languages, and ten full-width
+// characters or twenty half-width ones of the widest letters.
+std::vector<std::string> LongNames() {
+    std::vector<std::string> names = LongestGeneratedNames(Language::Japanese);
+    for (const std::string& name : LongestGeneratedNames(Language::English)) names.push_back(name);
+    names.push_back("ＷＷＷＷＷＷＷＷＷＷ");
+    names.push_back("MMMMMMMMMMMMMMMMMMMM");
+    return names;
+}
+
+TEST(LongestNamesTest, TheGeneratorsLongestNamesAreTwentyBytesAndTwentyLetters) {
+    const std::vector<std::string> japanese = LongestGeneratedNames(Language::Japanese);
+    ASSERT_FALSE(japanese.empty());
+    EXPECT_EQ(Sjis(japanese.front()).size(), 20u);
+    EXPECT_NE(std::find(japanese.begin(), japanese.end(), "トウショウフォックス"), japanese.end());
+    const std::vector<std::string> english = LongestGeneratedNames(Language::English);
+    EXPECT_EQ(english, std::vector<std::string>{"マチカネクラシック"});  // Machikane Kurashikku
+    for (const std::string& name : LongNames()) EXPECT_LE(Sjis(name).size(), std::size_t{kWidestNameBytes}) << name;
+}
 
 // A paint device that keeps the texts drawn on it: a text a style had to shorten shows
 // there shortened (新規…ーム).
@@ -144,6 +187,16 @@ void ExpectMenusWhole(QMenuBar* bar) {
 
 class DialogFitTest : public ZoomedWindowTest {
   protected:
+    void TearDown() override {
+        SetInterfaceLanguage(Language::Japanese);
+        ZoomedWindowTest::TearDown();
+    }
+    // The game and the window's texts in `language`, as the 表示 menu sets them.
+    void Speak(Language language) {
+        game->language = language;
+        SetInterfaceLanguage(language);
+    }
+
     // The settings dialog as the window opens it at `zoom`.
     void ExpectSettingsDialogFits(int zoom) {
         CopyText(world().jockeyNames[kPlayerJockey], Sjis("ＡＢ"));
@@ -159,25 +212,40 @@ class DialogFitTest : public ZoomedWindowTest {
     }
 };
 
-TEST_P(DialogFitTest, SettingsDialog) { ExpectSettingsDialogFits(GetParam()); }
-
-TEST_P(DialogFitTest, HorseBrowserHoldsTheLongestNames) {
-    for (int32_t slot = 0; slot < 120; ++slot)
-        fixtures::PutHorse(world(), slot, 3, 0, kLongNames[slot % std::size(kLongNames)]);
-    HorseBrowserDialog dialog(world(), window.get());
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    ExpectControlsInside(dialog);
-    auto* list = dialog.findChild<QListWidget*>(QString::number(HorseBrowserDialog::HorseList));
-    ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->count(), 120);
-    ExpectLinesWhole(list);
+TEST_P(DialogFitTest, SettingsDialog) {
+    for (Language language : kLanguages) {
+        SCOPED_TRACE(static_cast<int>(language));
+        Speak(language);
+        ExpectSettingsDialogFits(GetParam());
+    }
 }
 
+TEST_P(DialogFitTest, HorseBrowserHoldsTheLongestNames) {
+    const std::vector<std::string> names = LongNames();
+    for (int32_t slot = 0; slot < 120; ++slot) fixtures::PutHorse(world(), slot, 3, 0, names[slot % names.size()]);
+    for (Language language : kLanguages) {
+        SCOPED_TRACE(static_cast<int>(language));
+        Speak(language);
+        HorseBrowserDialog dialog(*game, window.get());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ExpectControlsInside(dialog);
+        auto* list = dialog.findChild<QListWidget*>(QString::number(HorseBrowserDialog::HorseList));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count(), 120);
+        ExpectLinesWhole(list);
+    }
+}
+
+// The longest race name the data has and the widest the field holds in English, ten
+// letters of an English jockey.
 TEST_P(DialogFitTest, MountDialogHoldsTheLongestNames) {
-    fixtures::PutRace(world(), 20, 3, {.distance = 3600, .surface = 1}, "ジャパンカップ記念");
-    fixtures::PutHorse(world(), 11, 4, 0, kLongNames[0]);
-    fixtures::PutHorse(world(), 12, 5, 2, kLongNames[1]);
+    fixtures::PutRace(world(), 20, 3, {.distance = 3600, .surface = 1}, "５歳以上牝馬９００万下");
+    game->names.loaded = true;
+    CopyText(game->names.races[20][3], std::string(kEnglishRaceNameChars, 'W'));
+    CopyText(game->names.jockeys[4], std::string(kEnglishJockeyNameChars, 'W'));
+    fixtures::PutHorse(world(), 11, 4, 0, LongestGeneratedNames(Language::Japanese).front());
+    fixtures::PutHorse(world(), 12, 5, 2, "ＷＷＷＷＷＷＷＷＷＷ");
     CopyText(world().jockeyNames[4], Sjis("ＷＷＷ"));
     for (int32_t entry = 0; entry < 3; ++entry) {
         RaceHistory& history = world().histories[12];
@@ -188,21 +256,49 @@ TEST_P(DialogFitTest, MountDialogHoldsTheLongestNames) {
     game->race.fieldSize = 8;
     game->race.field[2].horse = 11;
     game->race.field[6].horse = 12;
-    MountDialog dialog(*game, 2, 6, window.get());
+    for (Language language : kLanguages) {
+        SCOPED_TRACE(static_cast<int>(language));
+        Speak(language);
+        MountDialog dialog(*game, 2, 6, window.get());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        auto* candidates = dialog.findChild<QListWidget*>(QString::number(MountDialog::Candidates));
+        ASSERT_NE(candidates, nullptr);
+        candidates->setCurrentRow(1);
+        QTest::mouseClick(dialog.findChild<QWidget*>(QString::number(MountDialog::ShowResults)), Qt::LeftButton);
+        ExpectControlsInside(dialog);
+        ExpectLinesWhole(candidates);
+        for (int id : {MountDialog::LastRace, MountDialog::RaceBeforeLast, MountDialog::ThreeRacesBack}) {
+            auto* field = dialog.findChild<QLineEdit*>(QString::number(id));
+            ASSERT_NE(field, nullptr);
+            ASSERT_FALSE(field->text().isEmpty());
+            ExpectFieldWhole(field);
+        }
+    }
+}
+
+// In English a horse's name is its romanisation: the longest the parts make is 20 letters.
+void ExpectListHoldsTheLongestEnglishName(QDialog& dialog, int listId, int row) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    auto* candidates = dialog.findChild<QListWidget*>(QString::number(MountDialog::Candidates));
-    ASSERT_NE(candidates, nullptr);
-    candidates->setCurrentRow(1);
-    QTest::mouseClick(dialog.findChild<QWidget*>(QString::number(MountDialog::ShowResults)), Qt::LeftButton);
     ExpectControlsInside(dialog);
-    ExpectLinesWhole(candidates);
-    for (int id : {MountDialog::LastRace, MountDialog::RaceBeforeLast, MountDialog::ThreeRacesBack}) {
-        auto* field = dialog.findChild<QLineEdit*>(QString::number(id));
-        ASSERT_NE(field, nullptr);
-        ASSERT_FALSE(field->text().isEmpty());
-        ExpectFieldWhole(field);
-    }
+    auto* list = dialog.findChild<QListWidget*>(QString::number(listId));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->item(row)->text(), QStringLiteral("Machikane Kurashikku"));
+    ExpectLinesWhole(list);
+}
+
+TEST_P(DialogFitTest, HorseListsHoldTheLongestEnglishNames) {
+    game->language = Language::English;
+    for (int32_t slot = 0; slot < 120; ++slot)
+        fixtures::PutHorse(world(), slot, 3, 0, LongestGeneratedNames(Language::English).front());
+    HorseBrowserDialog browser(*game, window.get());
+    ExpectListHoldsTheLongestEnglishName(browser, HorseBrowserDialog::HorseList, 0);
+    game->race.fieldSize = 8;
+    game->race.field[2].horse = 11;
+    game->race.field[6].horse = 12;
+    MountDialog mount(*game, 2, 6, window.get());
+    ExpectListHoldsTheLongestEnglishName(mount, MountDialog::Candidates, 1);
 }
 
 // The page the viewer shows: its title on one line, and every list's numbers within the

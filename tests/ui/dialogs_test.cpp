@@ -216,7 +216,7 @@ class HorseBrowserDialogTest : public ::testing::Test {
         for (int32_t slot = 240; slot < 360; ++slot) {
             fixtures::PutHorse(game->world, slot, 5, 0, "ゴ" + std::to_string(slot));
         }
-        dialog = std::make_unique<HorseBrowserDialog>(game->world, nullptr);
+        dialog = std::make_unique<HorseBrowserDialog>(*game, nullptr);
         dialog->show();
     }
     QRadioButton* Band(int band) {
@@ -324,9 +324,9 @@ TEST_F(MountDialogTest, ResultsButtonShowsTheSelectedHorse) {
                       List()->visualItemRect(List()->item(1)).center());
     QTest::mouseClick(ById<QPushButton>(dialog.get(), MountDialog::ShowResults), Qt::LeftButton);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(Field(MountDialog::Details)->text(), Shown(MountDetailsText(game->world, 12)));
+    EXPECT_EQ(Field(MountDialog::Details)->text(), Shown(MountDetailsText(*game, 12)));
     EXPECT_EQ(Field(MountDialog::Details)->text(), Q("5歳騙馬 7戦2勝          "));
-    EXPECT_EQ(Field(MountDialog::LastRace)->text(), Shown(MountResultText(game->world, 12, 0)));
+    EXPECT_EQ(Field(MountDialog::LastRace)->text(), Shown(MountResultText(*game, 12, 0)));
     EXPECT_FALSE(Field(MountDialog::LastRace)->text().isEmpty());
     EXPECT_TRUE(Field(MountDialog::RaceBeforeLast)->text().isEmpty());
     EXPECT_TRUE(Field(MountDialog::ThreeRacesBack)->text().isEmpty());

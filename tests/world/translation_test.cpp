@@ -245,10 +245,10 @@ std::vector<SourceText> JapaneseTextsOfTheSource() {
 // have a translation of their own), the caption that stays as it is in both languages, and
 // texts only measured, never shown.
 bool NotAFixedText(const SourceText& text) {
-    if (text.file == "season/generation.cpp") return true;  // the parts of the horses' names
+    // The parts of the horses' names and the kana they are romanised from.
+    if (text.file == "world/horse_name_parts.h" || text.file == "world/romanisation.cpp") return true;
     static const std::set<std::string> kept = {
         "Brenlatto for Windows95 ver1.1β１",  // the window's caption
-        "ＷＷＷＷＷＷＷＷＷ",                 // the widest horse name, measured
         " ダ3600m ＷＷＷ 18位",
         " ダ3600m WWWWWW 18位",  // the widest past race, measured
         "日本語",                // the language's own name, in either

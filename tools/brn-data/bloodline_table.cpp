@@ -15,7 +15,7 @@ namespace {
 const SheetLayout kLayout{
     {"bloodlineCount"},
     {"slot", "name", "originKind", "shortRating", "middleRating", "longRating", "dirt", "growth", "whipTolerance"},
-    {kOtherWordsColumn, kNameTailColumn}};
+    {kEnglishNameColumn, kOtherWordsColumn, kNameTailColumn}};
 constexpr int kFactorColumns = 7;
 constexpr int kFirstFactorColumn = 2;
 constexpr std::array<int, kFactorColumns> kNamedFactors = {0, 1, 2, 3, 4, 5, 6};
@@ -29,12 +29,14 @@ std::string_view FactorColumn(int factor) { return kLayout.columns[kFirstFactorC
 
 }  // namespace
 
-void CompileBloodlines(std::string_view csv, World& world) {
+void CompileBloodlines(std::string_view csv, World& world, EnglishNames& names) {
     Sheet sheet(csv, kLayout);
     world.bloodlineCount = sheet.Setting("bloodlineCount", 1, kBloodlineSlots);
     world.bloodlines = {};
     world.bloodlineNames = {};
+    names.bloodlines = {};
     SlotRows slots("bloodline", "bloodlineCount", world.bloodlineCount, kBloodlineSlots);
+    if (sheet.HasColumn(kEnglishNameColumn)) names.loaded = true;
     for (const SheetRecord& record : sheet.records()) {
         const int32_t slot = slots.Take(record);
         std::string name = record.Name("name", kHorseNameBytes - 1);
@@ -44,11 +46,12 @@ void CompileBloodlines(std::string_view csv, World& world) {
             factors[factor] = record.Int(FactorColumn(factor), 0, kMaxChance);
         ReadOtherWords(record, factors, kNamedFactors);
         StoreName(record, world.bloodlineNames[slot], name);
+        CopyText(names.bloodlines[slot], record.EnglishName(kEnglishNameColumn, kEnglishBloodlineNameChars));
     }
     slots.CheckEverySlotGiven(sheet);
 }
 
-std::string DecompileBloodlines(const World& world) {
+std::string DecompileBloodlines(const World& world, const EnglishNames& names) {
     DecompiledRows rows(kLayout);
     for (int slot = 0; slot < world.bloodlineCount && slot < kBloodlineSlots; ++slot) {
         const auto& factors = world.bloodlines[slot].factors;
@@ -56,9 +59,9 @@ std::string DecompileBloodlines(const World& world) {
         std::vector<std::string> row = {std::to_string(slot),
                                         NameUtf8(Text(name), "bloodline slot " + std::to_string(slot))};
         for (int factor = 0; factor < kFactorColumns; ++factor) row.push_back(std::to_string(factors[factor]));
-        rows.Add(std::move(row), factors, kNamedFactors, name);
+        rows.Add(std::move(row), factors, kNamedFactors, name, Text(names.bloodlines[slot]));
     }
-    return rows.Write({{"bloodlineCount", world.bloodlineCount}});
+    return rows.Write({{"bloodlineCount", world.bloodlineCount}}, names.loaded);
 }
 
 }  // namespace brn::data

@@ -30,20 +30,24 @@ bool WriteFile(const std::filesystem::path& path, std::string_view content, std:
     return false;
 }
 
+std::span<const uint8_t> AsBytes(const std::string& content) {
+    return std::span(reinterpret_cast<const uint8_t*>(content.data()), content.size());
+}
+
 std::string_view AsText(const Bytes& bytes) {
     return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 // Compiles one source file, adding its fault to errors.
-std::optional<Bytes> CompileSource(const DataFileKind& kind, const std::filesystem::path& csvFile,
-                                   std::string& errors) {
+std::optional<Bytes> CompileSource(const DataFileKind& kind, const std::filesystem::path& csvFile, World& world,
+                                   EnglishNames& names, std::string& errors) {
     auto csv = ReadFile(csvFile);
     if (!csv) {
         errors += Utf8FromPath(csvFile) + ": cannot be read\n";
         return std::nullopt;
     }
     try {
-        return CompileDataFile(kind, *csv);
+        return CompileDataFile(kind, *csv, world, names);
     } catch (const DataError& error) {
         errors += error.Format(Utf8FromPath(csvFile)) + "\n";
         return std::nullopt;
@@ -51,20 +55,26 @@ std::optional<Bytes> CompileSource(const DataFileKind& kind, const std::filesyst
 }
 
 std::optional<std::string> DecompileDat(const std::filesystem::path& datFile, const DataFileKind* expected,
-                                        std::string& errors) {
+                                        const EnglishNames& names, std::string& errors) {
     auto content = ReadFile(datFile);
     if (!content) {
         errors += Utf8FromPath(datFile) + ": cannot be read\n";
         return std::nullopt;
     }
     const DataFileKind* kind = KindOfSize(content->size());
+    if (content->starts_with(std::string_view(reinterpret_cast<const char*>(kNameFileMagic.data()), 4))) {
+        // The English names are kept by the slots of the three files, so they come back with them.
+        errors += Utf8FromPath(datFile) + ": the English names turn into CSV with their game folder: " +
+                  "brn-data decompile GAME_DIR OUT_DIR\n";
+        return std::nullopt;
+    }
     if (!kind || (expected && kind != expected)) {
         errors += Utf8FromPath(datFile) + ": " + std::to_string(content->size()) + " bytes is not the length of " +
                   (expected ? std::string(expected->datName) : "a data file") + "\n";
         return std::nullopt;
     }
     try {
-        return DecompileDataFile(*kind, std::span(reinterpret_cast<const uint8_t*>(content->data()), content->size()));
+        return DecompileDataFile(*kind, AsBytes(*content), names);
     } catch (const DataError& error) {
         errors += error.Format(Utf8FromPath(datFile)) + "\n";
         return std::nullopt;
@@ -92,19 +102,37 @@ const DataFileKind* KindOfSize(std::size_t size) {
 
 Bytes CompileDataFile(const DataFileKind& kind, std::string_view csv) {
     auto world = std::make_unique<World>();
-    kind.compile(csv, *world);
-    Bytes bytes = kind.encode(*world);
+    auto names = std::make_unique<EnglishNames>();
+    return CompileDataFile(kind, csv, *world, *names);
+}
+
+Bytes CompileDataFile(const DataFileKind& kind, std::string_view csv, World& world, EnglishNames& names) {
+    kind.compile(csv, world, names);
+    Bytes bytes = kind.encode(world);
     auto check = std::make_unique<World>();
     std::string detail;
     if (!kind.decode(bytes, *check, &detail)) throw DataError(0, 0, "the game would refuse the result: " + detail);
     return bytes;
 }
 
+Bytes CompileNameFile(const World& world, const EnglishNames& names) {
+    Bytes bytes = EncodeNameFile(world, names);
+    auto check = std::make_unique<EnglishNames>();
+    std::string detail;
+    if (!DecodeNameFile(bytes, world, *check, &detail))
+        throw DataError(0, 0, "the game would refuse the names: " + detail);
+    return bytes;
+}
+
 std::string DecompileDataFile(const DataFileKind& kind, std::span<const uint8_t> bytes) {
+    return DecompileDataFile(kind, bytes, EnglishNames{});
+}
+
+std::string DecompileDataFile(const DataFileKind& kind, std::span<const uint8_t> bytes, const EnglishNames& names) {
     auto world = std::make_unique<World>();
     std::string detail;
     if (!kind.decode(bytes, *world, &detail)) throw DataError(0, 0, "the game refuses this file: " + detail);
-    std::string csv = kind.decompile(*world);
+    std::string csv = kind.decompile(*world, names);
     // The CSV must give the file back byte for byte; say where it would not.
     Bytes again;
     try {
@@ -120,28 +148,69 @@ std::string DecompileDataFile(const DataFileKind& kind, std::span<const uint8_t>
 }
 
 bool CompileFolder(const std::filesystem::path& dataDir, const std::filesystem::path& outDir, std::string& errors) {
+    auto world = std::make_unique<World>();
+    auto names = std::make_unique<EnglishNames>();
     std::vector<Bytes> files;
     for (const DataFileKind& kind : DataFileKinds())
-        if (auto bytes = CompileSource(kind, dataDir / kind.csvName, errors)) files.push_back(std::move(*bytes));
+        if (auto bytes = CompileSource(kind, dataDir / kind.csvName, *world, *names, errors))
+            files.push_back(std::move(*bytes));
     if (files.size() != DataFileKinds().size()) return false;
+    std::optional<Bytes> nameFile;
+    if (names->loaded) {
+        try {
+            nameFile = CompileNameFile(*world, *names);
+        } catch (const DataError& error) {
+            errors += error.Format(Utf8FromPath(dataDir)) + "\n";
+            return false;
+        }
+    }
     std::error_code ignored;
     std::filesystem::create_directories(outDir, ignored);
     bool written = true;
     for (std::size_t i = 0; i < files.size(); ++i)
         written &= WriteFile(outDir / DataFileKinds()[i].datName, AsText(files[i]), errors);
+    if (nameFile) {
+        written &= WriteFile(outDir / kNameFileName, AsText(*nameFile), errors);
+    } else {
+        std::filesystem::remove(outDir / kNameFileName, ignored);
+    }
     return written;
 }
 
 bool DecompileFile(const std::filesystem::path& datFile, const std::filesystem::path& csvFile, std::string& errors) {
-    auto csv = DecompileDat(datFile, nullptr, errors);
+    auto csv = DecompileDat(datFile, nullptr, EnglishNames{}, errors);
     return csv && WriteFile(csvFile, *csv, errors);
 }
 
+namespace {
+
+// The names of a game folder's brnname4.dat for its three data files: not loaded when the
+// folder has none, nullopt (with the fault in errors) when the game would refuse it.
+std::optional<EnglishNames> ReadNameFile(const std::filesystem::path& gameDir, std::string& errors) {
+    const std::filesystem::path path = gameDir / kNameFileName;
+    auto content = ReadFile(path);
+    if (!content) return std::filesystem::exists(path) ? std::nullopt : std::optional<EnglishNames>(EnglishNames{});
+    auto world = std::make_unique<World>();
+    for (const DataFileKind& kind : DataFileKinds()) {
+        auto data = ReadFile(gameDir / kind.datName);
+        if (!data || !kind.decode(AsBytes(*data), *world, nullptr)) return std::nullopt;  // told by its own file
+    }
+    EnglishNames names;
+    std::string detail;
+    if (DecodeNameFile(AsBytes(*content), *world, names, &detail)) return names;
+    errors += Utf8FromPath(path) + ": the game refuses this file: " + detail + "\n";
+    return std::nullopt;
+}
+
+}  // namespace
+
 bool DecompileFolder(const std::filesystem::path& gameDir, const std::filesystem::path& outDir, std::string& errors) {
     std::vector<std::string> sources;
+    const std::optional<EnglishNames> names = ReadNameFile(gameDir, errors);
     for (const DataFileKind& kind : DataFileKinds())
-        if (auto csv = DecompileDat(gameDir / kind.datName, &kind, errors)) sources.push_back(std::move(*csv));
-    if (sources.size() != DataFileKinds().size()) return false;
+        if (auto csv = DecompileDat(gameDir / kind.datName, &kind, names ? *names : EnglishNames{}, errors))
+            sources.push_back(std::move(*csv));
+    if (!names || sources.size() != DataFileKinds().size()) return false;
     std::error_code ignored;
     std::filesystem::create_directories(outDir, ignored);
     bool written = true;

@@ -14,7 +14,7 @@ namespace {
 const SheetLayout kLayout{{"weeksPerMonth", "racesPerDay", "dataVersion"},
                           {"month", "week", "race", "name", "distance", "surface", "condition", "raceClass", "prize",
                            "weightRule", "entryCategory"},
-                          {kOtherWordsColumn, kNameTailColumn}};
+                          {kEnglishNameColumn, kOtherWordsColumn, kNameTailColumn}};
 constexpr std::array<int, 7> kNamedWords = {0, 1, 2, 3, 4, 6, 7};  // word 5 is reserved
 constexpr int kMonths = 12;
 
@@ -54,13 +54,15 @@ bool IsBlank(const RaceDefinition& race, const RaceName& name) {
 
 }  // namespace
 
-void CompileRaces(std::string_view csv, World& world) {
+void CompileRaces(std::string_view csv, World& world, EnglishNames& names) {
     Sheet sheet(csv, kLayout);
     world.weeksPerMonth = sheet.Setting("weeksPerMonth", 1, kWeekSlots / kMonths);
     world.racesPerDay = sheet.Setting("racesPerDay", 1, kRaceSlots);
     world.dataVersion = sheet.Setting("dataVersion", INT32_MIN, INT32_MAX);
+    if (sheet.HasColumn(kEnglishNameColumn)) names.loaded = true;
     world.calendar = {};
     world.raceNames = {};
+    names.races = {};
     std::array<std::array<bool, kRaceSlots>, kWeekSlots> seen{};
     for (const SheetRecord& record : sheet.records()) {
         int32_t month = record.Int("month", 1, kMonths);
@@ -74,6 +76,7 @@ void CompileRaces(std::string_view csv, World& world) {
         std::string name = record.Name("name", kRaceNameBytes - 1);
         ReadRace(record, world.calendar[weekSlot][raceSlot]);
         StoreName(record, world.raceNames[weekSlot][raceSlot], name);
+        CopyText(names.races[weekSlot][raceSlot], record.EnglishName(kEnglishNameColumn, kEnglishRaceNameChars));
     }
     // Every race number of every race day is run, so each needs a race.
     for (int weekSlot = 0; weekSlot < world.weeksPerMonth * kMonths; ++weekSlot)
@@ -84,7 +87,7 @@ void CompileRaces(std::string_view csv, World& world) {
                                                      " has no race " + std::to_string(raceSlot + 1));
 }
 
-std::string DecompileRaces(const World& world) {
+std::string DecompileRaces(const World& world, const EnglishNames& names) {
     DecompiledRows rows(kLayout);
     int weeks = std::min(world.weeksPerMonth * kMonths, kWeekSlots);
     int races = std::min(world.racesPerDay, kRaceSlots);
@@ -99,12 +102,13 @@ std::string DecompileRaces(const World& world) {
                  std::to_string(raceSlot + 1), NameUtf8(Text(name), raceId), std::to_string(race.distance()),
                  std::to_string(race.surface()), std::to_string(race.condition()), std::to_string(race.raceClass()),
                  std::to_string(race.prize()), std::to_string(race.weightRule()), std::to_string(race.entryCategory())},
-                race.words, kNamedWords, name);
+                race.words, kNamedWords, name, Text(names.races[weekSlot][raceSlot]));
         }
     }
     return rows.Write({{"weeksPerMonth", world.weeksPerMonth},
                        {"racesPerDay", world.racesPerDay},
-                       {"dataVersion", world.dataVersion}});
+                       {"dataVersion", world.dataVersion}},
+                      names.loaded);
 }
 
 }  // namespace brn::data

@@ -85,6 +85,23 @@ int32_t SheetRecord::OneOf(std::string_view column, std::initializer_list<int32_
     Fail(column, std::to_string(value) + " is not one of " + list);
 }
 
+bool Sheet::HasColumn(std::string_view name) const {
+    return std::find(header_.begin(), header_.end(), name) != header_.end();
+}
+
+std::string SheetRecord::EnglishName(std::string_view column, std::size_t maxChars) const {
+    if (!Has(column)) return {};
+    const std::string& text = Text(column);
+    if (std::any_of(text.begin(), text.end(), [](char c) { return c < 0x20 || c > 0x7E; }))
+        Fail(column, Quote(text) + " is not plain ASCII letters, digits and signs");
+    if (!text.empty() && (text.front() == ' ' || text.back() == ' '))
+        Fail(column, Quote(text) + " begins or ends with a space");
+    if (text.size() > maxChars)
+        Fail(column, Quote(text) + " has " + std::to_string(text.size()) + " characters, at most " +
+                         std::to_string(maxChars) + " fit");
+    return text;
+}
+
 std::string SheetRecord::Name(std::string_view column, std::size_t maxBytes) const {
     const std::string& text = Text(column);
     if (text.empty()) Fail(column, "a name is needed");

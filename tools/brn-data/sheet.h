@@ -31,6 +31,9 @@ class SheetRecord {
     int32_t OneOf(std::string_view column, std::initializer_list<int32_t> allowed) const;
     // The name in Shift-JIS: not empty, no control characters, at most maxBytes long.
     std::string Name(std::string_view column, std::size_t maxBytes) const;
+    // An English name: empty when the column or the cell is; otherwise printable ASCII
+    // without spaces at its ends, at most maxChars long.
+    std::string EnglishName(std::string_view column, std::size_t maxChars) const;
     [[noreturn]] void Fail(std::string_view column, const std::string& message) const;
 
   private:
@@ -50,6 +53,7 @@ class Sheet {
     int32_t Setting(std::string_view name, int32_t low, int32_t high) const;
     [[noreturn]] void FailSetting(std::string_view name, const std::string& message) const;
     const std::vector<SheetRecord>& records() const { return records_; }
+    bool HasColumn(std::string_view name) const;
 
   private:
     struct SettingRow {

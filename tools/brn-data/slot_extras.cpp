@@ -95,3 +95,14 @@ void AppendExtras(std::vector<std::string>& header, std::vector<std::vector<std:
 }
 
 }  // namespace brn::data
+
+namespace brn::data {
+
+void AppendEnglishNames(std::vector<std::string>& header, std::vector<std::vector<std::string>>& rows,
+                        const std::vector<std::string>& englishNames, bool given) {
+    if (!given) return;
+    header.emplace_back(kEnglishNameColumn);
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].push_back(englishNames[i]);
+}
+
+}  // namespace brn::data

@@ -22,6 +22,8 @@ namespace brn::data {
 
 inline constexpr std::string_view kOtherWordsColumn = "otherWords";
 inline constexpr std::string_view kNameTailColumn = "nameTail";
+// The English name the English game shows (brnname4.dat); empty for none.
+inline constexpr std::string_view kEnglishNameColumn = "englishName";
 
 // The record's words whose index is not in `named`, as "index=value" items.
 std::string OtherWordsText(std::span<const int32_t> words, std::span<const int> named);
@@ -56,6 +58,9 @@ std::string NameUtf8(std::string_view cp932, const std::string& what);
 // record needs it.
 void AppendExtras(std::vector<std::string>& header, std::vector<std::vector<std::string>>& rows,
                   const std::vector<std::string>& otherWords, const std::vector<std::string>& nameTails);
+// Adds the englishName column when the names were given (a brnname4.dat was read).
+void AppendEnglishNames(std::vector<std::string>& header, std::vector<std::vector<std::string>>& rows,
+                        const std::vector<std::string>& englishNames, bool given);
 
 // A table being written back as CSV: its rows with what their records hold beyond the
 // columns (the words without a column, the bytes after each name's NUL).
@@ -65,15 +70,17 @@ class DecompiledRows {
 
     template <std::size_t N>
     void Add(std::vector<std::string> row, std::span<const int32_t> words, std::span<const int> named,
-             const TextField<N>& name) {
+             const TextField<N>& name, std::string_view englishName = {}) {
         rows_.push_back(std::move(row));
+        englishNames_.emplace_back(englishName);
         otherWords_.push_back(OtherWordsText(words, named));
         nameTails_.push_back(NameTailText(name));
     }
 
     // The settings rows, the header and the rows, with each extra column only when some
     // row needs it.
-    std::string Write(const std::vector<std::pair<std::string_view, int32_t>>& settings) {
+    std::string Write(const std::vector<std::pair<std::string_view, int32_t>>& settings, bool englishGiven = false) {
+        AppendEnglishNames(header_, rows_, englishNames_, englishGiven);
         AppendExtras(header_, rows_, otherWords_, nameTails_);
         return WriteSheet(settings, header_, rows_);
     }
@@ -83,6 +90,7 @@ class DecompiledRows {
     std::vector<std::vector<std::string>> rows_;
     std::vector<std::string> otherWords_;
     std::vector<std::string> nameTails_;
+    std::vector<std::string> englishNames_;
 };
 
 }  // namespace brn::data

@@ -14,6 +14,7 @@
 #include "world/file_access.h"
 #include "world/file_messages.h"
 #include "world/files.h"
+#include "world/names_en.h"
 
 namespace brn::sim {
 namespace {
@@ -109,6 +110,10 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err) 
             << Utf8FromPath(options.dataDir / PathFromUtf8(report.fileName)) << ": " << report.detail << "\n";
         return 1;
     }
+    // The English names are optional, for the English pictures; the season is the same without.
+    std::string namesDetail;
+    if (LoadNameFile(game->world, options.dataDir, game->names, &namesDetail) == NameFileOutcome::Refused)
+        err << kNameFileName << ": " << namesDetail << "; the names are shown in Japanese\n";
     game->SeedFromClock();
     if (options.load) {
         if (LoadGameFile(game->world, *options.load, &report) != 0) {

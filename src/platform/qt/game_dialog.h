@@ -16,10 +16,14 @@ class QLabel;
 
 namespace brn {
 
-// The widest names the game makes, 18 bytes: nine full-width characters, or eighteen
-// half-width ones (at a display scale each rounds up on its own, and eighteen of them can
-// be wider than nine full-width ones). A name mixing both is no wider than the wider of the two.
-inline const QStringList kWidestNames = {QStringLiteral("ＷＷＷＷＷＷＷＷＷ"), QStringLiteral("WWWWWWWWWWWWWWWWWW")};
+// The widest horse names the game makes, 20 bytes (トウショウフォックス): ten full-width
+// characters, or twenty half-width ones (at a display scale each rounds up on its own, and
+// twenty of them can be wider than ten full-width ones). A name mixing both is no wider than
+// the wider of the two. In English a name is its romanisation, at most 20 letters
+// ("Machikane Kurashikku"), so the same two serve both languages.
+inline constexpr int kWidestNameBytes = 20;
+inline const QStringList kWidestNames = {QString(kWidestNameBytes / 2, QChar(0xFF37)),  // ＷＷＷ...
+                                         QString(kWidestNameBytes, QLatin1Char('W'))};
 
 struct DialogUnits {
     int baseX = 8;

@@ -16,8 +16,8 @@ constexpr std::array<int, kBands> kBandButtonY = {20, 32, 44, 55, 67};
 
 }  // namespace
 
-HorseBrowserDialog::HorseBrowserDialog(const World& world, QWidget* parent)
-    : GameDialog(parent, UiText(kHorseBrowserCaption), 158, 85), world_(world) {
+HorseBrowserDialog::HorseBrowserDialog(const Game& game, QWidget* parent)
+    : GameDialog(parent, UiText(kHorseBrowserCaption), 158, 85), game_(game) {
     auto* ok = new QPushButton(UiText(kOkText));
     Place(ok, 119, 37, 31, 14, 1);
     ok->setDefault(true);
@@ -43,7 +43,8 @@ HorseBrowserDialog::HorseBrowserDialog(const World& world, QWidget* parent)
 
 void HorseBrowserDialog::ShowBand(int band, bool selectFirst) {
     horses_->clear();
-    for (const std::string& name : HorseBrowserLines(world_, band)) horses_->addItem(QStringFromCp932(name));
+    for (const std::string& name : HorseBrowserLines(game_.world, band, game_.language))
+        horses_->addItem(QStringFromCp932(name));
     if (selectFirst && horses_->count() > 0) {
         horses_->setCurrentRow(0);
     } else {

@@ -20,7 +20,7 @@ class HorseBrowserDialog : public GameDialog {
   public:
     enum ControlId { HorseList = 1010, FirstBandButton = 1012 };
 
-    HorseBrowserDialog(const World& world, QWidget* parent);
+    HorseBrowserDialog(const Game& game, QWidget* parent);
 
     // What OK closed the dialog with; empty until then.
     const std::optional<HorseBrowserChoice>& choice() const { return choice_; }
@@ -30,7 +30,7 @@ class HorseBrowserDialog : public GameDialog {
     void ShowBand(int band, bool selectFirst);
     void Confirm();
 
-    const World& world_;
+    const Game& game_;
     std::optional<HorseBrowserChoice> choice_;
     QListWidget* horses_;
     std::array<QRadioButton*, kBands> bands_{};

@@ -154,8 +154,8 @@ std::optional<SettingsValues> MainWindow::OpenSettingsDialog(
     return dialog.choice();
 }
 
-std::optional<HorseBrowserChoice> MainWindow::OpenHorseBrowser(const World& world) {
-    HorseBrowserDialog dialog(world, this);
+std::optional<HorseBrowserChoice> MainWindow::OpenHorseBrowser(const Game& game) {
+    HorseBrowserDialog dialog(game, this);
     dialog.exec();
     return dialog.choice();
 }

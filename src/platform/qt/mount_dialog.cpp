@@ -7,6 +7,7 @@
 #include "platform/qt/qt_text.h"
 #include "raceday/mount_offer.h"
 #include "shell/dialog_texts.h"
+#include "world/names_en.h"
 
 namespace brn {
 namespace {
@@ -15,6 +16,24 @@ QLineEdit* ReadOnlyField() {
     auto* field = new QLineEdit;
     field->setReadOnly(true);
     return field;
+}
+
+// A result line holds the race's name whole, as long as its field holds (24 bytes, full-
+// or half-width), with the course, the widest jockey and the place; in English the jockey
+// may be a romanised name of ten letters, and a race without an English name keeps its own.
+QStringList WidestResults(Language language) {
+    const QStringList races = {QString(kRaceNameBytes / 2 - 1, QChar(0xFF37)),
+                               QString(kRaceNameBytes - 1, QLatin1Char('W'))};
+    QStringList lines;
+    for (const QString& race : races) {
+        if (language == Language::English) {
+            lines << race + QStringLiteral(" D 3600m ") + QString(kEnglishJockeyNameChars, QLatin1Char('W')) +
+                         QStringLiteral(" 18th");
+        } else {
+            lines << race + QStringLiteral(" ダ3600m ＷＷＷ 18位") << race + QStringLiteral(" ダ3600m WWWWWW 18位");
+        }
+    }
+    return lines;
 }
 
 }  // namespace
@@ -45,16 +64,13 @@ MountDialog::MountDialog(const Game& game, int32_t firstRunner, int32_t secondRu
     Place(results_[1], 93, 70, 153, 13, RaceBeforeLast);
     results_[2] = ReadOnlyField();
     Place(results_[2], 93, 83, 153, 13, ThreeRacesBack);
-    // A result line holds the race's name whole, the longest the game makes, with the
-    // course, a six-byte jockey and the place.
-    const QStringList widestResults = {kWidestNames[0] + QStringLiteral(" ダ3600m ＷＷＷ 18位"),
-                                       kWidestNames[1] + QStringLiteral(" ダ3600m WWWWWW 18位")};
-    for (QLineEdit* field : results_) WidenToHold(field, widestResults);
+    for (QLineEdit* field : results_) WidenToHold(field, WidestResults(game.language));
     auto* ride = new QPushButton(UiText(kRideText));
     Place(ride, 7, 82, 42, 14, 1);
     ride->setAutoDefault(false);
 
-    for (int32_t horse : horses_) candidates_->addItem(QStringFromCp932(Text(game_.world.horseNames[horse])));
+    for (int32_t horse : horses_)
+        candidates_->addItem(QStringFromCp932(ShownHorseName(game_.language, Text(game_.world.horseNames[horse]))));
     candidates_->setCurrentRow(0);
 
     connect(showResults, &QPushButton::clicked, this, &MountDialog::ShowSelectedHorse);
@@ -69,9 +85,9 @@ int32_t MountDialog::SelectedEntry() const {
 
 void MountDialog::ShowSelectedHorse() {
     const int32_t horse = horses_[SelectedEntry()];
-    details_->setText(QStringFromCp932(MountDetailsText(game_.world, horse, game_.language)));
+    details_->setText(QStringFromCp932(MountDetailsText(game_, horse)));
     for (int32_t entry = 0; entry < 3; ++entry)
-        results_[entry]->setText(QStringFromCp932(MountResultText(game_.world, horse, entry, game_.language)));
+        results_[entry]->setText(QStringFromCp932(MountResultText(game_, horse, entry)));
 }
 
 // A list without a selection keeps the first candidate, which the dialog opened with.

@@ -1,6 +1,7 @@
 #include "platform/qt/settings_dialog.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -23,13 +24,13 @@ SettingsDialog::SettingsDialog(const SettingsValues& shown, BeforeClosing before
     AddLabel(UiText(kPlayerNameLabel), 7, 7, 36, 8);
     name_ = new QLineEdit;
     Place(name_, 7, 15, 43, 12, NameField);
-    AddLabel(UiText(kPassModeLabel), 58, 7, 39, 10);
+    QLabel* passLabel = AddLabel(UiText(kPassModeLabel), 58, 7, 39, 10);
     passOn_ = new QRadioButton(UiText(kPassModeOnText));
     Place(passOn_, 58, 19, 31, 12, PassModeOn);
     auto* passOff = new QRadioButton(UiText(kPassModeOffText));
     Place(passOff, 58, 29, 32, 14, PassModeOff);
     // The riding rule, below pass mode and next in the focus order.
-    AddLabel(UiText(kRidingRuleLabel), 58, 44, 45, 8);
+    QLabel* ruleLabel = AddLabel(UiText(kRidingRuleLabel), 58, 44, 45, 8);
     rules_ = new QComboBox;
     Place(rules_, 58, 53, 47, 13, RidingRuleList);
     for (std::string_view rule : kRidingRuleNames) rules_->addItem(UiText(rule));
@@ -41,7 +42,14 @@ SettingsDialog::SettingsDialog(const SettingsValues& shown, BeforeClosing before
     levels_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     levels_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    for (std::string_view level : kLevelNames) levels_->addItem(UiText(level));
+    QStringList levelTexts;
+    for (std::string_view level : kLevelNames) levelTexts << UiText(level);
+    levels_->addItems(levelTexts);
+    // The list holds every level whole ("Intermediate" in English); the column to its
+    // right keeps its place beside it.
+    const int grown = WidenToHold(levels_, levelTexts);
+    for (QWidget* beside : std::initializer_list<QWidget*>{passLabel, passOn_, passOff, ruleLabel, rules_})
+        beside->move(beside->x() + grown, beside->y());
     levels_->setCurrentRow(shown.levelEntry);
     (shown.passModeOn ? passOn_ : passOff)->setChecked(true);
     name_->setText(QStringFromCp932(shown.playerName));

@@ -14,6 +14,7 @@
 #include "shell/save_list.h"
 #include "shell/settings.h"
 #include "world/file_access.h"
+#include "world/names_en.h"
 #include "world/sjis.h"
 #include "world/text_field.h"
 #include "world/translation.h"
@@ -169,13 +170,13 @@ std::optional<SettingsValues> WebPlatform::OpenSettingsDialog(
     return choice;
 }
 
-std::optional<HorseBrowserChoice> WebPlatform::OpenHorseBrowser(const World& world) {
+std::optional<HorseBrowserChoice> WebPlatform::OpenHorseBrowser(const Game& game) {
     ShowPictureBeforeDialog();
     JsonText json;
     json.BeginObject().Key("bands").BeginArray();
     for (int32_t band = 0; band < kBands; ++band) {
         json.BeginObject().Key("name").String(kBandNames[band]).Key("horses").BeginArray();
-        for (const std::string& name : HorseBrowserLines(world, band)) json.String(Utf8(name));
+        for (const std::string& name : HorseBrowserLines(game.world, band, game.language)) json.String(Utf8(name));
         json.EndArray().EndObject();
     }
     json.EndArray().EndObject();
@@ -191,11 +192,10 @@ int32_t WebPlatform::OpenMountDialog(const Game& game, int32_t firstRunner, int3
     json.BeginObject().Key("horses").BeginArray();
     for (const int32_t runner : {firstRunner, secondRunner}) {
         const int32_t horse = game.race.field[runner].horse;
-        json.BeginObject().Key("name").String(Utf8(Text(game.world.horseNames[horse])));
-        json.Key("details").String(Utf8(MountDetailsText(game.world, horse, game.language)));
+        json.BeginObject().Key("name").String(Utf8(ShownHorseName(game.language, Text(game.world.horseNames[horse]))));
+        json.Key("details").String(Utf8(MountDetailsText(game, horse)));
         json.Key("results").BeginArray();
-        for (int32_t entry = 0; entry < 3; ++entry)
-            json.String(Utf8(MountResultText(game.world, horse, entry, game.language)));
+        for (int32_t entry = 0; entry < 3; ++entry) json.String(Utf8(MountResultText(game, horse, entry)));
         json.EndArray().EndObject();
     }
     json.EndArray().EndObject();

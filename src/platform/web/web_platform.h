@@ -46,7 +46,7 @@ class WebPlatform : public Platform {
     std::optional<SettingsValues> OpenSettingsDialog(
         const SettingsValues& shown,
         const std::function<SettingsValues(const SettingsValues&)>& beforeClosing) override;
-    std::optional<HorseBrowserChoice> OpenHorseBrowser(const World& world) override;
+    std::optional<HorseBrowserChoice> OpenHorseBrowser(const Game& game) override;
     int32_t OpenMountDialog(const Game& game, int32_t firstRunner, int32_t secondRunner) override;
     void StartRaceTimer() override;
     void StopRaceTimer() override;

@@ -11,6 +11,8 @@
   const kDataFolder = '/data';
   const kSaveFolder = '/save';
   const kDataFiles = ['brnjock4.dat', 'brnrace4.dat', 'brnbred4.dat'];
+  // Optional beside the three: the English names; without it the English game shows them in Japanese.
+  const kNameFile = 'brnname4.dat';
   const kSoundFile = 'BRGATE2.WAV';
   const kBitmaps = 10;
   // The smallest module that uses WebAssembly's SIMD, which the game's module is built with.
@@ -937,6 +939,7 @@
       return;
     }
     fetchBytes(kSoundFile).then((bytes) => { sound.bytes = bytes.buffer; }, () => {});
+    const names = await fetchBytes(kNameFile).catch(() => null);
 
     Module = await createBrenlatto({ page });
     page.module = Module;
@@ -949,6 +952,7 @@
     const FS = Module.FS;
     FS.mkdir(kDataFolder);
     kDataFiles.forEach((name, k) => FS.writeFile(kDataFolder + '/' + name, files[k]));
+    if (names) FS.writeFile(kDataFolder + '/' + kNameFile, names);
     bitmaps.forEach((set, k) => set.forEach((pixels, n) => handBitmap(k, n, pixels)));
     await mountSaveFolder();
     showNotice();

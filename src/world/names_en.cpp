@@ -1,0 +1,74 @@
+#include "world/names_en.h"
+
+#include "world/game.h"
+#include "world/horse_name_parts.h"
+#include "world/romanisation.h"
+
+namespace brn {
+namespace {
+
+bool InEnglish(const Game& game) { return game.language == Language::English && game.names.loaded; }
+
+// The English name when the game is in English and has one, else the stored name.
+template <std::size_t N, std::size_t M>
+std::string EnglishOr(const Game& game, const TextField<N>& english, const TextField<M>& stored) {
+    if (InEnglish(game) && !Text(english).empty()) return std::string(Text(english));
+    return std::string(Text(stored));
+}
+
+// The first slot below `count` whose name is the given one, or -1.
+template <typename Table>
+int32_t SlotNamed(const Table& names, int32_t count, std::string_view cp932Name, int32_t first = 0) {
+    for (int32_t slot = first; slot < count; ++slot)
+        if (Text(names[slot]) == cp932Name) return slot;
+    return -1;
+}
+
+}  // namespace
+
+std::string ShownHorseName(Language language, std::string_view cp932Name) {
+    if (language != Language::English) return std::string(cp932Name);
+    if (const auto split = SplitHorseName(cp932Name))
+        return std::string(kHorseNamePrefixes[split->prefix].english) + " " + kHorseNameSuffixes[split->suffix].english;
+    std::optional<std::string> romanised = RomanisedKatakana(cp932Name);
+    if (!romanised) return std::string(cp932Name);
+    if (!romanised->empty()) romanised->front() = static_cast<char>(romanised->front() - 'a' + 'A');
+    return *romanised;
+}
+
+std::string ShownJockeyName(const Game& game, int32_t slot) {
+    if (slot < 0 || slot >= kJockeySlots) return {};
+    const JockeyName& stored = game.world.jockeyNames[slot];
+    if (slot == kPlayerJockey) return std::string(Text(stored));
+    return EnglishOr(game, game.names.jockeys[slot], stored);
+}
+
+std::string ShownJockeyNameByJapanese(const Game& game, std::string_view cp932Name) {
+    const int32_t slot = SlotNamed(game.world.jockeyNames, game.world.jockeyCount, cp932Name, kPlayerJockey + 1);
+    return slot < 0 ? std::string(cp932Name) : ShownJockeyName(game, slot);
+}
+
+std::string ShownRaceName(const Game& game, int32_t weekSlot, int32_t raceSlot) {
+    if (weekSlot < 0 || weekSlot >= kWeekSlots || raceSlot < 0 || raceSlot >= kRaceSlots) return {};
+    return EnglishOr(game, game.names.races[weekSlot][raceSlot], game.world.raceNames[weekSlot][raceSlot]);
+}
+
+std::string ShownRaceNameByJapanese(const Game& game, std::string_view cp932Name) {
+    for (int32_t week = 0; week < kWeekSlots; ++week) {
+        const int32_t race = SlotNamed(game.world.raceNames[week], kRaceSlots, cp932Name);
+        if (race >= 0 && !cp932Name.empty()) return ShownRaceName(game, week, race);
+    }
+    return std::string(cp932Name);
+}
+
+std::string ShownBloodlineName(const Game& game, int32_t slot) {
+    if (slot < 0 || slot >= kBloodlineSlots) return {};
+    return EnglishOr(game, game.names.bloodlines[slot], game.world.bloodlineNames[slot]);
+}
+
+std::string ShownBloodlineNameByJapanese(const Game& game, std::string_view cp932Name) {
+    const int32_t slot = SlotNamed(game.world.bloodlineNames, game.world.bloodlineCount, cp932Name);
+    return slot < 0 || cp932Name.empty() ? std::string(cp932Name) : ShownBloodlineName(game, slot);
+}
+
+}  // namespace brn

@@ -1,0 +1,90 @@
+#pragma once
+// The English names the English game shows, and the names shown in either language.
+//
+// Horse names are romanised from their katakana parts (world/horse_name_parts.h). The
+// jockeys, races and bloodlines have English names of their own in an optional fourth data
+// file, brnname4.dat, which the game keeps in `Game::names` beside the world and never
+// saves. Without it, or with one that was refused, the English game shows those names in
+// Japanese. The player's own name is always shown as typed.
+//
+// Every Shown... function returns code page 932 bytes ready to draw: in Japanese the
+// stored name itself, in English the English name (plain ASCII) when there is one.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "world/language.h"
+#include "world/text_field.h"
+#include "world/world.h"
+
+namespace brn {
+
+struct Game;
+
+// The longest English names the file holds, in one-byte characters. Races and bloodlines
+// keep to their Japanese limits, so an English name fits wherever the Japanese one does;
+// a romanised jockey name may be longer than the Japanese three characters.
+inline constexpr std::size_t kEnglishJockeyNameChars = 10;
+inline constexpr std::size_t kEnglishRaceNameChars = kRaceNameBytes - 1;
+inline constexpr std::size_t kEnglishBloodlineNameChars = kHorseNameBytes - 1;
+
+using EnglishJockeyName = TextField<kEnglishJockeyNameChars + 1>;
+
+struct EnglishNames {
+    bool loaded = false;  // false: every name is shown in Japanese
+    std::array<EnglishJockeyName, kJockeySlots> jockeys{};
+    std::array<std::array<RaceName, kRaceSlots>, kWeekSlots> races{};
+    std::array<BloodlineName, kBloodlineSlots> bloodlines{};
+};
+
+// A horse's name (from any table that holds one: horses, results, record holders, hall of
+// fame). In English a name of the generator's parts is its parts' romanisations,
+// capitalised, one word each ("Sakura Musashi"); any other name of katakana alone is
+// romanised mechanically ("Shin'ichi"); anything else is shown as stored.
+std::string ShownHorseName(Language language, std::string_view cp932Name);
+
+// A jockey by slot; slot 0 is the player, whose name is shown as typed.
+std::string ShownJockeyName(const Game& game, int32_t slot);
+// A jockey's name copied elsewhere (the hall of fame): the English name of the jockey of
+// that Japanese name, the player's and any unknown name as stored.
+std::string ShownJockeyNameByJapanese(const Game& game, std::string_view cp932Name);
+
+// A race of the calendar by week slot and race slot, or by its Japanese name.
+std::string ShownRaceName(const Game& game, int32_t weekSlot, int32_t raceSlot);
+std::string ShownRaceNameByJapanese(const Game& game, std::string_view cp932Name);
+
+// A bloodline by slot, or by its Japanese name.
+std::string ShownBloodlineName(const Game& game, int32_t slot);
+std::string ShownBloodlineNameByJapanese(const Game& game, std::string_view cp932Name);
+
+// ---- brnname4.dat ---------------------------------------------------------------------
+
+inline constexpr char kNameFileName[] = "brnname4.dat";
+inline constexpr std::array<uint8_t, 4> kNameFileMagic = {'B', 'R', 'N', 'E'};
+inline constexpr int32_t kNameFileVersion = 1;
+inline constexpr std::size_t kNameFileHeaderBytes = 24;
+// The largest file: every table full.
+inline constexpr std::size_t kNameFileMaxBytes = kNameFileHeaderBytes + kJockeySlots * sizeof(EnglishJockeyName) +
+                                                 kWeekSlots * kRaceSlots * kRaceNameBytes +
+                                                 kBloodlineSlots * kHorseNameBytes;
+
+// The file of these names for the world's data: its jockeys, calendar and bloodlines.
+std::vector<uint8_t> EncodeNameFile(const World& world, const EnglishNames& names);
+// Checks the whole file against the world's data before anything is taken: true with
+// `names` filled and loaded, or false with `names` untouched and the fault in detail.
+bool DecodeNameFile(std::span<const uint8_t> bytes, const World& world, EnglishNames& names,
+                    std::string* detail = nullptr);
+
+enum class NameFileOutcome { Loaded, Absent, Refused };
+// Reads brnname4.dat from the folder, after the three data files. Absent or refused leave
+// `names` not loaded (the game shows the Japanese names); detail says why it was refused.
+NameFileOutcome LoadNameFile(const World& world, const std::filesystem::path& folder, EnglishNames& names,
+                             std::string* detail = nullptr);
+
+}  // namespace brn

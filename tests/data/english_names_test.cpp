@@ -1,0 +1,161 @@
+// brn-data's englishName columns and brnname4.dat: compiled together with the three data
+// files, refused at their line and column, and turned back into the same columns.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "data_error.h"
+#include "data_files.h"
+#include "data_sheets.h"
+#include "world/names_en.h"
+
+namespace brn {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+const data::DataFileKind& Kind(std::string_view csvName) {
+    for (const data::DataFileKind& kind : data::DataFileKinds())
+        if (kind.csvName == csvName) return kind;
+    throw std::logic_error("no such sheet");
+}
+
+class Folder {
+  public:
+    Folder() {
+        path_ = fs::temp_directory_path() /
+                ("brn-names-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 std::to_string(counter_++));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~Folder() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+  private:
+    static inline int counter_ = 0;
+    fs::path path_;
+};
+
+void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+struct BadEnglishName {
+    const char* what;
+    std::string_view csvName;
+    std::string sheet;
+    int line;
+    int column;
+    const char* message;
+};
+
+std::string Jockeys(const std::string& secondName) {
+    std::string sheet = "jockeyCount,12\nslot,name,skill,englishName\n0,Me,0,Me\n1,Ace,30," + secondName + "\n";
+    for (int slot = 2; slot < 12; ++slot) sheet += std::to_string(slot) + ",J" + std::to_string(slot) + ",5,\n";
+    return sheet;
+}
+
+std::string Races(const std::string& firstName) {
+    std::string sheet =
+        "weeksPerMonth,4\nracesPerDay,1\ndataVersion,3\n"
+        "month,week,race,name,distance,surface,condition,raceClass,prize,weightRule,entryCategory,englishName\n"
+        "1,1,1,R,1600,0,204,10,2000,1,0," +
+        firstName + "\n";
+    for (int week = 1; week < 48; ++week)
+        sheet += std::to_string(week / 4 + 1) + "," + std::to_string(week % 4 + 1) + ",1,R,1600,0,204,10,2000,1,0,\n";
+    return sheet;
+}
+
+TEST(DataEnglishNames, ABadNameIsRefusedAtItsLineAndColumn) {
+    const BadEnglishName cases[] = {
+        {"not ASCII", "jockeys.csv", Jockeys("鷹野"), 4, 4, "plain ASCII"},
+        {"a control character", "jockeys.csv", Jockeys("A\tce"), 4, 4, "plain ASCII"},
+        {"a jockey over 10 characters", "jockeys.csv", Jockeys("Arashiyamaa"), 4, 4, "at most 10"},
+        {"a space in front", "jockeys.csv", Jockeys(" Ace"), 4, 4, "space"},
+        {"a race over 24 characters", "races.csv", Races("Autumn Stayers Handicap X"), 5, 12, "at most 24"},
+    };
+    for (const BadEnglishName& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        try {
+            data::CompileDataFile(Kind(bad.csvName), bad.sheet);
+            ADD_FAILURE() << "accepted";
+        } catch (const data::DataError& error) {
+            EXPECT_EQ(error.line(), bad.line) << error.what();
+            EXPECT_EQ(error.column(), bad.column) << error.what();
+            EXPECT_THAT(error.what(), HasSubstr(bad.message));
+        }
+    }
+    EXPECT_NO_THROW(data::CompileDataFile(Kind("jockeys.csv"), Jockeys("Arashiyama")));
+    EXPECT_NO_THROW(data::CompileDataFile(Kind("races.csv"), Races("Autumn Stayers Handicap")));
+}
+
+// The build's game folder holds what our sheets compile to, and a game folder turns back
+// into our very sheets, englishName columns and all.
+TEST(DataEnglishNames, AGameFolderTurnsIntoTheSheetsAndBack) {
+    Folder game, sheets, again;
+    std::string errors;
+    ASSERT_TRUE(data::CompileFolder(testing::kDataDir, game.path(), errors)) << errors;
+    const std::string names = testing::ReadText(game.path() / kNameFileName);
+    EXPECT_EQ(names, testing::ReadText(testing::kGameDir / kNameFileName));
+    EXPECT_EQ(names.substr(0, 4), "BRNE");
+    ASSERT_TRUE(data::DecompileFolder(game.path(), sheets.path(), errors)) << errors;
+    for (const data::DataFileKind& kind : data::DataFileKinds())
+        EXPECT_EQ(testing::ReadText(sheets.path() / kind.csvName), testing::SheetOf(kind)) << kind.csvName;
+    ASSERT_TRUE(data::CompileFolder(sheets.path(), again.path(), errors)) << errors;
+    EXPECT_EQ(testing::ReadText(again.path() / kNameFileName), names);
+    for (const data::DataFileKind& kind : data::DataFileKinds())
+        EXPECT_EQ(testing::ReadText(again.path() / kind.datName), testing::ReadText(game.path() / kind.datName));
+}
+
+TEST(DataEnglishNames, SheetsWithoutTheColumnLeaveNoNameFile) {
+    Folder data, game;
+    for (const data::DataFileKind& kind : data::DataFileKinds()) {
+        std::string sheet = testing::SheetOf(kind);
+        // Our sheets have the column last: cut it from every line that has it.
+        std::string cut;
+        std::size_t start = 0;
+        while (start < sheet.size()) {
+            std::size_t end = sheet.find('\n', start);
+            std::string line = sheet.substr(start, end - start);
+            if (std::count(line.begin(), line.end(), ',') > 1) line = line.substr(0, line.rfind(','));
+            cut += line + "\n";
+            start = end + 1;
+        }
+        Write(data.path() / kind.csvName, cut);
+    }
+    Write(game.path() / kNameFileName, "stale");
+    std::string errors;
+    ASSERT_TRUE(data::CompileFolder(data.path(), game.path(), errors)) << errors;
+    EXPECT_FALSE(fs::exists(game.path() / kNameFileName));
+    for (const data::DataFileKind& kind : data::DataFileKinds())
+        EXPECT_EQ(testing::ReadText(game.path() / kind.datName), testing::ReadText(testing::kGameDir / kind.datName));
+}
+
+TEST(DataEnglishNames, TheNameFileAloneSaysItNeedsItsFolder) {
+    Folder game;
+    std::string errors;
+    ASSERT_TRUE(data::CompileFolder(testing::kDataDir, game.path(), errors)) << errors;
+    EXPECT_FALSE(data::DecompileFile(game.path() / kNameFileName, game.path() / "names.csv", errors));
+    EXPECT_THAT(errors, HasSubstr("with their game folder: brn-data decompile GAME_DIR OUT_DIR"));
+    EXPECT_FALSE(fs::exists(game.path() / "names.csv"));
+}
+
+TEST(DataEnglishNames, AFolderWithADamagedNameFileDoesNotDecompile) {
+    Folder game, sheets;
+    std::string errors;
+    ASSERT_TRUE(data::CompileFolder(testing::kDataDir, game.path(), errors)) << errors;
+    std::string names = testing::ReadText(game.path() / kNameFileName);
+    names[30] = '\x82';
+    Write(game.path() / kNameFileName, names);
+    EXPECT_FALSE(data::DecompileFolder(game.path(), sheets.path(), errors));
+    EXPECT_THAT(errors, HasSubstr("brnname4.dat: the game refuses this file: jockey slot 0"));
+    for (const data::DataFileKind& kind : data::DataFileKinds()) EXPECT_FALSE(fs::exists(sheets.path() / kind.csvName));
+}
+
+}  // namespace
+}  // namespace brn

@@ -1,0 +1,163 @@
+// brnname4.dat: the English names are read whole against the three data files, or not at
+// all, and the game then shows the Japanese names.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "world/file_helpers.h"
+#include "world/game.h"
+#include "world/names_en.h"
+#include "world/sjis.h"
+#include "world_fixture.h"
+
+namespace brn {
+namespace {
+
+using testing::PutWord;
+
+// Names for the fixture's world: 30 jockeys, 48 weeks of 8 races, 3 bloodlines.
+std::unique_ptr<EnglishNames> FixtureNames() {
+    auto names = std::make_unique<EnglishNames>();
+    for (int j = 1; j < 30; ++j) CopyText(names->jockeys[j], "Rider " + std::to_string(j));
+    for (int w = 0; w < kWeekSlots; ++w)
+        for (int r = 0; r < 8; ++r) CopyText(names->races[w][r], "Test Stakes " + std::to_string(r + 1));
+    CopyText(names->bloodlines[2], "Second line");
+    names->loaded = true;
+    return names;
+}
+
+struct NameFileTest : ::testing::Test {
+    std::unique_ptr<Game> game = MakeGame();
+    void SetUp() override { testing::FillStaticData(game->world); }
+    Bytes Good() const { return EncodeNameFile(game->world, *FixtureNames()); }
+};
+
+TEST_F(NameFileTest, LayoutIsHeaderThenFieldsBySlot) {
+    const Bytes bytes = Good();
+    ASSERT_EQ(bytes.size(), 24u + 30 * 11 + 48 * 8 * 25 + 3 * 23);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "BRNE");
+    EXPECT_EQ(testing::ReadWord(bytes, 4), 1);
+    EXPECT_EQ(testing::ReadWord(bytes, 8), 30);
+    EXPECT_EQ(testing::ReadWord(bytes, 12), 48);
+    EXPECT_EQ(testing::ReadWord(bytes, 16), 8);
+    EXPECT_EQ(testing::ReadWord(bytes, 20), 3);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[24 + 11])), "Rider 1");
+    // Week slot 1, race slot 2: after the jockeys, 8 races a week.
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[24 + 330 + 25 * (8 + 2)])), "Test Stakes 3");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[24 + 330 + 25 * 384 + 23 * 2])), "Second line");
+}
+
+TEST_F(NameFileTest, ReadsBackWhatWasWritten) {
+    EnglishNames names;
+    std::string detail;
+    ASSERT_TRUE(DecodeNameFile(Good(), game->world, names, &detail)) << detail;
+    EXPECT_TRUE(names.loaded);
+    EXPECT_EQ(EncodeNameFile(game->world, names), Good());
+}
+
+struct Damage {
+    const char* what;
+    std::function<void(Bytes&)> apply;
+    const char* detail;
+    bool calendarLacksFirstRace = false;  // the world's week 0 race 0 has no Japanese name
+};
+
+TEST_F(NameFileTest, ADamagedFileIsRefusedWhole) {
+    const std::size_t firstRace = 24 + 30 * 11;
+    const Damage damages[] = {
+        {"shorter than the header", [](Bytes& b) { b.resize(23); }, "shorter than the header"},
+        {"another magic", [](Bytes& b) { b[3] = 'X'; }, "not a name file"},
+        {"another version", [](Bytes& b) { PutWord(b, 4, 2); }, "version 2"},
+        {"more jockeys than slots", [](Bytes& b) { PutWord(b, 8, 36); }, "beyond its table"},
+        {"negative count", [](Bytes& b) { PutWord(b, 20, -1); }, "beyond its table"},
+        {"more races a day than slots", [](Bytes& b) { PutWord(b, 16, 13); }, "beyond its table"},
+        {"counts of other data files", [](Bytes& b) { PutWord(b, 8, 29); }, "differ from the data files"},
+        {"a byte too many", [](Bytes& b) { b.push_back(0); }, "length"},
+        {"a byte too few", [](Bytes& b) { b.pop_back(); }, "length"},
+        {"a name that is not ASCII", [](Bytes& b) { b[24 + 11] = static_cast<uint8_t>(0x82); }, "jockey slot 1"},
+        {"a control character", [](Bytes& b) { b[24 + 11] = '\t'; }, "jockey slot 1"},
+        {"a field without its NUL",
+         [](Bytes& b) {
+             for (int i = 0; i < 11; ++i) b[24 + 22 + i] = 'x';
+         },
+         "jockey slot 2"},
+        {"a byte after the NUL", [](Bytes& b) { b[24 + 11 + 10] = 'x'; }, "jockey slot 1"},
+        {"a space at the end", [](Bytes& b) { b[24 + 11 + 7] = ' '; }, "jockey slot 1"},
+        {"a race the calendar lacks", [&](Bytes& b) { b[firstRace] = 'X'; }, "week slot 0 race slot 0", true},
+        {"the last bloodline", [](Bytes& b) { b[b.size() - 1] = 'x'; }, "bloodline slot 2"},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        Bytes bytes = Good();
+        damage.apply(bytes);
+        auto world = std::make_unique<World>(game->world);
+        if (damage.calendarLacksFirstRace) CopyText(world->raceNames[0][0], "");
+        EnglishNames names;
+        CopyText(names.jockeys[1], "Before");
+        std::string detail;
+        EXPECT_FALSE(DecodeNameFile(bytes, *world, names, &detail));
+        EXPECT_NE(detail.find(damage.detail), std::string::npos) << detail;
+        EXPECT_FALSE(names.loaded);
+        EXPECT_EQ(Text(names.jockeys[1]), "Before");  // nothing of the file was taken
+    }
+}
+
+TEST_F(NameFileTest, AFolderWithoutTheFileShowsTheJapaneseNames) {
+    testing::TempFolder folder;
+    game->names = *FixtureNames();
+    EXPECT_EQ(LoadNameFile(game->world, folder.path(), game->names), NameFileOutcome::Absent);
+    EXPECT_FALSE(game->names.loaded);
+    game->language = Language::English;
+    EXPECT_EQ(ShownJockeyName(*game, 1), "J1");
+    EXPECT_EQ(ShownRaceName(*game, 0, 0), Sjis("テスト1"));
+    EXPECT_EQ(ShownBloodlineName(*game, 2), "Line2");
+}
+
+TEST_F(NameFileTest, ARefusedFileShowsTheJapaneseNames) {
+    testing::TempFolder folder;
+    Bytes bytes = Good();
+    bytes.pop_back();
+    testing::WriteBytes(folder.path() / kNameFileName, bytes);
+    std::string detail;
+    EXPECT_EQ(LoadNameFile(game->world, folder.path(), game->names, &detail), NameFileOutcome::Refused);
+    EXPECT_FALSE(game->names.loaded);
+    EXPECT_NE(detail.find("length"), std::string::npos);
+    game->language = Language::English;
+    EXPECT_EQ(ShownRaceName(*game, 0, 0), Sjis("テスト1"));
+}
+
+TEST_F(NameFileTest, EnglishNamesBySlotAndByJapaneseName) {
+    testing::TempFolder folder;
+    testing::WriteBytes(folder.path() / kNameFileName, Good());
+    ASSERT_EQ(LoadNameFile(game->world, folder.path(), game->names), NameFileOutcome::Loaded);
+    CopyText(game->world.jockeyNames[0], Sjis("太郎"));
+    // Japanese: every name as stored.
+    EXPECT_EQ(ShownJockeyName(*game, 1), "J1");
+    EXPECT_EQ(ShownRaceName(*game, 3, 4), Sjis("テスト5"));
+    game->language = Language::English;
+    EXPECT_EQ(ShownJockeyName(*game, 1), "Rider 1");
+    EXPECT_EQ(ShownJockeyName(*game, 0), Sjis("太郎"));  // the player's name as typed
+    EXPECT_EQ(ShownJockeyNameByJapanese(*game, "J7"), "Rider 7");
+    EXPECT_EQ(ShownJockeyNameByJapanese(*game, Sjis("太郎")), Sjis("太郎"));
+    EXPECT_EQ(ShownJockeyNameByJapanese(*game, "Nobody"), "Nobody");
+    EXPECT_EQ(ShownRaceName(*game, 3, 4), "Test Stakes 5");
+    EXPECT_EQ(ShownRaceNameByJapanese(*game, Sjis("テスト5")), "Test Stakes 5");
+    EXPECT_EQ(ShownBloodlineName(*game, 2), "Second line");
+    EXPECT_EQ(ShownBloodlineName(*game, 1), "Line1");  // no English name: the Japanese one
+    EXPECT_EQ(ShownBloodlineNameByJapanese(*game, "Line2"), "Second line");
+    EXPECT_EQ(ShownJockeyName(*game, kJockeySlots), "");  // out of the table: nothing
+}
+
+TEST_F(NameFileTest, TheSavedGameIsTheSameInEitherLanguage) {
+    testing::FillGamePart(game->world);
+    const Bytes japanese = EncodeSavedGame(game->world);
+    game->names = *FixtureNames();
+    game->language = Language::English;
+    EXPECT_EQ(EncodeSavedGame(game->world), japanese);
+}
+
+}  // namespace
+}  // namespace brn
