@@ -66,7 +66,9 @@ void DrawHallHorses(const Game& game, Canvas& canvas) {
     static const ScreenText wins("勝", "hall of fame");
     static const ScreenText prize("賞金万円");
     canvas.Text(0, 0, heading.In(language));
-    canvas.Text(kYearX, 20, foaled.In(language));
+    // "Born" is two letters wider than its Japanese and would meet "Won": it starts a
+    // letter early.
+    canvas.Text(language == Language::English ? kYearX - 8 : kYearX, 20, foaled.In(language));
     DrawRightAligned(canvas, kWinsRight, 20, wins.In(language));
     DrawRightAligned(canvas, kPrizeRight, 20, prize.In(language));
     DrawFooter(canvas, language);

@@ -51,13 +51,15 @@ void DrawHistory(const Game& game, int32_t horse, Canvas& canvas) {
     const Language language = game.language;
     static const ScreenText placeMark("%1位");
     const RaceHistory& history = world.histories[horse];
+    // An English jockey keeps a blank before the place, which follows without one.
+    const int32_t jockeyChars = FieldChars(280, 336) - (language == Language::English ? 1 : 0);
     for (int32_t entry = 0; entry < RaceHistory::kEntries && history.place[entry] != -1; ++entry) {
         const int32_t y = HistoryRowY(entry);
         const int32_t raceId = history.raceId[entry];
         const RaceDefinition& race = RaceById(world, raceId);
         canvas.Text(0, y, RaceNameText(game, raceId / 100, raceId % 100, FieldChars(0, 216)));
         canvas.Text(216, y, ShortSurfaceText(race.surfaceCode(), language) + Decimal(race.distance()) + "m");
-        canvas.Text(280, y, JockeyNameText(game, history.jockey[entry], FieldChars(280, 336)));
+        canvas.Text(280, y, JockeyNameText(game, history.jockey[entry], jockeyChars));
         canvas.Text(336, y, Filled(placeMark.In(language), {PlaceNumber(language, history.place[entry])}));
     }
 }

@@ -37,6 +37,8 @@ void DrawJockeyList(const Game& game, int32_t page, Canvas& canvas) {
 
     canvas.Text(0, 0, heading.In(language));
     canvas.Text(0, 20, columns.In(language));
+    // An English name keeps a blank before the prize, which follows without one.
+    const int32_t nameChars = FieldChars(40, 104) - (language == Language::English ? 1 : 0);
     for (int32_t row = 0; row < kRowsPerPage; ++row) {
         const int32_t slot = page * kRowsPerPage + row;
         const int32_t y = 40 + 20 * row;
@@ -46,7 +48,7 @@ void DrawJockeyList(const Game& game, int32_t page, Canvas& canvas) {
         // under the last digit of 10.
         PaddedCount number = PadCount(slot + 1, 2);
         canvas.Text(20 + number.shift, y, number.text);
-        canvas.Text(40, y, JockeyNameText(game, slot, FieldChars(40, 104)));
+        canvas.Text(40, y, JockeyNameText(game, slot, nameChars));
         canvas.Text(104, y, Decimal(TimesTen(jockey.yearPrize())));
         DrawCount(canvas, 152, y, jockey.yearRides(), kYearColumns, rides);
         DrawCount(canvas, 187, y, jockey.yearWins(), kYearColumns, wins);

@@ -94,13 +94,16 @@ void DrawRaceResult(const Game& game, Canvas& canvas) {
     static const ScreenText winPayout("単勝　%1番　%2円　");
     const Language language = game.language;
 
+    // A six-letter English rider would run into the time: the riders stand one letter
+    // further left, where the longest horse name still leaves room.
+    const int32_t riderX = language == Language::English ? 242 : 250;
     const RaceState& race = game.race;
     for (int32_t place = 0; place < race.fieldSize; ++place) {
         const int32_t runner = race.finishOrder[place];
         const int32_t y = ResultRowY(place);
         canvas.Text(0, y, Filled(placeMark.In(language), {PlaceNumber(language, place + 1)}));
-        canvas.Text(60, y, HorseNameOf(game, runner, FieldChars(60, 250)));
-        canvas.Text(250, y, RiderNameOf(game, runner));
+        canvas.Text(60, y, HorseNameOf(game, runner, FieldChars(60, riderX)));
+        canvas.Text(riderX, y, RiderNameOf(game, runner));
         canvas.Text(300, y, RaceTimeText(race.finishTick[place], false));
     }
     // A new course record is marked beside the winner's time; the longer English mark

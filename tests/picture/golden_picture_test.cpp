@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,20 +21,22 @@ namespace {
 const std::filesystem::path kGoldenFolder = BRN_SOURCE_DIR "/tests/screens_qt/golden";
 const std::filesystem::path kActualFolder = BRN_BINARY_DIR "/golden-picture-actual";
 
-const GameBitmaps& Bitmaps() {
-    static const GameBitmaps bitmaps = ReadGameBitmaps(fixtures::GameBitmapPath());
-    return bitmaps;
+// Each language's set of the game's pictures, read once.
+const GameBitmaps& Bitmaps(Language language) {
+    static const GameBitmaps japanese = ReadGameBitmaps(fixtures::GameBitmapPath());
+    static const GameBitmaps english = ReadGameBitmaps(BitmapSetFolder(fixtures::GameBitmapPath(), Language::English));
+    return language == Language::English ? english : japanese;
 }
 
 class GoldenPictureTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (const PixelImage& bitmap : Bitmaps()) ASSERT_GT(bitmap.width, 0) << "a bitmap did not load";
+        for (const PixelImage& bitmap : Bitmaps(game->language)) ASSERT_GT(bitmap.width, 0) << "a bitmap did not load";
     }
 
     void Paint(ScreenState state) {
         screen.screenState = state;
-        PixelCanvas canvas(picture, Bitmaps());
+        PixelCanvas canvas(picture, Bitmaps(game->language));
         PaintScreen(*game, screen, raceView, canvas);
     }
 
@@ -46,7 +49,9 @@ class GoldenPictureTest : public ::testing::Test {
         for (std::size_t i = 0; i < picture.pixels.size(); ++i) differing += picture.pixels[i] != golden->pixels[i];
         if (differing != 0) {
             std::filesystem::create_directories(kActualFolder);
-            WritePng(picture, kActualFolder / (name + ".png"));
+            std::string file = name;
+            std::replace(file.begin(), file.end(), '/', '_');
+            WritePng(picture, kActualFolder / (file + ".png"));
         }
         EXPECT_EQ(differing, 0) << name << ": the picture drawn now is in " << kActualFolder.string();
     }
@@ -109,6 +114,52 @@ TEST_F(GoldenPictureTest, RaceViewLaterFrame) {
     });
     ExpectLooksLike("race_view_later");
 }
+
+// The English game: the same scenes drawn with the English pictures, texts and names,
+// and the year's end and hall of fame besides, against golden/en.
+struct EnglishScene {
+    const char* name;
+    ScreenState state;
+    int32_t menuCursor = 0;
+    void (*prepare)(Game&, ScreenContext&) = nullptr;
+    int32_t raceFrames = 0;  // timer frames drawn over the first picture
+};
+
+void PrintTo(const EnglishScene& scene, std::ostream* out) { *out << scene.name; }
+
+class EnglishGoldenPictureTest : public GoldenPictureTest, public ::testing::WithParamInterface<EnglishScene> {
+  protected:
+    EnglishGoldenPictureTest() {
+        game = fixtures::MakeEnglishGoldenGame();
+        raceView = OpenRaceView(game->race);
+    }
+};
+
+TEST_P(EnglishGoldenPictureTest, LooksAsKept) {
+    const EnglishScene& scene = GetParam();
+    screen.menuCursor = scene.menuCursor;
+    if (scene.prepare) scene.prepare(*game, screen);
+    Paint(scene.state);
+    fixtures::RunGoldenRace(*game, scene.raceFrames, [&] {
+        raceView.frameFlag = true;
+        Paint(scene.state);
+    });
+    ExpectLooksLike(std::string("en/") + scene.name);
+}
+
+void ShowOdds(Game& game, ScreenContext&) { TableOdds(game); }
+void ChooseRecordHorse(Game&, ScreenContext& screen) { screen.selectedHorse = fixtures::kGoldenRecordHorse; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, EnglishGoldenPictureTest,
+    ::testing::Values(EnglishScene{"title", ScreenTitle}, EnglishScene{"race_menu", ScreenRaceMenu, 4},
+                      EnglishScene{"jockey_list", ScreenJockeyList1}, EnglishScene{"race_card", ScreenRaceCard},
+                      EnglishScene{"odds_table", ScreenOddsTable, 0, ShowOdds},
+                      EnglishScene{"race_result", ScreenRaceResult},
+                      EnglishScene{"horse_record", ScreenHorseRecord, 0, ChooseRecordHorse},
+                      EnglishScene{"race_view_later", ScreenRaceView, 0, nullptr, 40},
+                      EnglishScene{"top_horses", ScreenTopHorses}, EnglishScene{"hall_horses", ScreenHallHorses}),
+    [](const ::testing::TestParamInfo<EnglishScene>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace brn

@@ -350,12 +350,12 @@ TEST_F(EnglishScreensTest, NamesAreWholeWhereTheyFitAndCutWhereTheyDoNot) {
     EXPECT_EQ(canvas.TextAt(220, 25), "Arash.");               // the rider's six characters
     Paint(ScreenRaceResult);
     EXPECT_EQ(canvas.TextAt(60, 40), "Machikane Kurashikku");
-    EXPECT_EQ(canvas.TextAt(60, 80), "Shishishishishishishis.");  // room for 23
-    EXPECT_EQ(canvas.TextAt(250, 40), "Arash.");
+    EXPECT_EQ(canvas.TextAt(60, 80), "Shishishishishishishi.");  // room for 22
+    EXPECT_EQ(canvas.TextAt(242, 40), "Arash.");                 // a letter left, clear of the time
     Paint(ScreenJockeyList1);
     EXPECT_EQ(canvas.TextAt(40, 40), Sjis("ＡＢ") + "C");  // the player's name as typed
     EXPECT_EQ(canvas.TextAt(40, 60), "Takano");
-    EXPECT_EQ(canvas.TextAt(40, 80), "Tsukimo.");  // nine letters in a field of eight
+    EXPECT_EQ(canvas.TextAt(40, 80), "Tsukim.");  // nine letters in eight, one kept blank
     Paint(ScreenTopJockeys);
     EXPECT_EQ(canvas.TextAt(20, 20), "1st  Arashiyama");
     Paint(ScreenHallJockeys);
@@ -368,7 +368,7 @@ TEST_F(EnglishScreensTest, NamesAreWholeWhereTheyFitAndCutWhereTheyDoNot) {
     EXPECT_EQ(canvas.TextAt(0, 40), "Machikane Kurashikku");
     EXPECT_EQ(canvas.TextAt(0, 60), "Sire: Bright Horizon line");
     EXPECT_EQ(canvas.TextAt(0, 90), RaceEnglish());
-    EXPECT_EQ(canvas.TextAt(280, 90), "Arashi.");  // seven characters before the place
+    EXPECT_EQ(canvas.TextAt(280, 90), "Arash.");  // seven characters before the place, one kept blank
     EXPECT_EQ(canvas.TextAt(0, 300), "Next race: " + RaceEnglish());
 }
 

@@ -14,6 +14,7 @@
 #include "fixtures/golden_files.h"
 #include "platform/qt/qt_canvas.h"
 #include "raceday/odds.h"
+#include "screens/bitmap_sets.h"
 #include "screens/paint.h"
 #include "screens_qt/golden_game.h"
 
@@ -25,27 +26,32 @@ const QString kActualFolder = QStringLiteral(BRN_BINARY_DIR "/golden-actual");
 
 class GoldenScreenTest : public ::testing::Test {
   protected:
-    GoldenScreenTest() : game(fixtures::MakeGoldenGame()), picture(kPictureWidth, kPictureHeight) {}
+    GoldenScreenTest() : GoldenScreenTest(fixtures::MakeGoldenGame(), kGoldenFolder) {}
+    GoldenScreenTest(std::unique_ptr<Game> scene, QString goldenFolder)
+        : game(std::move(scene)), folder(std::move(goldenFolder)), picture(kPictureWidth, kPictureHeight) {}
 
-    static const GameBitmaps& Bitmaps() {
-        static const GameBitmaps bitmaps = LoadGameBitmaps(fixtures::GameBitmapFolder());
-        return bitmaps;
+    // Each language's set of the game's pictures, decoded once.
+    static const GameBitmaps& Bitmaps(Language language) {
+        static const GameBitmaps japanese = LoadGameBitmaps(fixtures::GameBitmapFolder());
+        static const GameBitmaps english = LoadGameBitmaps(
+            fixtures::GameBitmapFolder() + "/" + QString::fromUtf8(BitmapSetSubfolder(Language::English).data()));
+        return language == Language::English ? english : japanese;
     }
 
     // The picture starts white, the window's background, cleared at every change of screen.
     void Paint(ScreenState state) {
         screen.screenState = state;
-        PixelCanvas canvas(picture, Bitmaps());
+        PixelCanvas canvas(picture, Bitmaps(game->language));
         PaintScreen(*game, screen, raceView, canvas);
         window = ImageOf(picture);
     }
 
-    // Compares the window with golden/<name>.png, or writes it there when asked to.
+    // Compares the window with <folder>/<name>.png, or writes it there when asked to.
     void ExpectLooksLike(const QString& name) {
-        const QString file = kGoldenFolder + "/" + name + ".png";
+        const QString file = folder + "/" + name + ".png";
         if (!testing::NoStrayUpdateVariable()) return;
         if (testing::UpdatingGoldenFiles()) {
-            ASSERT_TRUE(QDir().mkpath(kGoldenFolder));
+            ASSERT_TRUE(QDir().mkpath(folder));
             ASSERT_TRUE(window.save(file)) << file.toStdString();
             return;
         }
@@ -60,13 +66,14 @@ class GoldenScreenTest : public ::testing::Test {
         }
         if (differing != 0) {
             QDir().mkpath(kActualFolder);
-            window.save(kActualFolder + "/" + name + ".png");
+            window.save(kActualFolder + "/" + QDir(kGoldenFolder).relativeFilePath(file).replace('/', '_'));
         }
         EXPECT_EQ(differing, 0) << name.toStdString() << ": the picture drawn now is in "
                                 << kActualFolder.toStdString();
     }
 
     std::unique_ptr<Game> game;
+    QString folder;
     ScreenContext screen;
     RaceView raceView = OpenRaceView(game->race);
     PixelImage picture;
@@ -125,6 +132,71 @@ TEST_F(GoldenScreenTest, RaceViewLaterFrame) {
         Paint(ScreenRaceView);
     });
     ExpectLooksLike("race_view_later");
+}
+
+// The English game: the same scenes, the English pictures, texts and names, and the
+// year's end and hall of fame besides; golden/en holds them.
+class EnglishGoldenScreenTest : public GoldenScreenTest {
+  protected:
+    EnglishGoldenScreenTest() : GoldenScreenTest(fixtures::MakeEnglishGoldenGame(), kGoldenFolder + "/en") {}
+};
+
+TEST_F(EnglishGoldenScreenTest, Title) {
+    Paint(ScreenTitle);
+    ExpectLooksLike("title");
+}
+
+TEST_F(EnglishGoldenScreenTest, RaceMenu) {
+    screen.menuCursor = 4;
+    Paint(ScreenRaceMenu);
+    ExpectLooksLike("race_menu");
+}
+
+TEST_F(EnglishGoldenScreenTest, JockeyList) {
+    Paint(ScreenJockeyList1);
+    ExpectLooksLike("jockey_list");
+}
+
+TEST_F(EnglishGoldenScreenTest, RaceCard) {
+    screen.menuCursor = 0;
+    Paint(ScreenRaceCard);
+    ExpectLooksLike("race_card");
+}
+
+TEST_F(EnglishGoldenScreenTest, OddsTable) {
+    TableOdds(*game);
+    Paint(ScreenOddsTable);
+    ExpectLooksLike("odds_table");
+}
+
+TEST_F(EnglishGoldenScreenTest, RaceResult) {
+    Paint(ScreenRaceResult);
+    ExpectLooksLike("race_result");
+}
+
+TEST_F(EnglishGoldenScreenTest, HorseRecord) {
+    screen.selectedHorse = fixtures::kGoldenRecordHorse;
+    Paint(ScreenHorseRecord);
+    ExpectLooksLike("horse_record");
+}
+
+TEST_F(EnglishGoldenScreenTest, RaceViewLaterFrame) {
+    Paint(ScreenRaceView);
+    fixtures::RunGoldenRace(*game, 40, [&] {
+        raceView.frameFlag = true;
+        Paint(ScreenRaceView);
+    });
+    ExpectLooksLike("race_view_later");
+}
+
+TEST_F(EnglishGoldenScreenTest, TopHorses) {
+    Paint(ScreenTopHorses);
+    ExpectLooksLike("top_horses");
+}
+
+TEST_F(EnglishGoldenScreenTest, HallOfFameHorses) {
+    Paint(ScreenHallHorses);
+    ExpectLooksLike("hall_horses");
 }
 
 }  // namespace
