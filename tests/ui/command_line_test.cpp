@@ -78,6 +78,21 @@ TEST(CommandLineTest, RefusedValuesEndTheProgramWithAMessage) {
     EXPECT_TRUE(Parse({"--speed", "3"}).output.contains(QStringLiteral("1, 2 or 4")));
 }
 
+// --help answers in the language the game would start in, --lang first, with Qt's own
+// lines too.
+TEST(CommandLineTest, HelpIsInTheLanguageGiven) {
+    const QString english = Parse({"--lang", "en", "--help"}).output;
+    const QString japanese = Parse({"--lang", "ja", "--help"}).output;
+    for (const char* text :
+         {"Usage: ", "Options:", "Starts in full screen.", "Displays version information.", "--lang <ja|en>"})
+        EXPECT_TRUE(english.contains(QString::fromUtf8(text))) << text;
+    for (const char* text : {"使い方： ", "オプション：", "全画面表示で始めます。", "バージョン情報を表示します。",
+                             "--zoom <N>", "--lang <ja|en>"})
+        EXPECT_TRUE(japanese.contains(QString::fromUtf8(text))) << text;
+    for (const char* text : {"Usage:", "Options:", "Displays", "Starts in", "Race speed", "Brenlatto:"})
+        EXPECT_FALSE(japanese.contains(QString::fromUtf8(text))) << text;
+}
+
 TEST(CommandLineTest, HelpAndVersionAnswerAndEnd) {
     const CommandLine help = Parse({"--help"});
     ASSERT_TRUE(help.exitCode);

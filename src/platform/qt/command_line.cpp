@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "platform/qt/view_settings.h"
+#include "world/translation.h"
 
 namespace brn {
 namespace {
@@ -98,36 +99,76 @@ QtAndProgramArguments SplitQtOptions(const QStringList& arguments) {
     return split;
 }
 
-void AddProgramOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral(
-        "Brenlatto: a horse-racing season game. Started in a game folder (the data files in the "
-        "working directory) it reads and saves there; installed, it saves in the player's data folder."));
-    parser.addOption(QCommandLineOption(kZoomOption,
-                                        QStringLiteral("Shows every game pixel as an N x N block (1 to 4); a screen "
-                                                       "too small for N gets the largest zoom that fits."),
-                                        QStringLiteral("N")));
-    parser.addOption(QCommandLineOption(kFullScreenOption, QStringLiteral("Starts in full screen.")));
+void AddProgramOptions(QCommandLineParser& parser, Language language) {
+    const auto text = [language](std::string_view japanese) {
+        const std::string_view shown = Translated(language, japanese);
+        return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+    };
+    const QString sentenceGap = language == Language::English ? QStringLiteral(" ") : QString();
+    parser.setApplicationDescription(
+        text("Brenlatto：騎手として競馬のシーズンを戦うゲーム。") + sentenceGap +
+        text("ゲームフォルダで始めるとそこで読み書きし、インストール版はプレイヤーのデータフォルダに保存します。"));
     parser.addOption(QCommandLineOption(
-        kSpeedOption, QStringLiteral("Race speed: 1 standard (100 ms a step), 2 (50 ms) or 4 (25 ms)."),
-        QStringLiteral("1|2|4")));
-    parser.addOption(QCommandLineOption(kLangOption,
-                                        QStringLiteral("The game in Japanese (ja) or English (en) for this run; the "
-                                                       "View menu's choice is remembered."),
-                                        QStringLiteral("ja|en")));
-    parser.addOption(QCommandLineOption(kGameDirOption,
-                                        QStringLiteral("Reads the data files from DIR and keeps the saved game there."),
-                                        QStringLiteral("DIR")));
+        kZoomOption,
+        text("ゲームの1画素を N × N の大きさで表示します（1〜4）。N が入らない画面では入る最大の倍率になります。"),
+        QStringLiteral("N")));
+    parser.addOption(QCommandLineOption(kFullScreenOption, text("全画面表示で始めます。")));
+    parser.addOption(QCommandLineOption(
+        kSpeedOption, text("レース速度：1 標準（1歩 100 ms）、2（50 ms）、4（25 ms）。"), QStringLiteral("1|2|4")));
+    parser.addOption(QCommandLineOption(
+        kLangOption, text("この起動の言語：日本語（ja）か英語（en）。表示メニューでの選択は記憶されます。"),
+        QStringLiteral("ja|en")));
+    parser.addOption(QCommandLineOption(
+        kGameDirOption, text("データファイルを DIR から読み、セーブデータも DIR に置きます。"), QStringLiteral("DIR")));
 }
 
+namespace {
+
+// What Qt writes in every help text, in English whatever the language, and its Japanese.
+constexpr std::string_view kQtHelpTexts[] = {
+    "使い方：",
+    "オプション：",
+    "コマンドラインのオプションの説明を表示します。",
+    "Qt 固有のオプションも含めて説明を表示します。",
+    "バージョン情報を表示します。",
+};
+
+// The help in the language the game starts in: --lang, else the player's last choice,
+// else the system's language.
+QString HelpText(const QCommandLineParser& parser, Language language) {
+    QString help = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("brenlatto"));
+    if (language == Language::English) return help;
+    for (const std::string_view japanese : kQtHelpTexts) {
+        const std::string_view english = Translated(Language::English, japanese);
+        help.replace(QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size())),
+                     QString::fromUtf8(japanese.data(), static_cast<qsizetype>(japanese.size())));
+    }
+    return help;
+}
+
+Language HelpLanguage(const QCommandLineParser& parser) {
+    if (const std::optional<Language> chosen = LanguageFromCode(parser.value(kLangOption))) return *chosen;
+    return LoadViewSettings().language.value_or(FirstStartLanguage(QLocale::system()));
+}
+
+}  // namespace
+
 CommandLine ParseCommandLine(const QStringList& arguments) {
+    const QStringList program = SplitQtOptions(arguments).program;
     QCommandLineParser parser;
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    AddProgramOptions(parser);
-    if (!parser.parse(SplitQtOptions(arguments).program)) return Finish(2, parser.errorText() + QStringLiteral("\n"));
+    AddProgramOptions(parser, Language::English);
+    if (!parser.parse(program)) return Finish(2, parser.errorText() + QStringLiteral("\n"));
     // Without an application object the usage line has no program name of its own.
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
-        return Finish(0, parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("brenlatto")));
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        const Language language = HelpLanguage(parser);
+        QCommandLineParser shown;
+        shown.addHelpOption();
+        shown.addVersionOption();
+        AddProgramOptions(shown, language);
+        return Finish(0, HelpText(shown, language));
+    }
     if (parser.isSet(version)) {
         return Finish(0, QStringLiteral("brenlatto ") + QStringLiteral(BRN_VERSION) + QStringLiteral("\n"));
     }

@@ -38,7 +38,8 @@ struct QtAndProgramArguments {
 QtAndProgramArguments SplitQtOptions(const QStringList& arguments);
 
 // The options the program knows; a new option is added here and read in ReadOptions.
-void AddProgramOptions(QCommandLineParser& parser);
+// Their descriptions are in `language`.
+void AddProgramOptions(QCommandLineParser& parser, Language language);
 
 // `arguments` starts with the program's name, as argv does; Qt's own options are left to
 // Qt.
