@@ -25,6 +25,20 @@
 namespace brn::testing {
 namespace {
 
+// Types the file's name into the dialog's name field and takes it, as a player does with
+// the dialog's own button. (selectFile leaves that field as it is while it has the focus,
+// which it has whenever the window is active, and the button then opens the folder.) A
+// dialog that stays open is closed, so that the test fails instead of waiting for ever.
+void AcceptChosenFile(QFileDialog* dialog, const QString& file) {
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(file);
+    static_cast<QDialog*>(dialog)->accept();
+    if (!dialog->isVisible()) return;
+    ADD_FAILURE() << "the file dialog did not take " << file.toStdString();
+    static_cast<QDialog*>(dialog)->done(QDialog::Rejected);
+}
+
 // Closes the confirmation that follows a save.
 std::function<void(QWidget*)> ConfirmBox(QString* text) {
     return [text](QWidget* box) {
@@ -47,12 +61,11 @@ TEST_F(WindowTest, SaveAsAsksInTheSaveFolderAndWritesTheNamedSave) {
                   QDir(QString::fromStdString(folder.string())).canonicalPath());
         EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("セーブ (*.sv)")});
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-        confirmation = OnNextModal(ConfirmBox(&confirmed));
-        dialog->selectFile(QStringLiteral("second"));
-        static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+        confirmation = OnNextModal(ConfirmBox(&confirmed), dialog);  // never the file dialog itself
+        AcceptChosenFile(dialog, QStringLiteral("second"));
     });
     MenuAction(window->menuBar(), CommandSaveAs)->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return confirmation && confirmation->answered(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return confirmation && confirmation->answered(); }, 30000));
     EXPECT_EQ(confirmed, QStringLiteral("「second.sv」に保存しました。"));
     const std::filesystem::path file = folder / "second.sv";
     ASSERT_TRUE(std::filesystem::exists(file));
@@ -74,8 +87,7 @@ TEST_F(WindowTest, SaveAsOutsideTheSaveFolderIsRefused) {
         ASSERT_NE(dialog, nullptr);
         refusal = OnNextModal(ConfirmBox(&refused), dialog);  // never the file dialog itself
         dialog->setDirectory(QString::fromStdString(elsewhere.string()));
-        dialog->selectFile(QString::fromStdString((elsewhere / "x.sv").string()));
-        static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+        AcceptChosenFile(dialog, QString::fromStdString((elsewhere / "x.sv").string()));
     });
     MenuAction(window->menuBar(), CommandSaveAs)->trigger();
     // Qt's own file dialog reads the folders it shows: on a busy machine that takes seconds.
