@@ -52,7 +52,8 @@ std::string ShownJockeyName(const Game& game, int32_t slot) {
 std::string ShownJockeyNameByJapanese(const Game& game, std::string_view cp932Name) {
     const int32_t slot = SlotNamed(game.world.jockeyNames, game.world.jockeyCount, cp932Name, kPlayerJockey + 1);
     if (slot >= 0) return ShownJockeyName(game, slot);
-    if (IsDataPlayerName(game, cp932Name)) return EnglishOr(game, game.names.jockeys[kPlayerJockey], game.names.dataPlayerName);
+    if (IsDataPlayerName(game, cp932Name))
+        return EnglishOr(game, game.names.jockeys[kPlayerJockey], game.names.dataPlayerName);
     return std::string(cp932Name);
 }
 
