@@ -52,7 +52,7 @@ void Shell::NewGame() {
     platform_.StopRaceTimer();
     game_.replay.Clear();
     StartNewGame(game_);
-    RunSettingsDialog(game_.world, platform_, &ridingRule_, game_.language);
+    RunSettingsDialog(game_, platform_, &ridingRule_);
     EnterNewGame();
 }
 

@@ -125,7 +125,7 @@ void Shell::PressRaceMenuButton(int32_t button) {
             if (auto choice = platform_.OpenHorseBrowser(game_)) ConfirmHorseBrowser(screen_, *choice);
             break;
         case 3:
-            RunSettingsDialog(game_.world, platform_, &ridingRule_, game_.language);
+            RunSettingsDialog(game_, platform_, &ridingRule_);
             break;
         case 4:
             RunRaceDay();

@@ -37,7 +37,7 @@ void Shell::LoadSaveFile(const std::filesystem::path& file) {
         }
         platform_.ShowMessage(message, Say(kConfirmCaption), MessageButtons::Ok, MessageIcon::Exclamation);
         StartNewGame(game_);
-        RunSettingsDialog(game_.world, platform_, &ridingRule_, game_.language);
+        RunSettingsDialog(game_, platform_, &ridingRule_);
     }
     EnterNewGame();
 }

@@ -1,5 +1,6 @@
 #include "shell/settings.h"
 
+#include "world/names_en.h"
 #include "world/sjis.h"
 #include "world/text_field.h"
 #include "world/translation.h"
@@ -13,6 +14,19 @@ SettingsValues SettingsOnOpening(const World& world, RidingRule rule) {
     values.playerName = std::string(Text(world.jockeyNames[kPlayerJockey]));
     values.passModeOn = world.passModeOn();
     return values;
+}
+
+SettingsValues SettingsOnOpening(const Game& game, RidingRule rule) {
+    SettingsValues values = SettingsOnOpening(game.world, rule);
+    values.playerName = ShownJockeyName(game, kPlayerJockey);
+    return values;
+}
+
+SettingsValues WithNameAsStored(const Game& game, const SettingsValues& shown, SettingsValues chosen) {
+    const auto kept = [](std::string_view name) { return SjisPrefix(name, kPlayerNameBytes); };
+    if (kept(chosen.playerName) == kept(shown.playerName))
+        chosen.playerName = std::string(Text(game.world.jockeyNames[kPlayerJockey]));
+    return chosen;
 }
 
 int32_t PlayerSkillForLevel(GameLevel level) {
@@ -55,14 +69,14 @@ void ApplySettings(World& world, const SettingsValues& chosen) {
     world.setPassMode(chosen.passModeOn);
 }
 
-void RunSettingsDialog(World& world, Platform& platform, RidingRule* rule, Language language) {
+void RunSettingsDialog(Game& game, Platform& platform, RidingRule* rule) {
+    const SettingsValues shown = SettingsOnOpening(game, rule ? *rule : RidingRule::Original);
     const std::optional<SettingsValues> chosen =
-        platform.OpenSettingsDialog(SettingsOnOpening(world, rule ? *rule : RidingRule::Original),
-                                    [&world, &platform, language](const SettingsValues& values) {
-                                        return ConfirmLevelChange(world, values, platform, language);
-                                    });
+        platform.OpenSettingsDialog(shown, [&game, &platform](const SettingsValues& values) {
+            return ConfirmLevelChange(game.world, values, platform, game.language);
+        });
     if (!chosen) return;
-    ApplySettings(world, *chosen);
+    ApplySettings(game.world, WithNameAsStored(game, shown, *chosen));
     if (rule) *rule = chosen->ridingRule;
 }
 

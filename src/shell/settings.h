@@ -23,6 +23,14 @@ inline constexpr std::array<std::string_view, 2> kRidingRuleNames = {"原作", "
 // The dialog on opening: the current level selected, the pass-mode button, the name and
 // the riding rule in force.
 SettingsValues SettingsOnOpening(const World& world, RidingRule rule = RidingRule::Original);
+// The same with the player's name as the screens show it: in English the jockey file's
+// own name for the player is offered as its English name ("Rookie" for "新人").
+SettingsValues SettingsOnOpening(const Game& game, RidingRule rule = RidingRule::Original);
+
+// The dialog's values with the name to store: a name left as it was offered (as far as
+// the game keeps it) keeps the stored name byte for byte, whatever language offered it; a
+// name the player typed is taken as typed.
+SettingsValues WithNameAsStored(const Game& game, const SettingsValues& shown, SettingsValues chosen);
 
 // The riding skill a new game level gives the player.
 int32_t PlayerSkillForLevel(GameLevel level);
@@ -38,9 +46,9 @@ SettingsValues ConfirmLevelChange(const World& world, SettingsValues chosen, Pla
 // character) and pass mode are always taken over.
 void ApplySettings(World& world, const SettingsValues& chosen);
 
-// The whole dialog: opened on the current settings, its choice applied when OK closed it.
-// The riding rule, which the saved game does not hold, comes back in `rule` when given.
-void RunSettingsDialog(World& world, Platform& platform, RidingRule* rule = nullptr,
-                       Language language = Language::Japanese);
+// The whole dialog, in the game's language: opened on the current settings, its choice
+// applied when OK closed it. The riding rule, which the saved game does not hold, comes
+// back in `rule` when given.
+void RunSettingsDialog(Game& game, Platform& platform, RidingRule* rule = nullptr);
 
 }  // namespace brn

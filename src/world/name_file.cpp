@@ -129,6 +129,7 @@ bool DecodeNameFile(std::span<const uint8_t> bytes, const World& world, EnglishN
     ByteReader reader(bytes.subspan(kNameFileHeaderBytes));
     NameFields(reader, *staged, counts);
     if (!CheckFields(*staged, world, counts, detail)) return false;
+    staged->dataPlayerName = world.jockeyNames[kPlayerJockey];
     staged->loaded = true;
     names = *staged;
     return true;

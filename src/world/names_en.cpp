@@ -24,6 +24,12 @@ int32_t SlotNamed(const Table& names, int32_t count, std::string_view cp932Name,
     return -1;
 }
 
+// The player's name is the one the jockey file starts a player with.
+bool IsDataPlayerName(const Game& game, std::string_view cp932Name) {
+    const std::string_view data = Text(game.names.dataPlayerName);
+    return !data.empty() && cp932Name == data;
+}
+
 }  // namespace
 
 std::string ShownHorseName(Language language, std::string_view cp932Name) {
@@ -39,13 +45,16 @@ std::string ShownHorseName(Language language, std::string_view cp932Name) {
 std::string ShownJockeyName(const Game& game, int32_t slot) {
     if (slot < 0 || slot >= kJockeySlots) return {};
     const JockeyName& stored = game.world.jockeyNames[slot];
-    if (slot == kPlayerJockey) return std::string(Text(stored));
+    if (slot == kPlayerJockey && !IsDataPlayerName(game, Text(stored))) return std::string(Text(stored));
     return EnglishOr(game, game.names.jockeys[slot], stored);
 }
 
 std::string ShownJockeyNameByJapanese(const Game& game, std::string_view cp932Name) {
     const int32_t slot = SlotNamed(game.world.jockeyNames, game.world.jockeyCount, cp932Name, kPlayerJockey + 1);
-    return slot < 0 ? std::string(cp932Name) : ShownJockeyName(game, slot);
+    if (slot >= 0) return ShownJockeyName(game, slot);
+    if (IsDataPlayerName(game, cp932Name))
+        return EnglishOr(game, game.names.jockeys[kPlayerJockey], game.names.dataPlayerName);
+    return std::string(cp932Name);
 }
 
 std::string ShownRaceName(const Game& game, int32_t weekSlot, int32_t raceSlot) {

@@ -5,7 +5,9 @@
 // jockeys, races and bloodlines have English names of their own in an optional fourth data
 // file, brnname4.dat, which the game keeps in `Game::names` beside the world and never
 // saves. Without it, or with one that was refused, the English game shows those names in
-// Japanese. The player's own name is always shown as typed.
+// Japanese. The player's own name is shown as typed, except the jockey file's own name for
+// the player (the one a new player starts with), which the English game shows as that
+// slot's English name.
 //
 // Every Shown... function returns code page 932 bytes ready to draw: in Japanese the
 // stored name itself, in English the English name (plain ASCII) when there is one.
@@ -41,6 +43,9 @@ struct EnglishNames {
     std::array<EnglishJockeyName, kJockeySlots> jockeys{};
     std::array<std::array<RaceName, kRaceSlots>, kWeekSlots> races{};
     std::array<BloodlineName, kBloodlineSlots> bloodlines{};
+    // The player's name as the jockey file gives it, kept when the names are read: in a
+    // game the world's slot 0 holds the player's own name instead.
+    JockeyName dataPlayerName{};
 };
 
 // A horse's name (from any table that holds one: horses, results, record holders, hall of
@@ -49,10 +54,12 @@ struct EnglishNames {
 // romanised mechanically ("Shin'ichi"); anything else is shown as stored.
 std::string ShownHorseName(Language language, std::string_view cp932Name);
 
-// A jockey by slot; slot 0 is the player, whose name is shown as typed.
+// A jockey by slot; slot 0 is the player, whose name is shown as typed unless it is the
+// jockey file's own (in English its English name, "Rookie").
 std::string ShownJockeyName(const Game& game, int32_t slot);
 // A jockey's name copied elsewhere (the hall of fame): the English name of the jockey of
-// that Japanese name, the player's and any unknown name as stored.
+// that Japanese name, the jockey file's own player's name as ShownJockeyName shows it, the
+// player's and any unknown name as stored.
 std::string ShownJockeyNameByJapanese(const Game& game, std::string_view cp932Name);
 
 // A race of the calendar by week slot and race slot, or by its Japanese name.
@@ -77,7 +84,9 @@ inline constexpr std::size_t kNameFileMaxBytes = kNameFileHeaderBytes + kJockeyS
 // The file of these names for the world's data: its jockeys, calendar and bloodlines.
 std::vector<uint8_t> EncodeNameFile(const World& world, const EnglishNames& names);
 // Checks the whole file against the world's data before anything is taken: true with
-// `names` filled and loaded, or false with `names` untouched and the fault in detail.
+// `names` filled and loaded, or false with `names` untouched and the fault in detail. The
+// world is the data files' as read, before a game is loaded: its slot 0 name is kept as
+// the data's own player's name.
 bool DecodeNameFile(std::span<const uint8_t> bytes, const World& world, EnglishNames& names,
                     std::string* detail = nullptr);
 

@@ -389,6 +389,28 @@ TEST_F(EnglishScreensTest, WithoutTheNamesFileTheDataNamesStayJapanese) {
     EXPECT_EQ(canvas.TextAt(220, 25), Sjis("嵐山"));
 }
 
+// A player who kept the jockey file's own name is "Rookie" on every English screen, in
+// the jockey list and in a hall-of-fame row alike; the Japanese screens show "新人".
+TEST_F(EnglishScreensTest, TheDataPlayerNameIsShownAsItsEnglishName) {
+    MakeEnglishData();
+    const std::string dataName(Text(game->names.dataPlayerName));
+    ASSERT_EQ(dataName, Sjis("新人"));
+    CopyText(world().jockeyNames[kPlayerJockey], dataName);
+    CopyText(world().hallJockeyNames[0], dataName);
+    struct Case {
+        Language language;
+        std::string jockeyList, hallRow;
+    };
+    for (const Case& c : {Case{Language::English, "Rookie", "1st  Rookie"},
+                          Case{Language::Japanese, Sjis("新人"), Sjis("1位  新人")}}) {
+        game->language = c.language;
+        Paint(ScreenJockeyList1);
+        EXPECT_EQ(canvas.TextAt(40, 40), c.jockeyList);
+        Paint(ScreenHallJockeys);
+        EXPECT_EQ(canvas.TextAt(20, 20), c.hallRow);
+    }
+}
+
 // The checks themselves: Japanese, a text past the edge and an overlap are each found.
 TEST(EnglishLayoutCheckTest, FindsEachFault) {
     EXPECT_EQ(LayoutFaults({{0, 0, "Race"}, {40, 0, "Card"}}), std::vector<std::string>{});

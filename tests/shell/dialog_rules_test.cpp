@@ -8,6 +8,7 @@
 #include "shell/horse_browser.h"
 #include "shell/settings.h"
 #include "world/files.h"
+#include "world/names_en.h"
 #include "world/text_field.h"
 
 namespace brn::testing {
@@ -42,7 +43,7 @@ TEST_F(SettingsTest, OpeningShowsTheCurrentSettings) {
 
 TEST_F(SettingsTest, UntouchedOkOnlyClearsTheReservedValue) {
     const Bytes before = EncodeSavedGame(world());
-    RunSettingsDialog(world(), platform);
+    RunSettingsDialog(*game, platform);
     EXPECT_EQ(platform.log, std::vector<std::string>{"settings"});
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(world().reservedValue, 0);
@@ -54,7 +55,7 @@ TEST_F(SettingsTest, UntouchedOkOnlyClearsTheReservedValue) {
 TEST_F(SettingsTest, SameLevelKeepsTheGrownSkill) {
     player().skill() = 55;
     platform.settingsChoice = SettingsValues{2, Sjis("騎手"), false};
-    RunSettingsDialog(world(), platform);
+    RunSettingsDialog(*game, platform);
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(player().skill(), 55);
     EXPECT_EQ(world().gameLevel, 3);
@@ -75,7 +76,7 @@ TEST_P(LevelChangeTest, AChangedLevelAsksFirst) {
     world().gameLevel = c.from;
     platform.answers = {c.answer};
     platform.settingsChoice = SettingsValues{c.toEntry, Sjis("新人"), true};
-    RunSettingsDialog(world(), platform);
+    RunSettingsDialog(*game, platform);
     // The question is asked from the dialog, before it closes.
     EXPECT_EQ(platform.log, (std::vector<std::string>{"settings", "message"}));
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -108,7 +109,7 @@ class NameCutTest : public SettingsTest, public ::testing::WithParamInterface<Na
 TEST_P(NameCutTest, NameIsCutToFiveBytes) {
     const NameCase c = GetParam();
     platform.settingsChoice = SettingsValues{2, Sjis(c.typed), false};
-    RunSettingsDialog(world(), platform);
+    RunSettingsDialog(*game, platform);
     EXPECT_EQ(Text(world().jockeyNames[kPlayerJockey]), Sjis(c.kept)) << c.typed;
 }
 
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Names, NameCutTest,
 TEST_F(SettingsTest, NoLevelSelectedKeepsTheLevel) {
     for (int32_t entry : {-1, 3}) {
         platform.settingsChoice = SettingsValues{entry, Sjis("騎手"), false};
-        RunSettingsDialog(world(), platform);
+        RunSettingsDialog(*game, platform);
         EXPECT_TRUE(platform.messages.empty());
         EXPECT_EQ(world().gameLevel, 3);
         EXPECT_EQ(player().skill(), 7);
@@ -132,7 +133,7 @@ TEST_F(SettingsTest, NoLevelSelectedKeepsTheLevel) {
 TEST_F(SettingsTest, PassModeFollowsTheRadioButtons) {
     for (bool on : {true, false, true}) {
         platform.settingsChoice = SettingsValues{2, Sjis("騎手"), on};
-        RunSettingsDialog(world(), platform);
+        RunSettingsDialog(*game, platform);
         EXPECT_EQ(world().passMode, on ? 1 : 0);
     }
 }
@@ -160,12 +161,12 @@ TEST_F(SettingsTest, TheRidingRuleComesBackBesideTheSavedGame) {
     const Bytes before = EncodeSavedGame(world());
     RidingRule rule = RidingRule::Original;
     platform.settingsChoice = SettingsOnOpening(world(), RidingRule::New);
-    RunSettingsDialog(world(), platform, &rule);
+    RunSettingsDialog(*game, platform, &rule);
     EXPECT_EQ(rule, RidingRule::New);
     world().reservedValue = 500;
     EXPECT_EQ(EncodeSavedGame(world()), before);
     platform.settingsChoice.reset();
-    RunSettingsDialog(world(), platform, &rule);  // OK on what it showed
+    RunSettingsDialog(*game, platform, &rule);  // OK on what it showed
     EXPECT_EQ(rule, RidingRule::New);
 }
 
@@ -178,10 +179,69 @@ TEST_F(SettingsTest, NoChoiceChangesNothing) {
         }
     } closed;
     const Bytes before = EncodeSavedGame(world());
-    RunSettingsDialog(world(), closed);
+    RunSettingsDialog(*game, closed);
     EXPECT_EQ(EncodeSavedGame(world()), before);
     EXPECT_EQ(world().reservedValue, 500);
 }
+
+// In English the jockey file's own name for the player is offered as its English name;
+// an OK on it stores what the Japanese dialog's OK stores, byte for byte.
+class EnglishSettingsTest : public SettingsTest {
+  protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        CopyText(world().jockeyNames[kPlayerJockey], Sjis("新人"));  // as the jockey file gives it
+        auto names = std::make_unique<EnglishNames>();
+        CopyText(names->jockeys[kPlayerJockey], "Rookie");
+        ASSERT_TRUE(DecodeNameFile(EncodeNameFile(world(), *names), world(), game->names));
+        game->language = Language::English;
+    }
+
+    // The world after an OK on `returned` (the offered values when none) in `language`.
+    Bytes AfterOk(Language language, std::optional<std::string> returned = std::nullopt) {
+        auto played = std::make_unique<Game>(*game);
+        played->language = language;
+        FakePlatform window;
+        if (returned) window.settingsChoice = SettingsValues{2, *returned, false};
+        RunSettingsDialog(*played, window);
+        return EncodeSavedGame(played->world);
+    }
+};
+
+TEST_F(EnglishSettingsTest, TheDataNameIsOfferedInEnglishAndAnOkKeepsItsBytes) {
+    EXPECT_EQ(SettingsOnOpening(*game).playerName, "Rookie");
+    EXPECT_EQ(SettingsOnOpening(world()).playerName, Sjis("新人"));
+    game->language = Language::Japanese;
+    EXPECT_EQ(SettingsOnOpening(*game).playerName, Sjis("新人"));
+    const Bytes japanese = AfterOk(Language::Japanese);
+    EXPECT_EQ(AfterOk(Language::English), japanese);
+    // The browser hands back the name as the game keeps it, five bytes.
+    EXPECT_EQ(AfterOk(Language::English, "Rooki"), AfterOk(Language::Japanese, Sjis("新人")));
+}
+
+struct TypedName {
+    const char* stored;  // UTF-8, before the dialog
+    const char* typed;
+    const char* kept;
+};
+
+class EnglishNameTest : public EnglishSettingsTest, public ::testing::WithParamInterface<TypedName> {};
+
+// A name the player typed is stored as typed (cut to five bytes), "Rookie" among them
+// when another name was offered.
+TEST_P(EnglishNameTest, ATypedNameIsStoredAsTyped) {
+    const TypedName c = GetParam();
+    CopyText(world().jockeyNames[kPlayerJockey], Sjis(c.stored));
+    platform.settingsChoice = SettingsValues{2, Sjis(c.typed), false};
+    RunSettingsDialog(*game, platform);
+    EXPECT_EQ(Text(world().jockeyNames[kPlayerJockey]), Sjis(c.kept)) << c.typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, EnglishNameTest,
+                         ::testing::Values(TypedName{"新人", "Rookie", "新人"}, TypedName{"新人", "Ken", "Ken"},
+                                           TypedName{"新人", "新人", "新人"}, TypedName{"新人", "", ""},
+                                           TypedName{"新人", "Rook", "Rook"}, TypedName{"Ken", "Ken", "Ken"},
+                                           TypedName{"Ken", "Rookie", "Rooki"}, TypedName{"Ken", "新人", "新人"}));
 
 class HorseBrowserTest : public ::testing::Test {
   protected:

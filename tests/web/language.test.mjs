@@ -86,21 +86,23 @@ describe('the language switch', () => {
       const dialog = document.querySelector('dialog#settings-dialog');
       return { caption: dialog.querySelector('[data-text="settingsCaption"]').textContent,
         levels: [...dialog.querySelectorAll('#level option')].map((o) => o.textContent),
-        rules: [...dialog.querySelectorAll('#riding-rule option')].map((o) => o.textContent) };
+        rules: [...dialog.querySelectorAll('#riding-rule option')].map((o) => o.textContent),
+        name: dialog.querySelector('#player-name').value };
     });
     await chooseLanguage(game, 'en');
     await game.menu(Command.NewGame);
     await game.waitForDialog('settings-dialog');
     assert.deepEqual(await settings(), { caption: english('ゲーム設定'),
-      levels: ['初級', '中級', '上級'].map(english), rules: ['原作', '新ルール'].map(english) });
-    await game.answer('settings-dialog', 'cancel'); // the new game begins as set before
+      levels: ['初級', '中級', '上級'].map(english), rules: ['原作', '新ルール'].map(english),
+      name: 'Rookie' }); // the data's own player's name, in English
+    await game.answer('settings-dialog', 'ok'); // and an OK on it keeps that name, as below
     await game.answerMessages();
     await game.waitForScreen(Screen.RaceMenu);
     await chooseLanguage(game, 'ja');
     await game.menu(Command.NewGame);
     await game.waitForDialog('settings-dialog');
     assert.deepEqual(await settings(), { caption: 'ゲーム設定', levels: ['初級', '中級', '上級'],
-      rules: ['原作', '新ルール'] });
+      rules: ['原作', '新ルール'], name: '新人' }); // not 'Rooki'
     await game.answer('settings-dialog', 'cancel'); // the new game begins as set before
     await game.answerMessages();
     await game.waitForScreen(Screen.RaceMenu);

@@ -151,6 +151,35 @@ TEST_F(NameFileTest, EnglishNamesBySlotAndByJapaneseName) {
     EXPECT_EQ(ShownJockeyName(*game, kJockeySlots), "");  // out of the table: nothing
 }
 
+// The jockey file's own name for the player, kept as the names are read, is shown in
+// English as its English name wherever the player's name is: by slot and in a hall-of-fame
+// row. A name the player typed is shown as typed; Japanese shows every name as stored.
+TEST_F(NameFileTest, TheDataPlayerNameIsShownAsItsEnglishName) {
+    CopyText(game->world.jockeyNames[0], Sjis("新人"));
+    auto names = FixtureNames();
+    CopyText(names->jockeys[0], "Rookie");
+    ASSERT_TRUE(DecodeNameFile(EncodeNameFile(game->world, *names), game->world, game->names));
+    struct Case {
+        Language language;
+        const char* stored;  // UTF-8
+        const char* shown;
+    };
+    for (const Case c : {Case{Language::English, "新人", "Rookie"}, Case{Language::Japanese, "新人", "新人"},
+                         Case{Language::English, "Ken", "Ken"}, Case{Language::English, "新", "新"},
+                         Case{Language::English, "Rookie", "Rookie"}}) {
+        game->language = c.language;
+        CopyText(game->world.jockeyNames[0], Sjis(c.stored));  // a game's player, the data's name kept
+        EXPECT_EQ(ShownJockeyName(*game, 0), Sjis(c.shown)) << c.stored;
+        EXPECT_EQ(ShownJockeyNameByJapanese(*game, Sjis(c.stored)), Sjis(c.shown)) << c.stored;
+    }
+    // Without the English names the English game shows the Japanese one.
+    game->names.loaded = false;
+    game->language = Language::English;
+    CopyText(game->world.jockeyNames[0], Sjis("新人"));
+    EXPECT_EQ(ShownJockeyName(*game, 0), Sjis("新人"));
+    EXPECT_EQ(ShownJockeyNameByJapanese(*game, Sjis("新人")), Sjis("新人"));
+}
+
 TEST_F(NameFileTest, TheSavedGameIsTheSameInEitherLanguage) {
     testing::FillGamePart(game->world);
     const Bytes japanese = EncodeSavedGame(game->world);
