@@ -231,4 +231,15 @@ describe('a game in English', { skip: !haveBrnSim() && 'no brn-sim (BRN_SIM)' },
     assertSameBytes(await game.exportSave(), simSave(kSeed, 2), 'the save after two race days');
     session.game.assertNoConsoleErrors();
   });
+
+  // The first line of Load's message alone, in English: the game in play goes on.
+  test('an upload refused in English is told in English', async () => {
+    const game = session.game;
+    await game.uploadSave(Buffer.alloc(100000));
+    await game.waitForDialog('message-box');
+    const box = await game.messageBox();
+    await game.answer('message-box', 'ok');
+    assert.equal(box.text, 'The saved game is damaged and cannot be read.');
+    game.assertNoConsoleErrors();
+  });
 });

@@ -128,11 +128,10 @@ void DialogTexts(JsonText& json, Language language) {
     json.EndArray().EndObject();
 }
 
-// A fixed text (Japanese, UTF-8) in a message box, in the game's language.
-void Tell(std::string_view japaneseUtf8) {
+// A notice in a message box; `text` is UTF-8 in the game's language already.
+void Tell(std::string_view text) {
     const Language language = TheGame().game->language;
-    TheGame().platform->ShowMessage(TranslatedSjis(language, japaneseUtf8),
-                                    TranslatedSjis(language, kReplayMessageCaption), MessageButtons::Ok,
+    TheGame().platform->ShowMessage(Sjis(text), TranslatedSjis(language, kReplayMessageCaption), MessageButtons::Ok,
                                     MessageIcon::Exclamation);
 }
 
@@ -269,7 +268,9 @@ EMSCRIPTEN_KEEPALIVE int32_t brn_import_save(const char* uploaded) {
     FileReport report;
     report.fault = CheckSavedGameBytes(bytes, TheGame().game->world);
     if (report.fault != FileFault::None) {
-        const std::string message = LoadFailureMessage(report);
+        // The table has Load's whole message: its first line is cut from the translation.
+        const std::string japanese = LoadFailureMessage(report);
+        const std::string_view message = Translated(TheGame().game->language, japanese);
         Tell(message.substr(0, message.find('\n')));
         return 0;
     }
