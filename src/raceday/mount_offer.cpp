@@ -35,8 +35,9 @@ std::string MountResultText(const Game& game, int32_t horse, int32_t entry) {
     if (history.place[entry] == -1) return {};
     const int32_t raceId = history.raceId[entry];
     const RaceDefinition& race = RaceById(world, raceId);
-    return ShownRaceName(game, raceId / 100, raceId % 100) + " " + SurfaceLabel(race.surfaceCode(), language) +
-           std::to_string(race.distance()) + "m " + ShownJockeyName(game, history.jockey[entry]) + " " +
+    return ShownRaceName(game, RaceIdWeekSlot(raceId), RaceIdRaceSlot(raceId)) + " " +
+           SurfaceLabel(race.surfaceCode(), language) + std::to_string(race.distance()) + "m " +
+           ShownJockeyName(game, history.jockey[entry]) + " " +
            Filled(TranslatedSjis(language, "%1位"), {PlaceNumber(language, history.place[entry])});
 }
 

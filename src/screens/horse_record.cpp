@@ -57,7 +57,7 @@ void DrawHistory(const Game& game, int32_t horse, Canvas& canvas) {
         const int32_t y = HistoryRowY(entry);
         const int32_t raceId = history.raceId[entry];
         const RaceDefinition& race = RaceById(world, raceId);
-        canvas.Text(0, y, RaceNameText(game, raceId / 100, raceId % 100, FieldChars(0, 216)));
+        canvas.Text(0, y, RaceNameText(game, RaceIdWeekSlot(raceId), RaceIdRaceSlot(raceId), FieldChars(0, 216)));
         canvas.Text(216, y, ShortSurfaceText(race.surfaceCode(), language) + Decimal(race.distance()) + "m");
         canvas.Text(280, y, JockeyNameText(game, history.jockey[entry], jockeyChars));
         canvas.Text(336, y, Filled(placeMark.In(language), {PlaceNumber(language, history.place[entry])}));

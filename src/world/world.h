@@ -98,6 +98,8 @@ inline int32_t WeekSlot(const World& world) {
 }
 inline int32_t RaceSlot(const World& world) { return world.clock.raceNumber - 1; }
 inline int32_t MakeRaceId(int32_t weekSlot, int32_t raceSlot) { return weekSlot * 100 + raceSlot; }
+inline int32_t RaceIdWeekSlot(int32_t raceId) { return raceId / 100; }
+inline int32_t RaceIdRaceSlot(int32_t raceId) { return raceId % 100; }
 
 // The calendar race the clock points at.
 inline RaceDefinition& CurrentRace(World& world) { return world.calendar[WeekSlot(world)][RaceSlot(world)]; }
@@ -108,10 +110,10 @@ inline const RaceName& CurrentRaceName(const World& world) { return world.raceNa
 
 // The calendar race a history entry or plan names.
 inline const RaceDefinition& RaceById(const World& world, int32_t raceId) {
-    return world.calendar[raceId / 100][raceId % 100];
+    return world.calendar[RaceIdWeekSlot(raceId)][RaceIdRaceSlot(raceId)];
 }
 inline const RaceName& RaceNameById(const World& world, int32_t raceId) {
-    return world.raceNames[raceId / 100][raceId % 100];
+    return world.raceNames[RaceIdWeekSlot(raceId)][RaceIdRaceSlot(raceId)];
 }
 
 }  // namespace brn
