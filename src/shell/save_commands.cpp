@@ -59,8 +59,12 @@ void Shell::MakeSaveFolder() {
 // replaces the one before it.
 bool Shell::WriteSave(const std::filesystem::path& file) {
     if (SaveGameFile(game_.world, file) == 0) return true;
-    platform_.ShowMessage(Say(kSaveFailedMessage), Say(kConfirmCaption), MessageButtons::Ok, MessageIcon::Exclamation);
+    TellSaveFailed();
     return false;
+}
+
+void Shell::TellSaveFailed() {
+    platform_.ShowMessage(Say(kSaveFailedMessage), Say(kConfirmCaption), MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 // After a save nothing is lost by quitting, until the next race day.
@@ -122,14 +126,12 @@ bool Shell::TakeUploadedSave(std::span<const uint8_t> bytes) {
     if (std::filesystem::exists(file, error)) {
         kept = KeepSaveAside(file, kReplacedSavePrefix, game_.timeSource());
         if (!kept) {
-            platform_.ShowMessage(Say(kSaveFailedMessage), Say(kConfirmCaption), MessageButtons::Ok,
-                                  MessageIcon::Exclamation);
+            TellSaveFailed();
             return false;
         }
     }
     if (!WriteFileAtomically(file, Bytes(bytes.begin(), bytes.end()))) {
-        platform_.ShowMessage(Say(kSaveFailedMessage), Say(kConfirmCaption), MessageButtons::Ok,
-                              MessageIcon::Exclamation);
+        TellSaveFailed();
         return false;
     }
     Load();

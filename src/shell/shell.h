@@ -132,6 +132,7 @@ class Shell {
     void MakeSaveFolder();
     // Writes the game to a file of the save folder; tells the player when it failed.
     bool WriteSave(const std::filesystem::path& file);
+    void TellSaveFailed();
     void ForceQuit();
     void ShowVersion();
     void EnterNewGame();
