@@ -64,6 +64,13 @@ std::optional<uint16_t> CodeOf(char32_t c) {
     return found->code;
 }
 
+void AppendCode(std::string& out, uint16_t code) {
+    if (code > 0xFF) out += static_cast<char>(code >> 8);
+    out += static_cast<char>(code & 0xFF);
+}
+
+bool IsDropped(char32_t c) { return c >= cp932::kDroppedFirst && c <= cp932::kDroppedLast; }
+
 // The character at i (one byte or a pair), or kNoCharacter when refused.
 uint16_t NextCharacter(std::string_view cp932, std::size_t& i) {
     auto lead = static_cast<uint8_t>(cp932[i++]);
@@ -82,11 +89,24 @@ std::optional<std::string> Cp932FromUtf8(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         auto c = NextCodePoint(utf8, i);
         if (!c) return std::nullopt;
-        if (*c >= cp932::kDroppedFirst && *c <= cp932::kDroppedLast) continue;
+        if (IsDropped(*c)) continue;
         auto code = CodeOf(*c);
         if (!code) return std::nullopt;
-        if (*code > 0xFF) out += static_cast<char>(*code >> 8);
-        out += static_cast<char>(*code & 0xFF);
+        AppendCode(out, *code);
+    }
+    return out;
+}
+
+std::string Cp932FromTyped(std::string_view utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::optional<char32_t> c = NextCodePoint(utf8, i);
+        if (!c) {
+            ++i;  // a byte that starts no character
+            continue;
+        }
+        if (IsDropped(*c)) continue;
+        if (const std::optional<uint16_t> code = CodeOf(*c)) AppendCode(out, *code);
     }
     return out;
 }

@@ -14,6 +14,10 @@ namespace brn {
 std::optional<std::string> Cp932FromUtf8(std::string_view utf8);
 std::optional<std::string> Utf8FromCp932(std::string_view cp932);
 
+// What a player typed (UTF-8), in code page 932 with every character it cannot hold left
+// out, as the name fields of the dialogs keep it.
+std::string Cp932FromTyped(std::string_view utf8);
+
 // For literals of the program's own texts, which are known to convert.
 std::string Sjis(std::string_view utf8);
 

@@ -20,6 +20,26 @@ TEST(Sjis, RefusesWhatItCannotConvert) {
     EXPECT_FALSE(Utf8FromCp932("\x82").has_value());              // a lone lead byte
 }
 
+// A typed name keeps every character the code page holds and loses the others.
+TEST(Sjis, TypedTextLosesOnlyWhatTheCodePageCannotHold) {
+    const struct {
+        const char* typed;
+        const char* kept;  // UTF-8 of what is kept
+    } cases[] = {
+        {"騎手ＡＢc", "騎手ＡＢc"},
+        {"A\xF0\x9F\x90\x8E"
+         "B",
+         "AB"},                  // a horse emoji
+        {"caf\xC3\xA9", "caf"},  // é, which the code page lacks
+        {"x\xFFy\xC3", "xy"},    // bytes that start no character
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(Cp932FromTyped(c.typed), Sjis(c.kept));
+    }
+}
+
 TEST(Sjis, PrefixNeverCutsATwoByteCharacter) {
     std::string name = Sjis("アイウ");  // three two-byte characters
     EXPECT_EQ(SjisPrefix(name, 5).size(), 4u);

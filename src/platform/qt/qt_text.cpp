@@ -46,14 +46,8 @@ QString QStringFromCp932(std::string_view cp932) {
 }
 
 std::string Cp932FromQString(const QString& text) {
-    std::string cp932;
-    for (const uint codePoint : text.toUcs4()) {
-        const char32_t character = static_cast<char32_t>(codePoint);
-        const QByteArray utf8 = QString::fromUcs4(&character, 1).toUtf8();
-        if (const std::optional<std::string> bytes = Cp932FromUtf8(std::string_view(utf8.constData(), utf8.size())))
-            cp932 += *bytes;
-    }
-    return cp932;
+    const QByteArray utf8 = text.toUtf8();
+    return Cp932FromTyped(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
 }  // namespace brn

@@ -138,20 +138,7 @@ SettingsValues SettingsFromPage(const std::string& answer) {
     chosen.passModeOn = answer.substr(a + 1, b - a - 1) == "1";
     chosen.ridingRule = answer.substr(b + 1, c - b - 1) == "1" ? RidingRule::New : RidingRule::Original;
     // Characters code page 932 cannot hold are left out, as the desktop's field does.
-    std::string name;
-    const std::string typed = answer.substr(c + 1);
-    for (std::size_t at = 0; at < typed.size();) {
-        std::size_t length = 1;
-        const auto lead = static_cast<unsigned char>(typed[at]);
-        if (lead >= 0xF0)
-            length = 4;
-        else if (lead >= 0xE0)
-            length = 3;
-        else if (lead >= 0xC0)
-            length = 2;
-        if (const auto converted = Cp932FromUtf8(std::string_view(typed).substr(at, length))) name += *converted;
-        at += length;
-    }
+    const std::string name = Cp932FromTyped(std::string_view(answer).substr(c + 1));
     chosen.playerName = std::string(SjisPrefix(name, kPlayerNameBytes));
     return chosen;
 }
