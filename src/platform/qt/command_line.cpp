@@ -133,8 +133,7 @@ constexpr std::string_view kQtHelpTexts[] = {
     "バージョン情報を表示します。",
 };
 
-// The help in the language the game starts in: --lang, else the player's last choice,
-// else the system's language.
+// The help with Qt's own lines, too, in `language`.
 QString HelpText(const QCommandLineParser& parser, Language language) {
     QString help = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("brenlatto"));
     if (language == Language::English) return help;
@@ -146,9 +145,10 @@ QString HelpText(const QCommandLineParser& parser, Language language) {
     return help;
 }
 
+// The help answers in the language the game would start in.
 Language HelpLanguage(const QCommandLineParser& parser) {
-    if (const std::optional<Language> chosen = LanguageFromCode(parser.value(kLangOption))) return *chosen;
-    return LoadViewSettings().language.value_or(FirstStartLanguage(QLocale::system()));
+    const std::optional<Language> given = LanguageFromCode(parser.value(kLangOption));
+    return StartLanguage(given, given ? std::nullopt : LoadViewSettings().language);
 }
 
 }  // namespace

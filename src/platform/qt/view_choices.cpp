@@ -228,7 +228,7 @@ void ViewChoices::ShowAsChosen(const CommandLine& options) {
     }
     SetZoom(zoom);
     SetRaceSpeed(options.speed.value_or(remembered_.speed));
-    SetLanguage(options.language.value_or(remembered_.language.value_or(FirstStartLanguage(QLocale::system()))));
+    SetLanguage(StartLanguage(options.language, remembered_.language));
     if (options.fullScreen || remembered_.fullScreen) {
         SetFullScreen(true);
     } else {

@@ -82,6 +82,11 @@ Language FirstStartLanguage(const QLocale& system) {
     return system.language() == QLocale::Japanese ? Language::Japanese : Language::English;
 }
 
+Language StartLanguage(std::optional<Language> given, std::optional<Language> remembered) {
+    if (given) return *given;
+    return remembered.value_or(FirstStartLanguage(QLocale::system()));
+}
+
 int LargestPictureZoom(QSize area) {
     const int zoom = std::min(area.width() / kClientWidth, area.height() / kClientHeight);
     return std::clamp(zoom, 1, kMaxZoom);

@@ -36,6 +36,9 @@ std::optional<Language> LanguageFromCode(const QString& code);
 // The first start's language: Japanese on a system whose language is Japanese, English on
 // any other.
 Language FirstStartLanguage(const QLocale& system);
+// The language a run starts in: --lang's, else the one the player chose last, else the
+// first start's.
+Language StartLanguage(std::optional<Language> given, std::optional<Language> remembered);
 
 // Unreadable or unknown values read as unset or standard, and so does everything in a
 // file that does not read as settings.
