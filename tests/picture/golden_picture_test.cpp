@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "fixtures/english_golden_scenes.h"
 #include "fixtures/golden_game.h"
 #include "png_image/png_image.h"
 #include "raceday/odds.h"
@@ -115,19 +116,9 @@ TEST_F(GoldenPictureTest, RaceViewLaterFrame) {
     ExpectLooksLike("race_view_later");
 }
 
-// The English game: the same scenes drawn with the English pictures, texts and names,
-// and the year's end and hall of fame besides, against golden/en.
-struct EnglishScene {
-    const char* name;
-    ScreenState state;
-    int32_t menuCursor = 0;
-    void (*prepare)(Game&, ScreenContext&) = nullptr;
-    int32_t raceFrames = 0;  // timer frames drawn over the first picture
-};
-
-void PrintTo(const EnglishScene& scene, std::ostream* out) { *out << scene.name; }
-
-class EnglishGoldenPictureTest : public GoldenPictureTest, public ::testing::WithParamInterface<EnglishScene> {
+// The English game, against golden/en.
+class EnglishGoldenPictureTest : public GoldenPictureTest,
+                                 public ::testing::WithParamInterface<fixtures::EnglishScene> {
   protected:
     EnglishGoldenPictureTest() {
         game = fixtures::MakeEnglishGoldenGame();
@@ -136,30 +127,13 @@ class EnglishGoldenPictureTest : public GoldenPictureTest, public ::testing::Wit
 };
 
 TEST_P(EnglishGoldenPictureTest, LooksAsKept) {
-    const EnglishScene& scene = GetParam();
-    screen.menuCursor = scene.menuCursor;
-    if (scene.prepare) scene.prepare(*game, screen);
-    Paint(scene.state);
-    fixtures::RunGoldenRace(*game, scene.raceFrames, [&] {
-        raceView.frameFlag = true;
-        Paint(scene.state);
-    });
+    const fixtures::EnglishScene& scene = GetParam();
+    fixtures::DrawEnglishScene(scene, *game, screen, raceView, [&] { Paint(scene.state); });
     ExpectLooksLike(std::string("en/") + scene.name);
 }
 
-void ShowOdds(Game& game, ScreenContext&) { TableOdds(game); }
-void ChooseRecordHorse(Game&, ScreenContext& screen) { screen.selectedHorse = fixtures::kGoldenRecordHorse; }
-
-INSTANTIATE_TEST_SUITE_P(
-    Scenes, EnglishGoldenPictureTest,
-    ::testing::Values(EnglishScene{"title", ScreenTitle}, EnglishScene{"race_menu", ScreenRaceMenu, 4},
-                      EnglishScene{"jockey_list", ScreenJockeyList1}, EnglishScene{"race_card", ScreenRaceCard},
-                      EnglishScene{"odds_table", ScreenOddsTable, 0, ShowOdds},
-                      EnglishScene{"race_result", ScreenRaceResult},
-                      EnglishScene{"horse_record", ScreenHorseRecord, 0, ChooseRecordHorse},
-                      EnglishScene{"race_view_later", ScreenRaceView, 0, nullptr, 40},
-                      EnglishScene{"top_horses", ScreenTopHorses}, EnglishScene{"hall_horses", ScreenHallHorses}),
-    [](const ::testing::TestParamInfo<EnglishScene>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scenes, EnglishGoldenPictureTest, ::testing::ValuesIn(fixtures::kEnglishScenes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace brn

@@ -11,6 +11,7 @@
 #include <QString>
 #include <string>
 
+#include "fixtures/english_golden_scenes.h"
 #include "fixtures/golden_files.h"
 #include "platform/qt/qt_canvas.h"
 #include "raceday/odds.h"
@@ -134,70 +135,20 @@ TEST_F(GoldenScreenTest, RaceViewLaterFrame) {
     ExpectLooksLike("race_view_later");
 }
 
-// The English game: the same scenes, the English pictures, texts and names, and the
-// year's end and hall of fame besides; golden/en holds them.
-class EnglishGoldenScreenTest : public GoldenScreenTest {
+// The English game (fixtures/english_golden_scenes.h); golden/en holds its pictures.
+class EnglishGoldenScreenTest : public GoldenScreenTest, public ::testing::WithParamInterface<fixtures::EnglishScene> {
   protected:
     EnglishGoldenScreenTest() : GoldenScreenTest(fixtures::MakeEnglishGoldenGame(), kGoldenFolder + "/en") {}
 };
 
-TEST_F(EnglishGoldenScreenTest, Title) {
-    Paint(ScreenTitle);
-    ExpectLooksLike("title");
+TEST_P(EnglishGoldenScreenTest, LooksAsKept) {
+    const fixtures::EnglishScene& scene = GetParam();
+    fixtures::DrawEnglishScene(scene, *game, screen, raceView, [&] { Paint(scene.state); });
+    ExpectLooksLike(QString::fromUtf8(scene.name));
 }
 
-TEST_F(EnglishGoldenScreenTest, RaceMenu) {
-    screen.menuCursor = 4;
-    Paint(ScreenRaceMenu);
-    ExpectLooksLike("race_menu");
-}
-
-TEST_F(EnglishGoldenScreenTest, JockeyList) {
-    Paint(ScreenJockeyList1);
-    ExpectLooksLike("jockey_list");
-}
-
-TEST_F(EnglishGoldenScreenTest, RaceCard) {
-    screen.menuCursor = 0;
-    Paint(ScreenRaceCard);
-    ExpectLooksLike("race_card");
-}
-
-TEST_F(EnglishGoldenScreenTest, OddsTable) {
-    TableOdds(*game);
-    Paint(ScreenOddsTable);
-    ExpectLooksLike("odds_table");
-}
-
-TEST_F(EnglishGoldenScreenTest, RaceResult) {
-    Paint(ScreenRaceResult);
-    ExpectLooksLike("race_result");
-}
-
-TEST_F(EnglishGoldenScreenTest, HorseRecord) {
-    screen.selectedHorse = fixtures::kGoldenRecordHorse;
-    Paint(ScreenHorseRecord);
-    ExpectLooksLike("horse_record");
-}
-
-TEST_F(EnglishGoldenScreenTest, RaceViewLaterFrame) {
-    Paint(ScreenRaceView);
-    fixtures::RunGoldenRace(*game, 40, [&] {
-        raceView.frameFlag = true;
-        Paint(ScreenRaceView);
-    });
-    ExpectLooksLike("race_view_later");
-}
-
-TEST_F(EnglishGoldenScreenTest, TopHorses) {
-    Paint(ScreenTopHorses);
-    ExpectLooksLike("top_horses");
-}
-
-TEST_F(EnglishGoldenScreenTest, HallOfFameHorses) {
-    Paint(ScreenHallHorses);
-    ExpectLooksLike("hall_horses");
-}
+INSTANTIATE_TEST_SUITE_P(Scenes, EnglishGoldenScreenTest, ::testing::ValuesIn(fixtures::kEnglishScenes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace brn
