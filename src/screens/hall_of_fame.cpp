@@ -30,11 +30,6 @@ constexpr int32_t kYearX = 240;
 constexpr int32_t kWinsRight = 296;
 constexpr int32_t kPrizeRight = 366;
 
-// A ranked name runs from x = 20, after its rank, to the next column.
-int32_t NameField(const std::string& lead, int32_t nextX) {
-    return FieldChars(20, nextX) - static_cast<int32_t>(lead.size());
-}
-
 }  // namespace
 
 void DrawHallJockeys(const Game& game, Canvas& canvas) {
@@ -52,7 +47,8 @@ void DrawHallJockeys(const Game& game, Canvas& canvas) {
             continue;
         }
         const std::string lead = RankLead(rank, language);
-        canvas.Text(20, y, lead + HallJockeyNameText(game, Text(world.hallJockeyNames[rank]), NameField(lead, 150)));
+        canvas.Text(20, y,
+                    lead + HallJockeyNameText(game, Text(world.hallJockeyNames[rank]), FieldCharsAfter(lead, 20, 150)));
         canvas.Text(150, y, Filled(year.In(language), {Decimal(row.year())}));
         canvas.Text(250, y, PrizeText(row.prize(), language));
     }
@@ -80,7 +76,8 @@ void DrawHallHorses(const Game& game, Canvas& canvas) {
             continue;
         }
         const std::string lead = RankLead(rank, language);
-        canvas.Text(20, y, lead + HorseNameText(game, Text(world.hallHorseNames[rank]), NameField(lead, kYearX)));
+        canvas.Text(20, y,
+                    lead + HorseNameText(game, Text(world.hallHorseNames[rank]), FieldCharsAfter(lead, 20, kYearX)));
         canvas.Text(kYearX, y, Decimal(row.foalingYear()));
         DrawRightAligned(canvas, kWinsRight, y, Decimal(row.wins()));
         DrawRightAligned(canvas, kPrizeRight, y, Decimal(TimesTen(row.totalPrize())));

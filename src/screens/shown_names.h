@@ -26,6 +26,10 @@ std::string FitToField(std::string_view cp932, int32_t fieldChars);
 
 // The one-byte characters from a text's start at x to the next column at nextX.
 inline constexpr int32_t FieldChars(int32_t x, int32_t nextX) { return (nextX - x) / 8; }
+// The same, for a name drawn after `lead` (a rank, a distance) in one text from x.
+inline int32_t FieldCharsAfter(std::string_view lead, int32_t x, int32_t nextX) {
+    return FieldChars(x, nextX) - static_cast<int32_t>(lead.size());
+}
 
 std::string HorseNameText(const Game& game, std::string_view cp932Name, int32_t fieldChars);
 std::string JockeyNameText(const Game& game, int32_t slot, int32_t fieldChars);

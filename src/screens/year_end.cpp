@@ -13,10 +13,8 @@ namespace {
 
 constexpr int32_t kTopTen = 10;
 
+// A ranked row: the rank and the name from x = 20, the prize at 250.
 int32_t RowY(int32_t row) { return 20 + 20 * row; }
-
-// A ranked name runs from x = 20, after its rank, to the prize at 250.
-int32_t NameField(const std::string& lead) { return FieldChars(20, 250) - static_cast<int32_t>(lead.size()); }
 
 }  // namespace
 
@@ -29,7 +27,8 @@ void DrawTopHorses(const Game& game, Canvas& canvas) {
     for (int32_t rank = 0; rank < kTopTen; ++rank) {
         const int32_t horse = world.horseRankOrder[rank];
         const std::string lead = RankLead(rank, language);
-        canvas.Text(20, RowY(rank), lead + HorseNameText(game, Text(world.horseNames[horse]), NameField(lead)));
+        canvas.Text(20, RowY(rank),
+                    lead + HorseNameText(game, Text(world.horseNames[horse]), FieldCharsAfter(lead, 20, 250)));
         canvas.Text(250, RowY(rank), PrizeText(world.horses[horse].totalPrize(), language));
     }
 }
@@ -44,7 +43,7 @@ void DrawTopJockeys(const Game& game, Canvas& canvas) {
     for (int32_t rank = 0; rank < kTopTen; ++rank) {
         const int32_t jockey = world.jockeyRankOrder[rank];
         const std::string lead = RankLead(rank, language);
-        canvas.Text(20, RowY(rank), lead + JockeyNameText(game, jockey, NameField(lead)));
+        canvas.Text(20, RowY(rank), lead + JockeyNameText(game, jockey, FieldCharsAfter(lead, 20, 250)));
         canvas.Text(250, RowY(rank), PrizeText(world.jockeys[jockey].yearPrize(), language));
     }
     // Only the advanced game lets the player's skill grow, so only it shows the level.
@@ -63,8 +62,7 @@ void DrawRecordTimes(const Game& game, Canvas& canvas) {
         const RecordTimeRow& record = world.recordTimes[row];
         const std::string lead = Decimal(record.distance()) + "m  ";
         canvas.Text(10, RowY(row),
-                    lead + HorseNameText(game, Text(world.recordHolderNames[row]),
-                                         FieldChars(10, 300) - static_cast<int32_t>(lead.size())));
+                    lead + HorseNameText(game, Text(world.recordHolderNames[row]), FieldCharsAfter(lead, 10, 300)));
         canvas.Text(300, RowY(row), RaceTimeText(record.time(), true));
     }
 }
