@@ -125,8 +125,10 @@
   // ---- Calls into the module ----------------------------------------------------------
   // Every call that may reach a dialog goes through here: while one runs or waits, input
   // is dropped, as a desktop modal dialog drops it. Afterwards the picture, the menu and
-  // the save folder are brought up to date.
+  // the save folder are brought up to date; a race step writes no file, so the folder is
+  // not looked at after one.
   function call(name, argTypes, args) {
+    const mayWriteSaves = name !== 'brn_tick';
     if (busy || ended || !Module) return Promise.resolve(undefined);
     busy = true;
     let result;
@@ -137,17 +139,17 @@
       throw error;
     }
     if (result && typeof result.then === 'function') {
-      return result.then((value) => { finishCall(); return value; });
+      return result.then((value) => { finishCall(mayWriteSaves); return value; });
     }
-    finishCall();
+    finishCall(mayWriteSaves);
     return Promise.resolve(result);
   }
 
-  function finishCall() {
+  function finishCall(mayWriteSaves) {
     busy = false;
     present();
     updateMenu();
-    saveFolderChanged();
+    if (mayWriteSaves) saveFolderChanged();
     if (languagePending) giveLanguage();
   }
 
