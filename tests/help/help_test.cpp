@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -66,16 +66,47 @@ std::string ReadPage(const std::string& dir, const std::string& name) {
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-std::vector<std::string> Captures(const std::regex& pattern, const std::string& page) {
+// Every link target of a page (href="…", up to a # or the closing quote), in order.
+std::vector<std::string> Links(const std::string& page) {
+    static const std::string kHref = "href=\"";
     std::vector<std::string> found;
-    for (auto match = std::sregex_iterator(page.begin(), page.end(), pattern); match != std::sregex_iterator(); ++match)
-        found.push_back((*match)[1].str());
+    for (size_t at = page.find(kHref); at != std::string::npos; at = page.find(kHref, at + 1)) {
+        const size_t start = at + kHref.size();
+        const size_t end = page.find_first_of("\"#", start);
+        if (end != std::string::npos && end > start) found.push_back(page.substr(start, end - start));
+    }
     return found;
 }
 
-std::vector<std::string> Links(const std::string& page) {
-    static const std::regex href("href=\"([^\"#]+)");
-    return Captures(href, page);
+bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The elements that give a page its structure, by name, in the order the page opens them.
+std::vector<std::string> StructureElements(const std::string& page) {
+    static const std::set<std::string> kNames{"h1", "h2", "h3", "p", "table",  "tr",   "th",  "td",
+                                              "ul", "ol", "li", "a", "strong", "span", "code"};
+    std::vector<std::string> found;
+    for (size_t at = page.find('<'); at != std::string::npos; at = page.find('<', at + 1)) {
+        size_t end = at + 1;
+        while (end < page.size() && IsWordCharacter(page[end])) ++end;
+        const std::string name = page.substr(at + 1, end - at - 1);
+        if (kNames.contains(name)) found.push_back(name);
+    }
+    return found;
+}
+
+// The text without its bracketed asides: each "(" up to the next ")" with no "(" or "<"
+// between them goes.
+std::string WithoutBrackets(const std::string& text) {
+    std::string kept;
+    size_t from = 0;
+    for (size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1)) {
+        if (open < from) continue;
+        const size_t next = text.find_first_of("()<", open + 1);
+        if (next == std::string::npos || text[next] != ')') continue;
+        kept += text.substr(from, open - from);
+        from = next + 1;
+    }
+    return kept + text.substr(from);
 }
 
 // Each link names a file of the page's own folder, or (from the English set) the
@@ -216,8 +247,7 @@ TEST(Help, BothLanguagesHoldTheSamePages) {
 // The English page is built as the Japanese one is: the same headings, paragraphs, tables
 // (row by row, cell by cell), lists and marks, in the same order, and the same links.
 void ExpectBuiltAlike(const std::string& japanese, const std::string& english) {
-    static const std::regex element("<(h1|h2|h3|p|table|tr|th|td|ul|ol|li|a|strong|span|code)\\b");
-    EXPECT_EQ(Captures(element, japanese), Captures(element, english));
+    EXPECT_EQ(StructureElements(japanese), StructureElements(english));
     std::vector<std::string> englishLinks = Links(english);
     std::replace(englishLinks.begin(), englishLinks.end(), kSharedStyle, std::string("help.css"));
     EXPECT_EQ(Links(japanese), englishLinks);
@@ -263,19 +293,23 @@ std::string FirstJapanese(const std::string& text) {
 // An English page shows Japanese only as a name in brackets beside the English one (or
 // as the language switch's own item, 日本語): no sentence is left untranslated.
 TEST(Help, EnglishPagesShowJapaneseOnlyInBrackets) {
-    static const std::regex bracketed("\\([^()<]*\\)");
     const std::string languageItem = "<strong>日本語</strong>";
     for (const std::string& name : Pages(kEnglishDir)) {
-        std::string page = std::regex_replace(ReadPage(kEnglishDir, name), bracketed, "");
+        std::string page = WithoutBrackets(ReadPage(kEnglishDir, name));
         for (size_t at; (at = page.find(languageItem)) != std::string::npos;) page.erase(at, languageItem.size());
         const std::string left = FirstJapanese(page);
         EXPECT_TRUE(left.empty()) << name << ": " << left;
     }
 }
 
-// The checks above stand on the reader: it refuses what is not UTF-8 and finds Japanese
-// only where it is.
+// The checks above stand on the reader: it refuses what is not UTF-8, finds Japanese only
+// where it is, and takes a page's links, elements and brackets as they are written.
 TEST(Help, TheReaderTellsUtf8AndJapanese) {
+    EXPECT_EQ(Links(R"(<a href="a.html#top">x</a><a href="#here"><link href="../help.css">)"),
+              (std::vector<std::string>{"a.html", "../help.css"}));
+    EXPECT_EQ(StructureElements("<p>x</p><pre><tr><th x><a href><abbr><h2>"),
+              (std::vector<std::string>{"p", "tr", "th", "a", "h2"}));
+    EXPECT_EQ(WithoutBrackets("Keys (キー), ((x)) and (a <b>) (open"), "Keys , () and (a <b>) (open");
     EXPECT_TRUE(CodePoints("ascii, ¥450, 日本語, 🐎"));
     for (const char* bad : {"\xff", "\xe6\x97", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "a\x80"})
         EXPECT_FALSE(CodePoints(bad)) << bad;
