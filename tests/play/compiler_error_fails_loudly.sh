@@ -10,8 +10,12 @@ source_dir=$1
 work=$2
 tree=$work/tree
 mkdir -p "$tree"
-# The sources, as a fresh clone has them: no build folders, no installed node modules.
-tar -C "$source_dir" --exclude='./build*' --exclude='./.git' --exclude='node_modules' -cf - . | tar -C "$tree" -xf -
+# The sources, as a fresh clone has them: no build folders (this one too, wherever it
+# lies in the tree), no installed node modules.
+excludes=(--exclude='./build*' --exclude='./.git' --exclude='node_modules')
+inside=$(realpath --relative-to="$source_dir" "$work")
+[[ "$inside" == ..* ]] || excludes+=(--exclude="./$inside")
+tar -C "$source_dir" "${excludes[@]}" -cf - . | tar -C "$tree" -xf -
 broken=src/platform/qt/main.cpp
 marker="brn_deliberate_syntax_error"
 printf '\nint %s(  // a syntax error, put here by tests/play\n' "$marker" >> "$tree/$broken"
