@@ -126,10 +126,8 @@ DialogModel SettingsDialogModel(const SettingsValues& shown, Language language) 
 }
 
 DialogModel LevelQuestionModel(Language language) {
-    return MessageBoxModel(
-        TranslatedSjis(language, "ゲームレベルが変更されると、騎手レベルが初期化されますが\nよろしいですか？"),
-        TranslatedSjis(language, "確認メッセージ "), MessageButtons::YesNo, MessageIcon::None, language,
-        DialogKind::Settings);
+    return MessageBoxModel(TranslatedSjis(language, kLevelQuestion), TranslatedSjis(language, kLevelQuestionCaption),
+                           MessageButtons::YesNo, MessageIcon::None, language, DialogKind::Settings);
 }
 
 KeptName KeepPlayerName(std::string_view typedUtf8) {
