@@ -391,6 +391,8 @@ TEST_F(MenuModelTest, TheMenuBarAsJson) {
     const JsonValue& fullScreen = (*(*json->AsArray())[1]["items"].AsArray())[5];
     EXPECT_EQ(fullScreen["shortcut"].AsString(), "F11");
     EXPECT_EQ(fullScreen["checkable"].AsBool(), true);
+    EXPECT_EQ(fullScreen["exclusive"].AsBool(), false);
+    EXPECT_EQ((*(*json->AsArray())[1]["items"].AsArray())[0]["exclusive"].AsBool(), true);
 }
 
 // ---- The dialogs ----------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "platform/qt/main_window.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -73,8 +74,10 @@ void MainWindow::BuildMenu() {
 void MainWindow::AddMenuItems(QMenu& menu, const std::vector<MenuItemModel>& items) {
     connect(&menu, &QMenu::aboutToShow, this, &MainWindow::UpdateMenuItems);
     connect(&menu, &QMenu::aboutToHide, this, &MainWindow::GiveKeysBackToTheGame);
+    QActionGroup* choice = nullptr;  // the radio group of the run of exclusive items
     for (const MenuItemModel& item : items) {
         const QString name = QString::fromUtf8(item.name.data(), static_cast<qsizetype>(item.name.size()));
+        if (!item.exclusive) choice = nullptr;
         if (item.kind == MenuItemKind::Separator) {
             menu.addSeparator();
         } else if (item.kind == MenuItemKind::Submenu) {
@@ -87,6 +90,10 @@ void MainWindow::AddMenuItems(QMenu& menu, const std::vector<MenuItemModel>& ite
             action->setObjectName(name);
             action->setData(item.command);
             action->setCheckable(item.checkable);
+            if (item.exclusive) {
+                if (!choice) choice = new QActionGroup(&menu);
+                choice->addAction(action);
+            }
             if (!item.shortcut.empty()) {
                 action->setShortcut(QKeySequence(
                     QString::fromUtf8(item.shortcut.data(), static_cast<qsizetype>(item.shortcut.size()))));
