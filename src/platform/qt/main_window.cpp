@@ -25,7 +25,6 @@
 #include "shell/dialog_model.h"
 #include "shell/dialog_texts.h"
 #include "shell/menu_model.h"
-#include "shell/records.h"
 #include "shell/window.h"
 #include "world/translation.h"
 
