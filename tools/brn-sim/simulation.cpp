@@ -144,6 +144,14 @@ class PlayerRider {
     std::unique_ptr<RecordingRider> recording_;
 };
 
+// What a key script's keys met, for the tester who wonders whether they acted at all.
+void WriteKeyCounts(const KeyCounts& counts, std::ostream& err) {
+    err << "keys: " << counts.pressed << " acted, " << counts.besideNeighbour << " beside a level runner ("
+        << counts.besideFinished << " of them past the line), " << counts.movesHeld << " moves kept back by one, "
+        << counts.afterOwnFinish << " after the player's runner finished; " << counts.secondMounts
+        << " second mounts taken\n";
+}
+
 // The rider's keys and answers as a key script that replays the run.
 bool WriteRecordedKeys(const Options& options, const KeyScript& script, std::ostream& err) {
     std::string heading = "brn-sim --seed " + std::to_string(options.seed) + " --race-days " +
@@ -191,7 +199,10 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err, 
     SeasonStats stats;
     PlayerRider player(options);
     const bool ran = RunRaceDays(*game, stats, options, player.rider(), err);
-    if (keyCounts && player.script()) *keyCounts = player.script()->counts();
+    if (const ScriptRider* script = player.script()) {
+        if (keyCounts) *keyCounts = script->counts();
+        if (!options.quiet) WriteKeyCounts(script->counts(), err);
+    }
     if (player.recording() && !WriteRecordedKeys(options, player.recording()->script(), err)) return 1;
     if (!ran) return 1;
 
