@@ -58,7 +58,8 @@ std::optional<std::string> TakeLine(const std::vector<std::string_view>& fields,
     const std::optional<int64_t> day = Decimal(fields[0], kMaxScriptDay);
     if (!day || *day == 0) return "the day '" + std::string(fields[0]) + "' is not a race day (1 or more)";
     if (fields[1] == "mount") {
-        if (fields[2] != "1" && fields[2] != "2") return "a mount answer is 1 or 2, not '" + std::string(fields[2]) + "'";
+        if (fields[2] != "1" && fields[2] != "2")
+            return "a mount answer is 1 or 2, not '" + std::string(fields[2]) + "'";
         if (fields.size() > 3) return "text after the mount answer: '" + std::string(fields[3]) + "'";
         script.days[*day].mounts.push_back(fields[2] == "2" ? 1 : 0);
         return std::nullopt;

@@ -73,7 +73,9 @@ TEST(KeyScriptTest, ABadLineRefusesTheWholeScriptAndIsNamed) {
         {"1 mount 2 2\n", 1, "text after the mount answer"},
         {"1 Mount 2\n", 1, "the step 'Mount'"},
         {"1 mount\n", 1, "a line is DAY STEP KEY or DAY mount N"},
-        {"1\xe3\x80\x80" "0 8\n", 1, "a line is DAY STEP KEY"},  // an ideographic space separates nothing
+        {"1\xe3\x80\x80"
+         "0 8\n",
+         1, "a line is DAY STEP KEY"},  // an ideographic space separates nothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

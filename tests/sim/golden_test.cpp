@@ -175,10 +175,13 @@ constexpr RiddenRun kRiddenRuns[] = {
 
 std::vector<std::string> RiddenArguments(const RiddenRun& run, const fs::path& save) {
     const fs::path folder = BRN_RIDDEN_DIR;
-    std::vector<std::string> args = {"--seed", std::to_string(run.seed), "--race-days", std::to_string(run.raceDays),
-                                     "--riding-rule", RidingRuleName(run.rule), "--keys",
-                                     (folder / (std::string(run.name) + ".keys")).string(), "--save", save.string(),
-                                     "--check", "--quiet", "--json"};
+    std::vector<std::string> args = {"--seed",        std::to_string(run.seed),
+                                     "--race-days",   std::to_string(run.raceDays),
+                                     "--riding-rule", RidingRuleName(run.rule),
+                                     "--keys",        (folder / (std::string(run.name) + ".keys")).string(),
+                                     "--save",        save.string(),
+                                     "--check",       "--quiet",
+                                     "--json"};
     if (run.load) {
         args.insert(args.end(), {"--load", (folder / (std::string(run.load) + ".sv")).string()});
     } else {

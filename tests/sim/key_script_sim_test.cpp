@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "simulation.h"
 #include "world/files.h"
@@ -66,11 +66,10 @@ TEST_F(KeyScriptRunTest, ARecordedRideReplaysToTheSameSave) {
     for (const char* rider : {"none", "steady", "smart", "fair"}) {
         for (const char* rule : {"original", "new"}) {
             SCOPED_TRACE(std::string(rider) + " under the " + rule + " rule");
-            const std::vector<std::string> run = {"--seed", "7", "--race-days", "700", "--level", "2", "--riding-rule",
-                                                  rule};
+            const std::vector<std::string> run = {"--seed",  "7", "--race-days",   "700",
+                                                  "--level", "2", "--riding-rule", rule};
             std::vector<std::string> recording = run;
-            recording.insert(recording.end(),
-                             {"--rider", rider, "--record-keys", (scratch / "recorded.txt").string()});
+            recording.insert(recording.end(), {"--rider", rider, "--record-keys", (scratch / "recorded.txt").string()});
             const Outcome ridden = Run(recording);
             const std::string script = ReadAll(scratch / "recorded.txt");
             ASSERT_FALSE(script.empty());

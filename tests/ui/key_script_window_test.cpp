@@ -190,11 +190,11 @@ TEST_F(KeyScriptWindowTest, AKeyScriptPlayedInTheWindowSavesWhatBrnSimSaves) {
 
     std::ofstream(folder / "window.keys", std::ios::binary) << text;
     std::string error;
-    const std::optional<sim::Options> options = sim::ParseOptions(
-        {"--seed", std::to_string(kSeed), "--race-days", std::to_string(kDays), "--load",
-         (fs::path(BRN_RIDDEN_DIR) / kStartSave).string(), "--keys", (folder / "window.keys").string(), "--save",
-         (folder / "sim.sv").string(), "--quiet"},
-        BRN_GAME_DIR, &error);
+    const std::optional<sim::Options> options =
+        sim::ParseOptions({"--seed", std::to_string(kSeed), "--race-days", std::to_string(kDays), "--load",
+                           (fs::path(BRN_RIDDEN_DIR) / kStartSave).string(), "--keys",
+                           (folder / "window.keys").string(), "--save", (folder / "sim.sv").string(), "--quiet"},
+                          BRN_GAME_DIR, &error);
     ASSERT_TRUE(options) << error;
     std::ostringstream out, err;
     sim::KeyCounts counts;

@@ -12,12 +12,12 @@ namespace brn::sim {
 // What a key script's keys met in a run: the proof that a script rides where the key
 // path is fragile.
 struct KeyCounts {
-    int64_t pressed = 0;             // keys that acted
-    int64_t besideNeighbour = 0;     // pressed with a runner level on the inside or outside
-    int64_t besideFinished = 0;      // ... and that runner already past the line
-    int64_t afterOwnFinish = 0;      // pressed after the player's runner had finished
-    int64_t movesHeld = 0;           // a move in or out that a level runner kept from acting
-    int64_t secondMounts = 0;        // mount dialogs answered with the second candidate
+    int64_t pressed = 0;          // keys that acted
+    int64_t besideNeighbour = 0;  // pressed with a runner level on the inside or outside
+    int64_t besideFinished = 0;   // ... and that runner already past the line
+    int64_t afterOwnFinish = 0;   // pressed after the player's runner had finished
+    int64_t movesHeld = 0;        // a move in or out that a level runner kept from acting
+    int64_t secondMounts = 0;     // mount dialogs answered with the second candidate
 };
 
 // Plays a key script: on the k-th race day of the run, the day's keys of step s are

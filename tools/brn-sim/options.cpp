@@ -40,8 +40,7 @@ std::optional<std::string> ReadKeys(const std::string& value, Options& options) 
 bool TakesValue(const std::string& arg) {
     return arg == "--data" || arg == "--seed" || arg == "--race-days" || arg == "--load" || arg == "--level" ||
            arg == "--save" || arg == "--rider" || arg == "--picture" || arg == "--screen" || arg == "--zoom" ||
-           arg == "--bitmaps" || arg == "--riding-rule" || arg == "--lang" || arg == "--keys" ||
-           arg == "--record-keys";
+           arg == "--bitmaps" || arg == "--riding-rule" || arg == "--lang" || arg == "--keys" || arg == "--record-keys";
 }
 
 // The picture's options.

@@ -31,7 +31,7 @@ struct Options {
     std::filesystem::path bitmapDir;                // BITMAP0.png to BITMAP9.png; empty: the program's default
     Language pictureLanguage = Language::Japanese;  // what the picture is drawn in, words and bitmaps
     RidingRule ridingRule = RidingRule::Original;
-    std::optional<KeyScript> keys;                  // the player's keys and mount answers, read from --keys
+    std::optional<KeyScript> keys;                    // the player's keys and mount answers, read from --keys
     std::optional<std::filesystem::path> recordKeys;  // the rider's keys and answers written here as a key script
 };
 

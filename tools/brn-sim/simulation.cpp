@@ -154,12 +154,13 @@ void WriteKeyCounts(const KeyCounts& counts, std::ostream& err) {
 
 // The rider's keys and answers as a key script that replays the run.
 bool WriteRecordedKeys(const Options& options, const KeyScript& script, std::ostream& err) {
-    std::string heading = "brn-sim --seed " + std::to_string(options.seed) + " --race-days " +
-                          std::to_string(options.raceDays);
+    std::string heading =
+        "brn-sim --seed " + std::to_string(options.seed) + " --race-days " + std::to_string(options.raceDays);
     if (options.level) heading += " --level " + std::to_string(*options.level);
+    if (options.load) heading += " --load " + Utf8FromPath(*options.load);
     heading += std::string(" --riding-rule ") + RidingRuleName(options.ridingRule) + "\n" +
-               (options.keys ? std::string("keys of a key script") : std::string("keys of the rider ") +
-                                                                         RiderKindName(options.rider));
+               (options.keys ? std::string("keys of a key script")
+                             : std::string("keys of the rider ") + RiderKindName(options.rider));
     std::ofstream out(*options.recordKeys, std::ios::binary | std::ios::trunc);
     out << KeyScriptText(script, heading);
     out.close();
