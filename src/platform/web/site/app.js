@@ -972,6 +972,8 @@
     const running = await call('brn_start', ['string', 'string', 'number', 'number', 'number', 'number'],
       [kDataFolder, kSaveFolder, useSeed ? 1 : 0, useSeed ? Number(seed) : 0, rule, kLanguages.indexOf(language)]);
     if (!running) closeWindow();
+    // The tests' ridden game: a key script (?keys=) the module plays at the race timer's ticks.
+    if (params.get('keys') !== null) Module.ccall('brn_play_key_script', 'number', ['string'], [params.get('keys')]);
   }
 
   start().catch((error) => {
