@@ -336,7 +336,7 @@ TEST_F(EnglishScreensTest, TheLongestDataNamesAreTheOnesExpected) {
     MakeEnglishData();
     EXPECT_EQ(JockeyEnglish(), "Arashiyama");
     EXPECT_EQ(RaceEnglish().size(), 24u);
-    EXPECT_EQ(Text(game->names.bloodlines[line]), "Bright Horizon line");
+    EXPECT_EQ(Text(game->names.bloodlines[line]), "Bright Horizon");
     EXPECT_EQ(ShownHorseName(*game, kLongestHorse), "Machikane Raspberry");
     EXPECT_EQ(fixtures::LongestEnglishHorseNames(game->names), std::vector<std::string>{"マチカネラズベリー"});
     EXPECT_EQ(ShownHorseName(*game, kOverlongHorse).size(), 33u);
@@ -368,7 +368,7 @@ TEST_F(EnglishScreensTest, NamesAreWholeWhereTheyFitAndCutWhereTheyDoNot) {
     EXPECT_EQ(canvas.TextAt(11, 22), "R" + std::to_string(raceSlot + 1) + " " + RaceEnglish() + "  ");
     Paint(ScreenHorseRecord);
     EXPECT_EQ(canvas.TextAt(0, 40), "Machikane Raspberry");
-    EXPECT_EQ(canvas.TextAt(0, 60), "Sire: Bright Horizon line");
+    EXPECT_EQ(canvas.TextAt(0, 60), "Sire line: Bright Horizon");
     EXPECT_EQ(canvas.TextAt(0, 90), RaceEnglish());
     EXPECT_EQ(canvas.TextAt(280, 90), "Arash.");  // seven characters before the place, one kept blank
     EXPECT_EQ(canvas.TextAt(0, 300), "Next race: " + RaceEnglish());
