@@ -136,6 +136,23 @@ std::string Trimmed(std::string text) {
     return text;
 }
 
+// The term's English, in any of its forms and in any case, is in the text.
+bool SaysTerm(const std::string& text, const Term& term) {
+    return std::any_of(term.english.begin(), term.english.end(),
+                       [&](const std::string& word) { return Lower(text).find(Lower(word)) != std::string::npos; });
+}
+
+// What the entry breaks of the term: a word ruled out, or, being the term alone, not its word.
+std::string Breach(const PoEntry& entry, const Term& term) {
+    for (const std::string& word : term.forbidden)
+        if (HasWord(entry.text, word))
+            return "\"" + entry.text + "\" (" + entry.id + ") says \"" + word + "\" where the glossary says \"" +
+                   term.english.front() + "\" for " + term.japanese;
+    if (entry.context.empty() && Trimmed(entry.id) == term.japanese && !SaysTerm(entry.text, term))
+        return "\"" + entry.text + "\" for " + entry.id + ", the glossary says \"" + term.english.front() + "\"";
+    return {};
+}
+
 // Texts whose English waits for the screens that show them to change: the amounts take
 // their one money form with ¥, the hall of fame's foaling year its column, the horse
 // record's line of age, sex and origin its room for "(FB)".
@@ -171,33 +188,27 @@ TEST_F(Glossary, GivesOneEnglishWordForEachTerm) {
     EXPECT_EQ(english("コースレコード"), english("レコードタイム"));
 }
 
-TEST_F(Glossary, TheTranslationsUseNoWordItRulesOut) {
+TEST_F(Glossary, TheTranslationsUseItsWords) {
     ASSERT_GT(po.size(), 150u);
+    int32_t oneTermTexts = 0;
     for (const PoEntry& entry : po) {
         if (kAwaitingTheirScreens.contains(entry.id)) continue;
-        for (const Term& term : terms)
-            for (const std::string& word : term.forbidden)
-                EXPECT_FALSE(HasWord(entry.text, word))
-                    << "\"" << entry.text << "\" (" << entry.id << ") says \"" << word
-                    << "\" where the glossary says \"" << term.english.front() << "\" for " << term.japanese;
-    }
-}
-
-TEST_F(Glossary, ATextThatIsOneTermIsTranslatedByItsWord) {
-    int32_t checked = 0;
-    for (const PoEntry& entry : po) {
-        if (!entry.context.empty() || kAwaitingTheirScreens.contains(entry.id)) continue;
         for (const Term& term : terms) {
-            if (Trimmed(entry.id) != term.japanese) continue;
-            ++checked;
-            const bool uses = std::any_of(term.english.begin(), term.english.end(), [&](const std::string& word) {
-                return Lower(entry.text).find(Lower(word)) != std::string::npos;
-            });
-            EXPECT_TRUE(uses) << "\"" << entry.text << "\" for " << entry.id << ", the glossary says \""
-                              << term.english.front() << "\"";
+            oneTermTexts += entry.context.empty() && Trimmed(entry.id) == term.japanese;
+            EXPECT_EQ(Breach(entry, term), "");
         }
     }
-    EXPECT_GT(checked, 20);
+    EXPECT_GT(oneTermTexts, 20);
+}
+
+// A text waits only while it still breaks the glossary: one that follows it comes off the list.
+TEST_F(Glossary, ATextWaitsOnlyWhileItBreaksTheGlossary) {
+    for (const std::string& id : kAwaitingTheirScreens) {
+        auto entry = std::find_if(po.begin(), po.end(), [&](const PoEntry& e) { return e.id == id; });
+        ASSERT_NE(entry, po.end()) << id << " is not in en.po: take it off kAwaitingTheirScreens";
+        EXPECT_TRUE(std::any_of(terms.begin(), terms.end(), [&](const Term& t) { return !Breach(*entry, t).empty(); }))
+            << "\"" << entry->text << "\" (" << id << ") follows the glossary: take it off kAwaitingTheirScreens";
+    }
 }
 
 // The checks themselves.
