@@ -155,8 +155,9 @@ std::string Breach(const PoEntry& entry, const Term& term) {
 
 // Texts whose English waits for the screens that show them to change: the amounts take
 // their one money form with ¥, the hall of fame's foaling year its column, the horse
-// record's line of age, sex and origin its room for "(FB)".
-const std::set<std::string> kAwaitingTheirScreens = {"0万円", "万円", "賞金万円", "単勝　%1番　%2円　", "生年", "外  "};
+// record's line of age, sex and origin its room for "(FB)", the record mark its place.
+const std::set<std::string> kAwaitingTheirScreens = {"0万円", "万円", "賞金万円", "単勝　%1番　%2円　",
+                                                     "生年",  "外  ", "Ｒ"};
 
 struct Glossary : ::testing::Test {
     std::vector<std::string> faults;
