@@ -5,9 +5,9 @@
 // name is made of (world/horse_name_parts.h) its English spelling, in an optional fourth
 // data file, brnname4.dat, which the game keeps in `Game::names` beside the world and never
 // saves. Without it, or with one that was refused, the English game shows the jockeys,
-// races and bloodlines in Japanese and romanises the horse names. The player's own name is
-// shown as typed, except the jockey file's own name for the player (the one a new player
-// starts with), which the English game shows as that slot's English name.
+// races and bloodlines in Japanese and romanises the horse names. The player's own name is shown as typed, except the
+// jockey file's own name for the player (the one a new player starts with), which the English game shows as that slot's
+// English name.
 //
 // Every Shown... function returns code page 932 bytes ready to draw: in Japanese the
 // stored name itself, in English the English name (plain ASCII) when there is one.
