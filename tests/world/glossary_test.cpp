@@ -8,7 +8,6 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -154,20 +153,11 @@ std::string Breach(const PoEntry& entry, const Term& term) {
     return {};
 }
 
-// Texts whose English waits for the screens that show them to change, by the English they
-// have until then: the amounts take their one money form with ¥, the hall of fame's
-// foaling year its column, the horse record's line of age, sex and origin its room for
-// "(FB)", the record mark its place. A text is checked as soon as it reads otherwise;
-// an entry here whose text has changed does nothing and can go.
-const std::map<std::string, std::string> kAwaitingTheirScreens = {
-    {"0万円", "00k yen"}, {"万円", "0k yen"}, {"賞金万円", "10k yen"}, {"単勝　%1番　%2円　", "Win: No.%1 pays %2 yen"},
-    {"生年", "Born"},     {"外  ", "(F) "},   {"Ｒ", "Rec"},
-};
-
-bool Awaiting(const PoEntry& entry) {
-    const auto it = kAwaitingTheirScreens.find(entry.id);
-    return it != kAwaitingTheirScreens.end() && it->second == entry.text;
-}
+// Texts whose English waits for the screens that show them to change: the amounts take
+// their one money form with ¥, the hall of fame's foaling year its column, the horse
+// record's line of age, sex and origin its room for "(FB)", the record mark its place.
+const std::set<std::string> kAwaitingTheirScreens = {"0万円", "万円", "賞金万円", "単勝　%1番　%2円　",
+                                                     "生年",  "外  ", "Ｒ"};
 
 struct Glossary : ::testing::Test {
     std::vector<std::string> faults;
@@ -203,7 +193,7 @@ TEST_F(Glossary, TheTranslationsUseItsWords) {
     ASSERT_GT(po.size(), 150u);
     int32_t oneTermTexts = 0;
     for (const PoEntry& entry : po) {
-        if (Awaiting(entry)) continue;
+        if (kAwaitingTheirScreens.contains(entry.id)) continue;
         for (const Term& term : terms) {
             oneTermTexts += entry.context.empty() && Trimmed(entry.id) == term.japanese;
             EXPECT_EQ(Breach(entry, term), "");
@@ -212,12 +202,13 @@ TEST_F(Glossary, TheTranslationsUseItsWords) {
     EXPECT_GT(oneTermTexts, 20);
 }
 
-// A text waits only while it still breaks the glossary.
-TEST_F(Glossary, AWaitingTextBreaksIt) {
-    for (const PoEntry& entry : po) {
-        if (!Awaiting(entry)) continue;
-        EXPECT_TRUE(std::any_of(terms.begin(), terms.end(), [&](const Term& t) { return !Breach(entry, t).empty(); }))
-            << "\"" << entry.text << "\" (" << entry.id << ") follows the glossary: take it off kAwaitingTheirScreens";
+// A text waits only while it still breaks the glossary: one that follows it comes off the list.
+TEST_F(Glossary, ATextWaitsOnlyWhileItBreaksTheGlossary) {
+    for (const std::string& id : kAwaitingTheirScreens) {
+        auto entry = std::find_if(po.begin(), po.end(), [&](const PoEntry& e) { return e.id == id; });
+        ASSERT_NE(entry, po.end()) << id << " is not in en.po: take it off kAwaitingTheirScreens";
+        EXPECT_TRUE(std::any_of(terms.begin(), terms.end(), [&](const Term& t) { return !Breach(*entry, t).empty(); }))
+            << "\"" << entry->text << "\" (" << id << ") follows the glossary: take it off kAwaitingTheirScreens";
     }
 }
 
