@@ -42,6 +42,9 @@ void DrawRunnerColumns(const Game& game, int32_t runner, Canvas& canvas) {
 
 }  // namespace
 
+// Where the English race card's course ends: a letter inside the frame.
+constexpr int32_t kRaceCardCourseRight = kPictureWidth - kCharWidth;
+
 void DrawRaceCard(const Game& game, int32_t menuCursor, Canvas& canvas) {
     static const ScreenText raceMark("%1Ｒ ");
     static const ScreenText mixed("混");
@@ -56,9 +59,15 @@ void DrawRaceCard(const Game& game, int32_t menuCursor, Canvas& canvas) {
     canvas.Text(11, 22,
                 Filled(raceMark.In(language), {Decimal(world.clock.raceNumber)}) +
                     RaceNameText(game, WeekSlot(world), RaceSlot(world), kEnglishRaceNameChars) + "  ");
-    canvas.Text(250, 22,
-                (race.entryCategoryCode() == EntryCategory::Mixed ? mixed : designated).In(language) + " " +
-                    SurfaceText(game.race.surface(), language) + Decimal(race.distance()) + "m");
+    const std::string course = (race.entryCategoryCode() == EntryCategory::Mixed ? mixed : designated).In(language) +
+                               " " + SurfaceText(game.race.surface(), language) + Decimal(race.distance()) + "m";
+    // "Mixed Dirt 3600m" is a letter longer than the room after 250: English ends it a
+    // letter inside the card's frame instead.
+    if (language == Language::English) {
+        DrawRightAligned(canvas, kRaceCardCourseRight, 22, course);
+    } else {
+        canvas.Text(250, 22, course);
+    }
 }
 
 void DrawOddsTable(const Game& game, Canvas& canvas) {

@@ -172,7 +172,7 @@ DialogModel HorseBrowserModel(const Game& game) {
     horses.follows = "band";
     for (int32_t band = 0; band < kBands; ++band) {
         std::vector<std::string> lines;
-        for (const std::string& name : HorseBrowserLines(game.world, band, language)) lines.push_back(Utf8(name));
+        for (const std::string& name : HorseBrowserLines(game, band)) lines.push_back(Utf8(name));
         horses.entrySets.push_back(std::move(lines));
     }
     // The dialog opens on the three-year-olds with no line selected.
@@ -185,7 +185,7 @@ DialogModel HorseBrowserModel(const Game& game) {
 HorseBrowserChoice HorseBrowserFromAnswer(const DialogAnswer& answer, const Game& game) {
     HorseBrowserChoice choice;
     choice.band = std::max(0, Within(answer.Selection("band"), kBands));
-    choice.selectedLine = Within(answer.Selection("horse"), HorseBrowserLines(game.world, choice.band).size());
+    choice.selectedLine = Within(answer.Selection("horse"), HorseBrowserLines(game, choice.band).size());
     return choice;
 }
 
@@ -198,7 +198,7 @@ DialogModel MountDialogModel(const Game& game, int32_t firstRunner, int32_t seco
     dialog.fields.push_back(Label(Say(language, kMountCandidatesLabel), {7, 7, 37, 9}, 1015));
     DialogField candidates = Field(FieldKind::List, "candidate", 1006, {7, 17, 127, 21});
     for (const int32_t horse : horses)
-        candidates.entries.push_back(Utf8(ShownHorseName(language, Text(game.world.horseNames[horse]))));
+        candidates.entries.push_back(Utf8(ShownHorseName(game, Text(game.world.horseNames[horse]))));
     candidates.selected = 0;
     dialog.fields.push_back(std::move(candidates));
     dialog.fields.push_back(Label(Say(language, kMountDetailsLabel), {145, 16, 23, 9}, 1017));

@@ -56,7 +56,7 @@ TEST(TranslationTest, LooksUpTheEnglishAndFallsBackToTheJapanese) {
 TEST(TranslationTest, TheScreenTextsAreCodePage932InBothLanguages) {
     const ScreenText text("[Ｉ]キーを押すか、左クリックをしてください。");
     EXPECT_EQ(text.In(Language::Japanese), Sjis("[Ｉ]キーを押すか、左クリックをしてください。"));
-    EXPECT_EQ(text.In(Language::English), "Press [I] or click the left button.");
+    EXPECT_EQ(text.In(Language::English), "Press I or click to continue.");
     EXPECT_EQ(TranslatedSjis(Language::Japanese, "芝"), Sjis("芝"));
 }
 
