@@ -32,5 +32,4 @@ std::string DecompileBloodlines(const World& world, const EnglishNames& names);
 void CompileHorseNameParts(std::string_view csv, EnglishNames& names);
 std::string DecompileHorseNameParts(const EnglishNames& names);
 
-
 }  // namespace brn::data
