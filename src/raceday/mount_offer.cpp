@@ -1,18 +1,13 @@
 #include "raceday/mount_offer.h"
 
-#include <array>
 #include <string>
 
+#include "world/horse_words.h"
 #include "world/names_en.h"
 #include "world/translation.h"
 
 namespace brn {
 namespace {
-
-std::string SexLabel(Sex sex, Language language) {
-    static const std::array<ScreenText, 3> kLabels = {ScreenText("牡馬 "), ScreenText("牝馬 "), ScreenText("騙馬 ")};
-    return kLabels[static_cast<std::size_t>(sex)].In(language);
-}
 
 std::string SurfaceLabel(Surface surface, Language language) {
     return TranslatedSjis(language, surface == Surface::Turf ? "芝" : "ダ", "short");
@@ -23,7 +18,7 @@ std::string SurfaceLabel(Surface surface, Language language) {
 std::string MountDetailsText(const Game& game, int32_t horse) {
     const Language language = game.language;
     const HorseRecord& h = game.world.horses[horse];
-    return std::to_string(h.age()) + TranslatedSjis(language, "歳") + SexLabel(h.sexCode(), language) +
+    return AgeText(language, h.age()) + SexText(language, h.age(), h.sexCode()) +
            Filled(TranslatedSjis(language, "%1戦%2勝          "),
                   {std::to_string(h.starts()), std::to_string(h.wins())});
 }

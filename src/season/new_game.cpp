@@ -9,7 +9,6 @@ namespace brn {
 namespace {
 
 constexpr int32_t kFirstMonth = 6;          // a game opens with the summer season
-constexpr int32_t kUnsetRecordTime = 3000;  // 5:00.0, beaten by the first race at each distance
 
 void ResetRecordTimes(World& world) {
     for (int32_t row = 0; row < kRecordRows; ++row) {
