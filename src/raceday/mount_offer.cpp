@@ -36,6 +36,13 @@ std::string MountResultText(const Game& game, int32_t horse, int32_t entry) {
            Filled(TranslatedSjis(language, "%1位"), {PlaceNumber(language, history.place[entry])});
 }
 
+std::string MountCaptionText(const Game& game) {
+    const World& world = game.world;
+    if (game.language != Language::English) return TranslatedSjis(game.language, "騎乗馬選択");
+    return Filled(TranslatedSjis(game.language, "%1Ｒ %2の騎乗馬選択"),
+                  {std::to_string(world.clock.raceNumber), ShownRaceName(game, WeekSlot(world), RaceSlot(world))});
+}
+
 std::string MountAnnouncementText(const Game& game, int32_t horse) {
     // The name is code page 932 already: only the pattern is converted.
     return Filled(TranslatedSjis(game.language, "今度のレースで%1号に騎乗します。"),

@@ -38,7 +38,7 @@ struct HallHorseLayout {
 };
 constexpr HallHorseLayout kHallHorseLayouts[2] = {
     {240, {240, false}, {240, false}, 296, 366},
-    {232, {272, true}, {272, true}, 312, 368},
+    {224, {256, true}, {256, true}, 296, 368},
 };
 
 std::string HallPrizeText(int32_t prize, Language language) {
@@ -91,9 +91,9 @@ void DrawHallHorses(const Game& game, Canvas& canvas) {
             continue;
         }
         const std::string lead = RankLead(rank, language);
-        canvas.Text(20, y,
-                    lead + HorseNameText(game, Text(world.hallHorseNames[rank]),
-                                         FieldCharsAfter(lead, 20, layout.nameRight)));
+        canvas.Text(
+            20, y,
+            lead + HorseNameText(game, Text(world.hallHorseNames[rank]), FieldCharsAfter(lead, 20, layout.nameRight)));
         DrawAnchored(canvas, layout.year, y, Decimal(row.foalingYear()));
         DrawRightAligned(canvas, layout.winsRight, y, Decimal(row.wins()));
         DrawRightAligned(canvas, layout.prizeRight, y, HallPrizeText(row.totalPrize(), language));

@@ -18,6 +18,11 @@ constexpr int32_t kNextRaceY = 300;
 
 int32_t HistoryRowY(int32_t entry) { return 90 + 20 * entry; }
 
+std::string WithoutTrailingBlanks(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
 void DrawParticulars(const Game& game, int32_t horse, Canvas& canvas) {
     const World& world = game.world;
     const Language language = game.language;
@@ -41,7 +46,7 @@ void DrawParticulars(const Game& game, int32_t horse, Canvas& canvas) {
                                                                         : std::string();
         canvas.Text(0, kEnglishNameY, name);
         DrawRightAligned(canvas, kPictureWidth - 2, kEnglishNameY, starts);
-        canvas.Text(0, kNameY, ageAndSex + originWords);
+        canvas.Text(0, kNameY, WithoutTrailingBlanks(ageAndSex) + originWords);
         canvas.Text(0, 60, sireLine);
         return;
     }
@@ -64,11 +69,6 @@ constexpr HistoryLayout kHistoryLayouts[2] = {
     {24, 200, 256, 10, {372, true}},
 };
 
-std::string WithoutTrailingBlanks(std::string text) {
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
-
 void DrawHistory(const Game& game, int32_t horse, Canvas& canvas) {
     const World& world = game.world;
     const Language language = game.language;
@@ -80,9 +80,9 @@ void DrawHistory(const Game& game, int32_t horse, Canvas& canvas) {
         const int32_t raceId = history.raceId[entry];
         const RaceDefinition& race = RaceById(world, raceId);
         canvas.Text(0, y, RaceNameText(game, RaceIdWeekSlot(raceId), RaceIdRaceSlot(raceId), layout.raceChars));
-        canvas.Text(layout.courseX, y,
-                    WithoutTrailingBlanks(ShortSurfaceText(race.surfaceCode(), language)) + Decimal(race.distance()) +
-                        "m");
+        canvas.Text(
+            layout.courseX, y,
+            WithoutTrailingBlanks(ShortSurfaceText(race.surfaceCode(), language)) + Decimal(race.distance()) + "m");
         canvas.Text(layout.jockeyX, y, JockeyNameText(game, history.jockey[entry], layout.jockeyChars));
         DrawAnchored(canvas, layout.place, y,
                      Filled(placeMark.In(language), {PlaceNumber(language, history.place[entry])}));

@@ -33,7 +33,7 @@ constexpr int32_t kEnglishNameChars = 10;
 constexpr int32_t kEnglishPrizeRight = 176;
 constexpr int32_t kEnglishCountRights[4] = {224, 264, 320, 368};
 constexpr int32_t kEnglishYearX = 184;
-constexpr int32_t kEnglishCareerX = 296;
+constexpr int32_t kEnglishCareerX = 304;
 
 void DrawEnglishJockeyList(const Game& game, int32_t page, Canvas& canvas) {
     const World& world = game.world;

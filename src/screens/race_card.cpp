@@ -102,7 +102,6 @@ void DrawRaceCard(const Game& game, int32_t menuCursor, Canvas& canvas) {
     const std::string condition = (race.entryCategoryCode() == EntryCategory::Mixed ? mixed : designated).In(language) +
                                   " " + SurfaceText(game.race.surface(), language) + Decimal(race.distance()) + "m";
     const Anchor conditionAnchor = ByLanguage(kCardConditionAnchors, language);
-    DrawAnchored(canvas, conditionAnchor, 22, condition);
     // The name has the room up to the condition, a blank kept between them.
     const std::string lead = Filled(raceMark.In(language), {Decimal(world.clock.raceNumber)});
     const int32_t conditionX =
@@ -110,6 +109,7 @@ void DrawRaceCard(const Game& game, int32_t menuCursor, Canvas& canvas) {
     const int32_t nameChars =
         std::min(static_cast<int32_t>(kEnglishRaceNameChars), FieldCharsAfter(lead, 11, conditionX - kCharWidth));
     canvas.Text(11, 22, lead + RaceNameText(game, WeekSlot(world), RaceSlot(world), nameChars) + "  ");
+    DrawAnchored(canvas, conditionAnchor, 22, condition);
 }
 
 void DrawOddsTable(const Game& game, Canvas& canvas) {
@@ -159,8 +159,9 @@ void DrawRaceResult(const Game& game, Canvas& canvas) {
     }
     // A new course record is marked beside the winner's time.
     if (race.newRecord) canvas.Text(layout.recordMarkX, ResultRowY(0), recordMark.In(language));
-    canvas.Text(0, 290,
-                Filled(winPayout.In(language), {Decimal(race.finishOrder[0] + 1), PayoutText(WinPayout(race), language)}));
+    canvas.Text(
+        0, 290,
+        Filled(winPayout.In(language), {Decimal(race.finishOrder[0] + 1), PayoutText(WinPayout(race), language)}));
     DrawFooter(canvas, language);
 }
 

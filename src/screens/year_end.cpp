@@ -56,7 +56,7 @@ void DrawRecordTimes(const Game& game, Canvas& canvas) {
     const World& world = game.world;
     const Language language = game.language;
     static const ScreenText heading("*********** レコードタイム ***********");
-    static const ScreenText noRecord("―", "no record");
+    static const ScreenText noRecord("―");
     canvas.Text(0, 0, heading.In(language));
     DrawFooter(canvas, language);
     for (int32_t row = 0; row < kRecordRows; ++row) {

@@ -8,7 +8,7 @@
 namespace brn {
 namespace {
 
-constexpr int32_t kFirstMonth = 6;          // a game opens with the summer season
+constexpr int32_t kFirstMonth = 6;  // a game opens with the summer season
 
 void ResetRecordTimes(World& world) {
     for (int32_t row = 0; row < kRecordRows; ++row) {

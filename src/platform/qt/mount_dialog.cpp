@@ -1,5 +1,9 @@
 #include "platform/qt/mount_dialog.h"
 
+#include <algorithm>
+#include <array>
+
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,28 +22,40 @@ QLineEdit* ReadOnlyField() {
     return field;
 }
 
-// A result line holds the race's name whole, as long as its field holds (24 bytes, full-
-// or half-width), with the course, the widest jockey and the place; in English the jockey
-// may be a romanised name of ten letters, and a race without an English name keeps its own.
-QStringList WidestResults(Language language) {
+// A Japanese result line holds the race's name whole, as long as its field holds (24
+// bytes, full- or half-width), with the course, the widest jockey and the place.
+QStringList WidestJapaneseResults() {
     const QStringList races = {QString(kRaceNameBytes / 2 - 1, QChar(0xFF37)),
                                QString(kRaceNameBytes - 1, QLatin1Char('W'))};
     QStringList lines;
-    for (const QString& race : races) {
-        if (language == Language::English) {
-            lines << race + QStringLiteral(" D 3600m ") + QString(kEnglishJockeyNameChars, QLatin1Char('W')) +
-                         QStringLiteral(" 18th");
-        } else {
-            lines << race + QStringLiteral(" ダ3600m ＷＷＷ 18位") << race + QStringLiteral(" ダ3600m WWWWWW 18位");
-        }
-    }
+    for (const QString& race : races)
+        lines << race + QStringLiteral(" ダ3600m ＷＷＷ 18位") << race + QStringLiteral(" ダ3600m WWWWWW 18位");
     return lines;
+}
+
+// The texts each field is to hold whole. English names are proportional letters of any
+// length up to their fields: the fields hold the lines of these two horses as they are,
+// which keeps the dialog as narrow as its texts allow. Japanese keeps its widest lines.
+QStringList ShownLines(const Game& game, const std::array<int32_t, 2>& horses, int32_t entry) {
+    QStringList lines;
+    for (int32_t horse : horses)
+        lines << QStringFromCp932(entry < 0 ? MountDetailsText(game, horse) : MountResultText(game, horse, entry));
+    return lines;
+}
+
+// The blanks of the face kept between a result's label and its field: the English labels
+// are set in proportional letters that would otherwise touch their fields.
+constexpr int kLabelGapBlanks[2] = {0, 2};
+
+int LabelExtent(QLabel* label, Language language) {
+    const QString gap(kLabelGapBlanks[language == Language::English ? 1 : 0], QLatin1Char(' '));
+    return label->x() + label->fontMetrics().horizontalAdvance(label->text() + gap);
 }
 
 }  // namespace
 
 MountDialog::MountDialog(const Game& game, int32_t firstRunner, int32_t secondRunner, QWidget* parent)
-    : GameDialog(parent, UiText(kMountCaption), 255, 107),
+    : GameDialog(parent, QStringFromCp932(MountCaptionText(game)), 255, 107),
       game_(game),
       horses_{game.race.field[firstRunner].horse, game.race.field[secondRunner].horse} {
     AddLabel(UiText(kMountCandidatesLabel), 7, 7, 37, 9, 1015);
@@ -52,19 +68,27 @@ MountDialog::MountDialog(const Game& game, int32_t firstRunner, int32_t secondRu
     AddLabel(UiText(kMountDetailsLabel), 145, 16, 23, 9, 1017);
     details_ = ReadOnlyField();
     Place(details_, 145, 25, 64, 14, Details);
-    auto* showResults = new QPushButton(UiText(kShowResultsText));
+    WidenToHold(details_, ShownLines(game, horses_, -1));
+    auto* showResults = new QPushButton(UiText(kShowResultsText, kShowResultsContext));
     Place(showResults, 7, 55, 42, 14, ShowResults);
     showResults->setDefault(true);
-    AddLabel(UiText(kLastRaceLabel), 65, 58, 28, 8, 1016);
-    AddLabel(UiText(kRaceBeforeLastLabel), 65, 72, 22, 8);
-    AddLabel(UiText(kThreeRacesBackLabel), 66, 85, 19, 8);
+    QLabel* labels[3] = {AddLabel(UiText(kLastRaceLabel), 65, 58, 28, 8, 1016),
+                         AddLabel(UiText(kRaceBeforeLastLabel), 65, 72, 22, 8),
+                         AddLabel(UiText(kThreeRacesBackLabel), 66, 85, 19, 8)};
     results_[0] = ReadOnlyField();
     Place(results_[0], 93, 55, 153, 14, LastRace);
     results_[1] = ReadOnlyField();
     Place(results_[1], 93, 70, 153, 13, RaceBeforeLast);
     results_[2] = ReadOnlyField();
     Place(results_[2], 93, 83, 153, 13, ThreeRacesBack);
-    for (QLineEdit* field : results_) WidenToHold(field, WidestResults(game.language));
+    for (int32_t entry = 0; entry < 3; ++entry) {
+        WidenToHold(results_[entry],
+                    game.language == Language::Japanese ? WidestJapaneseResults() : ShownLines(game, horses_, entry));
+    }
+    // The fields stand clear of the longest of their labels.
+    int labelsEnd = 0;
+    for (QLabel* label : labels) labelsEnd = std::max(labelsEnd, LabelExtent(label, game.language));
+    for (QLineEdit* field : results_) field->move(std::max(field->x(), labelsEnd), field->y());
     auto* ride = new QPushButton(UiText(kRideText));
     Place(ride, 7, 82, 42, 14, 1);
     ride->setAutoDefault(false);

@@ -20,7 +20,9 @@ void SetInterfaceLanguage(Language language) { interfaceLanguage = language; }
 
 Language InterfaceLanguage() { return interfaceLanguage; }
 
-QString UiText(std::string_view japaneseUtf8) { return QStringFromUtf8(Translated(interfaceLanguage, japaneseUtf8)); }
+QString UiText(std::string_view japaneseUtf8, std::string_view context) {
+    return QStringFromUtf8(Translated(interfaceLanguage, japaneseUtf8, context));
+}
 
 void SetUiText(QAction* action, std::string_view japaneseUtf8) {
     action->setProperty(kJapaneseTextProperty, QStringFromUtf8(japaneseUtf8));

@@ -25,7 +25,7 @@ std::string Cp932FromQString(const QString& text);
 void SetInterfaceLanguage(Language language);
 Language InterfaceLanguage();
 // A fixed text, written in Japanese (UTF-8), in the interface language.
-QString UiText(std::string_view japaneseUtf8);
+QString UiText(std::string_view japaneseUtf8, std::string_view context = {});
 
 // An action (or a menu's action) whose text follows the interface language: it shows the
 // Japanese text's translation now and again after each RenameActions.
