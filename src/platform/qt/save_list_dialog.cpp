@@ -11,6 +11,11 @@
 #include "shell/save_list.h"
 
 namespace brn {
+namespace {
+
+constexpr int kWinsColumn = 4;  // of kSaveListHeadings
+
+}  // namespace
 
 SaveListDialog::SaveListDialog(const std::vector<SaveListLine>& lines, QWidget* parent)
     : QDialog(parent), table_(new QTreeWidget(this)) {
@@ -28,7 +33,15 @@ SaveListDialog::SaveListDialog(const std::vector<SaveListLine>& lines, QWidget* 
         item->setData(0, Qt::UserRole, static_cast<qulonglong>(row));
         if (!lines[row].openable) item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
     }
-    for (int column = 0; column < table_->columnCount(); ++column) table_->resizeColumnToContents(column);
+    // The wins are a number, right-aligned; every column keeps a blank or two of the face
+    // after its widest text, so that no column runs into the next.
+    for (int row = 0; row < table_->topLevelItemCount(); ++row)
+        table_->topLevelItem(row)->setTextAlignment(kWinsColumn, Qt::AlignRight | Qt::AlignVCenter);
+    const int gap = table_->fontMetrics().horizontalAdvance(QStringLiteral("   "));
+    for (int column = 0; column < table_->columnCount(); ++column) {
+        table_->resizeColumnToContents(column);
+        table_->setColumnWidth(column, table_->columnWidth(column) + gap);
+    }
 
     auto* buttons = new QDialogButtonBox(this);
     open_ = buttons->addButton(UiText(kOpenText), QDialogButtonBox::AcceptRole);
