@@ -23,17 +23,22 @@ std::string MountDetailsText(const Game& game, int32_t horse) {
                   {std::to_string(h.starts()), std::to_string(h.wins())});
 }
 
-std::string MountResultText(const Game& game, int32_t horse, int32_t entry) {
+MountResultParts MountResultPartsOf(const Game& game, int32_t horse, int32_t entry) {
     const World& world = game.world;
     const Language language = game.language;
     const RaceHistory& history = world.histories[horse];
     if (history.place[entry] == -1) return {};
     const int32_t raceId = history.raceId[entry];
     const RaceDefinition& race = RaceById(world, raceId);
-    return ShownRaceName(game, RaceIdWeekSlot(raceId), RaceIdRaceSlot(raceId)) + " " +
-           SurfaceLabel(race.surfaceCode(), language) + std::to_string(race.distance()) + "m " +
-           ShownJockeyName(game, history.jockey[entry]) + " " +
-           Filled(TranslatedSjis(language, "%1位"), {PlaceNumber(language, history.place[entry])});
+    return {ShownRaceName(game, RaceIdWeekSlot(raceId), RaceIdRaceSlot(raceId)),
+            SurfaceLabel(race.surfaceCode(), language) + std::to_string(race.distance()) + "m " +
+                ShownJockeyName(game, history.jockey[entry]) + " " +
+                Filled(TranslatedSjis(language, "%1位"), {PlaceNumber(language, history.place[entry])})};
+}
+
+std::string MountResultText(const Game& game, int32_t horse, int32_t entry) {
+    const MountResultParts parts = MountResultPartsOf(game, horse, entry);
+    return parts.race.empty() && parts.rest.empty() ? std::string() : parts.race + " " + parts.rest;
 }
 
 std::string MountCaptionText(const Game& game) {

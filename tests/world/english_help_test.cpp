@@ -29,7 +29,8 @@ std::string ReadText(const std::filesystem::path& path) {
 // A page as the reader reads it: no tags, the entities undone, every run of blanks one space.
 std::string Readable(const std::string& html) {
     std::string text = std::regex_replace(html, std::regex("<[^>]*>"), " ");
-    for (const auto& [entity, character] : {std::pair<std::string, std::string>{"&gt;", ">"}, {"&lt;", "<"}, {"&amp;", "&"}}) {
+    for (const auto& [entity, character] :
+         {std::pair<std::string, std::string>{"&gt;", ">"}, {"&lt;", "<"}, {"&amp;", "&"}}) {
         for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at))
             text.replace(at, entity.size(), character);
     }
@@ -89,27 +90,65 @@ TEST(EnglishHelpTest, NamesTheGamesTextsAsTheGameShowsThem) {
     };
     const Named named[] = {
         // Menus.
-        {"ファイル"}, {"新規ゲーム"}, {"ロード"}, {"保存"}, {"名前を付けて保存…"}, {"ほかのセーブを開く…"},
-        {"保存終了"}, {"強制終了"}, {"記録"}, {"殿堂 騎手"}, {"殿堂 馬"}, {"コースレコード"}, {"リプレイ"},
-        {"リプレイを保存"}, {"表示"}, {"等倍"}, {"全画面表示"}, {"レース速度"}, {"ヘルプ"}, {"バージョン情報"},
+        {"ファイル"},
+        {"新規ゲーム"},
+        {"ロード"},
+        {"保存"},
+        {"名前を付けて保存…"},
+        {"ほかのセーブを開く…"},
+        {"保存終了"},
+        {"強制終了"},
+        {"記録"},
+        {"殿堂 騎手"},
+        {"殿堂 馬"},
+        {"コースレコード"},
+        {"リプレイ"},
+        {"リプレイを保存"},
+        {"表示"},
+        {"等倍"},
+        {"全画面表示"},
+        {"レース速度"},
+        {"ヘルプ"},
+        {"バージョン情報"},
         // Dialogs, their labels, buttons and levels.
-        {"ゲーム設定"}, {"パスモード"}, {"騎乗ルール"}, {"ゲームレベル"}, {"原作"}, {"新ルール"}, {"初級"},
-        {"中級"}, {"上級"}, {"競走馬情報表示"}, {"騎乗馬選択"}, {"前走結果", "button"}, {"騎乗"},
-        {"ほかのセーブを開く"}, {"開く"}, {"状態"},
+        {"ゲーム設定"},
+        {"パスモード"},
+        {"騎乗ルール"},
+        {"ゲームレベル"},
+        {"原作"},
+        {"新ルール"},
+        {"初級"},
+        {"中級"},
+        {"上級"},
+        {"競走馬情報表示"},
+        {"騎乗馬選択"},
+        {"前走結果", "button"},
+        {"騎乗"},
+        {"ほかのセーブを開く"},
+        {"開く"},
+        {"状態"},
         // Screens.
-        {"Ｒ"}, {"あなたの騎手レベル　"},
+        {"Ｒ"},
+        {"あなたの騎手レベル　"},
         // Messages.
-        {"ゲームデータを保存して終了しますか？"}, {"レースメニュー以外では、セーブできません。"},
-        {"ゲームデータを保存できませんでした。"}, {"ゲームデータを保存しました。"},
-        {"データが変更されていますが保存せずに終了しますか？"}, {"ゲームファイルが見つかりません。\nゲームを終了します。"},
-        {"バージョンが違うので読み込めません。\n新規ゲームではじめます。"}, {"出走登録が５頭を満たしませんでした。"},
-        {"ゲームレベルが変更されると、騎手レベルが初期化されますが\nよろしいですか？"}, {"ただいま計算中！！"},
-        {"今度のレースで%1号に騎乗します。"}, {"[Ｉ]キーを押すか、左クリックをしてください。"},
+        {"ゲームデータを保存して終了しますか？"},
+        {"レースメニュー以外では、セーブできません。"},
+        {"ゲームデータを保存できませんでした。"},
+        {"ゲームデータを保存しました。"},
+        {"データが変更されていますが保存せずに終了しますか？"},
+        {"ゲームファイルが見つかりません。\nゲームを終了します。"},
+        {"バージョンが違うので読み込めません。\n新規ゲームではじめます。"},
+        {"出走登録が５頭を満たしませんでした。"},
+        {"ゲームレベルが変更されると、騎手レベルが初期化されますが\nよろしいですか？"},
+        {"ただいま計算中！！"},
+        {"今度のレースで%1号に騎乗します。"},
+        {"[Ｉ]キーを押すか、左クリックをしてください。"},
     };
     const std::string help = AllPages();
     for (const Named& text : named) {
         const std::string quoted = AsQuoted(text.japanese, text.context);
-        EXPECT_NE(help.find(quoted), std::string::npos) << "the help never says \"" << quoted << "\" (" << text.japanese << ")";
+        EXPECT_NE(help.find(quoted), std::string::npos)
+            << "the help never says \"" << quoted << "\" (" << text.japanese << ")";
     }
     for (const std::string& button : DrawnButtons())
         EXPECT_NE(help.find(button), std::string::npos) << "the help never names the button " << button;
@@ -142,13 +181,15 @@ TEST(EnglishHelpTest, UsesNoWordTheGlossaryForbids) {
 
 // No kana, no kanji and no full-width letters: the English reader reads none of them.
 TEST(EnglishHelpTest, HoldsNoJapanese) {
-    const std::regex japanese("\xE3[\x80-\x83][\x80-\xBF]|[\xE4-\xE9][\x80-\xBF][\x80-\xBF]|\xEF[\xBC-\xBF][\x80-\xBF]");
+    const std::regex japanese(
+        "\xE3[\x80-\x83][\x80-\xBF]|[\xE4-\xE9][\x80-\xBF][\x80-\xBF]|\xEF[\xBC-\xBF][\x80-\xBF]");
     for (const Page& page : EnglishPages()) {
         std::smatch found;
         // The language menu names Japanese by its own name, 日本語, in either language.
         const std::string text = std::regex_replace(page.text, std::regex("日本語"), "");
         EXPECT_FALSE(std::regex_search(text, found, japanese))
-            << page.name << ": " << text.substr(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, found.position() - 30)), 60);
+            << page.name << ": "
+            << text.substr(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, found.position() - 30)), 60);
     }
 }
 

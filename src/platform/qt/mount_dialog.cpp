@@ -33,15 +33,37 @@ QStringList WidestJapaneseResults() {
     return lines;
 }
 
-// The texts each field is to hold whole. English names are proportional letters of any
-// length up to their fields: the fields hold the lines of these two horses as they are,
-// which keeps the dialog as narrow as its texts allow. Japanese keeps its widest lines.
-QStringList ShownLines(const Game& game, const std::array<int32_t, 2>& horses, int32_t entry) {
+// The lines of these two horses as they are, for the fields to hold whole: English names
+// are proportional letters of any length up to their fields, and a field made for the
+// widest would make the dialog wider than the game's window. Japanese keeps its widest
+// lines.
+QStringList ShownDetails(const Game& game, const std::array<int32_t, 2>& horses) {
     QStringList lines;
-    for (int32_t horse : horses)
-        lines << QStringFromCp932(entry < 0 ? MountDetailsText(game, horse) : MountResultText(game, horse, entry));
+    for (int32_t horse : horses) lines << QStringFromCp932(MountDetailsText(game, horse));
     return lines;
 }
+
+QStringList ShownParts(const Game& game, const std::array<int32_t, 2>& horses, int32_t entry, bool rest) {
+    QStringList lines;
+    for (int32_t horse : horses) {
+        const MountResultParts parts = MountResultPartsOf(game, horse, entry);
+        lines << QStringFromCp932(rest ? parts.rest : parts.race);
+    }
+    return lines;
+}
+
+// Where the past races stand, in dialog units: Japanese one line each, as the template has
+// them; English two lines each (the race's name, then the course, the jockey and the
+// place), so that the longest names keep the dialog within the game's window.
+struct ResultRows {
+    int resultY[3];
+    int labelY[3];
+    int restY[3];  // -1: no second line
+};
+constexpr ResultRows kResultRows[2] = {
+    {{55, 70, 83}, {58, 72, 85}, {-1, -1, -1}},
+    {{55, 83, 111}, {58, 86, 114}, {68, 96, 124}},
+};
 
 // The blanks of the face kept between a result's label and its field: the English labels
 // are set in proportional letters that would otherwise touch their fields.
@@ -68,27 +90,36 @@ MountDialog::MountDialog(const Game& game, int32_t firstRunner, int32_t secondRu
     AddLabel(UiText(kMountDetailsLabel), 145, 16, 23, 9, 1017);
     details_ = ReadOnlyField();
     Place(details_, 145, 25, 64, 14, Details);
-    WidenToHold(details_, ShownLines(game, horses_, -1));
+    WidenToHold(details_, ShownDetails(game, horses_));
     auto* showResults = new QPushButton(UiText(kShowResultsText, kShowResultsContext));
     Place(showResults, 7, 55, 42, 14, ShowResults);
     showResults->setDefault(true);
-    QLabel* labels[3] = {AddLabel(UiText(kLastRaceLabel), 65, 58, 28, 8, 1016),
-                         AddLabel(UiText(kRaceBeforeLastLabel), 65, 72, 22, 8),
-                         AddLabel(UiText(kThreeRacesBackLabel), 66, 85, 19, 8)};
-    results_[0] = ReadOnlyField();
-    Place(results_[0], 93, 55, 153, 14, LastRace);
-    results_[1] = ReadOnlyField();
-    Place(results_[1], 93, 70, 153, 13, RaceBeforeLast);
-    results_[2] = ReadOnlyField();
-    Place(results_[2], 93, 83, 153, 13, ThreeRacesBack);
+    const bool english = game.language == Language::English;
+    const ResultRows& rows = kResultRows[english ? 1 : 0];
+    QLabel* labels[3] = {AddLabel(UiText(kLastRaceLabel), 65, rows.labelY[0], 28, 8, 1016),
+                         AddLabel(UiText(kRaceBeforeLastLabel), 65, rows.labelY[1], 22, 8),
+                         AddLabel(UiText(kThreeRacesBackLabel), 66, rows.labelY[2], 19, 8)};
+    constexpr int kResultIds[3] = {LastRace, RaceBeforeLast, ThreeRacesBack};
+    constexpr int kRestIds[3] = {LastRaceRest, RaceBeforeLastRest, ThreeRacesBackRest};
     for (int32_t entry = 0; entry < 3; ++entry) {
-        WidenToHold(results_[entry],
-                    game.language == Language::Japanese ? WidestJapaneseResults() : ShownLines(game, horses_, entry));
+        results_[entry] = ReadOnlyField();
+        Place(results_[entry], 93, rows.resultY[entry], 153, entry == 0 ? 14 : 13, kResultIds[entry]);
+        if (rows.restY[entry] < 0) {
+            WidenToHold(results_[entry], WidestJapaneseResults());
+            continue;
+        }
+        WidenToHold(results_[entry], ShownParts(game, horses_, entry, false));
+        rests_[entry] = ReadOnlyField();
+        Place(rests_[entry], 93, rows.restY[entry], 153, 13, kRestIds[entry]);
+        WidenToHold(rests_[entry], ShownParts(game, horses_, entry, true));
     }
     // The fields stand clear of the longest of their labels.
     int labelsEnd = 0;
     for (QLabel* label : labels) labelsEnd = std::max(labelsEnd, LabelExtent(label, game.language));
     for (QLineEdit* field : results_) field->move(std::max(field->x(), labelsEnd), field->y());
+    for (QLineEdit* field : rests_) {
+        if (field) field->move(std::max(field->x(), labelsEnd), field->y());
+    }
     auto* ride = new QPushButton(UiText(kRideText));
     Place(ride, 7, 82, 42, 14, 1);
     ride->setAutoDefault(false);
@@ -110,8 +141,15 @@ int32_t MountDialog::SelectedEntry() const {
 void MountDialog::ShowSelectedHorse() {
     const int32_t horse = horses_[SelectedEntry()];
     details_->setText(QStringFromCp932(MountDetailsText(game_, horse)));
-    for (int32_t entry = 0; entry < 3; ++entry)
-        results_[entry]->setText(QStringFromCp932(MountResultText(game_, horse, entry)));
+    for (int32_t entry = 0; entry < 3; ++entry) {
+        if (!rests_[entry]) {
+            results_[entry]->setText(QStringFromCp932(MountResultText(game_, horse, entry)));
+            continue;
+        }
+        const MountResultParts parts = MountResultPartsOf(game_, horse, entry);
+        results_[entry]->setText(QStringFromCp932(parts.race));
+        rests_[entry]->setText(QStringFromCp932(parts.rest));
+    }
 }
 
 // A list without a selection keeps the first candidate, which the dialog opened with.

@@ -24,6 +24,10 @@ class MountDialog : public GameDialog {
         ShowResults = 1013,
         RaceBeforeLast = 1018,
         ThreeRacesBack = 1019,
+        // English shows each past race on two lines: under the race's name, the rest.
+        LastRaceRest = 1100,
+        RaceBeforeLastRest = 1101,
+        ThreeRacesBackRest = 1102,
     };
 
     // The two candidates are runners of the field.
@@ -43,6 +47,7 @@ class MountDialog : public GameDialog {
     QListWidget* candidates_;
     QLineEdit* details_;
     std::array<QLineEdit*, 3> results_{};
+    std::array<QLineEdit*, 3> rests_{};  // English only
 };
 
 }  // namespace brn
