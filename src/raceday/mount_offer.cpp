@@ -51,7 +51,7 @@ std::string MountCaptionText(const Game& game) {
 std::string MountAnnouncementText(const Game& game, int32_t horse) {
     // The name is code page 932 already: only the pattern is converted.
     return Filled(TranslatedSjis(game.language, "今度のレースで%1号に騎乗します。"),
-                  {ShownHorseName(game.language, Text(game.world.horseNames[horse]))});
+                  {ShownHorseName(game, Text(game.world.horseNames[horse]))});
 }
 
 }  // namespace brn

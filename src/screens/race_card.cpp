@@ -53,7 +53,10 @@ constexpr ResultLayout kResultLayouts[2] = {
 
 // The race card's heading: the race, then the race type, surface and distance, which
 // English ends inside the box's right border.
-constexpr Anchor kCardConditionAnchors[2] = {{250, false}, {362, true}};
+constexpr Anchor kCardConditionAnchors[2] = {{250, false}, {364, true}};
+// English starts the race's name a little nearer the box's left border, so that the
+// longest name and "Mixed Dirt 3600m" keep a blank between them.
+constexpr int32_t kCardNameX[2] = {11, 8};
 
 std::string HorseNameOf(const Game& game, int32_t runner, int32_t fieldChars) {
     return HorseNameText(game, Text(game.world.horseNames[game.race.field[runner].horse]), fieldChars);
@@ -106,9 +109,10 @@ void DrawRaceCard(const Game& game, int32_t menuCursor, Canvas& canvas) {
     const std::string lead = Filled(raceMark.In(language), {Decimal(world.clock.raceNumber)});
     const int32_t conditionX =
         conditionAnchor.right ? conditionAnchor.x - kCharWidth * static_cast<int32_t>(condition.size()) : kPictureWidth;
+    const int32_t nameX = ByLanguage(kCardNameX, language);
     const int32_t nameChars =
-        std::min(static_cast<int32_t>(kEnglishRaceNameChars), FieldCharsAfter(lead, 11, conditionX - kCharWidth));
-    canvas.Text(11, 22, lead + RaceNameText(game, WeekSlot(world), RaceSlot(world), nameChars) + "  ");
+        std::min(static_cast<int32_t>(kEnglishRaceNameChars), FieldCharsAfter(lead, nameX, conditionX - kCharWidth));
+    canvas.Text(nameX, 22, lead + RaceNameText(game, WeekSlot(world), RaceSlot(world), nameChars) + "  ");
     DrawAnchored(canvas, conditionAnchor, 22, condition);
 }
 

@@ -232,6 +232,12 @@ class ReaderChecks {
                 Require(!ContainsNul(ShownRaceName(*game_, week, race)), "race");
         for (int32_t slot = 0; slot < kBloodlineSlots; ++slot)
             Require(!ContainsNul(ShownBloodlineName(*game_, slot)), "bloodline");
+        // Every name of the parts fits the narrowest name field.
+        for (const std::string& prefix : HorseNamePrefixesCp932())
+            for (const std::string& suffix : HorseNameSuffixesCp932()) {
+                const std::string shown = ShownHorseName(*game_, prefix + suffix);
+                Require(!ContainsNul(shown) && shown.size() <= kEnglishHorseNameChars, "horse name");
+            }
         return Verdict::Accepted;
     }
 

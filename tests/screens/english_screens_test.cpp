@@ -4,7 +4,7 @@
 // - Every name field filled to its length in bytes with the widest letter, and the largest
 //   numbers the game shows (a game folder without the English names shows names as stored).
 // - The game's own data with its English names: the longest English jockey, race and
-//   bloodline names, the generator's longest romanised horse name, a hand-made katakana
+//   bloodline names, the generator's longest English horse name, a hand-made katakana
 //   name and one romanised longer than any field. Each name is its English one, whole
 //   where its field has room and cut with "." where it has not.
 
@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "fixtures/game_data_names.h"
 #include "screens/screen_fixture.h"
 #include "screens/screen_text.h"
 #include "screens/shown_names.h"
@@ -99,7 +100,7 @@ enum class WorstCase { FullFields, EnglishData };
 
 // The generator's longest English name, and a hand-made katakana name romanised longer
 // than any field but the widest.
-const std::string kLongestHorse = Sjis("マチカネクラシック");
+const std::string kLongestHorse = Sjis("マチカネラズベリー");       // "Machikane Raspberry"
 const std::string kHandMadeHorse = Sjis("シャシュショチャチュシ");  // "Shashushochachushi", not the generator's
 const std::string kOverlongHorse = Sjis("シシシシシシシシシシシ");  // "Shishishi...", 33
 
@@ -340,21 +341,22 @@ TEST_F(EnglishScreensTest, TheLongestDataNamesAreTheOnesExpected) {
     MakeEnglishData();
     EXPECT_EQ(JockeyEnglish(), "Arashiyama");
     EXPECT_EQ(RaceEnglish().size(), 24u);
-    EXPECT_EQ(Text(game->names.bloodlines[line]), "Bright Horizon line");
-    EXPECT_EQ(ShownHorseName(Language::English, kLongestHorse), "Machikane Kurashikku");
-    EXPECT_EQ(ShownHorseName(Language::English, kOverlongHorse).size(), 33u);
+    EXPECT_EQ(Text(game->names.bloodlines[line]), "Bright Horizon");
+    EXPECT_EQ(ShownHorseName(*game, kLongestHorse), "Machikane Raspberry");
+    EXPECT_EQ(fixtures::LongestEnglishHorseNames(game->names), std::vector<std::string>{"マチカネラズベリー"});
+    EXPECT_EQ(ShownHorseName(*game, kOverlongHorse).size(), 33u);
 }
 
 TEST_F(EnglishScreensTest, NamesAreWholeWhereTheyFitAndCutWhereTheyDoNot) {
     MakeEnglishData();
     CopyText(world().jockeyNames[kPlayerJockey], Sjis("ＡＢ") + "C");  // the player's, as typed
     Paint(ScreenOddsTable);
-    EXPECT_EQ(canvas.TextAt(24, 25), "Machikane Kurashikku");
+    EXPECT_EQ(canvas.TextAt(24, 25), "Machikane Raspberry");
     EXPECT_EQ(canvas.TextAt(24, 50), "Shashushochachushi");
     EXPECT_EQ(canvas.TextAt(24, 75), "Shishishishishishish.");  // 33 letters in a field of 21
     EXPECT_EQ(canvas.TextAt(216, 25), "Arashiyama");            // the rider's ten letters
     Paint(ScreenRaceResult);
-    EXPECT_EQ(canvas.TextAt(40, 40), "Machikane Kurashikku");
+    EXPECT_EQ(canvas.TextAt(40, 40), "Machikane Raspberry");
     EXPECT_EQ(canvas.TextAt(40, 80), "Shishishishishishish.");
     EXPECT_EQ(canvas.TextAt(208, 40), "Arashiyama");
     Paint(ScreenJockeyList1);
@@ -366,16 +368,41 @@ TEST_F(EnglishScreensTest, NamesAreWholeWhereTheyFitAndCutWhereTheyDoNot) {
     Paint(ScreenHallJockeys);
     EXPECT_EQ(canvas.TextAt(20, 20), "1st  Arashiyama");
     Paint(ScreenHallHorses);
-    EXPECT_EQ(canvas.TextAt(20, 40), "1st  Machikane Kurashikku");
+    EXPECT_EQ(canvas.TextAt(20, 40), "1st  Machikane Raspberry");
     Paint(ScreenRaceCard);
-    EXPECT_EQ(canvas.TextAt(11, 22), "R" + std::to_string(raceSlot + 1) + " " + RaceEnglish() + "  ");
+    EXPECT_EQ(canvas.TextAt(8, 22), "R" + std::to_string(raceSlot + 1) + " " + RaceEnglish() + "  ");
     Paint(ScreenHorseRecord);
-    EXPECT_EQ(canvas.TextAt(0, 20), "Machikane Kurashikku");
+    EXPECT_EQ(canvas.TextAt(0, 20), "Machikane Raspberry");
     EXPECT_EQ(canvas.TextAt(0, 40), "2yo colt");  // a Japanese 3-year-old
     EXPECT_EQ(canvas.TextAt(0, 60), "Sire line: " + std::string(Text(game->names.bloodlines[line])));
     EXPECT_EQ(canvas.TextAt(0, 90), RaceEnglish());
     EXPECT_EQ(canvas.TextAt(256, 90), "Arashiyama");
     EXPECT_EQ(canvas.TextAt(0, 300), "Next race: " + RaceEnglish());
+}
+
+// The names file lets two parts make a name of kEnglishHorseNameChars at most: every field
+// a horse's name is drawn in, on every screen, holds one that long whole.
+TEST_F(EnglishScreensTest, TheLongestNameThePartsMayMakeIsWholeOnEveryScreen) {
+    MakeEnglishData();
+    const auto split = SplitHorseName(kLongestHorse);
+    ASSERT_TRUE(split.has_value());
+    const std::string start(kEnglishHorsePartChars, 'W');
+    CopyText(game->names.prefixes[split->prefix], start);
+    CopyText(game->names.suffixes[split->suffix], std::string(kEnglishHorseNameChars - start.size() - 1, 'M'));
+    const std::string whole = ShownHorseName(*game, kLongestHorse);
+    ASSERT_EQ(whole.size(), kEnglishHorseNameChars);
+    int32_t shown = 0;
+    for (ScreenState state : {ScreenHorseRecord, ScreenLastWeek1, ScreenRaceCard, ScreenOddsTable, ScreenPrizeTable,
+                              ScreenRaceResult, ScreenTopHorses, ScreenRecordTimes, ScreenHallHorses}) {
+        Paint(state);
+        for (const TextCall& text : canvas.Texts()) {
+            if (text.text.find(start) == std::string::npos) continue;
+            ++shown;
+            EXPECT_NE(text.text.find(whole), std::string::npos)
+                << "screen " << static_cast<int32_t>(state) << ": " << text.text;
+        }
+    }
+    EXPECT_GT(shown, 30);
 }
 
 TEST_F(EnglishScreensTest, JapaneseDrawsTheStoredNames) {
@@ -391,7 +418,7 @@ TEST_F(EnglishScreensTest, WithoutTheNamesFileTheDataNamesStayJapanese) {
     MakeEnglishData();
     game->names = EnglishNames{};
     Paint(ScreenOddsTable);
-    EXPECT_EQ(canvas.TextAt(24, 25), "Machikane Kurashikku");  // horse names need no file
+    EXPECT_EQ(canvas.TextAt(24, 25), "Machikane Razuberi");  // without the file romanised
     EXPECT_EQ(canvas.TextAt(216, 25), Sjis("嵐山"));
 }
 

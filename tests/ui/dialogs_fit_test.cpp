@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/game_data_names.h"
 #include "fixtures/small_world.h"
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/horse_browser_dialog.h"
@@ -57,15 +58,14 @@ namespace {
 constexpr Language kLanguages[] = {Language::Japanese, Language::English};
 
 // The longest names the generator makes (UTF-8): every name of its parts as long as the
-// longest, in bytes of the Japanese or in letters of the English.
+// longest, in bytes of the Japanese or in letters of the English the game data spells.
 std::vector<std::string> LongestGeneratedNames(Language language) {
+    if (language == Language::English) return fixtures::LongestEnglishHorseNames(fixtures::GameDataNames());
     std::vector<std::string> longest;
     std::size_t most = 0;
     for (const HorseNamePart& prefix : kHorseNamePrefixes) {
         for (const HorseNameEnding& suffix : kHorseNameSuffixes) {
-            const std::size_t length = language == Language::English
-                                           ? std::strlen(prefix.english) + 1 + std::strlen(suffix.english)
-                                           : std::strlen(prefix.japanese) + std::strlen(suffix.japanese);
+            const std::size_t length = std::strlen(prefix.japanese) + std::strlen(suffix.japanese);
             if (length > most) longest.clear(), most = length;
             if (length == most) longest.push_back(std::string(prefix.japanese) + suffix.japanese);
         }
@@ -83,13 +83,13 @@ std::vector<std::string> LongNames() {
     return names;
 }
 
-TEST(LongestNamesTest, TheGeneratorsLongestNamesAreTwentyBytesAndTwentyLetters) {
+TEST(LongestNamesTest, TheGeneratorsLongestNamesAreTwentyBytesAndNineteenLetters) {
     const std::vector<std::string> japanese = LongestGeneratedNames(Language::Japanese);
     ASSERT_FALSE(japanese.empty());
     EXPECT_EQ(Sjis(japanese.front()).size(), 20u);
     EXPECT_NE(std::find(japanese.begin(), japanese.end(), "トウショウフォックス"), japanese.end());
     const std::vector<std::string> english = LongestGeneratedNames(Language::English);
-    EXPECT_EQ(english, std::vector<std::string>{"マチカネクラシック"});  // Machikane Kurashikku
+    EXPECT_EQ(english, std::vector<std::string>{"マチカネラズベリー"});  // Machikane Raspberry
     for (const std::string& name : LongNames()) EXPECT_LE(Sjis(name).size(), std::size_t{kWidestNameBytes}) << name;
 }
 
@@ -226,6 +226,7 @@ TEST_P(DialogFitTest, SettingsDialog) {
 TEST_P(DialogFitTest, HorseBrowserHoldsTheLongestNames) {
     const std::vector<std::string> names = LongNames();
     for (int32_t slot = 0; slot < 120; ++slot) fixtures::PutHorse(world(), slot, 3, 0, names[slot % names.size()]);
+    fixtures::PutGameDataHorseParts(game->names);
     for (Language language : kLanguages) {
         SCOPED_TRACE(static_cast<int>(language));
         Speak(language);
@@ -373,19 +374,21 @@ TEST_P(DialogFitTest, TheEnglishMountDialogFitsItsTextsAndThePicture) {
     EXPECT_LE(dialog.width(), japanese.width());
 }
 
-// In English a horse's name is its romanisation: the longest the parts make is 20 letters.
+// In English a horse's name is its parts' English: the longest the data's spellings make is
+// 19 letters.
 void ExpectListHoldsTheLongestEnglishName(QDialog& dialog, int listId, int row) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     ExpectControlsInside(dialog);
     auto* list = dialog.findChild<QListWidget*>(QString::number(listId));
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->item(row)->text(), QStringLiteral("Machikane Kurashikku"));
+    ASSERT_EQ(list->item(row)->text(), QStringLiteral("Machikane Raspberry"));
     ExpectLinesWhole(list);
 }
 
 TEST_P(DialogFitTest, HorseListsHoldTheLongestEnglishNames) {
     game->language = Language::English;
+    fixtures::PutGameDataHorseParts(game->names);
     for (int32_t slot = 0; slot < 120; ++slot)
         fixtures::PutHorse(world(), slot, 3, 0, LongestGeneratedNames(Language::English).front());
     HorseBrowserDialog browser(*game, window.get());

@@ -81,6 +81,24 @@ std::optional<std::string> DecompileDat(const std::filesystem::path& datFile, co
     }
 }
 
+// horse_names.csv, when the folder has it, into the names; false with the fault in errors.
+bool CompileHorseNames(const std::filesystem::path& dataDir, EnglishNames& names, std::string& errors) {
+    const std::filesystem::path csvFile = dataDir / kHorseNamesCsv;
+    if (!std::filesystem::exists(csvFile)) return true;
+    auto csv = ReadFile(csvFile);
+    if (!csv) {
+        errors += Utf8FromPath(csvFile) + ": cannot be read\n";
+        return false;
+    }
+    try {
+        CompileHorseNameParts(*csv, names);
+        return true;
+    } catch (const DataError& error) {
+        errors += error.Format(Utf8FromPath(csvFile)) + "\n";
+        return false;
+    }
+}
+
 }  // namespace
 
 const std::array<DataFileKind, 3>& DataFileKinds() {
@@ -154,6 +172,7 @@ bool CompileFolder(const std::filesystem::path& dataDir, const std::filesystem::
     for (const DataFileKind& kind : DataFileKinds())
         if (auto bytes = CompileSource(kind, dataDir / kind.csvName, *world, *names, errors))
             files.push_back(std::move(*bytes));
+    if (!CompileHorseNames(dataDir, *names, errors)) return false;
     if (files.size() != DataFileKinds().size()) return false;
     std::optional<Bytes> nameFile;
     if (names->loaded) {
@@ -216,6 +235,7 @@ bool DecompileFolder(const std::filesystem::path& gameDir, const std::filesystem
     bool written = true;
     for (std::size_t i = 0; i < sources.size(); ++i)
         written &= WriteFile(outDir / DataFileKinds()[i].csvName, sources[i], errors);
+    if (names->partsGiven) written &= WriteFile(outDir / kHorseNamesCsv, DecompileHorseNameParts(*names), errors);
     return written;
 }
 

@@ -43,8 +43,7 @@ HorseBrowserDialog::HorseBrowserDialog(const Game& game, QWidget* parent)
 
 void HorseBrowserDialog::ShowBand(int band, bool selectFirst) {
     horses_->clear();
-    for (const std::string& name : HorseBrowserLines(game_.world, band, game_.language))
-        horses_->addItem(QStringFromCp932(name));
+    for (const std::string& name : HorseBrowserLines(game_, band)) horses_->addItem(QStringFromCp932(name));
     if (selectFirst && horses_->count() > 0) {
         horses_->setCurrentRow(0);
     } else {

@@ -125,7 +125,7 @@ MountDialog::MountDialog(const Game& game, int32_t firstRunner, int32_t secondRu
     ride->setAutoDefault(false);
 
     for (int32_t horse : horses_)
-        candidates_->addItem(QStringFromCp932(ShownHorseName(game_.language, Text(game_.world.horseNames[horse]))));
+        candidates_->addItem(QStringFromCp932(ShownHorseName(game_, Text(game_.world.horseNames[horse]))));
     candidates_->setCurrentRow(0);
 
     connect(showResults, &QPushButton::clicked, this, &MountDialog::ShowSelectedHorse);

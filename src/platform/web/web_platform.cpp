@@ -163,7 +163,7 @@ std::optional<HorseBrowserChoice> WebPlatform::OpenHorseBrowser(const Game& game
     json.BeginObject().Key("bands").BeginArray();
     for (int32_t band = 0; band < kBands; ++band) {
         json.BeginObject().Key("name").String(kBandNames[band]).Key("horses").BeginArray();
-        for (const std::string& name : HorseBrowserLines(game.world, band, game.language)) json.String(Utf8(name));
+        for (const std::string& name : HorseBrowserLines(game, band)) json.String(Utf8(name));
         json.EndArray().EndObject();
     }
     json.EndArray().EndObject();
@@ -180,7 +180,7 @@ int32_t WebPlatform::OpenMountDialog(const Game& game, int32_t firstRunner, int3
     json.Key("horses").BeginArray();
     for (const int32_t runner : {firstRunner, secondRunner}) {
         const int32_t horse = game.race.field[runner].horse;
-        json.BeginObject().Key("name").String(Utf8(ShownHorseName(game.language, Text(game.world.horseNames[horse]))));
+        json.BeginObject().Key("name").String(Utf8(ShownHorseName(game, Text(game.world.horseNames[horse]))));
         json.Key("details").String(Utf8(MountDetailsText(game, horse)));
         json.Key("results").BeginArray();
         for (int32_t entry = 0; entry < 3; ++entry) json.String(Utf8(MountResultText(game, horse, entry)));
