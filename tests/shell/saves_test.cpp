@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -531,9 +531,15 @@ TEST_F(OpenOtherSaveTest, TheEnglishListIsEnglishThrough) {
     ASSERT_NE(rookieLine, lines.end());
     EXPECT_EQ(std::vector<std::string>(rookieLine->columns.begin() + 1, rookieLine->columns.begin() + 5),
               (std::vector<std::string>{"Rookie", "Intermediate", "Jul 1998, week 3", "17"}));
-    EXPECT_TRUE(
-        std::regex_match(rookieLine->columns[5], std::regex("[0-9]{1,2} [A-Z][a-z]{2} [0-9]{4} [0-9]{2}:[0-9]{2}")))
-        << rookieLine->columns[5];
+    // "3 Jan 2027 14:05": each digit, capital and small letter by its kind.
+    std::string shape = rookieLine->columns[5];
+    for (char& c : shape) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isdigit(u)) c = '9';
+        if (std::isupper(u)) c = 'A';
+        if (std::islower(u)) c = 'a';
+    }
+    EXPECT_TRUE(shape == "9 Aaa 9999 99:99" || shape == "99 Aaa 9999 99:99") << rookieLine->columns[5];
     // A name the player typed stays as typed ("ゆう"); every other column is English.
     for (const SaveListLine& line : lines) {
         for (std::size_t column = 2; column < line.columns.size(); ++column) {

@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,13 +29,47 @@ std::string ReadText(const std::filesystem::path& path) {
 
 // A page as the reader reads it: no tags, the entities undone, every run of blanks one space.
 std::string Readable(const std::string& html) {
-    std::string text = std::regex_replace(html, std::regex("<[^>]*>"), " ");
+    std::string text;
+    bool inTag = false;
+    for (char c : html) {
+        if (c == '<') inTag = true;
+        if (!inTag) text += c;
+        if (c == '>') {
+            inTag = false;
+            text += ' ';
+        }
+    }
     for (const auto& [entity, character] :
          {std::pair<std::string, std::string>{"&gt;", ">"}, {"&lt;", "<"}, {"&amp;", "&"}}) {
         for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at))
             text.replace(at, entity.size(), character);
     }
-    return std::regex_replace(text, std::regex("\\s+"), " ");
+    std::string collapsed;
+    for (char c : text) {
+        if (!std::isspace(static_cast<unsigned char>(c))) {
+            collapsed += c;
+        } else if (collapsed.empty() || collapsed.back() != ' ') {
+            collapsed += ' ';
+        }
+    }
+    return collapsed;
+}
+
+// Whether the text has the word with no letter just before or after it.
+bool HasWholeWord(const std::string& text, const std::string& word) {
+    const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const bool before = at > 0 && isLetter(text[at - 1]);
+        const bool after = at + word.size() < text.size() && isLetter(text[at + word.size()]);
+        if (!before && !after) return true;
+    }
+    return false;
+}
+
+std::string Trimmed(std::string text) {
+    while (!text.empty() && text.front() == ' ') text.erase(text.begin());
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
 }
 
 struct Page {
@@ -76,9 +111,11 @@ std::vector<std::string> DrawnButtons() {
         const std::size_t start = words.find(field, english);
         const std::size_t end = words.find('}', start);
         const std::string list = words.substr(start, end - start);
-        const std::regex literal("QStringLiteral\\(\"([^\"]+)\"\\)");
-        for (auto it = std::sregex_iterator(list.begin(), list.end(), literal); it != std::sregex_iterator(); ++it)
-            buttons.push_back((*it)[1]);
+        const std::string opening = "QStringLiteral(\"";
+        for (std::size_t at = list.find(opening); at != std::string::npos; at = list.find(opening, at)) {
+            at += opening.size();
+            buttons.push_back(list.substr(at, list.find('"', at) - at));
+        }
     }
     return buttons;
 }
@@ -165,31 +202,44 @@ TEST(EnglishHelpTest, UsesNoWordTheGlossaryForbids) {
         if (second == std::string::npos) continue;
         std::istringstream words(line.substr(second + 1));
         for (std::string word; std::getline(words, word, '|');) {
-            word = std::regex_replace(word, std::regex("^ +| +$"), "");
+            word = Trimmed(word);
             if (!word.empty()) forbidden.push_back(word);
         }
     }
     ASSERT_FALSE(forbidden.empty());
     for (const Page& page : EnglishPages()) {
-        for (const std::string& word : forbidden) {
-            const std::string escaped = std::regex_replace(word, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
-            EXPECT_FALSE(std::regex_search(page.text, std::regex("(^|[^A-Za-z])" + escaped + "($|[^A-Za-z])")))
-                << page.name << " says \"" << word << "\"";
-        }
+        for (const std::string& word : forbidden)
+            EXPECT_FALSE(HasWholeWord(page.text, word)) << page.name << " says \"" << word << "\"";
     }
+}
+
+// The code points of UTF-8 text.
+std::vector<char32_t> CodePoints(const std::string& utf8) {
+    std::vector<char32_t> points;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? lead : lead & (0x3Fu >> (length - 1));
+        for (std::size_t k = 1; k < length && at + k < utf8.size(); ++k)
+            point = point << 6 | (static_cast<unsigned char>(utf8[at + k]) & 0x3Fu);
+        points.push_back(point);
+        at += length;
+    }
+    return points;
 }
 
 // No kana, no kanji and no full-width letters: the English reader reads none of them.
 TEST(EnglishHelpTest, HoldsNoJapanese) {
-    const std::regex japanese(
-        "\xE3[\x80-\x83][\x80-\xBF]|[\xE4-\xE9][\x80-\xBF][\x80-\xBF]|\xEF[\xBC-\xBF][\x80-\xBF]");
+    const auto isJapanese = [](char32_t c) {
+        return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
+    };
+    const std::string ownName = "日本語";  // the language menu names Japanese so in either language
     for (const Page& page : EnglishPages()) {
-        std::smatch found;
-        // The language menu names Japanese by its own name, 日本語, in either language.
-        const std::string text = std::regex_replace(page.text, std::regex("日本語"), "");
-        EXPECT_FALSE(std::regex_search(text, found, japanese))
-            << page.name << ": "
-            << text.substr(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, found.position() - 30)), 60);
+        std::string text = page.text;
+        for (std::size_t at = text.find(ownName); at != std::string::npos; at = text.find(ownName))
+            text.erase(at, ownName.size());
+        for (const char32_t c : CodePoints(text))
+            EXPECT_FALSE(isJapanese(c)) << page.name << ": U+" << std::hex << static_cast<uint32_t>(c);
     }
 }
 
