@@ -45,9 +45,9 @@ QStringList ShownTexts(const DialogField& field) {
     return texts;
 }
 
-// The blanks of the face kept between a result's label and its field: the English labels
-// would otherwise touch their fields.
-constexpr int kLabelGapBlanks[2] = {0, 2};
+// The blanks of the face kept between an English result's label and its field, which it
+// would otherwise touch.
+const QString kLabelGap = QStringLiteral("  ");
 
 }  // namespace
 
@@ -71,7 +71,7 @@ MountDialog::MountDialog(const Game& game, const DialogModel& model, QWidget* pa
         Place(edit, field.place, field.id);
         edit->setText(QStringFromUtf8(field.text));
         following_.push_back({edit, field.entrySets});
-        WidenToHold(edit, ShownTexts(field));
+        if (game.language == Language::English) WidenToHold(edit, ShownTexts(field));
         return edit;
     };
     addFollowing("details");
@@ -79,19 +79,20 @@ MountDialog::MountDialog(const Game& game, const DialogModel& model, QWidget* pa
     auto* showResults = new QPushButton(QStringFromUtf8(showModel.text));
     Place(showResults, showModel.place, showModel.id);
     showResults->setDefault(showModel.isDefault);
-    // The past races' fields stand clear of the longest of the labels before them.
-    const QString gap(kLabelGapBlanks[game.language == Language::English ? 1 : 0], QLatin1Char(' '));
+    // English fields stand a blank or two clear of the longest of the labels before them;
+    // Japanese keeps the template's places, the results made for the widest lines.
+    const bool english = game.language == Language::English;
     int labelsEnd = 0;
     for (QLabel* label : labels) {
-        if (label->y() > showResults->y() - label->height())
-            labelsEnd = std::max(labelsEnd, label->x() + label->fontMetrics().horizontalAdvance(label->text() + gap));
+        if (english && label->y() > showResults->y() - label->height())
+            labelsEnd =
+                std::max(labelsEnd, label->x() + label->fontMetrics().horizontalAdvance(label->text() + kLabelGap));
     }
     for (const std::string_view name :
          {"lastRace", "lastRaceRest", "raceBeforeLast", "raceBeforeLastRest", "threeRacesBack", "threeRacesBackRest"}) {
         if (!model.Field(name)) continue;
         QLineEdit* edit = addFollowing(name);
-        if (name.find("Rest") == std::string_view::npos && game.language == Language::Japanese)
-            WidenToHold(edit, WidestJapaneseResults());
+        if (!english) WidenToHold(edit, WidestJapaneseResults());
         edit->move(std::max(edit->x(), labelsEnd), edit->y());
     }
     const DialogButton& rideModel = *model.Button("ride");
