@@ -31,20 +31,14 @@ int32_t HorseRowY(int32_t row) { return 40 + 20 * row; }
 // yen.
 struct HallHorseLayout {
     int32_t nameRight;
-    Anchor year;
-    Anchor yearHeading;
+    Anchor year;  // and its heading
     int32_t winsRight;
     int32_t prizeRight;
 };
 constexpr HallHorseLayout kHallHorseLayouts[2] = {
-    {240, {240, false}, {240, false}, 296, 366},
-    {224, {256, true}, {256, true}, 296, 368},
+    {240, {240, false}, 296, 366},
+    {224, {256, true}, 296, 368},
 };
-
-std::string HallPrizeText(int32_t prize, Language language) {
-    if (language == Language::English) return PrizeText(prize, language);
-    return Decimal(TimesTen(prize));
-}
 
 }  // namespace
 
@@ -79,7 +73,7 @@ void DrawHallHorses(const Game& game, Canvas& canvas) {
     static const ScreenText prize("賞金万円");
     const HallHorseLayout& layout = ByLanguage(kHallHorseLayouts, language);
     canvas.Text(0, 0, heading.In(language));
-    DrawAnchored(canvas, layout.yearHeading, 20, foaled.In(language));
+    DrawAnchored(canvas, layout.year, 20, foaled.In(language));
     DrawRightAligned(canvas, layout.winsRight, 20, wins.In(language));
     DrawRightAligned(canvas, layout.prizeRight, 20, prize.In(language));
     DrawFooter(canvas, language);
@@ -96,7 +90,8 @@ void DrawHallHorses(const Game& game, Canvas& canvas) {
             lead + HorseNameText(game, Text(world.hallHorseNames[rank]), FieldCharsAfter(lead, 20, layout.nameRight)));
         DrawAnchored(canvas, layout.year, y, Decimal(row.foalingYear()));
         DrawRightAligned(canvas, layout.winsRight, y, Decimal(row.wins()));
-        DrawRightAligned(canvas, layout.prizeRight, y, HallPrizeText(row.totalPrize(), language));
+        DrawRightAligned(canvas, layout.prizeRight, y,
+                         AmountText(row.totalPrize() * kPrizeUnitYen, Decimal(TimesTen(row.totalPrize())), language));
     }
 }
 

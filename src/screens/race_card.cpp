@@ -77,18 +77,6 @@ void DrawRunnerColumns(const Game& game, int32_t runner, Canvas& canvas) {
     DrawRightAligned(canvas, layout.weightRight, y, Decimal(game.race.runners[runner].weight));
 }
 
-// Class earnings, kept in hundreds of thousands of yen, in the entries table.
-std::string EarningsText(int32_t earnings, Language language) {
-    if (language == Language::English) return YenText(earnings * kPrizeUnitYen);
-    return Decimal(TimesTen(earnings));
-}
-
-// What a 100-yen win stake pays, in yen.
-std::string PayoutText(int32_t payout, Language language) {
-    if (language == Language::English) return YenText(payout);
-    return Decimal(payout);
-}
-
 }  // namespace
 
 void DrawRaceCard(const Game& game, int32_t menuCursor, Canvas& canvas) {
@@ -140,8 +128,9 @@ void DrawPrizeTable(const Game& game, Canvas& canvas) {
     for (int32_t runner = 0; runner < game.race.fieldSize; ++runner) {
         DrawRunnerColumns(game, runner, canvas);
         const HorseRecord& horse = game.world.horses[game.race.field[runner].horse];
-        DrawRightAligned(canvas, ByLanguage(kTableLayouts, game.language).earningsRight, TableRowY(runner),
-                         EarningsText(horse.classEarnings(), game.language));
+        DrawRightAligned(
+            canvas, ByLanguage(kTableLayouts, game.language).earningsRight, TableRowY(runner),
+            AmountText(horse.classEarnings() * kPrizeUnitYen, Decimal(TimesTen(horse.classEarnings())), game.language));
     }
 }
 
@@ -163,9 +152,9 @@ void DrawRaceResult(const Game& game, Canvas& canvas) {
     }
     // A new course record is marked beside the winner's time.
     if (race.newRecord) canvas.Text(layout.recordMarkX, ResultRowY(0), recordMark.In(language));
-    canvas.Text(
-        0, 290,
-        Filled(winPayout.In(language), {Decimal(race.finishOrder[0] + 1), PayoutText(WinPayout(race), language)}));
+    canvas.Text(0, 290,
+                Filled(winPayout.In(language), {Decimal(race.finishOrder[0] + 1),
+                                                AmountText(WinPayout(race), Decimal(WinPayout(race)), language)}));
     DrawFooter(canvas, language);
 }
 

@@ -96,10 +96,13 @@ std::string RankLead(int32_t rank, Language language) {
     return Filled((rank >= 9 ? longRank : shortRank).In(language), {PlaceNumber(language, rank + 1)});
 }
 
+std::string AmountText(int64_t yen, std::string japanese, Language language) {
+    return language == Language::English ? YenText(yen) : japanese;
+}
+
 std::string PrizeText(int32_t prize, Language language) {
     static const ScreenText tenThousandYen("0万円");
-    if (language == Language::English) return YenText(prize * kPrizeUnitYen);
-    return Decimal(prize) + tenThousandYen.In(language);
+    return AmountText(prize * kPrizeUnitYen, Decimal(prize) + tenThousandYen.In(language), language);
 }
 
 void DrawPrize(Canvas& canvas, int32_t x, int32_t y, int32_t prize, Language language) {

@@ -69,6 +69,10 @@ const Layout& ByLanguage(const Layout (&layouts)[2], Language language) {
 // the two-digit rank keeps the names in one column.
 std::string RankLead(int32_t rank, Language language = Language::Japanese);
 
+// An amount of yen in its column: English writes it as YenText, Japanese as the number
+// the screen always showed (`japanese`).
+std::string AmountText(int64_t yen, std::string japanese, Language language);
+
 // Prize totals are kept in hundreds of thousands of yen: a 0 before 万円 makes them read
 // in tens of thousands. English writes them as YenText.
 std::string PrizeText(int32_t prize, Language language = Language::Japanese);
