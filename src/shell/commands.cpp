@@ -8,6 +8,7 @@
 #include "world/file_messages.h"
 #include "world/files.h"
 #include "world/sjis.h"
+#include "world/translation.h"
 
 namespace brn {
 
@@ -94,7 +95,11 @@ void Shell::ForceQuit() {
 }
 
 void Shell::ShowVersion() {
-    std::string text = Sjis(kWindowCaption) + "\n" + Sjis(kAuthorshipLine);
+    // The Japanese box shows the caption as it always was; English the program's name and
+    // version as --version prints them.
+    const std::string_view version = game_.language == Language::English ? " " BRN_VERSION : "";
+    std::string text = TranslatedSjis(game_.language, kWindowCaption, kVersionContext) + std::string(version) + "\n" +
+                       Sjis(kAuthorshipLine);
     platform_.ShowMessage(text, Say("バージョン情報 "), MessageButtons::Ok, MessageIcon::Information);
 }
 

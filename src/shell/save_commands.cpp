@@ -108,7 +108,7 @@ void Shell::OpenOtherSave() {
         platform_.ShowMessage(Say(kNoSavesMessage), Say(kConfirmCaption), MessageButtons::Ok, MessageIcon::Information);
         return;
     }
-    const auto chosen = platform_.ChooseSave(SaveListLines(saves, game_.language));
+    const auto chosen = platform_.ChooseSave(SaveListLines(saves, game_));
     if (!chosen || *chosen >= saves.size()) return;
     LoadSaveFile(saveFolder_ / PathFromUtf8(saves[*chosen].fileName));
 }

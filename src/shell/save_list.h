@@ -19,6 +19,9 @@ inline constexpr std::array<std::string_view, 7> kSaveListHeadings = {"ファイ
 // the player's wins, when the file was written (local time) and, for a file that cannot
 // be opened, why.
 std::vector<SaveListLine> SaveListLines(const std::vector<SaveSummary>& saves, Language language = Language::Japanese);
+// The same in the game's language, the jockey file's own player's name as the game shows
+// it ("Rookie" in English).
+std::vector<SaveListLine> SaveListLines(const std::vector<SaveSummary>& saves, const Game& game);
 
 inline constexpr char kSavedMessage[] = "ゲームデータを保存しました。";
 inline constexpr char kNoSavesMessage[] = "セーブがありません。";

@@ -81,6 +81,12 @@ std::string ShownJockeyNameByJapanese(const Game& game, std::string_view cp932Na
     return std::string(cp932Name);
 }
 
+std::string ShownPlayerName(const Game& game, std::string_view cp932Name) {
+    if (IsDataPlayerName(game, cp932Name))
+        return EnglishOr(game, game.names.jockeys[kPlayerJockey], game.names.dataPlayerName);
+    return std::string(cp932Name);
+}
+
 std::string ShownRaceName(const Game& game, int32_t weekSlot, int32_t raceSlot) {
     if (weekSlot < 0 || weekSlot >= kWeekSlots || raceSlot < 0 || raceSlot >= kRaceSlots) return {};
     return EnglishOr(game, game.names.races[weekSlot][raceSlot], game.world.raceNames[weekSlot][raceSlot]);

@@ -83,6 +83,10 @@ std::string ShownJockeyName(const Game& game, int32_t slot);
 // player's and any unknown name as stored.
 std::string ShownJockeyNameByJapanese(const Game& game, std::string_view cp932Name);
 
+// A player's name kept elsewhere (a save in the list of saves): the jockey file's own
+// player's name as ShownJockeyName shows it, any other as stored.
+std::string ShownPlayerName(const Game& game, std::string_view cp932Name);
+
 // A race of the calendar by week slot and race slot, or by its Japanese name.
 std::string ShownRaceName(const Game& game, int32_t weekSlot, int32_t raceSlot);
 std::string ShownRaceNameByJapanese(const Game& game, std::string_view cp932Name);

@@ -227,7 +227,7 @@ TEST(Help, PagesQuoteTheGamesKeysAndMessages) {
         {kEnglishDir, "view.html", "<code>--speed 1|2|4</code>"},
         {kEnglishDir, "view.html", "<code>--fullscreen</code>"},
         {kEnglishDir, "view.html", "<code>--lang ja|en</code>"},
-        {kEnglishDir, "view.html", "View &gt; Language (表示 &gt; 言語)"},
+        {kEnglishDir, "view.html", "View &gt; Language offers"},
         {kEnglishDir, "view.html", "<strong>日本語</strong> and <strong>English</strong>"},
         {kEnglishDir, "view.html", "<span class=\"key\">F11</span>"},
         {kEnglishDir, "records.html", "Hall of Fame: Jockeys"},

@@ -56,9 +56,14 @@ Ink InkOf(const TextCall& text) {
     return {text.x + kCharWidth * static_cast<int32_t>(first), text.x + kCharWidth * static_cast<int32_t>(last + 1)};
 }
 
+// One-byte letters, and the full-width yen sign of the amounts (code page 932 has no other).
 bool IsAscii(const std::string& text) {
-    for (char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.compare(at, 2, "\x81\x8F") == 0) {
+            ++at;
+        } else if (static_cast<unsigned char>(text[at]) >= 0x80) {
+            return false;
+        }
     }
     return true;
 }
@@ -346,18 +351,18 @@ TEST_F(EnglishScreensTest, NamesAreWholeWhereTheyFitAndCutWhereTheyDoNot) {
     MakeEnglishData();
     CopyText(world().jockeyNames[kPlayerJockey], Sjis("ＡＢ") + "C");  // the player's, as typed
     Paint(ScreenOddsTable);
-    EXPECT_EQ(canvas.TextAt(30, 25), "Machikane Raspberry");
-    EXPECT_EQ(canvas.TextAt(30, 50), "Shashushochachushi");
-    EXPECT_EQ(canvas.TextAt(30, 75), "Shishishishishishis.");  // 33 letters in a field of 20
-    EXPECT_EQ(canvas.TextAt(220, 25), "Arash.");               // the rider's six characters
+    EXPECT_EQ(canvas.TextAt(24, 25), "Machikane Raspberry");
+    EXPECT_EQ(canvas.TextAt(24, 50), "Shashushochachushi");
+    EXPECT_EQ(canvas.TextAt(24, 75), "Shishishishishishish.");  // 33 letters in a field of 21
+    EXPECT_EQ(canvas.TextAt(216, 25), "Arashiyama");            // the rider's ten letters
     Paint(ScreenRaceResult);
-    EXPECT_EQ(canvas.TextAt(60, 40), "Machikane Raspberry");
-    EXPECT_EQ(canvas.TextAt(60, 80), "Shishishishishishishi.");  // room for 22
-    EXPECT_EQ(canvas.TextAt(242, 40), "Arash.");                 // a letter left, clear of the time
+    EXPECT_EQ(canvas.TextAt(40, 40), "Machikane Raspberry");
+    EXPECT_EQ(canvas.TextAt(40, 80), "Shishishishishishish.");
+    EXPECT_EQ(canvas.TextAt(208, 40), "Arashiyama");
     Paint(ScreenJockeyList1);
-    EXPECT_EQ(canvas.TextAt(40, 40), Sjis("ＡＢ") + "C");  // the player's name as typed
-    EXPECT_EQ(canvas.TextAt(40, 60), "Takano");
-    EXPECT_EQ(canvas.TextAt(40, 80), "Tsukim.");  // nine letters in eight, one kept blank
+    EXPECT_EQ(canvas.TextAt(24, 60), Sjis("ＡＢ") + "C");  // the player's name as typed
+    EXPECT_EQ(canvas.TextAt(24, 80), "Takano");
+    EXPECT_EQ(canvas.TextAt(24, 100), "Tsukimori");  // whole: the column has ten letters
     Paint(ScreenTopJockeys);
     EXPECT_EQ(canvas.TextAt(20, 20), "1st  Arashiyama");
     Paint(ScreenHallJockeys);
@@ -365,12 +370,13 @@ TEST_F(EnglishScreensTest, NamesAreWholeWhereTheyFitAndCutWhereTheyDoNot) {
     Paint(ScreenHallHorses);
     EXPECT_EQ(canvas.TextAt(20, 40), "1st  Machikane Raspberry");
     Paint(ScreenRaceCard);
-    EXPECT_EQ(canvas.TextAt(11, 22), "R" + std::to_string(raceSlot + 1) + " " + RaceEnglish() + "  ");
+    EXPECT_EQ(canvas.TextAt(8, 22), "R" + std::to_string(raceSlot + 1) + " " + RaceEnglish() + "  ");
     Paint(ScreenHorseRecord);
-    EXPECT_EQ(canvas.TextAt(0, 40), "Machikane Raspberry");
-    EXPECT_EQ(canvas.TextAt(0, 60), "Sire line: Bright Horizon");
+    EXPECT_EQ(canvas.TextAt(0, 20), "Machikane Raspberry");
+    EXPECT_EQ(canvas.TextAt(0, 40), "2yo colt");  // a Japanese 3-year-old
+    EXPECT_EQ(canvas.TextAt(0, 60), "Sire line: " + std::string(Text(game->names.bloodlines[line])));
     EXPECT_EQ(canvas.TextAt(0, 90), RaceEnglish());
-    EXPECT_EQ(canvas.TextAt(280, 90), "Arash.");  // seven characters before the place, one kept blank
+    EXPECT_EQ(canvas.TextAt(256, 90), "Arashiyama");
     EXPECT_EQ(canvas.TextAt(0, 300), "Next race: " + RaceEnglish());
 }
 
@@ -412,8 +418,8 @@ TEST_F(EnglishScreensTest, WithoutTheNamesFileTheDataNamesStayJapanese) {
     MakeEnglishData();
     game->names = EnglishNames{};
     Paint(ScreenOddsTable);
-    EXPECT_EQ(canvas.TextAt(30, 25), "Machikane Razuberi");  // without the file romanised
-    EXPECT_EQ(canvas.TextAt(220, 25), Sjis("嵐山"));
+    EXPECT_EQ(canvas.TextAt(24, 25), "Machikane Razuberi");  // without the file romanised
+    EXPECT_EQ(canvas.TextAt(216, 25), Sjis("嵐山"));
 }
 
 // A player who kept the jockey file's own name is "Rookie" on every English screen, in
@@ -432,7 +438,8 @@ TEST_F(EnglishScreensTest, TheDataPlayerNameIsShownAsItsEnglishName) {
                           Case{Language::Japanese, Sjis("新人"), Sjis("1位  新人")}}) {
         game->language = c.language;
         Paint(ScreenJockeyList1);
-        EXPECT_EQ(canvas.TextAt(40, 40), c.jockeyList);
+        EXPECT_EQ(canvas.TextAt(c.language == Language::English ? 24 : 40, c.language == Language::English ? 60 : 40),
+                  c.jockeyList);
         Paint(ScreenHallJockeys);
         EXPECT_EQ(canvas.TextAt(20, 20), c.hallRow);
     }

@@ -129,6 +129,16 @@ TEST_P(EveryScreenTest, ForceQuitClosesAtOnceWhileNothingChanged) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryScreenTest, ::testing::ValuesIn(kEveryKindOfScreen));
 
+// The English version box tells the program's version as --version does, in plain letters
+// (the Japanese caption's full-width １ has no place in English).
+TEST_F(ShellTest, TheEnglishVersionBoxTellsTheProgramsVersion) {
+    game->language = Language::English;
+    shell->MenuCommand(CommandVersion);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0], (ShownMessage{"Brenlatto " BRN_VERSION "\n" + std::string(kAuthorshipLine),
+                                                  "About Brenlatto", MessageButtons::Ok, MessageIcon::Information}));
+}
+
 TEST_F(ShellTest, CancelKeepsTheWindowOpen) {
     for (ScreenState state : {ScreenTitle, ScreenRaceMenu}) {
         ShowScreen(state);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -509,6 +510,45 @@ TEST_F(OpenOtherSaveTest, AFileRefusedOnOpeningIsMovedAsideAndANewGameBegins) {
     EXPECT_TRUE(platform.messages[0].text.starts_with(kDamagedSaveMessage));
     EXPECT_EQ(platform.log.back(), "settings");
     EXPECT_EQ(world().clock.year, 1995);
+}
+
+// In English every column is English: the jockey file's own player's name is "Rookie" as
+// on the screens, the level its English word, the dates as English writes them.
+TEST_F(OpenOtherSaveTest, TheEnglishListIsEnglishThrough) {
+    const std::string rookie = Sjis("新人");
+    CopyText(game->names.dataPlayerName, rookie);
+    CopyText(game->names.jockeys[kPlayerJockey], "Rookie");
+    game->names.loaded = true;
+    CopyText(world().jockeyNames[kPlayerJockey], rookie);
+    world().clock = GameClock{1998, 7, 3, 2};
+    WriteBytes(folder / "rookie.sv", EncodeSavedGame(world()));
+    game->language = Language::English;
+    shell->MenuCommand(CommandOpenOtherSave);
+    ASSERT_EQ(platform.saveLists.size(), 1u);
+    const std::vector<SaveListLine>& lines = platform.saveLists[0];
+    const auto rookieLine =
+        std::find_if(lines.begin(), lines.end(), [](const SaveListLine& l) { return l.columns[0] == "rookie.sv"; });
+    ASSERT_NE(rookieLine, lines.end());
+    EXPECT_EQ(std::vector<std::string>(rookieLine->columns.begin() + 1, rookieLine->columns.begin() + 5),
+              (std::vector<std::string>{"Rookie", "Intermediate", "Jul 1998, week 3", "17"}));
+    // "3 Jan 2027 14:05": each digit, capital and small letter by its kind.
+    std::string shape = rookieLine->columns[5];
+    for (char& c : shape) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isdigit(u)) c = '9';
+        if (std::isupper(u)) c = 'A';
+        if (std::islower(u)) c = 'a';
+    }
+    EXPECT_TRUE(shape == "9 Aaa 9999 99:99" || shape == "99 Aaa 9999 99:99") << rookieLine->columns[5];
+    // A name the player typed stays as typed ("ゆう"); every other column is English.
+    for (const SaveListLine& line : lines) {
+        for (std::size_t column = 2; column < line.columns.size(); ++column) {
+            const std::string& text = line.columns[column];
+            EXPECT_TRUE(
+                std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+                << line.columns[0] << " column " << column << ": " << text;
+        }
+    }
 }
 
 TEST_F(SavesTest, AnEmptyFolderHasNoSavesToOpen) {

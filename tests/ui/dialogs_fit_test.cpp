@@ -10,11 +10,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEngine>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
@@ -44,6 +46,7 @@
 #include "shell/settings.h"
 #include "ui/dialog_fit.h"
 #include "ui/window_fixture.h"
+#include "world/files.h"
 #include "world/horse_name_parts.h"
 #include "world/names_en.h"
 #include "world/sjis.h"
@@ -270,6 +273,99 @@ TEST_P(DialogFitTest, MountDialogHoldsTheLongestNames) {
             ExpectFieldWhole(field);
         }
     }
+}
+
+// The English names of the game's own data at their longest (the names file beside the
+// data files): the race, the jockey.
+struct LongestEnglishNames {
+    std::string race;
+    std::string jockey;
+};
+
+LongestEnglishNames LongestDataNames() {
+    World data;
+    EnglishNames names;
+    LongestEnglishNames longest;
+    if (LoadDataFiles(data, BRN_GAME_DIR) != 0 || LoadNameFile(data, BRN_GAME_DIR, names) != NameFileOutcome::Loaded)
+        return longest;
+    for (const auto& week : names.races)
+        for (const RaceName& race : week)
+            if (Text(race).size() > longest.race.size()) longest.race = Text(race);
+    for (const EnglishJockeyName& jockey : names.jockeys)
+        if (Text(jockey).size() > longest.jockey.size()) longest.jockey = Text(jockey);
+    return longest;
+}
+
+// The mount dialog in English with the longest texts the game's data makes: it says which
+// race the choice is for, its button says what it does, every field shows its text whole
+// with its label clear of it, and it is no wider than the Japanese dialog (at zoom 2 the
+// English one was 1,232 pixels wide, half as wide again).
+TEST_P(DialogFitTest, TheEnglishMountDialogFitsItsTextsAndThePicture) {
+    const LongestEnglishNames longest = LongestDataNames();
+    ASSERT_FALSE(longest.race.empty());
+    Speak(Language::English);
+    game->names.loaded = true;
+    world().clock.raceNumber = 4;
+    fixtures::PutRace(world(), WeekSlot(world()), 3, {.distance = 3600, .surface = 1}, "５歳以上牝馬９００万下");
+    CopyText(game->names.races[WeekSlot(world())][3], longest.race);
+    CopyText(game->names.jockeys[4], longest.jockey);
+    fixtures::PutHorse(world(), 11, 7, 2, LongestGeneratedNames(Language::English).front());
+    fixtures::PutHorse(world(), 12, 7, 1, LongestGeneratedNames(Language::English).front());
+    for (int32_t horse : {11, 12}) {
+        world().horses[horse].starts() = 99;
+        world().horses[horse].wins() = 99;
+        RaceHistory& history = world().histories[horse];
+        for (int32_t entry = 0; entry < 3; ++entry) {
+            history.raceId[entry] = MakeRaceId(WeekSlot(world()), 3);
+            history.place[entry] = 18;
+            history.jockey[entry] = 4;
+        }
+    }
+    game->race.fieldSize = 8;
+    game->race.field[2].horse = 11;
+    game->race.field[6].horse = 12;
+    MountDialog dialog(*game, 2, 6, window.get());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Choose Your Mount: R4 " + longest.race);
+    auto* showForm = dialog.findChild<QPushButton*>(QString::number(MountDialog::ShowResults));
+    ASSERT_NE(showForm, nullptr);
+    EXPECT_EQ(showForm->text(), QStringLiteral("Show form"));
+    QTest::mouseClick(showForm, Qt::LeftButton);
+    ExpectControlsInside(dialog);
+    auto* details = dialog.findChild<QLineEdit*>(QString::number(MountDialog::Details));
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->text().toStdString(), "6yo gelding 99 starts, 99 wins");
+    ExpectFieldWhole(details);
+    // Each past race on two lines: its name, then the course, the jockey and the place.
+    const std::pair<int, std::string> lines[] = {
+        {MountDialog::LastRace, longest.race},
+        {MountDialog::RaceBeforeLast, longest.race},
+        {MountDialog::ThreeRacesBack, longest.race},
+        {MountDialog::LastRaceRest, "D 3600m " + longest.jockey + " 18th"},
+        {MountDialog::RaceBeforeLastRest, "D 3600m " + longest.jockey + " 18th"},
+        {MountDialog::ThreeRacesBackRest, "D 3600m " + longest.jockey + " 18th"},
+    };
+    for (const auto& [id, text] : lines) {
+        auto* field = dialog.findChild<QLineEdit*>(QString::number(id));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text().toStdString(), text);
+        ExpectFieldWhole(field);
+        // The label on the field's row ends a blank before the field.
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            const bool sameRow = label->geometry().top() <= field->geometry().bottom() &&
+                                 field->geometry().top() <= label->geometry().bottom();
+            if (!sameRow || label->x() >= field->x()) continue;
+            const int textEnd = label->x() + label->fontMetrics().horizontalAdvance(label->text() + QLatin1Char(' '));
+            EXPECT_LE(textEnd, field->x()) << label->text().toStdString();
+        }
+    }
+    // No wider than the Japanese dialog, which holds the widest Japanese lines.
+    Speak(Language::Japanese);
+    MountDialog japanese(*game, 2, 6, window.get());
+    japanese.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&japanese));
+    EXPECT_LE(dialog.width(), japanese.width());
 }
 
 // In English a horse's name is its parts' English: the longest the data's spellings make is

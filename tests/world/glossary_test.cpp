@@ -153,11 +153,10 @@ std::string Breach(const PoEntry& entry, const Term& term) {
     return {};
 }
 
-// Texts whose English waits for the screens that show them to change: the amounts take
-// their one money form with ¥, the hall of fame's foaling year its column, the horse
-// record's line of age, sex and origin its room for "(FB)", the record mark its place.
-const std::set<std::string> kAwaitingTheirScreens = {"0万円", "万円", "賞金万円", "単勝　%1番　%2円　",
-                                                     "生年",  "外  ", "Ｒ"};
+// Texts whose English waits for the screens that show them to change (none now: the
+// amounts have their one money form, the hall of fame its Foaled column, the horse record
+// its room for "(FB)" and the result its place for "CR").
+const std::set<std::string> kAwaitingTheirScreens = {};
 
 struct Glossary : ::testing::Test {
     std::vector<std::string> faults;

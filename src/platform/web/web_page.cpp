@@ -92,7 +92,6 @@ void DialogTexts(JsonText& json, Language language) {
         {"mountCaption", kMountCaption},
         {"mountCandidatesLabel", kMountCandidatesLabel},
         {"mountDetailsLabel", kMountDetailsLabel},
-        {"showResults", kShowResultsText},
         {"lastRaceLabel", kLastRaceLabel},
         {"raceBeforeLastLabel", kRaceBeforeLastLabel},
         {"threeRacesBackLabel", kThreeRacesBackLabel},
@@ -113,6 +112,7 @@ void DialogTexts(JsonText& json, Language language) {
         {"languageMenuTitle", kLanguageMenuTitle},
     };
     for (const auto& [name, text] : texts) json.Key(name).String(Translated(language, text));
+    json.Key("showResults").String(Translated(language, kShowResultsText, kShowResultsContext));
     json.Key("zooms");
     TranslatedStrings(json, kZoomTexts, language);
     json.Key("bands");

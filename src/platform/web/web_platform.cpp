@@ -177,7 +177,8 @@ std::optional<HorseBrowserChoice> WebPlatform::OpenHorseBrowser(const Game& game
 int32_t WebPlatform::OpenMountDialog(const Game& game, int32_t firstRunner, int32_t secondRunner) {
     ShowPictureBeforeDialog();
     JsonText json;
-    json.BeginObject().Key("horses").BeginArray();
+    json.BeginObject().Key("caption").String(Utf8(MountCaptionText(game)));
+    json.Key("horses").BeginArray();
     for (const int32_t runner : {firstRunner, secondRunner}) {
         const int32_t horse = game.race.field[runner].horse;
         json.BeginObject().Key("name").String(Utf8(ShownHorseName(game, Text(game.world.horseNames[horse]))));

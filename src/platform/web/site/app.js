@@ -680,6 +680,7 @@
     const dialog = $('#mount-dialog');
     const list = $('#mount-list');
     const ride = $('#ride');
+    dialog.querySelector('.caption span').textContent = shown.caption;
     list.textContent = '';
     shown.horses.forEach((horse) => list.appendChild(new Option(horse.name)));
     list.selectedIndex = 0;
