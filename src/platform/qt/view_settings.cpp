@@ -24,8 +24,9 @@ const QString kOrganization = QStringLiteral("brenlatto");
 const QString kApplication = QStringLiteral("brenlatto");
 
 // QSettings reads its file as it opens it: a FIFO there would keep the window from ever
-// appearing, and a device or a folder is no settings file either. Anything but a regular
-// file (or none yet) leaves the choices at the first start's, and the file untouched.
+// appearing, and a device could as well. Such a file leaves the choices at the first
+// start's and is never opened. (A folder there fails to open at once, as a file that
+// cannot be written does.)
 bool SettingsFileUsable() {
 #ifdef Q_OS_WIN
     return true;  // no FIFOs among a Windows folder's files
@@ -34,7 +35,10 @@ bool SettingsFileUsable() {
                          kOrganization + QLatin1Char('/') + kApplication + QStringLiteral(".ini");
     std::error_code error;
     const auto type = std::filesystem::status(file.toStdString(), error).type();
-    if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::regular) return true;
+    using std::filesystem::file_type;
+    if (type != file_type::fifo && type != file_type::character && type != file_type::block &&
+        type != file_type::socket)
+        return true;
     static bool told = false;
     if (!told) {
         told = true;
