@@ -142,7 +142,7 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err) 
 
     if (options.save) {
         if (SaveGameFile(game->world, *options.save, &report) != 0) {
-            err << kSaveFailedMessage << "\n";
+            err << kSaveFailedMessage << "\n" << Utf8FromPath(*options.save) << ": " << report.detail << "\n";
             return 1;
         }
     }
