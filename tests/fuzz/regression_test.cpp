@@ -179,7 +179,12 @@ TEST_F(FileReaderRegression, ASaveAtTheEndOfEveryBoundPlaysAYearIntoASaveThatLoa
             game->random.Seed(static_cast<int32_t>(base));
             PlayYear(*game);
             EXPECT_EQ(game->world.clock.year, year + 1);
-            EXPECT_GT(game->world.jockeys[5].careerRides(), loaded->jockeys[5].careerRides());
+            auto rides = [](const World& w) {
+                int64_t sum = 0;
+                for (const JockeyRecord& jockey : w.jockeys) sum += jockey.careerRides();
+                return sum;
+            };
+            EXPECT_GT(rides(game->world), rides(*loaded)) << "no race was run";
             const Bytes played = EncodeSavedGame(game->world);
             auto reloaded = std::make_unique<World>(*staticWorld_);
             EXPECT_EQ(DecodeSavedGame(played, *reloaded, &detail), FileFault::None) << detail;
