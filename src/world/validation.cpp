@@ -64,7 +64,7 @@ bool IsRunnable(const HorseRecord& horse, int32_t month) {
            InRange(horse.paceEarly(), 0, 999) && InRange(horse.paceMiddle(), 0, 999) &&
            InRange(horse.paceLate(), 0, 999) && InRange(horse.whipResponse(), 0, 999) &&
            InRange(horse.whipTolerance(), 0, 999) && InRange(horse.formAndDirt(), 0, 9999) &&
-           InRange(horse.growth(), 0, 999);
+           InRange(horse.growth(), 0, save_bounds::kMaxGrowth);
 }
 
 // The career counters of every horse, racing or not: a retired horse's prize and wins

@@ -55,6 +55,7 @@ inline constexpr ValueRange kRecordTime{1, kUnsetRecordTime};
 inline constexpr ValueRange kRating{1000, 9999};
 inline constexpr int32_t kMaxMonthlyRise = 100;
 inline constexpr int32_t kMaxMonthlyFall = 1;
+inline constexpr int32_t kMaxGrowth = 999;  // a horse's growth, which scales its monthly rise
 // Computer jockeys keep the skill of the jockey file; the player's gains stop at 15.
 inline constexpr ValueRange kSkill{0, 9999};
 }  // namespace save_bounds
