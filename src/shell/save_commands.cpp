@@ -14,6 +14,7 @@
 #include "world/files.h"
 #include "world/save_folder.h"
 #include "world/sjis.h"
+#include "world/text_field.h"
 
 namespace brn {
 namespace {
@@ -24,22 +25,38 @@ constexpr char kConfirmCaption[] = "確認メッセージ ";
 
 // A refused file stays on the disk under a name of its own, so that the next save cannot
 // write over a career that merely failed to load. A missing file has nothing to keep.
+// At the title no game is in play and a refused file leads to a new game; a game in play
+// is left as it was, its race still running and its changes still unsaved.
 void Shell::LoadSaveFile(const std::filesystem::path& file) {
-    platform_.StopRaceTimer();
-    game_.replay.Clear();
+    const bool gameInPlay = screen_.screenState != ScreenTitle;
+    if (!gameInPlay) StopRaceAndReplay();
     FileReport report;
     if (LoadGameFile(game_.world, file, &report) != 0) {
-        std::string message = Say(LoadFailureMessage(report));
-        if (report.fault != FileFault::Missing) {
-            const auto kept = KeepRefusedSave(file, game_.timeSource());
-            message +=
-                "\n" + (kept ? Sjis(RefusedSaveKeptMessage(*kept, game_.language)) : Say(kRefusedSaveNotMovedMessage));
-        }
-        platform_.ShowMessage(message, Say(kConfirmCaption), MessageButtons::Ok, MessageIcon::Exclamation);
+        TellLoadRefused(file, report, gameInPlay);
+        if (gameInPlay) return;
         StartNewGame(game_);
         RunSettingsDialog(game_, platform_, &ridingRule_);
+        known_.clear();
+    } else {
+        if (gameInPlay) StopRaceAndReplay();
+        known_ = {{file, EncodeSavedGame(game_.world)}};
     }
     EnterNewGame();
+}
+
+void Shell::StopRaceAndReplay() {
+    platform_.StopRaceTimer();
+    game_.replay.Clear();
+}
+
+void Shell::TellLoadRefused(const std::filesystem::path& file, const FileReport& report, bool gameInPlay) {
+    std::string message = Say(LoadFailureMessage(report, gameInPlay));
+    if (report.fault != FileFault::Missing) {
+        const auto kept = KeepRefusedSave(file, game_.timeSource());
+        message +=
+            "\n" + (kept ? ShownSjis(RefusedSaveKeptMessage(*kept, game_.language)) : Say(kRefusedSaveNotMovedMessage));
+    }
+    platform_.ShowMessage(message, Say(kConfirmCaption), MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 bool Shell::CanSaveHere() {
@@ -57,23 +74,53 @@ void Shell::MakeSaveFolder() {
 
 // Every save is the same atomic write of the same bytes: a file written halfway never
 // replaces the one before it.
-bool Shell::WriteSave(const std::filesystem::path& file) {
-    if (SaveGameFile(game_.world, file) == 0) return true;
-    TellSaveFailed();
-    return false;
+bool Shell::WriteSave(const std::filesystem::path& file, const Bytes& bytes) {
+    if (!WriteFileAtomically(file, bytes)) {
+        TellSaveFailed();
+        return false;
+    }
+    known_[file] = bytes;
+    return true;
 }
 
 void Shell::TellSaveFailed() {
     platform_.ShowMessage(Say(kSaveFailedMessage), Say(kConfirmCaption), MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
+// A file holding what this game last read or wrote there, or the very game about to be
+// written, is replaced without a word; so is a file that is not there. Any other holds a
+// game that would be lost: another window saved there, or this game never had it (another
+// save was opened, a new game begun). The player is asked, told which game is which.
+bool Shell::MayReplace(const std::filesystem::path& file, const Bytes& bytes) {
+    std::error_code error;
+    if (std::filesystem::symlink_status(file, error).type() == std::filesystem::file_type::not_found) return true;
+    const auto known = known_.find(file);
+    const auto onDisk = ReadWholeFile(file, kSaveFileSize);
+    if (onDisk && (*onDisk == bytes || (known != known_.end() && *onDisk == known->second))) return true;
+    SaveSummary thisGame;
+    thisGame.playerName = std::string(Text(game_.world.jockeyNames[kPlayerJockey]));
+    thisGame.clock = game_.world.clock;
+    const std::string question = ReplaceGameQuestion(Utf8FromPath(file.filename()), known != known_.end(),
+                                                     SaveGameText(SummariseSave(file, game_.world), game_.language),
+                                                     SaveGameText(thisGame, game_.language), game_.language);
+    return platform_.ShowMessage(ShownSjis(question), Say(kConfirmCaption), MessageButtons::OkCancel,
+                                 MessageIcon::Question) == MessageAnswer::Ok;
+}
+
+// The main save, after the player's go-ahead where it holds a game this one does not know.
+bool Shell::WriteMainSave() {
+    MakeSaveFolder();
+    const std::filesystem::path file = saveFolder_ / kSaveFileName;
+    const Bytes bytes = EncodeSavedGame(game_.world);
+    return MayReplace(file, bytes) && WriteSave(file, bytes);
+}
+
 // After a save nothing is lost by quitting, until the next race day.
 void Shell::Save() {
-    if (!CanSaveHere()) return;
-    MakeSaveFolder();
-    if (!WriteSave(saveFolder_ / kSaveFileName)) return;
+    if (!CanSaveHere() || !WriteMainSave()) return;
     dataChangedFlag_ = 0;
-    platform_.ShowMessage(Say(kSavedMessage), Say(kConfirmCaption), MessageButtons::Ok, MessageIcon::Information);
+    platform_.ShowMessage(ShownSjis(SavedToMessage(kSaveFileName, game_.language)), Say(kConfirmCaption),
+                          MessageButtons::Ok, MessageIcon::Information);
 }
 
 void Shell::SaveAs() {
@@ -89,14 +136,14 @@ void Shell::SaveAs() {
     }
     const std::filesystem::path file = saveFolder_ / PathFromUtf8(check.fileName);
     std::error_code error;
-    if (std::filesystem::exists(file, error) &&
-        platform_.ShowMessage(Sjis(OverwriteQuestion(check.fileName, game_.language)), Say(kConfirmCaption),
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, error)) &&
+        platform_.ShowMessage(ShownSjis(OverwriteQuestion(check.fileName, game_.language)), Say(kConfirmCaption),
                               MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok) {
         return;
     }
-    if (!WriteSave(file)) return;
+    if (!WriteSave(file, EncodeSavedGame(game_.world))) return;
     dataChangedFlag_ = 0;
-    platform_.ShowMessage(Sjis(SavedAsMessage(check.fileName, game_.language)), Say(kConfirmCaption),
+    platform_.ShowMessage(ShownSjis(SavedAsMessage(check.fileName, game_.language)), Say(kConfirmCaption),
                           MessageButtons::Ok, MessageIcon::Information);
 }
 
@@ -136,7 +183,7 @@ bool Shell::TakeUploadedSave(std::span<const uint8_t> bytes) {
     }
     Load();
     if (kept) {
-        platform_.ShowMessage(Sjis(ReplacedSaveKeptMessage(*kept, game_.language)), Say(kConfirmCaption),
+        platform_.ShowMessage(ShownSjis(ReplacedSaveKeptMessage(*kept, game_.language)), Say(kConfirmCaption),
                               MessageButtons::Ok, MessageIcon::Information);
     }
     return true;

@@ -58,8 +58,8 @@ bool Shell::Start(const std::filesystem::path& dataFolder, const std::filesystem
         LoadEnglishNames(game_, dataFolder_);
         return true;
     }
-    platform_.ShowMessage(Sjis(DataFileMessage(report, game_.language)), Say("確認メッセージ "), MessageButtons::Ok,
-                          MessageIcon::Exclamation);
+    platform_.ShowMessage(ShownSjis(DataFileMessage(report, game_.language)), Say("確認メッセージ "),
+                          MessageButtons::Ok, MessageIcon::Exclamation);
     platform_.CloseWindow();
     return false;
 }

@@ -12,6 +12,11 @@ inline constexpr char kDataFileMissingMessage[] = "ゲームファイルが見�
 inline constexpr char kNoSaveMessage[] = "セーブデータが見つかりません。\n新規ゲームではじめます。";
 inline constexpr char kVersionMessage[] = "バージョンが違うので読み込めません。\n新規ゲームではじめます。";
 inline constexpr char kDamagedSaveMessage[] = "セーブデータが壊れているので読み込めません。\n新規ゲームではじめます。";
+// The same refusals while a game is in play, which goes on as it was.
+inline constexpr char kNoSaveInPlayMessage[] = "セーブデータが見つかりません。\nいまのゲームを続けます。";
+inline constexpr char kVersionInPlayMessage[] = "バージョンが違うので読み込めません。\nいまのゲームを続けます。";
+inline constexpr char kDamagedSaveInPlayMessage[] =
+    "セーブデータが壊れているので読み込めません。\nいまのゲームを続けます。";
 inline constexpr char kSaveFailedMessage[] = "ゲームデータを保存できませんでした。";
 
 // The message for a data file that cannot be read at start-up; the program ends after it.
@@ -22,16 +27,16 @@ inline std::string DataFileMessage(const FileReport& report, Language language =
     return std::string(Translated(language, kDataFileMissingMessage));
 }
 
-// The message for a saved game that cannot be loaded; a new game follows it (Japanese: the
-// caller translates it).
-inline std::string LoadFailureMessage(const FileReport& report) {
+// The message for a saved game that cannot be loaded (Japanese: the caller translates it).
+// At the title a new game follows it; a game in play goes on as it was.
+inline std::string LoadFailureMessage(const FileReport& report, bool gameInPlay = false) {
     switch (report.fault) {
         case FileFault::Missing:
-            return kNoSaveMessage;
+            return gameInPlay ? kNoSaveInPlayMessage : kNoSaveMessage;
         case FileFault::Damaged:
-            return kDamagedSaveMessage;
+            return gameInPlay ? kDamagedSaveInPlayMessage : kDamagedSaveMessage;
         default:
-            return kVersionMessage;
+            return gameInPlay ? kVersionInPlayMessage : kVersionMessage;
     }
 }
 

@@ -157,6 +157,16 @@ std::string Lowercase(std::string_view text) {
     return lower;
 }
 
+// The names the game gives its own files, whatever the case of their letters.
+bool IsGameSaveName(std::string_view name) {
+    const std::string lower = Lowercase(name);
+    static constexpr std::array<std::string_view, 3> kPrefixes = {kAutosavePrefix, kResumeSavePrefix,
+                                                                  kReplacedSavePrefix};
+    return std::any_of(kPrefixes.begin(), kPrefixes.end(),
+                       [&](std::string_view prefix) { return StartsWith(lower, prefix); }) ||
+           lower.find(std::string(kSaveExtension) + kTemporaryInfix) != std::string::npos;
+}
+
 bool LeavesTheFolder(std::string_view name) {
     return name == "." || name == ".." || name.find('/') != std::string_view::npos ||
            name.find('\\') != std::string_view::npos;
@@ -205,6 +215,11 @@ std::optional<std::string> KeepSaveAside(const fs::path& file, std::string_view 
     return std::nullopt;
 }
 
+SaveSummary SummariseSave(const fs::path& file, const World& world) {
+    std::error_code error;
+    return Summarise(fs::directory_entry(file, error), world);
+}
+
 std::vector<SaveSummary> ListSaves(const fs::path& folder, const World& world) {
     std::vector<SaveSummary> saves;
     std::error_code error;
@@ -239,6 +254,8 @@ SaveNameCheck CheckSaveName(std::string_view typed) {
         check.problem = SaveNameProblem::TooLong;
     } else if (StartsWith(Lowercase(typed), kRefusedSavePrefix)) {
         check.problem = SaveNameProblem::RefusedSaveName;
+    } else if (IsGameSaveName(typed)) {
+        check.problem = SaveNameProblem::GameSaveName;
     } else if (Lowercase(typed) == kSaveExtension) {
         check.problem = SaveNameProblem::Empty;
     }

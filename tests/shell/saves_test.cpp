@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -157,7 +158,7 @@ TEST_F(SavesTest, AMissingSaveIsNotRefusedAside) {
     const std::vector<std::string> before = FilesIn(folder);
     shell->MenuCommand(CommandLoad);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, "セーブデータが見つかりません。\n新規ゲームではじめます。");
+    EXPECT_EQ(platform.messages[0].text, "セーブデータが見つかりません。\nいまのゲームを続けます。");
     EXPECT_EQ(FilesIn(folder), before);
 }
 
@@ -167,8 +168,9 @@ TEST_F(SavesTest, SaveWritesWhatSaveAndQuitWouldAndPlaysOn) {
     RunARaceDay();
     platform.Forget();
     shell->MenuCommand(CommandSave);
-    EXPECT_EQ(platform.messages, (std::vector<ShownMessage>{{"ゲームデータを保存しました。", kConfirmCaption,
-                                                             MessageButtons::Ok, MessageIcon::Information}}));
+    EXPECT_EQ(platform.messages,
+              (std::vector<ShownMessage>{{"ゲームデータを「brnv4.sv」に保存しました。", kConfirmCaption,
+                                          MessageButtons::Ok, MessageIcon::Information}}));
     EXPECT_EQ(platform.closeCount, 0);
     EXPECT_EQ(screen().screenState, ScreenRaceMenu);
     EXPECT_EQ(screen().menuCursor, 4);
@@ -262,6 +264,165 @@ TEST_F(SavesTest, AnInterruptedWriteKeepsTheEarlierFileAndTellsThePlayer) {
     }
 }
 
+// --- A save over another game -------------------------------------------------------------
+
+constexpr char kAnotherGameQuestion[] = "「brnv4.sv」には、ほかのゲームが保存されています。";
+constexpr char kChangedQuestion[] = "「brnv4.sv」は、このゲームが最後に読み書きしたあとで書き換えられています。";
+
+// The question names the file's game and this one: the player and the date.
+std::string ReplaceQuestion(const char* why, const std::string& fileGame, const std::string& thisGame) {
+    return std::string(why) + "\nファイルのゲーム：" + fileGame + "\nこのゲーム：" + thisGame + "\n上書きしますか？";
+}
+
+ShownMessage Question(const std::string& text) {
+    return {text, kConfirmCaption, MessageButtons::OkCancel, MessageIcon::Question};
+}
+
+class ReplaceTest : public SavesTest {
+  protected:
+    void SetUp() override {
+        SavesTest::SetUp();
+        CopyText(world().jockeyNames[kPlayerJockey], Sjis("ゆう"));
+        world().clock = GameClock{1996, 12, 4, 1};
+        december = EncodeSavedGame(world());
+        world().clock = GameClock{1996, 5, 1, 1};
+        may = EncodeSavedGame(world());
+    }
+    // A window of its own on the same folder: another run of the program.
+    std::unique_ptr<Game> SecondGame() {
+        auto second = fixtures::MakeSmallGame();
+        fixtures::PutStarterCalendar(second->world);
+        CloseEmptyRaceSlots(second->world);
+        second->timeSource = [] { return kNow; };
+        return second;
+    }
+    void LoadOnTheTitle(Shell& window) {
+        window.screen().screenState = ScreenTitle;
+        window.MenuCommand(CommandLoad);
+        ASSERT_EQ(window.screen().screenState, ScreenRaceMenu);
+    }
+    Bytes december;
+    Bytes may;
+};
+
+// Two windows loaded from one brnv4.sv: A plays on to December and saves; B, still in May,
+// is asked before its save puts the file back to May, and Cancel keeps A's December. The
+// question is the same for 保存終了, which then does not close.
+TEST_F(ReplaceTest, ASaveAfterAnotherWindowSavedAsksFirst) {
+    WriteBytes(folder / kSaveFileName, may);
+    auto secondGame = SecondGame();
+    FakePlatform secondPlatform;
+    Shell second(*secondGame, secondPlatform);
+    ASSERT_TRUE(second.Start(folder));
+    ASSERT_NO_FATAL_FAILURE(LoadOnTheTitle(*shell));
+    ASSERT_NO_FATAL_FAILURE(LoadOnTheTitle(second));
+    ASSERT_EQ(EncodeSavedGame(secondGame->world), may);
+
+    world().clock = GameClock{1996, 12, 4, 1};
+    platform.Forget();
+    shell->MenuCommand(CommandSave);  // A: the file is as A read it
+    EXPECT_EQ(platform.messages,
+              (std::vector<ShownMessage>{{"ゲームデータを「brnv4.sv」に保存しました。", kConfirmCaption,
+                                          MessageButtons::Ok, MessageIcon::Information}}));
+    ASSERT_EQ(ReadAll(folder / kSaveFileName), december);
+
+    const std::string question = ReplaceQuestion(kChangedQuestion, "ゆう（1996年12月第4週）", "ゆう（1996年5月第1週）");
+    secondPlatform.Forget();
+    secondPlatform.answers = {MessageAnswer::Cancel};
+    second.MenuCommand(CommandSave);
+    EXPECT_EQ(secondPlatform.messages, std::vector<ShownMessage>{Question(question)});
+    EXPECT_EQ(ReadAll(folder / kSaveFileName), december);
+
+    secondPlatform.Forget();
+    secondPlatform.answers = {MessageAnswer::Ok, MessageAnswer::Cancel};
+    second.MenuCommand(CommandSaveAndQuit);
+    ASSERT_EQ(secondPlatform.messages.size(), 2u);
+    EXPECT_EQ(secondPlatform.messages[1], Question(question));
+    EXPECT_EQ(secondPlatform.closeCount, 0);
+    EXPECT_EQ(ReadAll(folder / kSaveFileName), december);
+
+    // OK replaces it; from then on the file is B's and B saves without a question.
+    secondPlatform.Forget();
+    second.MenuCommand(CommandSave);
+    ASSERT_EQ(secondPlatform.messages.size(), 2u);
+    EXPECT_EQ(ReadAll(folder / kSaveFileName), may);
+    secondPlatform.Forget();
+    second.MenuCommand(CommandSave);
+    EXPECT_EQ(secondPlatform.messages.size(), 1u);
+}
+
+// December's game is in brnv4.sv; May's autosave is opened and saved with 保存. The save
+// would replace a game this one never had: the player is asked, and Cancel keeps December.
+TEST_F(ReplaceTest, SavingAnOpenedSaveOverTheMainSaveAsksFirst) {
+    WriteBytes(folder / kSaveFileName, december);
+    WriteBytes(folder / AutosaveFileName(1996), may);
+    ASSERT_NO_FATAL_FAILURE(LoadOnTheTitle(*shell));
+    const auto lines = SaveListLines(ListSaves(folder, world()));
+    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines[1].columns[0], AutosaveFileName(1996));
+    platform.saveChoice = 1;
+    shell->MenuCommand(CommandOpenOtherSave);
+    ASSERT_EQ(EncodeSavedGame(world()), may);
+
+    const std::string question =
+        ReplaceQuestion(kAnotherGameQuestion, "ゆう（1996年12月第4週）", "ゆう（1996年5月第1週）");
+    for (int32_t command : {CommandSave, CommandSaveAndQuit}) {
+        platform.Forget();
+        platform.answers = {MessageAnswer::Ok, MessageAnswer::Cancel};
+        if (command == CommandSave) platform.answers.pop_front();
+        shell->MenuCommand(command);
+        EXPECT_EQ(platform.messages.back(), Question(question)) << command;
+        EXPECT_EQ(ReadAll(folder / kSaveFileName), december);
+        EXPECT_EQ(platform.closeCount, 0);
+    }
+    platform.Forget();
+    shell->MenuCommand(CommandSave);
+    EXPECT_EQ(ReadAll(folder / kSaveFileName), may);
+    EXPECT_EQ(platform.messages.back().text, "ゲームデータを「brnv4.sv」に保存しました。");
+}
+
+// What needs no question: a file that is not there, one this game read or wrote and that
+// has not changed since (a named save between does not make it strange), and one that
+// already holds this very game. A new game meets the player's earlier career as another game.
+TEST_F(ReplaceTest, ASaveAsksOnlyWhenAnotherGameWouldBeLost) {
+    shell->MenuCommand(CommandSave);  // no file yet
+    EXPECT_EQ(platform.messages.size(), 1u);
+    WriteBytes(folder / kSaveFileName, december);
+    ASSERT_NO_FATAL_FAILURE(LoadOnTheTitle(*shell));
+    platform.saveName = "backup";
+    shell->MenuCommand(CommandSaveAs);
+    RunARaceDay();
+    platform.Forget();
+    shell->MenuCommand(CommandSave);
+    EXPECT_EQ(platform.messages.size(), 1u) << platform.messages[0];
+    const Bytes played = EncodeSavedGame(world());
+    EXPECT_EQ(ReadAll(folder / kSaveFileName), played);
+
+    shell->MenuCommand(CommandNewGame);
+    ShowScreen(ScreenRaceMenu);
+    platform.Forget();
+    platform.answers = {MessageAnswer::Cancel};
+    shell->MenuCommand(CommandSave);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.messages[0].text.starts_with(kAnotherGameQuestion)) << platform.messages[0];
+    EXPECT_EQ(ReadAll(folder / kSaveFileName), played);
+
+    WriteBytes(folder / kSaveFileName, EncodeSavedGame(world()));  // another window saved this very game
+    platform.Forget();
+    shell->MenuCommand(CommandSave);
+    EXPECT_EQ(platform.messages.size(), 1u) << platform.messages[0];
+}
+
+// A file that holds no game to name is named for what it is.
+TEST_F(ReplaceTest, TheQuestionSaysWhenTheFileHoldsNoGame) {
+    WriteBytes(folder / kSaveFileName, Bytes(100, 7));
+    platform.answers = {MessageAnswer::Cancel};
+    shell->MenuCommand(CommandSave);
+    EXPECT_EQ(platform.messages, std::vector<ShownMessage>{Question(ReplaceQuestion(
+                                     kAnotherGameQuestion, "ファイルの大きさが違います", "ゆう（1996年5月第1週）"))});
+    EXPECT_EQ(ReadAll(folder / kSaveFileName), Bytes(100, 7));
+}
+
 // --- 名前を付けて保存 ----------------------------------------------------------------------
 
 TEST_F(SavesTest, SaveAsWritesACopyUnderThePlayersName) {
@@ -293,6 +454,85 @@ TEST_F(SavesTest, SaveAsWritesACopyUnderThePlayersName) {
     EXPECT_EQ(platform.log, std::vector<std::string>{"save name"});
 }
 
+// Whatever the player types, the game goes on: a name code page 932 cannot hold is saved
+// under that very name and shown with a stand-in for each character the messages cannot
+// show, before the file is written and after, the second time through the question.
+TEST_F(SavesTest, SaveAsUnderAnyNameNeverStopsTheGame) {
+    struct Named {
+        std::string typed;
+        std::string shown;  // the file's name as the messages show it
+    };
+    std::vector<Named> names = {
+        {"caf\u00e9", "caf?.sv"},
+        {"na\u00efve", "na?ve.sv"},
+        {"emoji\U0001F600", "emoji?.sv"},
+        {"COM\u00b9", "COM?.sv"},
+    };
+    // Random names from every plane: letters the code page holds and letters it lacks,
+    // accents that combine, emoji, private use, the replacement character. The table is
+    // seeded, so that a name that stops the game stops it again.
+    const std::vector<std::pair<char32_t, char32_t>> kRanges = {
+        {0x20, 0x7E},     {0xA0, 0x24F},      {0x300, 0x36F},     {0x370, 0x52F},
+        {0x2000, 0x2BFF}, {0x3000, 0x30FF},   {0x4E00, 0x9FFF},   {0xE000, 0xF8FF},
+        {0xFF00, 0xFFFD}, {0x1F300, 0x1FAFF}, {0x20000, 0x2A6DF}, {0x10FF00, 0x10FFFD}};
+    std::mt19937 random(3232);
+    for (int n = 0; n < 150; ++n) {
+        std::u32string name;
+        const int length = 1 + static_cast<int>(random() % 10);
+        for (int k = 0; k < length; ++k) {
+            const auto& [first, last] = kRanges[random() % kRanges.size()];
+            name += static_cast<char32_t>(first + random() % (last - first + 1));
+        }
+        std::string utf8;
+        for (char32_t c : name) {
+            if (c < 0x80) {
+                utf8 += static_cast<char>(c);
+            } else if (c < 0x800) {
+                utf8 += {static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))};
+            } else if (c < 0x10000) {
+                utf8 += {static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
+                         static_cast<char>(0x80 | (c & 0x3F))};
+            } else {
+                utf8 += {static_cast<char>(0xF0 | c >> 18), static_cast<char>(0x80 | (c >> 12 & 0x3F)),
+                         static_cast<char>(0x80 | (c >> 6 & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+            }
+        }
+        names.push_back({utf8, ""});
+    }
+    int saved = 0;
+    for (const Named& name : names) {
+        SCOPED_TRACE(name.typed);
+        world().clock.week = 1 + saved % 4;  // each save a little different from the one before
+        const SaveNameCheck check = CheckSaveName(name.typed);
+        for (int round = 0; round < 2; ++round) {
+            ShowScreen(ScreenRaceMenu);
+            platform.Forget();
+            platform.saveName = name.typed;
+            ASSERT_NO_THROW(shell->MenuCommand(CommandSaveAs));
+            EXPECT_EQ(screen().screenState, ScreenRaceMenu);
+            EXPECT_EQ(platform.closeCount, 0);
+            ASSERT_FALSE(platform.messages.empty());
+            if (check.problem != SaveNameProblem::None) {
+                EXPECT_EQ(platform.messages.back().icon, MessageIcon::Exclamation);
+                break;
+            }
+            const fs::path file = folder / PathFromUtf8(check.fileName);
+            EXPECT_EQ(ReadAll(file), EncodeSavedGame(world()));
+            // The second time the file is there, and the question comes before the write.
+            ASSERT_EQ(platform.messages.size(), round == 0 ? 1u : 2u);
+            if (!name.shown.empty()) {
+                EXPECT_EQ(platform.messages.back().text, "「" + name.shown + "」に保存しました。");
+                if (round == 1) {
+                    EXPECT_EQ(platform.messages[0].text, "「" + name.shown + "」はもうあります。\n上書きしますか？");
+                }
+            }
+            if (round == 1) ++saved;
+        }
+    }
+    EXPECT_GT(saved, 100);  // most random names are file names
+    RunARaceDay();          // and the game plays on
+}
+
 // Names that are no file name, or that would lead out of the save folder, are refused
 // with the reason and nothing is written anywhere.
 TEST_F(SavesTest, NamesThatAreNoFileNameOfTheSaveFolderAreRefused) {
@@ -305,6 +545,7 @@ TEST_F(SavesTest, NamesThatAreNoFileNameOfTheSaveFolderAreRefused) {
     const std::string badCharacter = "ファイル名に使えない文字が入っています。\n（\\ / : * ? \" < > | など）";
     const std::string reserved = "その名前はファイル名に使えません。\nほかの名前にしてください。";
     const std::string trailing = "ファイル名の最後に「.」や空白は使えません。";
+    const std::string gameSave = "その名前はゲームが自分で付けるファイルのためのものです。\nほかの名前にしてください。";
     const Case cases[] = {
         {"", SaveNameProblem::Empty, "ファイル名を入れてください。"},
         {".sv", SaveNameProblem::Empty, "ファイル名を入れてください。"},
@@ -336,6 +577,18 @@ TEST_F(SavesTest, NamesThatAreNoFileNameOfTheSaveFolderAreRefused) {
         {std::string(101, 'x'), SaveNameProblem::TooLong, "ファイル名が長すぎます。"},
         {"brnv4-refused-20260101-000000.sv", SaveNameProblem::RefusedSaveName,
          "その名前は読み込めなかったセーブのためのものです。\nほかの名前にしてください。"},
+        // The year-end rotation would remove these as old autosaves.
+        {"brnv4-auto-7", SaveNameProblem::GameSaveName, gameSave.c_str()},
+        {"brnv4-auto-1999.sv", SaveNameProblem::GameSaveName, gameSave.c_str()},
+        {"BRNV4-AUTO-1999", SaveNameProblem::GameSaveName, gameSave.c_str()},
+        {"brnv4-auto-", SaveNameProblem::GameSaveName, gameSave.c_str()},
+        {"brnv4-resume", SaveNameProblem::GameSaveName, gameSave.c_str()},
+        {"brnv4-resume.sv", SaveNameProblem::GameSaveName, gameSave.c_str()},
+        {"Brnv4-Resume-2", SaveNameProblem::GameSaveName, gameSave.c_str()},
+        {"brnv4-replaced-20260101-000000", SaveNameProblem::GameSaveName, gameSave.c_str()},
+        // A save's temporary file, which the next start removes.
+        {"brnv4.sv.tmp.123", SaveNameProblem::GameSaveName, gameSave.c_str()},
+        {"career.SV.TMP.9.sv", SaveNameProblem::GameSaveName, gameSave.c_str()},
     };
     const std::vector<std::string> before = FilesIn(folder);
     for (const Case& c : cases) {
@@ -357,9 +610,10 @@ TEST_F(SavesTest, NamesThatAreNoFileNameOfTheSaveFolderAreRefused) {
 
 TEST(SaveNames, GoodNamesGetTheSaveExtension) {
     const std::pair<const char*, const char*> cases[] = {
-        {"career", "career.sv"},   {"career.sv", "career.sv"}, {"Career.SV", "Career.SV"},
-        {"a.b", "a.b.sv"},         {"COM10", "COM10.sv"},      {"CONSOLE", "CONSOLE.sv"},
-        {"My Save", "My Save.sv"}, {"二年目", "二年目.sv"},    {"brnv4-auto-1999", "brnv4-auto-1999.sv"},
+        {"career", "career.sv"},   {"career.sv", "career.sv"},  {"Career.SV", "Career.SV"},
+        {"a.b", "a.b.sv"},         {"COM10", "COM10.sv"},       {"CONSOLE", "CONSOLE.sv"},
+        {"My Save", "My Save.sv"}, {"二年目", "二年目.sv"},     {"brnv4-autumn", "brnv4-autumn.sv"},
+        {"brnv4", "brnv4.sv"},     {"my.tmp.1", "my.tmp.1.sv"}, {"brnv4-resum", "brnv4-resum.sv"},
     };
     for (const auto& [typed, fileName] : cases) {
         const SaveNameCheck check = CheckSaveName(typed);
@@ -494,21 +748,42 @@ TEST_F(OpenOtherSaveTest, OpeningASaveLoadsItAsLoadDoes) {
     EXPECT_EQ(platform.log, (std::vector<std::string>{"save list", "timer stop"}));
 }
 
-// A file that turned bad after the list was shown is refused whole, moved aside, and a
-// new game begins, as with Load.
-TEST_F(OpenOtherSaveTest, AFileRefusedOnOpeningIsMovedAsideAndANewGameBegins) {
+// A file that turned bad after the list was shown is refused whole and moved aside, as
+// with Load; the game in play goes on as it was.
+TEST_F(OpenOtherSaveTest, AFileRefusedOnOpeningIsMovedAsideAndTheGameGoesOn) {
     const auto lines = SaveListLines(ListSaves(folder, world()));
     const auto at =
         std::find_if(lines.begin(), lines.end(), [](const SaveListLine& l) { return l.columns[0] == "damaged.sv"; });
     const Bytes damaged = ReadAll(folder / "damaged.sv");
+    RunARaceDay();
+    const Bytes inPlay = EncodeSavedGame(world());
+    platform.Forget();
     platform.saveChoice = static_cast<std::size_t>(at - lines.begin());
     shell->MenuCommand(CommandOpenOtherSave);
     EXPECT_FALSE(fs::exists(folder / "damaged.sv"));
     EXPECT_EQ(ReadAll(folder / (RefusedStem(kNow) + ".sv")), damaged);
     ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.messages[0].text.starts_with(kDamagedSaveInPlayMessage)) << platform.messages[0];
+    EXPECT_EQ(platform.log, (std::vector<std::string>{"save list", "message"}));
+    EXPECT_EQ(EncodeSavedGame(world()), inPlay);
+    EXPECT_EQ(shell->dataChangedFlag(), 1);
+    EXPECT_EQ(screen().screenState, ScreenRaceMenu);
+}
+
+// At the title there is no game to keep: a refused file leads to a new game.
+TEST_F(OpenOtherSaveTest, AFileRefusedOnOpeningAtTheTitleBeginsANewGame) {
+    const auto lines = SaveListLines(ListSaves(folder, world()));
+    const auto at =
+        std::find_if(lines.begin(), lines.end(), [](const SaveListLine& l) { return l.columns[0] == "damaged.sv"; });
+    ShowScreen(ScreenTitle);
+    platform.saveChoice = static_cast<std::size_t>(at - lines.begin());
+    shell->MenuCommand(CommandOpenOtherSave);
+    EXPECT_FALSE(fs::exists(folder / "damaged.sv"));
+    ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_TRUE(platform.messages[0].text.starts_with(kDamagedSaveMessage));
     EXPECT_EQ(platform.log.back(), "settings");
     EXPECT_EQ(world().clock.year, 1995);
+    EXPECT_EQ(screen().screenState, ScreenRaceMenu);
 }
 
 TEST_F(SavesTest, AnEmptyFolderHasNoSavesToOpen) {

@@ -9,11 +9,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
+#include <string_view>
 
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_canvas.h"
 #include "screens/paint.h"
+#include "season/new_game.h"
 #include "shell/window.h"
 #include "ui/modal.h"
 #include "ui/window_fixture.h"
@@ -324,6 +327,66 @@ TEST_F(RaceWindowTest, TwoStepsBeforeTheFirstPaintStillShowTheTrack) {
     PaintScreen(*game, screen(), drawnWhole, canvas);
     QCoreApplication::processEvents();
     EXPECT_EQ(view().picture(), ImageOf(whole));
+}
+
+// The close box (as the system menu and Alt+F4) asks what 強制終了 asks once a race day
+// has run: Cancel keeps the window and its race running, OK closes it. Nothing is saved.
+TEST_F(RaceWindowTest, TheCloseBoxAsksBeforeARaceDayIsLost) {
+    StartRace();
+    ASSERT_EQ(window->shell().dataChangedFlag(), 1);
+    for (const char* button : {"キャンセル", "OK"}) {
+        SCOPED_TRACE(button);
+        QString title;
+        QString text;
+        int32_t ticksWhileOpen = 0;
+        auto answer = OnNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            const int32_t before = game->race.raceTick;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return game->race.raceTick >= before + 2; }));
+            ticksWhileOpen = game->race.raceTick - before;
+            ClickButton(box, QString::fromUtf8(button));
+        });
+        window->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer->answered(); }, 10000)) << "the close box asked nothing";
+        EXPECT_EQ(title, QString::fromUtf8("強制終了"));
+        EXPECT_EQ(text, QString::fromUtf8("データが変更されていますが保存せずに終了しますか？"));
+        EXPECT_GE(ticksWhileOpen, 2) << "the race stood still behind the question";
+        if (std::string_view(button) == "OK") {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); })) << "the window is still open";
+        } else {
+            QTest::qWait(50);
+            ASSERT_TRUE(window->isVisible()) << "Cancel closed the window";
+            EXPECT_TRUE(window->raceTimerRunning());
+            EXPECT_EQ(screen().screenState, ScreenRaceView);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / kSaveFileName));
+}
+
+// Before a race day, and after 強制終了 has asked, the close box closes without a question.
+TEST_F(WindowTest, TheCloseBoxAsksNothingWhileNothingIsLost) {
+    StartNewGame(*game);
+    ShowScreen(ScreenRaceMenu);
+    ASSERT_EQ(window->shell().dataChangedFlag(), 0);
+    window->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); })) << "the window is still open";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(RaceWindowTest, ForceQuitAsksOnceAndTheWindowCloses) {
+    StartRace();
+    int32_t questions = 0;
+    auto answer = OnNextModal([&](QWidget* box) {
+        ++questions;
+        ClickButton(box, "OK");
+    });
+    MenuAction(window->menuBar(), CommandForceQuit)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 10000))
+        << "the window is still open: a second question?";
+    EXPECT_EQ(questions, 1);
 }
 
 }  // namespace

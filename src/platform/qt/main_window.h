@@ -95,6 +95,7 @@ class MainWindow : public QMainWindow, public Platform {
     HelpViewer* help_ = nullptr;
     Sound* sound_;
     QBasicTimer raceTimer_;
+    bool closeAsked_ = false;  // the game closes the window itself
 };
 
 }  // namespace brn
