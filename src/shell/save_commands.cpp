@@ -23,6 +23,10 @@ constexpr char kConfirmCaption[] = "確認メッセージ ";
 
 }  // namespace
 
+std::string Shell::SayWithReason(std::string_view japaneseUtf8, std::string_view reasonUtf8) const {
+    return reasonUtf8.empty() ? Say(japaneseUtf8) : Say(japaneseUtf8) + "\n" + Say(reasonUtf8);
+}
+
 // A refused file stays on the disk under a name of its own, so that the next save cannot
 // write over a career that merely failed to load. A missing file has nothing to keep.
 // At the title no game is in play and a refused file leads to a new game; a game in play
@@ -50,7 +54,7 @@ void Shell::StopRaceAndReplay() {
 }
 
 void Shell::TellLoadRefused(const std::filesystem::path& file, const FileReport& report, bool gameInPlay) {
-    std::string message = Say(LoadFailureMessage(report, gameInPlay));
+    std::string message = SayWithReason(LoadFailureMessage(report, gameInPlay), ReadFailureMessage(report.readFailure));
     if (report.fault != FileFault::Missing) {
         const auto kept = KeepRefusedSave(file, game_.timeSource());
         message +=
@@ -74,17 +78,19 @@ void Shell::MakeSaveFolder() {
 
 // Every save is the same atomic write of the same bytes: a file written halfway never
 // replaces the one before it.
+// A save whose folder could not be flushed is in place, but may not outlive a power cut:
+// the player hears of it, and the file holds this game all the same.
 bool Shell::WriteSave(const std::filesystem::path& file, const Bytes& bytes) {
-    if (!WriteFileAtomically(file, bytes)) {
-        TellSaveFailed();
-        return false;
-    }
-    known_[file] = bytes;
-    return true;
+    const FileWrite written = WriteFileAtomically(file, bytes);
+    if (written.ok() || written.failure == WriteFailure::FolderSyncFailed) known_[file] = bytes;
+    if (written.ok()) return true;
+    TellSaveFailed(written.failure);
+    return false;
 }
 
-void Shell::TellSaveFailed() {
-    platform_.ShowMessage(Say(kSaveFailedMessage), Say(kConfirmCaption), MessageButtons::Ok, MessageIcon::Exclamation);
+void Shell::TellSaveFailed(WriteFailure failure) {
+    platform_.ShowMessage(SayWithReason(kSaveFailedMessage, WriteFailureMessage(failure)), Say(kConfirmCaption),
+                          MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 // A file holding what this game last read or wrote there, or the very game about to be
@@ -173,12 +179,13 @@ bool Shell::TakeUploadedSave(std::span<const uint8_t> bytes) {
     if (std::filesystem::exists(file, error)) {
         kept = KeepSaveAside(file, kReplacedSavePrefix, game_.timeSource());
         if (!kept) {
-            TellSaveFailed();
+            TellSaveFailed(WriteFailure::IoError);
             return false;
         }
     }
-    if (!WriteFileAtomically(file, Bytes(bytes.begin(), bytes.end()))) {
-        TellSaveFailed();
+    const FileWrite written = WriteFileAtomically(file, Bytes(bytes.begin(), bytes.end()));
+    if (!written) {
+        TellSaveFailed(written.failure);
         return false;
     }
     Load();
@@ -193,14 +200,15 @@ bool Shell::TakeUploadedSave(std::span<const uint8_t> bytes) {
 // failure does not stop the game and is told only once in a row.
 void Shell::AutosaveAtYearEnd() {
     MakeSaveFolder();
-    if (WriteAutosave(game_.world, saveFolder_) == 0) {
+    FileReport report;
+    if (WriteAutosave(game_.world, saveFolder_, &report) == 0) {
         autosaveFailureTold_ = false;
         return;
     }
     if (autosaveFailureTold_) return;
     autosaveFailureTold_ = true;
-    platform_.ShowMessage(Say(kAutosaveFailedMessage), Say(kConfirmCaption), MessageButtons::Ok,
-                          MessageIcon::Exclamation);
+    platform_.ShowMessage(SayWithReason(kAutosaveFailedMessage, WriteFailureMessage(report.writeFailure)),
+                          Say(kConfirmCaption), MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 }  // namespace brn

@@ -22,8 +22,10 @@ std::vector<SaveListLine> SaveListLines(const std::vector<SaveSummary>& saves, L
 
 inline constexpr char kNoSavesMessage[] = "セーブがありません。";
 inline constexpr char kAutosaveFailedMessage[] = "年末の自動セーブができませんでした。\nゲームはこのまま続きます。";
+// A refused file that could not be moved stays under its name; the next save there asks
+// before it replaces it.
 inline constexpr char kRefusedSaveNotMovedMessage[] =
-    "読み込めなかったファイルを移せませんでした。\n保存すると上書きされますのでご注意ください。";
+    "読み込めなかったファイルを移せませんでした。\n次に保存するときは、上書きする前にたずねます。";
 
 // "「name」に保存しました。"
 std::string SavedAsMessage(std::string_view fileName, Language language = Language::Japanese);

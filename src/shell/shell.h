@@ -92,6 +92,8 @@ class Shell {
     // A fixed text (Japanese, UTF-8) as the message boxes take it: in the game's language,
     // code page 932.
     std::string Say(std::string_view japaneseUtf8) const;
+    // A message and, on a line of its own, why (nothing when there is no reason).
+    std::string SayWithReason(std::string_view japaneseUtf8, std::string_view reasonUtf8) const;
     // Input on the two button screens and on the paging screens.
     void PressRaceMenuButton(int32_t button);
     void PressRaceCardButton(int32_t button);
@@ -145,7 +147,7 @@ class Shell {
     bool MayReplace(const std::filesystem::path& file, const Bytes& bytes);
     // 保存 and 保存終了: brnv4.sv; false when it was not written (the player has been told).
     bool WriteMainSave();
-    void TellSaveFailed();
+    void TellSaveFailed(WriteFailure failure);
     void ForceQuit();
     void ShowVersion();
     void EnterNewGame();

@@ -69,7 +69,7 @@ void RemoveOldAutosaves(const fs::path& folder) {
     std::sort(autosaves.begin(), autosaves.end(), [](const Autosave& a, const Autosave& b) {
         return a.written != b.written ? a.written > b.written : a.year > b.year;
     });
-    for (std::size_t k = kAutosavesKept; k < autosaves.size(); ++k) fs::remove(autosaves[k].file, error);
+    for (std::size_t k = kAutosavesKept; k < autosaves.size(); ++k) RemoveFile(autosaves[k].file);
 }
 
 // The fields the list shows, straight from their places in the file.
@@ -99,6 +99,7 @@ SaveProblem ProblemOf(FileFault fault) {
         case FileFault::VersionMismatch:
             return SaveProblem::OtherVersion;
         case FileFault::Missing:
+        case FileFault::Unreadable:
         case FileFault::WriteFailed:
             return SaveProblem::Unreadable;
         case FileFault::Damaged:
@@ -164,7 +165,7 @@ bool IsGameSaveName(std::string_view name) {
                                                                   kReplacedSavePrefix};
     return std::any_of(kPrefixes.begin(), kPrefixes.end(),
                        [&](std::string_view prefix) { return StartsWith(lower, prefix); }) ||
-           lower.find(std::string(kSaveExtension) + kTemporaryInfix) != std::string::npos;
+           IsTemporaryFileName(lower);
 }
 
 bool LeavesTheFolder(std::string_view name) {
@@ -187,8 +188,8 @@ std::tm LocalTime(int64_t seconds) {
 
 std::string AutosaveFileName(int32_t year) { return kAutosavePrefix + std::to_string(year) + kSaveExtension; }
 
-int32_t WriteAutosave(const World& world, const fs::path& folder) {
-    if (SaveGameFile(world, folder / PathFromUtf8(AutosaveFileName(world.clock.year))) != 0) return -1;
+int32_t WriteAutosave(const World& world, const fs::path& folder, FileReport* report) {
+    if (SaveGameFile(world, folder / PathFromUtf8(AutosaveFileName(world.clock.year)), report) != 0) return -1;
     RemoveOldAutosaves(folder);
     return 0;
 }
@@ -207,9 +208,8 @@ std::optional<std::string> KeepSaveAside(const fs::path& file, std::string_view 
     for (int n = 1; n < 1000; ++n) {
         const std::string name = base + (n == 1 ? "" : "-" + std::to_string(n)) + kSaveExtension;
         const fs::path aside = file.parent_path() / PathFromUtf8(name);
-        if (fs::exists(aside, error) || error) continue;
-        fs::rename(file, aside, error);
-        if (error) return std::nullopt;
+        if (fs::symlink_status(aside, error).type() != fs::file_type::not_found) continue;
+        if (!RenameFile(file, aside)) return std::nullopt;
         return name;
     }
     return std::nullopt;

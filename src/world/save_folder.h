@@ -24,8 +24,6 @@ inline constexpr char kAutosavePrefix[] = "brnv4-auto-";
 inline constexpr char kReplacedSavePrefix[] = "brnv4-replaced-";
 // The save a session leaves to be taken up again ("brnv4-resume.sv").
 inline constexpr char kResumeSavePrefix[] = "brnv4-resume";
-// What every save is written to before it takes its name: "NAME.tmp.PID".
-inline constexpr char kTemporaryInfix[] = ".tmp.";
 inline constexpr int kAutosavesKept = 3;
 
 // The calendar time of `seconds` since 1970 where the player lives.
@@ -36,8 +34,8 @@ std::string AutosaveFileName(int32_t year);
 
 // Writes the world to the autosave of its year and removes the older autosaves beyond
 // the last kAutosavesKept written; 0 on success, -1 when it could not be written (the
-// earlier autosaves are then as they were).
-int32_t WriteAutosave(const World& world, const std::filesystem::path& folder);
+// earlier autosaves are then as they were, and the report says why).
+int32_t WriteAutosave(const World& world, const std::filesystem::path& folder, FileReport* report = nullptr);
 
 // Moves a save that Load refused to "brnv4-refused-YYYYMMDD-HHMMSS.sv" (local time of
 // `seconds`) beside it, with "-2", "-3", ... when that name is taken: a name is never

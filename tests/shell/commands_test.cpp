@@ -174,8 +174,9 @@ TEST_F(ShellTest, SaveThatFailsKeepsTheGameOnTheRaceMenu) {
     std::filesystem::remove_all(folder);
     shell->MenuCommand(CommandSaveAndQuit);
     ASSERT_EQ(platform.messages.size(), 2u);
-    EXPECT_EQ(platform.messages[1], (ShownMessage{"ゲームデータを保存できませんでした。", kConfirmCaption,
-                                                  MessageButtons::Ok, MessageIcon::Exclamation}));
+    EXPECT_EQ(platform.messages[1],
+              (ShownMessage{"ゲームデータを保存できませんでした。\nディスクに書き込めませんでした。", kConfirmCaption,
+                            MessageButtons::Ok, MessageIcon::Exclamation}));
     EXPECT_EQ(platform.closeCount, 0);
     EXPECT_EQ(screen().screenState, ScreenRaceMenu);
     EXPECT_EQ(screen().menuCursor, 4);
@@ -345,7 +346,7 @@ TEST_F(SeparateFoldersTest, SaveFolderThatCannotBeMadeKeepsTheGame) {
     WriteBytes(folder / "player", Bytes{1, 2, 3});  // a file where the folder would go
     SaveOnTheRaceMenu();
     ASSERT_EQ(platform.messages.size(), 2u);
-    EXPECT_EQ(platform.messages[1].text, kSaveFailedMessage);
+    EXPECT_EQ(platform.messages[1].text, std::string(kSaveFailedMessage) + "\nディスクに書き込めませんでした。");
     EXPECT_EQ(platform.closeCount, 0);
 }
 

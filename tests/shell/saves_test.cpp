@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "season/new_game.h"
 #include "shell/save_list.h"
@@ -54,6 +58,18 @@ std::string RefusedStem(int64_t seconds) {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&time));
     return std::string("brnv4-refused-") + stamp;
+}
+
+constexpr char kAnotherGameQuestion[] = "「brnv4.sv」には、ほかのゲームが保存されています。";
+constexpr char kChangedQuestion[] = "「brnv4.sv」は、このゲームが最後に読み書きしたあとで書き換えられています。";
+
+// The question names the file's game and this one: the player and the date.
+std::string ReplaceQuestion(const char* why, const std::string& fileGame, const std::string& thisGame) {
+    return std::string(why) + "\nファイルのゲーム：" + fileGame + "\nこのゲーム：" + thisGame + "\n上書きしますか？";
+}
+
+ShownMessage Question(const std::string& text) {
+    return {text, kConfirmCaption, MessageButtons::OkCancel, MessageIcon::Question};
 }
 
 class SavesTest : public ShellTest {
@@ -162,6 +178,188 @@ TEST_F(SavesTest, AMissingSaveIsNotRefusedAside) {
     EXPECT_EQ(FilesIn(folder), before);
 }
 
+// --- A save that is there but cannot be read ----------------------------------------------
+
+// Only a file that is not there is missing. One that cannot be read says so and why, is
+// kept aside like any refused save, and the next saves write a new brnv4.sv beside it. At
+// the title a new game follows; a game in play goes on.
+TEST_F(SavesTest, ASaveThatCannotBeReadIsNotMissingAndIsKeptAside) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;  // turns the career in brnv4.sv into a file that cannot be read
+        FileStep step;               // the read step that fails, with `error` (0: none, the file itself)
+        int error;
+        const char* reason;
+    };
+    const fs::path file = folder / kSaveFileName;
+    const Case cases[] = {
+        {"no permission", [] {}, FileStep::Open, EACCES, "ファイルを読む権限がありません。"},
+        {"an I/O error", [] {}, FileStep::Read, EIO, "ディスクから読み込めませんでした。"},
+        {"a FIFO",
+         [&] {
+             fs::remove(file);
+             ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+         },
+         FileStep::Open, 0, "ふつうのファイルではありません。"},
+        {"a folder",
+         [&] {
+             fs::remove(file);
+             fs::create_directory(file);
+         },
+         FileStep::Open, 0, "ふつうのファイルではありません。"},
+    };
+    const Bytes career = EncodeSavedGame(world());
+    for (const bool atTheTitle : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (atTheTitle ? " at the title" : " in play"));
+            for (const std::string& name : FilesIn(folder)) {
+                if (name.ends_with(".sv")) fs::remove_all(folder / name);
+            }
+            WriteBytes(file, career);
+            c.make();
+            ShowScreen(atTheTitle ? ScreenTitle : ScreenRaceMenu, 4);
+            world().clock.week = 3;  // the game in play, apart from the career on the disk
+            const Bytes inPlay = EncodeSavedGame(world());
+            platform.Forget();
+            {
+                std::optional<ScopedFileFault> fault;
+                if (c.error != 0) fault.emplace(c.step, c.error);
+                shell->MenuCommand(CommandLoad);
+            }
+            const std::string kept = RefusedStem(kNow) + ".sv";
+            ASSERT_EQ(platform.messages.size(), 1u);
+            EXPECT_EQ(platform.messages[0],
+                      (ShownMessage{std::string(atTheTitle ? kUnreadableSaveMessage : kUnreadableSaveInPlayMessage) +
+                                        "\n" + c.reason + "\n" + RefusedSaveKeptMessage(kept),
+                                    kConfirmCaption, MessageButtons::Ok, MessageIcon::Exclamation}));
+            // Never read a FIFO left in place: the test would wait for ever.
+            ASSERT_FALSE(fs::exists(fs::symlink_status(file))) << "the file was not kept aside";
+            if (c.error != 0) {
+                EXPECT_EQ(ReadAll(folder / kept), career);
+            }
+            EXPECT_EQ(platform.log.back(), atTheTitle ? "settings" : "message");
+            if (!atTheTitle) {
+                EXPECT_EQ(EncodeSavedGame(world()), inPlay);
+            }
+            EXPECT_EQ(screen().screenState, ScreenRaceMenu);
+
+            platform.Forget();
+            shell->MenuCommand(CommandSave);
+            EXPECT_EQ(platform.messages.size(), 1u) << platform.messages[0];
+            ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+            EXPECT_EQ(ReadAll(file), EncodeSavedGame(world()));
+            if (c.error != 0) {
+                EXPECT_EQ(ReadAll(folder / kept), career);
+            }
+        }
+    }
+}
+
+// A file that cannot be read and cannot be moved either stays where it is, guarded: the
+// next save to its name asks before it replaces it, and Cancel keeps it.
+TEST_F(SavesTest, ASaveThatCannotBeReadNorMovedIsAskedAboutBeforeTheNextSave) {
+    const fs::path file = folder / kSaveFileName;
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);  // it cannot be read
+    CopyText(world().jockeyNames[kPlayerJockey], Sjis("ゆう"));
+    world().clock.week = 3;
+    {
+        ScopedFileFault noRename(FileStep::Rename, EACCES);  // nor moved
+        shell->MenuCommand(CommandLoad);
+    }
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, std::string(kUnreadableSaveInPlayMessage) +
+                                             "\nふつうのファイルではありません。\n" + kRefusedSaveNotMovedMessage);
+    EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::fifo);
+
+    for (int32_t command : {CommandSave, CommandSaveAndQuit}) {
+        platform.Forget();
+        platform.answers = {MessageAnswer::Ok, MessageAnswer::Cancel};
+        if (command == CommandSave) platform.answers.pop_front();
+        shell->MenuCommand(command);
+        ASSERT_FALSE(platform.messages.empty());
+        EXPECT_EQ(platform.messages.back(),
+                  Question(ReplaceQuestion(kAnotherGameQuestion, "読み込めません", "ゆう（1995年6月第3週）")));
+        EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::fifo);
+        EXPECT_EQ(platform.closeCount, 0);
+    }
+    platform.Forget();
+    platform.saveName = "brnv4";
+    platform.answers = {MessageAnswer::Cancel};
+    shell->MenuCommand(CommandSaveAs);
+    EXPECT_EQ(platform.messages.back().text, "「brnv4.sv」はもうあります。\n上書きしますか？");
+    EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::fifo);
+}
+
+// --- Why a save failed -----------------------------------------------------------------------
+
+// A failed save says why, in the player's language, and the file before it stays whole;
+// 保存終了 keeps the window open and the day unsaved.
+TEST_F(SavesTest, AFailedSaveSaysWhy) {
+    struct Case {
+        const char* name;
+        FileStep step;
+        int error;
+        const char* japanese;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"disk full", FileStep::Write, ENOSPC, "ディスクがいっぱいです。", "The disk is full."},
+        {"over quota", FileStep::Write, EDQUOT, "ディスクがいっぱいです。", "The disk is full."},
+        {"read-only", FileStep::Open, EROFS, "保存先は読み込み専用です。", "The place to save in is read-only."},
+        {"no permission", FileStep::Open, EACCES, "保存先に書き込む権限がありません。",
+         "There is no permission to write there."},
+        {"not a file", FileStep::Rename, EISDIR, "保存先がふつうのファイルではありません。",
+         "The name to save under is not an ordinary file."},
+        {"an I/O error", FileStep::SyncFile, EIO, "ディスクに書き込めませんでした。", "The disk could not be written."},
+    };
+    const Bytes earlier = EncodeSavedGame(world());
+    WriteBytes(folder / kSaveFileName, earlier);
+    for (const Language language : {Language::Japanese, Language::English}) {
+        shell->SetLanguage(language);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            RunARaceDay();
+            for (int32_t command : {CommandSave, CommandSaveAndQuit}) {
+                platform.Forget();
+                {
+                    ScopedFileFault fault(c.step, c.error);
+                    shell->MenuCommand(command);
+                }
+                ASSERT_FALSE(platform.messages.empty());
+                const std::string expected = language == Language::Japanese
+                                                 ? std::string("ゲームデータを保存できませんでした。\n") + c.japanese
+                                                 : std::string("The game could not be saved.\n") + c.english;
+                EXPECT_EQ(platform.messages.back(),
+                          (ShownMessage{expected, language == Language::Japanese ? kConfirmCaption : "Brenlatto",
+                                        MessageButtons::Ok, MessageIcon::Exclamation}));
+                EXPECT_EQ(ReadAll(folder / kSaveFileName), earlier);
+                EXPECT_EQ(platform.closeCount, 0);
+                EXPECT_EQ(shell->dataChangedFlag(), 1);
+            }
+        }
+    }
+}
+
+// A save in place whose folder could not be flushed to the disk is told, and the day
+// counts as unsaved; the file holds this game, so the next save asks nothing.
+TEST_F(SavesTest, AFolderThatCouldNotBeFlushedIsTold) {
+    RunARaceDay();
+    platform.Forget();
+    {
+        ScopedFileFault fault(FileStep::SyncFolder, EIO);
+        shell->MenuCommand(CommandSave);
+    }
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text,
+              "ゲームデータを保存できませんでした。\n保存したファイルをディスクに書き終えられませんでした。");
+    EXPECT_EQ(ReadAll(folder / kSaveFileName), EncodeSavedGame(world()));
+    EXPECT_EQ(shell->dataChangedFlag(), 1);
+    platform.Forget();
+    shell->MenuCommand(CommandSave);
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(shell->dataChangedFlag(), 0);
+}
+
 // --- 保存 ------------------------------------------------------------------------------
 
 TEST_F(SavesTest, SaveWritesWhatSaveAndQuitWouldAndPlaysOn) {
@@ -258,25 +456,14 @@ TEST_F(SavesTest, AnInterruptedWriteKeepsTheEarlierFileAndTellsThePlayer) {
         EXPECT_EQ(ReadAll(folder / c.file), earlier);
         ASSERT_FALSE(platform.messages.empty());
         EXPECT_EQ(platform.messages.back(),
-                  (ShownMessage{c.message, kConfirmCaption, MessageButtons::Ok, MessageIcon::Exclamation}));
+                  (ShownMessage{std::string(c.message) + "\nディスクがいっぱいです。", kConfirmCaption,
+                                MessageButtons::Ok, MessageIcon::Exclamation}));
         EXPECT_EQ(platform.closeCount, 0);
         for (const std::string& name : FilesIn(folder)) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
     }
 }
 
 // --- A save over another game -------------------------------------------------------------
-
-constexpr char kAnotherGameQuestion[] = "「brnv4.sv」には、ほかのゲームが保存されています。";
-constexpr char kChangedQuestion[] = "「brnv4.sv」は、このゲームが最後に読み書きしたあとで書き換えられています。";
-
-// The question names the file's game and this one: the player and the date.
-std::string ReplaceQuestion(const char* why, const std::string& fileGame, const std::string& thisGame) {
-    return std::string(why) + "\nファイルのゲーム：" + fileGame + "\nこのゲーム：" + thisGame + "\n上書きしますか？";
-}
-
-ShownMessage Question(const std::string& text) {
-    return {text, kConfirmCaption, MessageButtons::OkCancel, MessageIcon::Question};
-}
 
 class ReplaceTest : public SavesTest {
   protected:
@@ -588,7 +775,7 @@ TEST_F(SavesTest, NamesThatAreNoFileNameOfTheSaveFolderAreRefused) {
         {"brnv4-replaced-20260101-000000", SaveNameProblem::GameSaveName, gameSave.c_str()},
         // A save's temporary file, which the next start removes.
         {"brnv4.sv.tmp.123", SaveNameProblem::GameSaveName, gameSave.c_str()},
-        {"career.SV.TMP.9.sv", SaveNameProblem::GameSaveName, gameSave.c_str()},
+        {"career.SV.TMP.9", SaveNameProblem::GameSaveName, gameSave.c_str()},
     };
     const std::vector<std::string> before = FilesIn(folder);
     for (const Case& c : cases) {
@@ -645,8 +832,9 @@ TEST_F(SavesTest, AFailingAutosaveIsToldOnceAndTheGameGoesOn) {
     ScopedWriteLimit full(0);
     TurnTheYear();
     TurnTheYear();
-    EXPECT_EQ(platform.messages, (std::vector<ShownMessage>{{kAutosaveFailedMessage, kConfirmCaption,
-                                                             MessageButtons::Ok, MessageIcon::Exclamation}}));
+    EXPECT_EQ(platform.messages,
+              (std::vector<ShownMessage>{{std::string(kAutosaveFailedMessage) + "\nディスクがいっぱいです。",
+                                          kConfirmCaption, MessageButtons::Ok, MessageIcon::Exclamation}}));
     shell->KeyDown(GameKey::I);
     EXPECT_EQ(screen().screenState, ScreenRaceMenu);
 }
