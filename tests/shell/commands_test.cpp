@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "season/new_game.h"
 #include "shell/save_list.h"
@@ -200,32 +201,42 @@ TEST_F(ShellTest, LoadRestoresTheSavedGame) {
     EXPECT_EQ(platform.repaints, std::vector<Repaint>{Repaint::Erase});
 }
 
-// Each way a load fails at the title says what happened, and a new game follows all of them.
-TEST_F(ShellTest, LoadSaysWhyTheSavedGameCannotBeUsed) {
-    struct Case {
+// The ways a load is refused: no file, another version, a damaged file.
+class LoadRefusalTest : public ShellTest {
+  protected:
+    struct Refusal {
         const char* what;
-        std::function<void()> prepare;
-        const char* message;
-        const char* kept;  // the name the refused file is kept under; none when there was no file
+        std::function<void()> prepare;  // puts the refused file in place
+        const char* atTheTitle;         // the message there
+        const char* inPlay;             // the message while a game is in play
+        bool kept;                      // a file is there to keep aside
     };
-    const Case cases[] = {
-        {"no saved game", [] {}, "セーブデータが見つかりません。\n新規ゲームではじめます。", nullptr},
+    const std::vector<Refusal> cases = {
+        {"no saved game", [] {}, "セーブデータが見つかりません。\n新規ゲームではじめます。",
+         "セーブデータが見つかりません。\nいまのゲームを続けます。", false},
         {"another version",
          [this] {
              auto other = std::make_unique<World>(world());
              other->dataVersion += 1;
              WriteBytes(folder / kSaveFileName, EncodeSavedGame(*other));
          },
-         "バージョンが違うので読み込めません。\n新規ゲームではじめます。", "brnv4-refused-19700101-000000.sv"},
+         "バージョンが違うので読み込めません。\n新規ゲームではじめます。",
+         "バージョンが違うので読み込めません。\nいまのゲームを続けます。", true},
         {"damaged",
          [this] {
              ASSERT_EQ(SaveGame(world(), folder), 0);
              std::filesystem::resize_file(folder / kSaveFileName, kSaveFileSize - 1);
          },
          "セーブデータが壊れているので読み込めません。\n新規ゲームではじめます。",
-         "brnv4-refused-19700101-000000-2.sv"},
+         "セーブデータが壊れているので読み込めません。\nいまのゲームを続けます。", true},
     };
-    for (const Case& c : cases) {
+};
+
+// Each way a load fails at the title says what happened, and a new game follows all of them.
+TEST_F(LoadRefusalTest, LoadSaysWhyTheSavedGameCannotBeUsed) {
+    const char* kept[] = {nullptr, "brnv4-refused-19700101-000000.sv", "brnv4-refused-19700101-000000-2.sv"};
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const Refusal& c = cases[k];
         SCOPED_TRACE(c.what);
         std::filesystem::remove(folder / kSaveFileName);
         c.prepare();
@@ -234,8 +245,8 @@ TEST_F(ShellTest, LoadSaysWhyTheSavedGameCannotBeUsed) {
         shell->MenuCommand(CommandLoad);
         ASSERT_EQ(platform.messages.size(), 1u);
         // A refused file is kept aside, and the message goes on to say where.
-        ShownMessage expected{c.message, kConfirmCaption, MessageButtons::Ok, MessageIcon::Exclamation};
-        if (c.kept) expected.text += "\n" + RefusedSaveKeptMessage(c.kept);
+        ShownMessage expected{c.atTheTitle, kConfirmCaption, MessageButtons::Ok, MessageIcon::Exclamation};
+        if (kept[k]) expected.text += "\n" + RefusedSaveKeptMessage(kept[k]);
         EXPECT_EQ(platform.messages[0], expected);
         EXPECT_EQ(platform.log.back(), "settings");
         EXPECT_EQ(screen().screenState, ScreenRaceMenu);
@@ -245,29 +256,7 @@ TEST_F(ShellTest, LoadSaysWhyTheSavedGameCannotBeUsed) {
 // With a game in play, a refused load says why and changes nothing of the game: not the
 // world, the screen, the race under way, its replay nor the unsaved race day. The refused
 // file is still moved aside.
-TEST_F(ShellTest, ALoadRefusedWhileAGameIsInPlayKeepsTheGame) {
-    struct Case {
-        const char* what;
-        std::function<void()> prepare;
-        const char* message;
-        bool kept;
-    };
-    const Case cases[] = {
-        {"no saved game", [] {}, "セーブデータが見つかりません。\nいまのゲームを続けます。", false},
-        {"another version",
-         [this] {
-             auto other = std::make_unique<World>(world());
-             other->dataVersion += 1;
-             WriteBytes(folder / kSaveFileName, EncodeSavedGame(*other));
-         },
-         "バージョンが違うので読み込めません。\nいまのゲームを続けます。", true},
-        {"damaged",
-         [this] {
-             ASSERT_EQ(SaveGame(world(), folder), 0);
-             std::filesystem::resize_file(folder / kSaveFileName, kSaveFileSize - 1);
-         },
-         "セーブデータが壊れているので読み込めません。\nいまのゲームを続けます。", true},
-    };
+TEST_F(LoadRefusalTest, ALoadRefusedWhileAGameIsInPlayKeepsTheGame) {
     StartNewGame(*game);
     EnterField(6);
     ShowScreen(ScreenRaceMenu, 4);
@@ -276,7 +265,7 @@ TEST_F(ShellTest, ALoadRefusedWhileAGameIsInPlayKeepsTheGame) {
     shell->KeyDown(GameKey::I);  // the race starts
     ASSERT_EQ(screen().screenState, ScreenRaceView);
     for (int tick = 0; tick < 5; ++tick) shell->TimerTick();
-    for (const Case& c : cases) {
+    for (const Refusal& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(folder / kSaveFileName);
         c.prepare();
@@ -286,7 +275,7 @@ TEST_F(ShellTest, ALoadRefusedWhileAGameIsInPlayKeepsTheGame) {
         platform.Forget();
         shell->MenuCommand(CommandLoad);
         ASSERT_EQ(platform.messages.size(), 1u);
-        EXPECT_TRUE(platform.messages[0].text.starts_with(c.message)) << platform.messages[0];
+        EXPECT_TRUE(platform.messages[0].text.starts_with(c.inPlay)) << platform.messages[0];
         EXPECT_EQ(platform.messages[0].text.find("brnv4-refused-") != std::string::npos, c.kept);
         EXPECT_EQ(SaveExists(folder), false);
         EXPECT_EQ(platform.log, std::vector<std::string>{"message"});

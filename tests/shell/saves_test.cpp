@@ -18,6 +18,7 @@
 
 #include <sys/stat.h>
 
+#include "fixtures/utf8.h"
 #include "season/new_game.h"
 #include "shell/save_list.h"
 #include "shell/shell_fixture.h"
@@ -671,19 +672,7 @@ TEST_F(SavesTest, SaveAsUnderAnyNameNeverStopsTheGame) {
             name += static_cast<char32_t>(first + random() % (last - first + 1));
         }
         std::string utf8;
-        for (char32_t c : name) {
-            if (c < 0x80) {
-                utf8 += static_cast<char>(c);
-            } else if (c < 0x800) {
-                utf8 += {static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))};
-            } else if (c < 0x10000) {
-                utf8 += {static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
-                         static_cast<char>(0x80 | (c & 0x3F))};
-            } else {
-                utf8 += {static_cast<char>(0xF0 | c >> 18), static_cast<char>(0x80 | (c >> 12 & 0x3F)),
-                         static_cast<char>(0x80 | (c >> 6 & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
-            }
-        }
+        for (char32_t c : name) utf8 += fixtures::Utf8Of(c);
         names.push_back({utf8, ""});
     }
     int saved = 0;

@@ -250,6 +250,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{MessageButtons::YesNo, MessageIcon::None, QMessageBox::NoIcon, {"はい", "いいえ"}},
                       BoxCase{MessageButtons::Ok, MessageIcon::Information, QMessageBox::Information, {"OK"}}));
 
+// A message whose bytes are not all code page 932 (a name from a damaged file) still shows,
+// with a stand-in where a character could not be read.
+TEST_F(WindowTest, AMessageWithBytesThatAreNoCharacterStillShows) {
+    QString shown;
+    auto answer = OnNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        ClickButton(box, "OK");
+    });
+    ShowMessageBox(window.get(), Sjis("名前：") + "\x82", Sjis("確認メッセージ "), MessageButtons::Ok,
+                   MessageIcon::None);  // a lead byte that ends the text
+    ASSERT_TRUE(answer->answered());
+    EXPECT_EQ(shown, QString::fromUtf8("名前：?"));
+}
+
 class RaceWindowTest : public WindowTest {
   protected:
     // A race of six the player does not ride, started from the race menu by keys.
