@@ -77,9 +77,8 @@ void Shell::MakeSaveFolder() {
 }
 
 // Every save is the same atomic write of the same bytes: a file written halfway never
-// replaces the one before it.
-// A save whose folder could not be flushed is in place, but may not outlive a power cut:
-// the player hears of it, and the file holds this game all the same.
+// replaces the one before it. A save whose folder could not be flushed is in place but may
+// not outlive a power cut: the player hears of it, and the file holds this game all the same.
 bool Shell::WriteSave(const std::filesystem::path& file, const Bytes& bytes) {
     const FileWrite written = WriteFileAtomically(file, bytes);
     if (written.ok() || written.failure == WriteFailure::FolderSyncFailed) known_[file] = bytes;
