@@ -4,6 +4,7 @@
 #include <string>
 
 #include "world/race_state.h"
+#include "world/world_rules.h"
 
 namespace brn {
 namespace {
@@ -14,7 +15,6 @@ bool AllHaveNul(const std::array<TextField<N>, Count>& fields) {
 }
 
 bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
-bool Within(int32_t value, SaveBound bound) { return InRange(value, bound.low, bound.high); }
 
 // A race a horse can plan: an age rule and a sex rule of the known ones.
 bool CanBeEntered(const RaceDefinition& race) {
@@ -24,10 +24,25 @@ bool CanBeEntered(const RaceDefinition& race) {
            (sex == SexRule::Open || sex == SexRule::FilliesAndMares);
 }
 
-bool IsValidRace(const RaceDefinition& race) {
-    return IsCourseDistance(race.distance()) && IsRaceClass(race.raceClass()) &&
-           InRange(race.prize(), 0, kPurseLimit - 1) && InRange(race.weightRule(), 0, 5) &&
-           InRange(race.surface(), 0, 1) && InRange(race.entryCategory(), 0, 1);
+// The first value of a race that the game cannot run with, as "name value"; empty when
+// there is none. The condition is only compared, never counted with: a race no horse may
+// enter is called off when its turn comes.
+std::string RaceFault(const RaceDefinition& race) {
+    using namespace data_ranges;
+    auto field = [](const char* name, int32_t value) { return std::string(name) + " " + std::to_string(value); };
+    if (!IsCourseDistance(race.distance())) return field("distance", race.distance());
+    if (!IsRaceClass(race.raceClass())) return field("raceClass", race.raceClass());
+    if (!kPrize.Holds(race.prize())) return field("prize", race.prize());
+    if (!kWeightRule.Holds(race.weightRule())) return field("weightRule", race.weightRule());
+    if (!IsOneOf(race.surface(), kSurfaces)) return field("surface", race.surface());
+    if (!IsOneOf(race.entryCategory(), kEntryCategories)) return field("entryCategory", race.entryCategory());
+    return {};
+}
+
+// The detail of a data file's value outside its range: the value, and the range it left.
+bool OutOfRange(std::string* detail, const std::string& what, int32_t value, ValueRange range) {
+    return Fail(detail, what + " " + std::to_string(value) + " is outside " + std::to_string(range.low) + " to " +
+                            std::to_string(range.high));
 }
 
 bool IsValidHistoryEntry(const World& world, const RaceHistory& history, int i) {
@@ -40,10 +55,11 @@ bool IsValidHistoryEntry(const World& world, const RaceHistory& history, int i) 
 // A horse that can still race carries figures the race arithmetic works with. A hand-edited
 // save could hold numbers no horse reaches in play: a negative start count divides the odds
 // by zero, a tiny rating or a huge weight makes strides that never reach the line, a huge
-// pace overflows the stride. The bounds lie far outside anything a game produces.
-bool IsRunnable(const HorseRecord& horse) {
+// pace overflows the stride. The ratings keep room for the growth still ahead.
+bool IsRunnable(const HorseRecord& horse, int32_t month) {
+    const ValueRange rating = RatingBound(horse.age(), month);
     for (int band = 0; band < 3; ++band)
-        if (!InRange(horse.distanceRating(band), 1000, 9999)) return false;
+        if (!rating.Holds(horse.distanceRating(band))) return false;
     return InRange(horse.runningStyle(), 0, 3) && InRange(horse.distanceType(), 0, 3) &&
            InRange(horse.paceEarly(), 0, 999) && InRange(horse.paceMiddle(), 0, 999) &&
            InRange(horse.paceLate(), 0, 999) && InRange(horse.whipResponse(), 0, 999) &&
@@ -53,27 +69,30 @@ bool IsRunnable(const HorseRecord& horse) {
 
 // The career counters of every horse, racing or not: a retired horse's prize and wins
 // still go into the hall of fame when its band leaves the table.
-bool HasCareerInBounds(const HorseRecord& horse) {
-    return Within(horse.starts(), kSaveBounds.horseStarts) && InRange(horse.wins(), 0, horse.starts()) &&
-           Within(horse.totalPrize(), kSaveBounds.horsePrize) &&
-           Within(horse.classEarnings(), kSaveBounds.horseClassEarnings);
+bool HasCareerInBounds(const World& world, int32_t slot) {
+    const HorseRecord& horse = world.horses[slot];
+    const int32_t weeks = WeeksRunByBand(world, slot);
+    const int32_t prize = weeks * save_bounds::kPrizePerRace;
+    return InRange(horse.starts(), 0, weeks) && InRange(horse.wins(), 0, horse.starts()) &&
+           InRange(horse.totalPrize(), 0, prize) && InRange(horse.classEarnings(), 0, prize);
 }
 
-bool HasJockeyCountersInBounds(const JockeyRecord& jockey) {
-    return Within(jockey.yearRides(), kSaveBounds.jockeyYearRides) &&
-           InRange(jockey.yearWins(), 0, jockey.yearRides()) &&
-           Within(jockey.careerRides(), kSaveBounds.jockeyCareerRides) &&
+bool HasJockeyCountersInBounds(const World& world, const JockeyRecord& jockey) {
+    const int32_t thisYear = RacesRunThisYear(world);
+    return InRange(jockey.yearRides(), 0, thisYear) && InRange(jockey.yearWins(), 0, jockey.yearRides()) &&
+           InRange(jockey.careerRides(), 0, RacesRunInGame(world)) &&
            InRange(jockey.careerWins(), 0, jockey.careerRides()) &&
-           Within(jockey.yearPrize(), kSaveBounds.jockeyYearPrize) && Within(jockey.skill(), kSaveBounds.jockeySkill);
+           InRange(jockey.yearPrize(), 0, thisYear * save_bounds::kPrizePerRace) &&
+           kSaveBounds.jockeySkill.Holds(jockey.skill());
 }
 
 bool HasHallInBounds(const World& world) {
+    const ValueRange year{0, world.clock.year};
     for (const HallJockeyRow& row : world.hallJockeys)
-        if (!Within(row.prize(), kSaveBounds.jockeyYearPrize) || !Within(row.year(), kSaveBounds.hallYear))
-            return false;
+        if (!kSaveBounds.hallJockeyPrize.Holds(row.prize()) || !year.Holds(row.year())) return false;
     for (const HallHorseRow& row : world.hallHorses)
-        if (!Within(row.totalPrize(), kSaveBounds.horsePrize) || !Within(row.wins(), kSaveBounds.horseStarts) ||
-            !Within(row.foalingYear(), kSaveBounds.hallYear))
+        if (!kSaveBounds.hallHorsePrize.Holds(row.totalPrize()) || !kSaveBounds.hallHorseWins.Holds(row.wins()) ||
+            !year.Holds(row.foalingYear()))
             return false;
     return true;
 }
@@ -87,8 +106,8 @@ bool CheckHorse(const World& world, int slot, std::string* detail) {
     int32_t age = horse.age();
     if (!(age == -1 || age == 0 || InRange(age, 3, 7))) return fail("age");
     if (!InRange(horse.sex(), 0, 2)) return fail("sex");
-    if (InRange(age, 3, 7) && !IsRunnable(horse)) return fail("racing figures");
-    if (!HasCareerInBounds(horse)) return fail("career");
+    if (InRange(age, 3, 7) && !IsRunnable(horse, world.clock.month)) return fail("racing figures");
+    if (!HasCareerInBounds(world, slot)) return fail("career");
     if (horse.plannedWeek() != -1 &&
         !(InRange(horse.plannedWeek(), 0, kWeekSlots - 1) && InRange(horse.plannedRace(), 0, kRaceSlots - 1)))
         return fail("planned race");
@@ -103,50 +122,76 @@ bool CheckHorse(const World& world, int slot, std::string* detail) {
 
 }  // namespace
 
-bool IsRaceClass(int32_t raceClass) {
-    switch (static_cast<RaceClass>(raceClass)) {
-        case RaceClass::Maiden:
-        case RaceClass::Debut:
-        case RaceClass::NonWinners:
-        case RaceClass::WinnersUpTo50:
-        case RaceClass::WinnersUpTo90:
-        case RaceClass::WinnersUpTo150:
-        case RaceClass::StandingFrom40:
-        case RaceClass::StandingFrom80:
-        case RaceClass::StandingFrom150:
-        case RaceClass::StandingFrom300:
-            return true;
-    }
-    return false;
+int32_t RacesRunThisYear(const World& world) {
+    const GameClock& clock = world.clock;
+    return ((clock.month - 1) * world.weeksPerMonth + clock.week - 1) * world.racesPerDay + clock.raceNumber - 1;
 }
+
+int32_t RacesRunInGame(const World& world) {
+    return (world.clock.year - kFirstYear) * save_bounds::kRacesPerYear + RacesRunThisYear(world);
+}
+
+int32_t WeeksRunByBand(const World& world, int32_t slot) {
+    const GameClock& clock = world.clock;
+    return slot / kBandSize * kWeekSlots + (clock.month - 1) * world.weeksPerMonth + clock.week;
+}
+
+ValueRange RatingBound(int32_t age, int32_t month) {
+    using namespace save_bounds;
+    const int32_t monthsAhead = (3 + kRacingSeasons - 1 - age) * 12 + 12 - month;
+    return {kRating.low + monthsAhead * kMaxMonthlyFall, kRating.high - monthsAhead * kMaxMonthlyRise};
+}
+
+bool IsRaceClass(int32_t raceClass) { return data_ranges::IsOneOf(raceClass, data_ranges::kRaceClasses); }
 
 bool IsCourseDistance(int32_t distance) {
     return std::find(kRaceDistances.begin(), kRaceDistances.end(), distance) != kRaceDistances.end();
 }
 
 bool CheckJockeyData(const World& world, std::string* detail) {
-    if (!InRange(world.jockeyCount, kMinJockeys, kJockeySlots)) return Fail(detail, "jockeyCount");
+    using namespace data_ranges;
+    if (!kJockeyCount.Holds(world.jockeyCount))
+        return OutOfRange(detail, "jockeyCount", world.jockeyCount, kJockeyCount);
+    for (int slot = 0; slot < world.jockeyCount; ++slot)
+        if (!kJockeySkill.Holds(world.jockeys[slot].skill()))
+            return OutOfRange(detail, "jockey slot " + std::to_string(slot) + " skill", world.jockeys[slot].skill(),
+                              kJockeySkill);
     if (!AllHaveNul(world.jockeyNames)) return Fail(detail, "jockey name without NUL");
     return true;
 }
 
 bool CheckRaceData(const World& world, std::string* detail) {
-    if (!InRange(world.weeksPerMonth, 1, kWeekSlots / 12)) return Fail(detail, "weeksPerMonth");
-    if (!InRange(world.racesPerDay, 1, kRaceSlots)) return Fail(detail, "racesPerDay");
+    using namespace data_ranges;
+    if (!kWeeksPerMonth.Holds(world.weeksPerMonth))
+        return OutOfRange(detail, "weeksPerMonth", world.weeksPerMonth, kWeeksPerMonth);
+    if (!kRacesPerDay.Holds(world.racesPerDay))
+        return OutOfRange(detail, "racesPerDay", world.racesPerDay, kRacesPerDay);
     for (int w = 0; w < kWeekSlots; ++w) {
         for (int r = 0; r < kRaceSlots; ++r) {
             const RaceDefinition& race = world.calendar[w][r];
             bool run = w < world.weeksPerMonth * 12 && r < world.racesPerDay;
-            if ((run || CanBeEntered(race)) && !IsValidRace(race))
-                return Fail(detail, "race " + std::to_string(MakeRaceId(w, r)));
-            if (!HasNul(world.raceNames[w][r])) return Fail(detail, "race name without NUL");
+            if (!run && !CanBeEntered(race)) continue;
+            const std::string fault = RaceFault(race);
+            if (!fault.empty()) return Fail(detail, "race " + std::to_string(MakeRaceId(w, r)) + " " + fault);
         }
     }
+    for (const auto& week : world.raceNames)
+        if (!AllHaveNul(week)) return Fail(detail, "race name without NUL");
     return true;
 }
 
 bool CheckBloodlineData(const World& world, std::string* detail) {
-    if (!InRange(world.bloodlineCount, 1, kBloodlineSlots)) return Fail(detail, "bloodlineCount");
+    using namespace data_ranges;
+    if (!kBloodlineCount.Holds(world.bloodlineCount))
+        return OutOfRange(detail, "bloodlineCount", world.bloodlineCount, kBloodlineCount);
+    for (int slot = 0; slot < world.bloodlineCount; ++slot) {
+        const auto& factors = world.bloodlines[slot].factors;
+        const std::string what = "bloodline slot " + std::to_string(slot) + " factor ";
+        if (!kOriginKind.Holds(factors[0])) return OutOfRange(detail, what + "0", factors[0], kOriginKind);
+        for (int factor = 1; factor < kBloodlineFactorsUsed; ++factor)
+            if (!kInheritChance.Holds(factors[factor]))
+                return OutOfRange(detail, what + std::to_string(factor), factors[factor], kInheritChance);
+    }
     if (!AllHaveNul(world.bloodlineNames)) return Fail(detail, "bloodline name without NUL");
     return true;
 }
@@ -156,16 +201,20 @@ bool CheckSavedGame(const World& world, std::string* detail) {
     if (!InRange(clock.month, 1, 12) || !InRange(clock.week, 1, world.weeksPerMonth) ||
         !InRange(clock.raceNumber, 1, world.racesPerDay))
         return Fail(detail, "clock");
-    if (!Within(clock.year, kSaveBounds.year)) return Fail(detail, "year");
+    if (!kSaveBounds.year.Holds(clock.year)) return Fail(detail, "year " + std::to_string(clock.year));
     if (!InRange(world.gameLevel, 1, 3)) return Fail(detail, "gameLevel");
     for (int slot = 0; slot < kHorseSlots; ++slot)
         if (!CheckHorse(world, slot, detail)) return false;
     for (int slot = 0; slot < world.jockeyCount; ++slot)
-        if (!HasJockeyCountersInBounds(world.jockeys[slot])) return Fail(detail, "jockey " + std::to_string(slot));
+        if (!HasJockeyCountersInBounds(world, world.jockeys[slot]))
+            return Fail(detail, "jockey " + std::to_string(slot));
     if (!HasHallInBounds(world)) return Fail(detail, "hall of fame");
-    for (int row = 0; row < kRecordRows; ++row)
+    for (int row = 0; row < kRecordRows; ++row) {
         if (world.recordTimes[row].distance() != kRaceDistances[row])
             return Fail(detail, "record time distance " + std::to_string(row));
+        if (!kSaveBounds.recordTime.Holds(world.recordTimes[row].time()))
+            return Fail(detail, "record time " + std::to_string(world.recordTimes[row].time()));
+    }
     for (const LastWeekBlock& block : world.lastWeek)
         if (!InRange(block.count(), 0, kRaceSlots)) return Fail(detail, "last result count");
     bool names = AllHaveNul(world.horseNames) && AllHaveNul(world.recordHolderNames) &&
@@ -174,6 +223,7 @@ bool CheckSavedGame(const World& world, std::string* detail) {
                  std::all_of(world.lastWeekNames.begin(), world.lastWeekNames.end(),
                              [](const auto& slot) { return AllHaveNul(slot); });
     if (!names) return Fail(detail, "text field without NUL");
+    if (auto broken = BrokenWorldRule(world)) return Fail(detail, *broken);
     return true;
 }
 

@@ -113,6 +113,13 @@ inline bool PlayRaceDay(Game& game) {
     return true;
 }
 
+// Every race from the saved date to the year end, and the year end.
+inline void PlayYear(Game& game) {
+    for (int32_t race = 0; race <= kWeekSlots * kRaceSlots; ++race)
+        if (PlayRaceDay(game)) return;
+    Require(false, "a year of race days does not end the year");
+}
+
 // A few race days from the saved date, then the year's last race and its year end.
 inline void PlayOn(Game& game, int32_t raceDays) {
     game.random.Seed(1);
@@ -255,6 +262,11 @@ class ReaderChecks {
         if (InputHash(input) % playEvery_ == 0) {
             game_->world = world;
             PlayOn(*game_, kRaceDaysAfterLoad);
+            // The game saved then loads again.
+            std::string detail;
+            if (CheckSavedGameBytes(EncodeSavedGame(game_->world), *staticWorld_, &detail) != FileFault::None)
+                std::fprintf(stderr, "refused after play: %s\n", detail.c_str());
+            Require(detail.empty(), "a saved game played on from an accepted one is refused");
         }
         return Verdict::Accepted;
     }

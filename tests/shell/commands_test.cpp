@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -38,6 +39,19 @@ TEST_F(ShellTest, StartWithoutDataFilesTellsThePlayerAndCloses) {
                                                 kConfirmCaption, MessageButtons::Ok, MessageIcon::Exclamation}));
     EXPECT_EQ(window.log, (std::vector<std::string>{"message", "close"}));
     EXPECT_EQ(starting.screen().screenState, ScreenTitle);
+}
+
+// A save killed midway leaves its temporary file; the next start clears it away, and
+// nothing else of the folder.
+TEST_F(ShellTest, StartRemovesTheTemporaryFilesOfAKilledSave) {
+    const std::string leftover = std::string(kSaveFileName) + ".tmp.999999999";
+    for (const std::string& name : {leftover, std::string("notes.tmp.1")}) std::ofstream(folder / name) << "x";
+    auto fresh = MakeGame();
+    FakePlatform window;
+    Shell starting(*fresh, window);
+    EXPECT_TRUE(starting.Start(folder));
+    EXPECT_FALSE(std::filesystem::exists(folder / leftover));
+    EXPECT_TRUE(std::filesystem::exists(folder / "notes.tmp.1"));
 }
 
 TEST_F(ShellTest, StartReadsTheDataFilesAndShowsTheTitle) {

@@ -118,6 +118,7 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err) 
     if (options.load) {
         if (LoadGameFile(game->world, *options.load, &report) != 0) {
             err << LoadFailureMessage(report) << "\n";
+            if (!report.detail.empty()) err << Utf8FromPath(*options.load) << ": " << report.detail << "\n";
             return 1;
         }
     } else {
@@ -141,7 +142,7 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err) 
 
     if (options.save) {
         if (SaveGameFile(game->world, *options.save, &report) != 0) {
-            err << kSaveFailedMessage << "\n";
+            err << kSaveFailedMessage << "\n" << Utf8FromPath(*options.save) << ": " << report.detail << "\n";
             return 1;
         }
     }

@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "shell/window.h"
 
@@ -20,11 +23,38 @@ const QString kRidingRuleKey = QStringLiteral("game/ridingRule");
 const QString kOrganization = QStringLiteral("brenlatto");
 const QString kApplication = QStringLiteral("brenlatto");
 
+// QSettings reads its file as it opens it: a FIFO there would keep the window from ever
+// appearing, and a device could as well. Such a file leaves the choices at the first
+// start's and is never opened. (A folder there fails to open at once, as a file that
+// cannot be written does.)
+bool SettingsFileUsable() {
+#ifdef Q_OS_WIN
+    return true;  // no FIFOs among a Windows folder's files
+#else
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+                         kOrganization + QLatin1Char('/') + kApplication + QStringLiteral(".ini");
+    std::error_code error;
+    const auto type = std::filesystem::status(file.toStdString(), error).type();
+    using std::filesystem::file_type;
+    if (type != file_type::fifo && type != file_type::character && type != file_type::block &&
+        type != file_type::socket)
+        return true;
+    static bool told = false;
+    if (!told) {
+        told = true;
+        std::fprintf(stderr, "brenlatto: %s is not a settings file; the view settings are not kept\n",
+                     QDir::toNativeSeparators(file).toLocal8Bit().constData());
+    }
+    return false;
+#endif
+}
+
 }  // namespace
 
 // A file that does not read as settings is left aside whole: the choices are the first
 // start's.
 ViewSettings LoadViewSettings() {
+    if (!SettingsFileUsable()) return {};
     const QSettings store(QSettings::IniFormat, QSettings::UserScope, kOrganization, kApplication);
     ViewSettings settings;
     if (store.status() != QSettings::NoError) return settings;
@@ -41,6 +71,7 @@ ViewSettings LoadViewSettings() {
 }
 
 void SaveViewSettings(const ViewSettings& settings) {
+    if (!SettingsFileUsable()) return;
     QSettings store(QSettings::IniFormat, QSettings::UserScope, kOrganization, kApplication);
     if (settings.zoom) store.setValue(kZoomKey, *settings.zoom);
     store.setValue(kFullScreenKey, settings.fullScreen);
@@ -56,6 +87,7 @@ void SaveViewSettings(const ViewSettings& settings) {
 }
 
 RidingRule LoadRidingRule() {
+    if (!SettingsFileUsable()) return RidingRule::Original;
     const QSettings store(QSettings::IniFormat, QSettings::UserScope, kOrganization, kApplication);
     const QByteArray name = store.value(kRidingRuleKey).toString().toUtf8();
     return RidingRuleFromName(std::string_view(name.constData(), static_cast<std::size_t>(name.size())))
@@ -63,6 +95,7 @@ RidingRule LoadRidingRule() {
 }
 
 void SaveRidingRule(RidingRule rule) {
+    if (!SettingsFileUsable()) return;
     QSettings store(QSettings::IniFormat, QSettings::UserScope, kOrganization, kApplication);
     store.setValue(kRidingRuleKey, QString::fromUtf8(RidingRuleName(rule)));
     store.sync();
