@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <string_view>
 
@@ -345,6 +346,27 @@ TEST_F(RaceWindowTest, TwoStepsBeforeTheFirstPaintStillShowTheTrack) {
     EXPECT_EQ(view().picture(), ImageOf(whole));
 }
 
+// Answers every message box with OK for as long as it lives and counts them, so that a
+// question too many is counted, not waited on.
+class EveryBoxAnswered {
+  public:
+    EveryBoxAnswered() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            ++count_;
+            ClickButton(box, "OK");
+        });
+        timer_.start();
+    }
+    int32_t count() const { return count_; }
+
+  private:
+    QTimer timer_;
+    int32_t count_ = 0;
+};
+
 // The close box (as the system menu and Alt+F4) asks what 強制終了 asks once a race day
 // has run: Cancel keeps the window and its race running, OK closes it. Nothing is saved.
 TEST_F(RaceWindowTest, TheCloseBoxAsksBeforeARaceDayIsLost) {
@@ -387,22 +409,20 @@ TEST_F(WindowTest, TheCloseBoxAsksNothingWhileNothingIsLost) {
     StartNewGame(*game);
     ShowScreen(ScreenRaceMenu);
     ASSERT_EQ(window->shell().dataChangedFlag(), 0);
+    EveryBoxAnswered questions;
     window->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); })) << "the window is still open";
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(questions.count(), 0);
 }
 
+// 強制終了's question is the window's one question: the close it then asks for is not asked
+// about again. Every box is answered OK, so that a second one is counted, not waited on.
 TEST_F(RaceWindowTest, ForceQuitAsksOnceAndTheWindowCloses) {
     StartRace();
-    int32_t questions = 0;
-    auto answer = OnNextModal([&](QWidget* box) {
-        ++questions;
-        ClickButton(box, "OK");
-    });
+    EveryBoxAnswered questions;
     MenuAction(window->menuBar(), CommandForceQuit)->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 10000))
-        << "the window is still open: a second question?";
-    EXPECT_EQ(questions, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 10000)) << "the window is still open";
+    EXPECT_EQ(questions.count(), 1);
 }
 
 }  // namespace
