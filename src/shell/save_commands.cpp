@@ -93,22 +93,26 @@ void Shell::TellSaveFailed(WriteFailure failure) {
 }
 
 // A file holding what this game last read or wrote there, or the very game about to be
-// written, is replaced without a word; so is a file that is not there. Any other holds a
+// written, is this game's to replace; so is a file that is not there. Any other holds a
 // game that would be lost: another window saved there, or this game never had it (another
-// save was opened, a new game begun). The player is asked, told which game is which.
-bool Shell::MayReplace(const std::filesystem::path& file, const Bytes& bytes) {
+// save was opened, a new game begun). For those, the question that names both games.
+std::optional<std::string> Shell::ReplaceQuestionFor(const std::filesystem::path& file, const Bytes& bytes) const {
     std::error_code error;
-    if (std::filesystem::symlink_status(file, error).type() == std::filesystem::file_type::not_found) return true;
+    if (std::filesystem::symlink_status(file, error).type() == std::filesystem::file_type::not_found)
+        return std::nullopt;
     const auto known = known_.find(file);
     const auto onDisk = ReadWholeFile(file, kSaveFileSize);
-    if (onDisk && (*onDisk == bytes || (known != known_.end() && *onDisk == known->second))) return true;
+    if (onDisk && (*onDisk == bytes || (known != known_.end() && *onDisk == known->second))) return std::nullopt;
     SaveSummary thisGame;
     thisGame.playerName = std::string(Text(game_.world.jockeyNames[kPlayerJockey]));
     thisGame.clock = game_.world.clock;
-    const std::string question = ReplaceGameQuestion(Utf8FromPath(file.filename()), known != known_.end(),
-                                                     SaveGameText(SummariseSave(file, game_.world), game_.language),
-                                                     SaveGameText(thisGame, game_.language), game_.language);
-    return platform_.ShowMessage(ShownSjis(question), Say(kConfirmCaption), MessageButtons::OkCancel,
+    return ReplaceGameQuestion(Utf8FromPath(file.filename()), known != known_.end(),
+                               SaveGameText(SummariseSave(file, game_.world), game_.language),
+                               SaveGameText(thisGame, game_.language), game_.language);
+}
+
+bool Shell::Ask(std::string_view questionUtf8) {
+    return platform_.ShowMessage(ShownSjis(questionUtf8), Say(kConfirmCaption), MessageButtons::OkCancel,
                                  MessageIcon::Question) == MessageAnswer::Ok;
 }
 
@@ -117,7 +121,8 @@ bool Shell::WriteMainSave() {
     MakeSaveFolder();
     const std::filesystem::path file = saveFolder_ / kSaveFileName;
     const Bytes bytes = EncodeSavedGame(game_.world);
-    return MayReplace(file, bytes) && WriteSave(file, bytes);
+    const std::optional<std::string> question = ReplaceQuestionFor(file, bytes);
+    return (!question || Ask(*question)) && WriteSave(file, bytes);
 }
 
 // After a save nothing is lost by quitting, until the next race day.
@@ -139,14 +144,16 @@ void Shell::SaveAs() {
                               MessageIcon::Exclamation);
         return;
     }
+    // A name that is taken is always asked about; naming both games where the file holds
+    // another one.
     const std::filesystem::path file = saveFolder_ / PathFromUtf8(check.fileName);
+    const Bytes bytes = EncodeSavedGame(game_.world);
     std::error_code error;
     if (std::filesystem::exists(std::filesystem::symlink_status(file, error)) &&
-        platform_.ShowMessage(ShownSjis(OverwriteQuestion(check.fileName, game_.language)), Say(kConfirmCaption),
-                              MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok) {
+        !Ask(ReplaceQuestionFor(file, bytes).value_or(OverwriteQuestion(check.fileName, game_.language)))) {
         return;
     }
-    if (!WriteSave(file, EncodeSavedGame(game_.world))) return;
+    if (!WriteSave(file, bytes)) return;
     dataChangedFlag_ = 0;
     platform_.ShowMessage(ShownSjis(SavedAsMessage(check.fileName, game_.language)), Say(kConfirmCaption),
                           MessageButtons::Ok, MessageIcon::Information);

@@ -142,9 +142,11 @@ class Shell {
     void MakeSaveFolder();
     // Writes a save to a file of the save folder; tells the player when it failed.
     bool WriteSave(const std::filesystem::path& file, const Bytes& bytes);
-    // Before a save replaces a file that does not hold what this game last read or wrote
-    // there, the player is asked; true when the save may go ahead.
-    bool MayReplace(const std::filesystem::path& file, const Bytes& bytes);
+    // The question before a save replaces a file that does not hold what this game last
+    // read or wrote there (UTF-8); nothing when the file is this game's to replace.
+    std::optional<std::string> ReplaceQuestionFor(const std::filesystem::path& file, const Bytes& bytes) const;
+    // An OK or Cancel question; true on OK.
+    bool Ask(std::string_view questionUtf8);
     // 保存 and 保存終了: brnv4.sv; false when it was not written (the player has been told).
     bool WriteMainSave();
     void TellSaveFailed(WriteFailure failure);

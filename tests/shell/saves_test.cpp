@@ -287,7 +287,8 @@ TEST_F(SavesTest, ASaveThatCannotBeReadNorMovedIsAskedAboutBeforeTheNextSave) {
     platform.saveName = "brnv4";
     platform.answers = {MessageAnswer::Cancel};
     shell->MenuCommand(CommandSaveAs);
-    EXPECT_EQ(platform.messages.back().text, "「brnv4.sv」はもうあります。\n上書きしますか？");
+    EXPECT_EQ(platform.messages.back(),
+              Question(ReplaceQuestion(kAnotherGameQuestion, "読み込めません", "ゆう（1995年6月第3週）")));
     EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::fifo);
 }
 
@@ -599,6 +600,27 @@ TEST_F(ReplaceTest, ASaveAsksOnlyWhenAnotherGameWouldBeLost) {
     platform.Forget();
     shell->MenuCommand(CommandSave);
     EXPECT_EQ(platform.messages.size(), 1u) << platform.messages[0];
+}
+
+// 名前を付けて保存 always asks before it replaces a file; where the file holds another game,
+// the question names both, as 保存's does.
+TEST_F(ReplaceTest, SaveAsOverAnotherGameNamesBothGames) {
+    WriteBytes(folder / "career.sv", december);
+    platform.saveName = "career";
+    platform.answers = {MessageAnswer::Cancel};
+    shell->MenuCommand(CommandSaveAs);
+    EXPECT_EQ(platform.messages, std::vector<ShownMessage>{
+                                     Question(ReplaceQuestion("「career.sv」には、ほかのゲームが保存されています。",
+                                                              "ゆう（1996年12月第4週）", "ゆう（1996年5月第1週）"))});
+    EXPECT_EQ(ReadAll(folder / "career.sv"), december);
+    platform.Forget();
+    shell->MenuCommand(CommandSaveAs);  // OK
+    EXPECT_EQ(ReadAll(folder / "career.sv"), may);
+    platform.Forget();
+    platform.answers = {MessageAnswer::Cancel};
+    shell->MenuCommand(CommandSaveAs);  // now this game's file: the plain question
+    EXPECT_EQ(platform.messages,
+              std::vector<ShownMessage>{Question("「career.sv」はもうあります。\n上書きしますか？")});
 }
 
 // A file that holds no game to name is named for what it is.
