@@ -182,6 +182,7 @@ TEST_F(SavesTest, AMissingSaveIsNotRefusedAside) {
 
 // --- A save that is there but cannot be read ----------------------------------------------
 
+#ifndef _WIN32
 // Only a file that is not there is missing. One that cannot be read says so and why, is
 // kept aside like any refused save, and the next saves write a new brnv4.sv beside it. At
 // the title a new game follows; a game in play goes on.
@@ -362,6 +363,7 @@ TEST_F(SavesTest, AFolderThatCouldNotBeFlushedIsTold) {
     EXPECT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(shell->dataChangedFlag(), 0);
 }
+#endif  // the file layer's fault seams and FIFOs are POSIX only
 
 // --- 保存 ------------------------------------------------------------------------------
 
