@@ -82,7 +82,9 @@ class ReplayExportTest : public WindowTest {
         while (screen().screenState == ScreenRaceView) window->shell().TimerTick();
         ASSERT_TRUE(game->replay.available());
     }
-    std::filesystem::path ReplayFile() const { return folder / ReplayFileName(game->replay); }
+    std::filesystem::path ReplayFile() const {
+        return folder / ReplayFileName(game->replay, Text(game->world.jockeyNames[kPlayerJockey]));
+    }
 
     // Gives the save command through the menu; `onProgress` sees the progress box as it
     // shows, and the message box after it is read and closed. Returns its text, if any.
