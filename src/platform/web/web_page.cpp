@@ -1,6 +1,6 @@
 // What the page's script calls in the module: starting the game, the player's input, the
 // menu, the race timer's ticks, the picture, the saves moved in and out of the browser,
-// and the state and timing the page's tests read.
+// and the state the page's tests read.
 
 #include <emscripten.h>
 
@@ -11,7 +11,6 @@
 #include <string>
 
 #include "platform/web/json_text.h"
-#include "platform/web/race_timing.h"
 #include "platform/web/web_platform.h"
 #include "shell/dialog_texts.h"
 #include "shell/horse_browser.h"
@@ -45,11 +44,6 @@ WebBitmaps& PendingBitmaps() {
 }
 
 Language LanguageFromPage(int32_t language) { return language == 1 ? Language::English : Language::Japanese; }
-
-RaceTiming& LastTiming() {
-    static RaceTiming timing;
-    return timing;
-}
 
 Shell* TheShell() { return TheGame().platform ? &TheGame().platform->shell() : nullptr; }
 
@@ -276,14 +270,5 @@ EMSCRIPTEN_KEEPALIVE int32_t brn_import_save(const char* uploaded) {
     }
     return shell->TakeUploadedSave(bytes) ? 1 : 0;
 }
-
-// The race step's timing: microseconds a step; brn_bench_steps then gives the steps of
-// one race.
-EMSCRIPTEN_KEEPALIVE double brn_bench_step_race() {
-    const RaceTiming timing = TimeWholeRace();
-    LastTiming() = timing;
-    return timing.microsecondsPerStep;
-}
-EMSCRIPTEN_KEEPALIVE int32_t brn_bench_steps() { return LastTiming().steps; }
 
 }  // extern "C"

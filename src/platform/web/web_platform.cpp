@@ -7,7 +7,7 @@
 
 #include "platform/web/json_text.h"
 #include "raceday/mount_offer.h"
-#include "replay_gif/replay_pictures.h"
+#include "replay_gif/replay_gif.h"
 #include "screens/paint.h"
 #include "shell/dialog_texts.h"
 #include "shell/horse_browser.h"
@@ -45,17 +45,9 @@ EM_ASYNC_JS(char*, js_save_name, (), { return Module.page.allocString(await Modu
 EM_ASYNC_JS(int, js_choose_save, (const char* json), {
     return await Module.page.chooseSave(JSON.parse(UTF8ToString(json)));
 });
-EM_JS(void, js_replay_begin, (int width, int height, int frames), { Module.page.replay.begin(width, height, frames); });
-EM_JS(void, js_replay_colours, (const uint32_t* pixels, int stride, int left, int top, int width, int height), {
-    Module.page.replay.colours(pixels, stride, left, top, width, height);
-});
-EM_JS(void, js_replay_size, (int bytes), { Module.page.replay.size(bytes); });
-EM_JS(int, js_replay_frame, (const uint32_t* pixels, int stride, int left, int top, int width, int height, int zoom), {
-    return Module.page.replay.frame(pixels, stride, left, top, width, height, zoom);
-});
 EM_ASYNC_JS(int, js_replay_progress, (int done, int total), { return await Module.page.replay.progress(done, total); });
-EM_JS(int, js_replay_end, (const char* name, int written), {
-    return Module.page.replay.end(UTF8ToString(name), written);
+EM_JS(void, js_replay_end, (const uint8_t* bytes, int length, const char* name), {
+    Module.page.replay.end(bytes ? HEAPU8.slice(bytes, bytes + length) : null, UTF8ToString(name));
 });
 // clang-format on
 
@@ -219,42 +211,17 @@ std::optional<std::size_t> WebPlatform::ChooseSave(const std::vector<SaveListLin
 
 namespace {
 
-constexpr int32_t kProgressEvery = 64;  // frames between two looks at the page
+constexpr int32_t kProgressEvery = 128;  // steps of the work between two looks at the page
 
-// The GIF's frames, handed to the page's encoder: a first pass gives the colours and
-// the size of every frame's rectangle, the second the frames. Whether the file was made;
-// nothing when the player stopped it.
-std::optional<bool> EncodeReplay(const Game& game, const GameBitmaps& bitmaps, int32_t zoom) {
-    const int32_t frames = game.replay.frameCount();
-    std::vector<PixelArea> areas(static_cast<std::size_t>(frames));
-    js_replay_begin(kPictureWidth * zoom, kPictureHeight * zoom, frames);
-    int64_t bytes = 1024;
-    {
-        ReplayPictures pictures(game, bitmaps);
-        PixelImage previous;
-        for (int32_t frame = 0; frame < frames; ++frame) {
-            const PixelImage& picture = pictures.Draw(frame);
-            PixelArea area =
-                frame == 0 ? PixelArea{0, 0, picture.width, picture.height} : ChangedArea(previous, picture);
-            // An unchanged picture keeps a frame of its top left pixel.
-            if (area.empty()) area = PixelArea{0, 0, 1, 1};
-            js_replay_colours(picture.pixels.data(), picture.width, area.left, area.top, area.width, area.height);
-            areas[static_cast<std::size_t>(frame)] = area;
-            bytes += int64_t{area.width} * area.height * zoom * zoom * 2 + 64;
-            previous = picture;
-            if (frame % kProgressEvery == 0 && !js_replay_progress(frame, 2 * frames)) return std::nullopt;
-        }
-    }
-    js_replay_size(static_cast<int>(std::min<int64_t>(bytes, 1 << 30)));
-    ReplayPictures pictures(game, bitmaps);
-    for (int32_t frame = 0; frame < frames; ++frame) {
-        const PixelImage& picture = pictures.Draw(frame);
-        const PixelArea& area = areas[static_cast<std::size_t>(frame)];
-        if (!js_replay_frame(picture.pixels.data(), picture.width, area.left, area.top, area.width, area.height, zoom))
-            return false;
-        if (frame % kProgressEvery == 0 && !js_replay_progress(frames + frame, 2 * frames)) return std::nullopt;
-    }
-    return true;
+// The GIF, made by the desktop's own writer; the page shows its progress box, which can
+// stop it. Nothing when the player stopped it or it could not be made.
+std::optional<std::vector<uint8_t>> MakeReplayGif(const Game& game, const GameBitmaps& bitmaps, int32_t zoom,
+                                                  bool* stopped) {
+    return ReplayGifBytes(game, bitmaps, zoom, [stopped](int32_t done, int32_t total) {
+        if ((done - 1) % kProgressEvery != 0 && done != total) return true;
+        *stopped = js_replay_progress(done, total) == 0;
+        return !*stopped;
+    });
 }
 
 }  // namespace
@@ -264,11 +231,12 @@ std::optional<bool> EncodeReplay(const Game& game, const GameBitmaps& bitmaps, i
 void WebPlatform::ExportReplay(const Game& game, const std::filesystem::path& file) {
     ShowPictureBeforeDialog();
     const std::string name = Utf8FromPath(file.filename());
-    const std::optional<bool> encoded = game.replay.available()
-                                            ? EncodeReplay(game, bitmaps_.Of(game.language), shownZoom_ >= 2 ? 2 : 1)
-                                            : std::optional<bool>(false);
-    const bool written = js_replay_end(name.c_str(), encoded.value_or(false) ? 1 : 0) != 0;
-    if (!encoded) return;
+    bool stopped = false;
+    const std::optional<std::vector<uint8_t>> gif =
+        MakeReplayGif(game, bitmaps_.Of(game.language), shownZoom_ >= 2 ? 2 : 1, &stopped);
+    js_replay_end(gif ? gif->data() : nullptr, gif ? static_cast<int>(gif->size()) : 0, name.c_str());
+    if (stopped) return;
+    const bool written = gif.has_value();
     const std::string text =
         std::string(Translated(game.language, written ? kReplaySavedMessage : kReplayNotSavedMessage)) + "\n" + name;
     js_message(text.c_str(), std::string(Translated(game.language, kReplayMessageCaption)).c_str(),

@@ -749,57 +749,14 @@
     });
   }
 
-  // The replay's GIF, made with omggif from the frames the module draws: one colour table
-  // for the whole file, every frame the rectangle that changed, a tenth of a second each.
+  // The replay's GIF is the module's, made by the desktop's writer: the page shows how far
+  // it is, in a box that can stop it, and downloads the bytes.
   const replay = {
-    begin(width, height) {
-      this.width = width;
-      this.height = height;
-      this.index = new Map();
-      this.table = [];
-      this.writer = null;
-      this.cancelled = false;
-    },
-    colours(pointer, stride, left, top, width, height) {
-      const pixels = Module.HEAPU32;
-      const base = pointer >> 2;
-      for (let y = top; y < top + height; ++y) {
-        for (let x = left; x < left + width; ++x) {
-          const rgb = pixels[base + y * stride + x];
-          if (!this.index.has(rgb)) { this.index.set(rgb, this.table.length); this.table.push(rgb); }
-        }
-      }
-    },
-    size(bytes) {
-      let count = 2;
-      while (count < this.table.length) count *= 2;
-      const palette = this.table.slice();
-      while (palette.length < count) palette.push(0);
-      this.buffer = new Uint8Array(bytes);
-      this.writer = this.table.length <= 256 ? new GifWriter(this.buffer, this.width, this.height, { palette }) : null;
-    },
-    frame(pointer, stride, left, top, width, height, zoom) {
-      if (!this.writer) return 0;
-      const pixels = Module.HEAPU32;
-      const base = pointer >> 2;
-      const indexed = new Uint8Array(width * zoom * height * zoom);
-      let at = 0;
-      for (let y = top; y < top + height; ++y) {
-        const line = at;
-        for (let x = left; x < left + width; ++x) {
-          const index = this.index.get(pixels[base + y * stride + x]);
-          for (let k = 0; k < zoom; ++k) indexed[at++] = index;
-        }
-        for (let k = 1; k < zoom; ++k) { indexed.copyWithin(at, line, line + width * zoom); at += width * zoom; }
-      }
-      try {
-        this.writer.addFrame(left * zoom, top * zoom, width * zoom, height * zoom, indexed, { delay: 10, disposal: 1 });
-      } catch (e) { return 0; }
-      return 1;
-    },
+    cancelled: false,
     async progress(done, total) {
       const dialog = $('#replay-progress');
       if (!dialog.open) {
+        this.cancelled = false;
         openGameDialog(dialog, () => { this.cancelled = true; });
       }
       $('progress', dialog).max = total;
@@ -807,15 +764,10 @@
       await new Promise((resolve) => setTimeout(resolve, 0));
       return this.cancelled ? 0 : 1;
     },
-    end(name, written) {
+    end(bytes, name) {
       const dialog = $('#replay-progress');
       if (dialog.open) closeGameDialog(dialog);
-      if (!written || !this.writer) { this.buffer = null; return 0; }
-      const length = this.writer.end();
-      download(this.buffer.slice(0, length), name, 'image/gif');
-      this.buffer = null;
-      this.writer = null;
-      return 1;
+      if (bytes) download(bytes, name, 'image/gif');
     },
   };
 
