@@ -70,16 +70,18 @@ using DecodeFunction = bool (*)(std::span<const uint8_t>, World&, std::string*);
 // Reads and decodes one data file; false with the report filled when it fails.
 bool LoadOne(World& world, const std::filesystem::path& folder, const char* name, std::size_t size,
              DecodeFunction decode, FileReport* report) {
-    auto bytes = ReadWholeFile(folder / name, size);
+    const FileRead read = ReadFile(folder / name, size);
     FileReport local;
     FileReport& out = report ? *report : local;
     out.fileName = name;
-    if (!bytes) {
+    if (!read.ok()) {
+        // A data file the game cannot read is as good as missing to the player.
         out.fault = FileFault::Missing;
-        out.detail = "cannot be opened";
+        out.readFailure = read.failure;
+        out.detail = "cannot be read: " + read.reason;
         return false;
     }
-    if (!decode(*bytes, world, &out.detail)) {
+    if (!decode(read.bytes, world, &out.detail)) {
         out.fault = FileFault::Damaged;
         return false;
     }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "world/file_access.h"
 #include "world/world.h"
 
 namespace brn {
@@ -32,7 +33,8 @@ using Bytes = std::vector<uint8_t>;
 
 enum class FileFault {
     None,
-    Missing,          // cannot be opened
+    Missing,          // no file of that name
+    Unreadable,       // the file exists but cannot be read (permission, I/O error, not a regular file)
     VersionMismatch,  // saved game of another calendar version
     Damaged,          // wrong length or a value the game cannot use
     WriteFailed,      // saving: the file could not be written completely
@@ -40,8 +42,10 @@ enum class FileFault {
 
 struct FileReport {
     FileFault fault = FileFault::None;
-    std::string fileName;  // the file the fault is about
-    std::string detail;    // what was wrong, for tools and tests (not shown to the player)
+    std::string fileName;                            // the file the fault is about
+    std::string detail;                              // what was wrong, for tools and tests (not shown to the player)
+    ReadFailure readFailure = ReadFailure::None;     // Missing and Unreadable: why
+    WriteFailure writeFailure = WriteFailure::None;  // WriteFailed: why
 };
 
 // Reads the three data files from the folder: 0 when all three were read, -1 otherwise
@@ -62,11 +66,13 @@ bool DecodeBloodlineFile(std::span<const uint8_t> bytes, World& world, std::stri
 
 // Writes brnv4.sv into the folder through a temporary file that replaces the old save
 // only once it is complete: 0 on success, -1 when it could not be written (the previous
-// save is then intact).
+// save is then intact; the report's writeFailure and detail say why). A symbolic link at
+// the save's name is refused, never followed nor replaced.
 int32_t SaveGame(const World& world, const std::filesystem::path& folder, FileReport* report = nullptr);
 
 // Reads brnv4.sv from the folder: 0 when the game was loaded, -1 when the file is missing,
-// of another data version, or damaged (the report says which); on -1 the world is untouched.
+// there but unreadable, of another data version, or damaged (the report says which, and
+// for an unreadable file why, in detail and readFailure); on -1 the world is untouched.
 int32_t LoadGame(World& world, const std::filesystem::path& folder, FileReport* report = nullptr);
 
 // The same for a saved game under any file name (the headless tools).

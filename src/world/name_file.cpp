@@ -138,9 +138,13 @@ bool DecodeNameFile(std::span<const uint8_t> bytes, const World& world, EnglishN
 NameFileOutcome LoadNameFile(const World& world, const std::filesystem::path& folder, EnglishNames& names,
                              std::string* detail) {
     names = EnglishNames{};
-    const auto bytes = ReadWholeFile(folder / kNameFileName, kNameFileMaxBytes);
-    if (!bytes) return NameFileOutcome::Absent;
-    return DecodeNameFile(*bytes, world, names, detail) ? NameFileOutcome::Loaded : NameFileOutcome::Refused;
+    const FileRead read = ReadFile(folder / kNameFileName, kNameFileMaxBytes);
+    if (read.failure == ReadFailure::Missing) return NameFileOutcome::Absent;
+    if (!read.ok()) {
+        if (detail) *detail = "cannot be read: " + read.reason;
+        return NameFileOutcome::Refused;
+    }
+    return DecodeNameFile(read.bytes, world, names, detail) ? NameFileOutcome::Loaded : NameFileOutcome::Refused;
 }
 
 }  // namespace brn

@@ -69,7 +69,7 @@ void RemoveOldAutosaves(const fs::path& folder) {
     std::sort(autosaves.begin(), autosaves.end(), [](const Autosave& a, const Autosave& b) {
         return a.written != b.written ? a.written > b.written : a.year > b.year;
     });
-    for (std::size_t k = kAutosavesKept; k < autosaves.size(); ++k) fs::remove(autosaves[k].file, error);
+    for (std::size_t k = kAutosavesKept; k < autosaves.size(); ++k) RemoveFile(autosaves[k].file);
 }
 
 // The fields the list shows, straight from their places in the file.
@@ -99,6 +99,7 @@ SaveProblem ProblemOf(FileFault fault) {
         case FileFault::VersionMismatch:
             return SaveProblem::OtherVersion;
         case FileFault::Missing:
+        case FileFault::Unreadable:
         case FileFault::WriteFailed:
             return SaveProblem::Unreadable;
         case FileFault::Damaged:
@@ -197,9 +198,8 @@ std::optional<std::string> KeepSaveAside(const fs::path& file, std::string_view 
     for (int n = 1; n < 1000; ++n) {
         const std::string name = base + (n == 1 ? "" : "-" + std::to_string(n)) + kSaveExtension;
         const fs::path aside = file.parent_path() / PathFromUtf8(name);
-        if (fs::exists(aside, error) || error) continue;
-        fs::rename(file, aside, error);
-        if (error) return std::nullopt;
+        if (fs::symlink_status(aside, error).type() != fs::file_type::not_found) continue;
+        if (!RenameFile(file, aside)) return std::nullopt;
         return name;
     }
     return std::nullopt;

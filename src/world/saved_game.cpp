@@ -83,9 +83,12 @@ int32_t SaveGameFile(const World& world, const std::filesystem::path& file, File
     FileReport local;
     FileReport& out = report ? *report : local;
     out = FileReport{};
-    if (!WriteFileAtomically(file, EncodeSavedGame(world))) {
+    const FileWrite written = WriteFileAtomically(file, EncodeSavedGame(world));
+    if (!written) {
         out.fault = FileFault::WriteFailed;
         out.fileName = Utf8FromPath(file.filename());
+        out.writeFailure = written.failure;
+        out.detail = written.reason;
         return -1;
     }
     return 0;
@@ -96,12 +99,14 @@ int32_t LoadGameFile(World& world, const std::filesystem::path& file, FileReport
     FileReport& out = report ? *report : local;
     out = FileReport{};
     out.fileName = Utf8FromPath(file.filename());
-    auto bytes = ReadWholeFile(file, kSaveFileSize);
-    if (!bytes) {
-        out.fault = FileFault::Missing;
+    const FileRead read = ReadFile(file, kSaveFileSize);
+    if (!read.ok()) {
+        out.fault = read.failure == ReadFailure::Missing ? FileFault::Missing : FileFault::Unreadable;
+        out.readFailure = read.failure;
+        out.detail = read.reason;
         return -1;
     }
-    out.fault = DecodeSavedGame(*bytes, world, &out.detail);
+    out.fault = DecodeSavedGame(read.bytes, world, &out.detail);
     return out.fault == FileFault::None ? 0 : -1;
 }
 
