@@ -122,8 +122,8 @@ TEST_F(ReplayGifTest, NothingIsWrittenWithoutAReplayOrWhereNoFileCanBe) {
 }
 
 // The GIF reaches its name whole or not at all: an earlier file of that name stays as it
-// was when the disk fills up, the folder is gone or the writing is stopped; a link of that
-// name is replaced, and what it led to is never written.
+// was when the disk fills up or the writing is stopped, and no temporary file is left; a
+// link of that name is refused, and what it leads to is never written.
 TEST_F(ReplayGifTest, AFailedGifLeavesTheEarlierFileAndALinkIsNeverFollowed) {
     RunRace(5, 1000);
     const std::string earlier = "an earlier replay";
@@ -157,9 +157,13 @@ TEST_F(ReplayGifTest, AFailedGifLeavesTheEarlierFileAndALinkIsNeverFollowed) {
     std::ofstream(target, std::ios::binary) << earlier;
     std::filesystem::remove(GifPath());
     std::filesystem::create_symlink(target, GifPath());
-    ASSERT_TRUE(WriteReplayGif(*game, Bitmaps(), GifPath(), 1));
-    EXPECT_FALSE(std::filesystem::is_symlink(GifPath()));
+    EXPECT_FALSE(WriteReplayGif(*game, Bitmaps(), GifPath(), 1));
+    EXPECT_TRUE(std::filesystem::is_symlink(GifPath()));
     EXPECT_EQ(contents(target), earlier);
+
+    std::filesystem::remove(GifPath());
+    putEarlier();
+    ASSERT_TRUE(WriteReplayGif(*game, Bitmaps(), GifPath(), 1));
     const std::string written = contents(GifPath());
     EXPECT_TRUE(std::vector<uint8_t>(written.begin(), written.end()) == *bytes);
 }

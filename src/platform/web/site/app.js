@@ -51,8 +51,9 @@
     },
     // The browser optimises the module's code between calls into it, not inside a long
     // one: the first calls warm it up; the figure is the median of the last three.
+    // Only a bench build of the module has the timing (scripts/web --bench).
     benchStepRace: () => {
-      if (!Module || busy) return null;
+      if (!Module || busy || !Module._brn_bench_step_race) return null;
       const timed = [];
       for (let n = 0; n < 6; ++n) timed.push(Module._brn_bench_step_race());
       const microsecondsPerStep = timed.slice(3).sort((a, b) => a - b)[1];
