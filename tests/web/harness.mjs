@@ -189,6 +189,10 @@ export function withGame(options) {
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// Chromium takes at most ten download requests a second from a frame; the tests keep under it.
+const kDownloadsASecond = 8;
+const kDownloadWindowMs = 1100;
+
 // Polls `probe` (in node, on real time) until it gives something truthy.
 export async function until(probe, what, timeoutMs = 30000) {
   const start = Date.now();
@@ -351,13 +355,27 @@ export class GamePage {
     return Buffer.from(base64, 'base64');
   }
 
-  // ファイル > セーブを書き出す: the downloaded brnv4.sv. Clicked as a player clicks, the
-  // popup (the first, in either language) opened first: Chromium holds back the tenth
-  // download a script starts alone.
+  // The download `trigger()` starts. Chromium drops, without a word, a frame's download
+  // requests past ten in a second (its throttle of download requests from one frame), and
+  // tests that export the game before and after a short step ask faster than that: a
+  // download here waits until fewer than kDownloadsASecond began in the last second.
+  async download(trigger, timeoutMs = 10000) {
+    for (;;) {
+      const now = Date.now();
+      this.downloadTimes = (this.downloadTimes ?? []).filter((time) => now - time < kDownloadWindowMs);
+      if (this.downloadTimes.length < kDownloadsASecond) break;
+      await sleep(kDownloadWindowMs - (now - this.downloadTimes[0]) + 1);
+    }
+    this.downloadTimes.push(Date.now());
+    const [download] = await Promise.all([this.page.waitForEvent('download', { timeout: timeoutMs }), trigger()]);
+    return download;
+  }
+
+  // ファイル > セーブを書き出す: the downloaded brnv4.sv, clicked as a player clicks, the
+  // popup (the first, in either language) opened first.
   async exportSave() {
     await this.page.click('nav#menubar button.menu-title >> nth=0');
-    const [download] = await Promise.all([this.page.waitForEvent('download', { timeout: 10000 }),
-      this.page.click('nav#menubar button.menu-item[data-command="export-save"]')]);
+    const download = await this.download(() => this.page.click('nav#menubar button.menu-item[data-command="export-save"]'));
     assert.equal(download.suggestedFilename(), 'brnv4.sv');
     return fs.readFileSync(await download.path());
   }

@@ -56,8 +56,8 @@ describe('the replay GIF', () => {
     await game.pressRaceButton();
     await game.finishRaceDay({ stopAt: (s) => s.screen === Screen.RaceResult });
     await game.page.click('nav#menubar button.menu-title >> nth=2');
-    const [download] = await Promise.all([game.page.waitForEvent('download', { timeout: 60000 }),
-      game.page.click(`nav#menubar button.menu-item[data-command="${Command.SaveReplay}"]`)]);
+    const download = await game.download(
+      () => game.page.click(`nav#menubar button.menu-item[data-command="${Command.SaveReplay}"]`), 60000);
     assert.match(download.suggestedFilename(), /^replay-\d{4}-\d{2}-w\d-r\d{2}(-[A-Za-z0-9-]+)+\.gif$/);
     const bytes = fs.readFileSync(await download.path());
     assert.equal(bytes.subarray(0, 6).toString('latin1'), 'GIF89a');

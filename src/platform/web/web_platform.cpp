@@ -28,6 +28,7 @@ EM_JS(void, js_stop_timer, (), { Module.page.stopTimer(); });
 EM_JS(void, js_play_sound, (const char* name), { Module.page.playSound(UTF8ToString(name)); });
 EM_JS(void, js_open_help, (), { Module.page.openHelp(); });
 EM_JS(void, js_close_window, (), { Module.page.closeWindow(); });
+EM_JS(void, js_folder_changed, (const char* folder), { Module.page.folderChanged(UTF8ToString(folder)); });
 EM_JS(void, js_remember_riding_rule, (int rule), { Module.page.rememberRidingRule(rule); });
 EM_ASYNC_JS(int, js_message, (const char* text, const char* caption, int buttons, int icon), {
     return await Module.page.message(UTF8ToString(text), UTF8ToString(caption), buttons, icon);
@@ -67,6 +68,14 @@ std::optional<std::string> TakeString(char* text) {
 constexpr uint32_t kBackground = 0xFFFFFFu;  // white, as a cleared window
 
 }  // namespace
+
+// Every write, rename and removal of the file layer reaches the browser's lasting storage:
+// the page copies the folder to IndexedDB (FS.syncfs) after each, in order.
+WebPlatform::WebPlatform(Game& game) : game_(game), shell_(game, *this), pixels_(kPictureWidth, kPictureHeight) {
+    SetFolderChangedHook([](const std::filesystem::path& folder) { js_folder_changed(Utf8FromPath(folder).c_str()); });
+}
+
+WebPlatform::~WebPlatform() { SetFolderChangedHook({}); }
 
 bool WebPlatform::Paint() {
     if (!repaintPending_) return false;

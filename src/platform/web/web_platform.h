@@ -29,7 +29,10 @@ struct WebBitmaps {
 
 class WebPlatform : public Platform {
   public:
-    explicit WebPlatform(Game& game) : game_(game), shell_(game, *this), pixels_(kPictureWidth, kPictureHeight) {}
+    explicit WebPlatform(Game& game);
+    ~WebPlatform() override;
+    WebPlatform(const WebPlatform&) = delete;
+    WebPlatform& operator=(const WebPlatform&) = delete;
 
     Shell& shell() { return shell_; }
     WebBitmaps& bitmaps() { return bitmaps_; }

@@ -125,11 +125,9 @@
 
   // ---- Calls into the module ----------------------------------------------------------
   // Every call that may reach a dialog goes through here: while one runs or waits, input
-  // is dropped, as a desktop modal dialog drops it. Afterwards the picture, the menu and
-  // the save folder are brought up to date; a race step writes no file, so the folder is
-  // not looked at after one.
+  // is dropped, as a desktop modal dialog drops it. Afterwards the picture and the menu are
+  // brought up to date.
   function call(name, argTypes, args) {
-    const mayWriteSaves = name !== 'brn_tick';
     if (busy || ended || !Module) return Promise.resolve(undefined);
     busy = true;
     let result;
@@ -140,17 +138,16 @@
       throw error;
     }
     if (result && typeof result.then === 'function') {
-      return result.then((value) => { finishCall(mayWriteSaves); return value; });
+      return result.then((value) => { finishCall(); return value; });
     }
-    finishCall(mayWriteSaves);
+    finishCall();
     return Promise.resolve(result);
   }
 
-  function finishCall(mayWriteSaves) {
+  function finishCall() {
     busy = false;
     present();
     updateMenu();
-    if (mayWriteSaves) saveFolderChanged();
     if (languagePending) giveLanguage();
   }
 
@@ -247,12 +244,15 @@
   }
 
   // ---- Saves in the browser ------------------------------------------------------------------
-  // The save folder is IndexedDB's (IDBFS): read from it before every load, written to it
-  // once the module has changed a file there.
+  // The save folder is IndexedDB's (IDBFS): read from it before every load; written to it
+  // after every write, rename and removal the game's file layer makes there, which tells
+  // the page (folderChanged). The copies run one after the other; a change while one waits
+  // to start is taken by it.
   let syncQueue = Promise.resolve();
-  let folderSignature = '';
+  let syncWaiting = false;
   function syncFolder(populate) {
     syncQueue = syncQueue.then(() => new Promise((resolve) => {
+      if (!populate) syncWaiting = false;
       if (!storageOk) { resolve(false); return; }
       Module.FS.syncfs(populate, (error) => {
         if (error && !populate) {
@@ -263,25 +263,12 @@
     }));
     return syncQueue;
   }
-  function signatureOf(folder) {
-    try {
-      return Module.FS.readdir(folder).filter((name) => name !== '.' && name !== '..').map((name) => {
-        const stat = Module.FS.stat(folder + '/' + name);
-        return name + ':' + stat.size + ':' + stat.mtime.getTime();
-      }).join('|');
-    } catch (e) { return ''; }
-  }
-  function saveFolderChanged() {
-    if (!Module || !storageOk) return;
-    const signature = signatureOf(kSaveFolder);
-    if (signature === folderSignature) return;
-    folderSignature = signature;
+  function folderChanged(folder) {
+    if (folder !== kSaveFolder || !storageOk || syncWaiting) return;
+    syncWaiting = true;
     syncFolder(false);
   }
-  async function loadFromBrowser() {
-    await syncFolder(true);
-    folderSignature = signatureOf(kSaveFolder);
-  }
+  function loadFromBrowser() { return syncFolder(true); }
 
   // Input that may load a save reads the folder first: the title's buttons, ロード and
   // ほかのセーブを開く.
@@ -547,7 +534,6 @@
   let answerDialog = null; // the open dialog's answer function
   function openGameDialog(dialog, onAnswer) {
     closeMenus();
-    saveFolderChanged();
     answerDialog = onAnswer;
     fillTexts(dialog); // in the language of the moment
     updateMenu(); // no game item while the module waits
@@ -790,6 +776,7 @@
     playSound,
     openHelp: () => { window.open(language === 'en' ? 'help/en/index.html' : 'help/index.html', '_blank', 'noopener'); },
     closeWindow,
+    folderChanged,
     rememberRidingRule: (rule) => store.set('ridingRule', rule === 1 ? 'new' : 'original'),
     message,
     openSettings,
@@ -846,7 +833,6 @@
       FS.mount(Module.IDBFS, {}, kSaveFolder);
       const ok = await new Promise((resolve) => FS.syncfs(true, (error) => resolve(!error)));
       if (!ok) throw new Error('IndexedDB refused');
-      folderSignature = signatureOf(kSaveFolder);
     } catch (e) {
       storageOk = false;
       try { FS.unmount(kSaveFolder); } catch (ignored) { /* not mounted */ }
