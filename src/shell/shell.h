@@ -82,6 +82,9 @@ class Shell {
     // The language the screens are drawn in: the picture is drawn again whole. The saved
     // game does not hold it.
     void SetLanguage(Language language);
+    // The one language of the run: the picture's, the menus', the dialogs' and the
+    // message boxes'.
+    Language language() const { return game_.language; }
 
   private:
     // A fixed text (Japanese, UTF-8) as the message boxes take it: in the game's language,

@@ -36,6 +36,21 @@ enum Command : int32_t {
     CommandRecordTimes = 40103,
     CommandReplay = 40104,
     CommandSaveReplay = 40105,
+    // 表示: the zooms 1 to 4, full screen, the race speeds and the languages. The
+    // front-end carries them out; the shell says what they choose (shell/menu_model.h).
+    CommandZoom1 = 40201,
+    CommandZoom2 = 40202,
+    CommandZoom3 = 40203,
+    CommandZoom4 = 40204,
+    CommandFullScreen = 40210,
+    CommandRaceSpeed1 = 40221,
+    CommandRaceSpeed2 = 40222,
+    CommandRaceSpeed4 = 40224,
+    CommandLanguageJapanese = 40231,
+    CommandLanguageEnglish = 40232,
+    // ファイル of a front-end that hands the player files (the browser): the save out and in.
+    CommandExportSave = 40301,
+    CommandImportSave = 40302,
 };
 
 inline constexpr int32_t kSeparator = 0;
