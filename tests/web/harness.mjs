@@ -32,7 +32,8 @@ export const kPictureHeight = 356;
 export const kSaveFileSize = 168029;
 export const kDataFiles = ['brnjock4.dat', 'brnrace4.dat', 'brnbred4.dat'];
 
-// The screens' numbers, as the shell keeps them (src/screens/screen_state.h).
+// The screens' numbers, as the shell keeps them (src/screens/screen_state.h; tie.test.mjs
+// checks them against the module's).
 export const Screen = {
   Title: 0,
   RaceMenu: 10,
@@ -54,7 +55,8 @@ export const Screen = {
   RecordTimesOnDemand: 82,
 };
 
-// The menu's command numbers (src/shell/window.h).
+// The menu's command numbers (src/shell/window.h); the page takes them from the module, and
+// tie.test.mjs checks that these are the module's.
 export const Command = {
   NewGame: 40005,
   Load: 40006,
@@ -70,7 +72,24 @@ export const Command = {
   RecordTimes: 40103,
   Replay: 40104,
   SaveReplay: 40105,
+  Zoom1: 40201,
+  Zoom2: 40202,
+  Zoom3: 40203,
+  Zoom4: 40204,
+  FullScreen: 40210,
+  RaceSpeed1: 40221,
+  RaceSpeed2: 40222,
+  RaceSpeed4: 40224,
+  LanguageJapanese: 40231,
+  LanguageEnglish: 40232,
+  ExportSave: 40301,
+  ImportSave: 40302,
 };
+
+// 表示's commands by what they choose.
+export const zoomCommand = (zoom) => Command[`Zoom${zoom}`];
+export const speedCommand = (speed) => Command[`RaceSpeed${speed}`];
+export const languageCommand = (code) => (code === 'en' ? Command.LanguageEnglish : Command.LanguageJapanese);
 
 // ---------------------------------------------------------------- the browser and server
 
@@ -375,7 +394,7 @@ export class GamePage {
   // popup (the first, in either language) opened first.
   async exportSave() {
     await this.page.click('nav#menubar button.menu-title >> nth=0');
-    const download = await this.download(() => this.page.click('nav#menubar button.menu-item[data-command="export-save"]'));
+    const download = await this.download(() => this.page.click(`nav#menubar button.menu-item[data-command="${Command.ExportSave}"]`));
     assert.equal(download.suggestedFilename(), 'brnv4.sv');
     return fs.readFileSync(await download.path());
   }
@@ -433,7 +452,7 @@ export class GamePage {
       if (Date.now() - start > 180000) throw new Error(`race day ${day + 1} did not come back to the race menu`);
       const dialog = await this.openDialog();
       if (dialog === 'mount-dialog') {
-        await this.answer('mount-dialog', '0');
+        await this.answer('mount-dialog', 'ride');  // the first candidate, selected as it opens
         left = true;
         continue;
       }

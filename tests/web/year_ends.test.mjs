@@ -56,7 +56,7 @@ describe('year ends in the browser', { skip: !haveBrnSim() && 'no brn-sim (BRN_S
 
   test('four year ends and a reload leave exactly the last three autosaves', { timeout: 600000 }, async () => {
     const game = session.game;
-    await game.menu('speed-4');
+    await game.menu(Command.RaceSpeed4);
     await game.newGame();
     // Each year's last race day from brn-sim's game of the day before, uploaded.
     for (let year = 0; year < 4; ++year) {

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "screens/pixel_canvas.h"
+#include "shell/dialog_model.h"
 #include "shell/platform.h"
+#include "shell/remembered_settings.h"
 #include "shell/shell.h"
 #include "world/game.h"
 
@@ -27,12 +29,20 @@ struct WebBitmaps {
     const GameBitmaps& Of(Language language) const { return language == Language::English ? english : japanese; }
 };
 
+// The remembered settings in the browser's localStorage, as "brenlatto." + the page key.
+class PageSettingsStore : public SettingsStore {
+  public:
+    std::optional<std::string> Read(const SettingSpec& setting) const override;
+    void Write(const SettingSpec& setting, std::string_view text) override;
+};
+
+// Hands every change the file layer makes in a folder to the page, which copies the save
+// folder to IndexedDB.
+void SyncFoldersToBrowser();
+
 class WebPlatform : public Platform {
   public:
-    explicit WebPlatform(Game& game);
-    ~WebPlatform() override;
-    WebPlatform(const WebPlatform&) = delete;
-    WebPlatform& operator=(const WebPlatform&) = delete;
+    explicit WebPlatform(Game& game) : game_(game), shell_(game, *this), pixels_(kPictureWidth, kPictureHeight) {}
 
     Shell& shell() { return shell_; }
     WebBitmaps& bitmaps() { return bitmaps_; }
@@ -73,6 +83,8 @@ class WebPlatform : public Platform {
     bool repaintPending_ = true;
     bool erasePending_ = true;
     int32_t shownZoom_ = 1;
+    // The dialog open now, which a message box stands on.
+    DialogKind openDialog_ = DialogKind::None;
 };
 
 }  // namespace brn
