@@ -16,17 +16,17 @@
 #include "platform/web/web_platform.h"
 #include "shell/dialog_model.h"
 #include "shell/dialog_texts.h"
+#include "shell/horse_browser.h"
 #include "shell/menu_model.h"
 #include "shell/remembered_settings.h"
-#include "shell/horse_browser.h"
 #include "shell/save_list.h"
 #include "shell/window.h"
 #include "world/file_access.h"
 #include "world/file_messages.h"
 #include "world/files.h"
+#include "world/names_en.h"
 #include "world/save_folder.h"
 #include "world/sjis.h"
-#include "world/names_en.h"
 #include "world/text_field.h"
 #include "world/translation.h"
 
@@ -201,7 +201,8 @@ std::string NumbersJson() {
     json.Key("keys");
     NumberObject(json, kKeyNumbers);
     json.Key("messageAnswers").BeginObject();
-    for (const MessageAnswer answer : kMessageAnswers) json.Key(AnswerName(answer)).Number(static_cast<int64_t>(answer));
+    for (const MessageAnswer answer : kMessageAnswers)
+        json.Key(AnswerName(answer)).Number(static_cast<int64_t>(answer));
     json.EndObject();
     json.Key("languages").BeginArray();
     for (const Language language : kLanguages) json.String(LanguageCode(language));

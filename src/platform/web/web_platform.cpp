@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "platform/web/json_text.h"
-#include "shell/dialog_model.h"
 #include "raceday/mount_offer.h"
 #include "replay_gif/replay_gif.h"
 #include "screens/paint.h"
+#include "shell/dialog_model.h"
 #include "shell/dialog_texts.h"
 #include "shell/horse_browser.h"
 #include "shell/save_list.h"
@@ -64,7 +64,6 @@ EM_JS(void, js_replay_end, (const uint8_t* bytes, int length, const char* name),
 
 namespace brn {
 namespace {
-
 
 // A string the page allocated with the module's malloc, taken over; empty for none.
 std::optional<std::string> TakeString(char* text) {
