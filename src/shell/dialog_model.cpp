@@ -53,6 +53,15 @@ DialogButton Button(std::string_view answer, int32_t id, std::string text, bool 
     return button;
 }
 
+DialogModel Dialog(DialogKind kind, std::string caption, int32_t widthUnits = 0, int32_t heightUnits = 0) {
+    DialogModel dialog;
+    dialog.kind = kind;
+    dialog.caption = std::move(caption);
+    dialog.widthUnits = widthUnits;
+    dialog.heightUnits = heightUnits;
+    return dialog;
+}
+
 // A selection within [0, count), else -1.
 int32_t Within(int32_t selection, std::size_t count) {
     return selection >= 0 && static_cast<std::size_t>(selection) < count ? selection : -1;
@@ -87,11 +96,7 @@ std::string_view DialogAnswer::Typed(std::string_view name) const {
 // ---- The settings dialog --------------------------------------------------------------
 
 DialogModel SettingsDialogModel(const SettingsValues& shown, Language language) {
-    DialogModel dialog;
-    dialog.kind = DialogKind::Settings;
-    dialog.caption = Say(language, kSettingsCaption);
-    dialog.widthUnits = 113;
-    dialog.heightUnits = 91;
+    DialogModel dialog = Dialog(DialogKind::Settings, Say(language, kSettingsCaption), 113, 91);
     dialog.fields.push_back(Label(Say(language, kPlayerNameLabel), {7, 7, 36, 8}));
     DialogField name = Field(FieldKind::Text, "playerName", 1000, {7, 15, 43, 12});
     name.text = Utf8(shown.playerName);
@@ -121,10 +126,8 @@ DialogModel SettingsDialogModel(const SettingsValues& shown, Language language) 
 }
 
 DialogModel LevelQuestionModel(Language language) {
-    return MessageBoxModel(
-        TranslatedSjis(language, "ゲームレベルが変更されると、騎手レベルが初期化されますが\nよろしいですか？"),
-        TranslatedSjis(language, "確認メッセージ "), MessageButtons::YesNo, MessageIcon::None, language,
-        DialogKind::Settings);
+    return MessageBoxModel(TranslatedSjis(language, kLevelQuestion), TranslatedSjis(language, kLevelQuestionCaption),
+                           MessageButtons::YesNo, MessageIcon::None, language, DialogKind::Settings);
 }
 
 KeptName KeepPlayerName(std::string_view typedUtf8) {
@@ -152,11 +155,7 @@ SettingsValues SettingsFromAnswer(const DialogAnswer& answer, const SettingsValu
 
 DialogModel HorseBrowserModel(const Game& game) {
     const Language language = game.language;
-    DialogModel dialog;
-    dialog.kind = DialogKind::HorseBrowser;
-    dialog.caption = Say(language, kHorseBrowserCaption);
-    dialog.widthUnits = 158;
-    dialog.heightUnits = 85;
+    DialogModel dialog = Dialog(DialogKind::HorseBrowser, Say(language, kHorseBrowserCaption), 158, 85);
     dialog.fields.push_back(Label(Say(language, kAgeBandLabel), {7, 6, 30, 10}));
     DialogField bands = Field(FieldKind::Radio, "band", 0, {});
     bands.entries = SayAll(language, kBandNames);
@@ -195,11 +194,7 @@ HorseBrowserChoice HorseBrowserFromAnswer(const DialogAnswer& answer, const Game
 DialogModel MountDialogModel(const Game& game, int32_t firstRunner, int32_t secondRunner) {
     const Language language = game.language;
     const std::array<int32_t, 2> horses = {game.race.field[firstRunner].horse, game.race.field[secondRunner].horse};
-    DialogModel dialog;
-    dialog.kind = DialogKind::Mount;
-    dialog.caption = Say(language, kMountCaption);
-    dialog.widthUnits = 255;
-    dialog.heightUnits = 107;
+    DialogModel dialog = Dialog(DialogKind::Mount, Say(language, kMountCaption), 255, 107);
     dialog.fields.push_back(Label(Say(language, kMountCandidatesLabel), {7, 7, 37, 9}, 1015));
     DialogField candidates = Field(FieldKind::List, "candidate", 1006, {7, 17, 127, 21});
     for (const int32_t horse : horses)
@@ -242,9 +237,7 @@ int32_t MountChoiceFromAnswer(const DialogAnswer& answer) { return answer.Select
 // ---- ほかのセーブを開く and 名前を付けて保存 -----------------------------------------------
 
 DialogModel SaveListModel(const std::vector<SaveListLine>& lines, Language language) {
-    DialogModel dialog;
-    dialog.kind = DialogKind::SaveList;
-    dialog.caption = Say(language, kOpenOtherSaveCaption);
+    DialogModel dialog = Dialog(DialogKind::SaveList, Say(language, kOpenOtherSaveCaption));
     DialogField table = Field(FieldKind::Table, "save", 0, {});
     table.entries = SayAll(language, kSaveListHeadings);
     for (const SaveListLine& line : lines) {
@@ -268,9 +261,7 @@ std::optional<std::size_t> SaveChoiceFromAnswer(const DialogAnswer& answer, cons
 }
 
 DialogModel SaveNameModel(Language language) {
-    DialogModel dialog;
-    dialog.kind = DialogKind::SaveName;
-    dialog.caption = Say(language, kSaveAsCaption);
+    DialogModel dialog = Dialog(DialogKind::SaveName, Say(language, kSaveAsCaption));
     dialog.fields.push_back(Field(FieldKind::Text, "fileName", 0, {}));
     dialog.buttons.push_back(Button("ok", 0, Say(language, kOkText), true));
     dialog.buttons.push_back(Button("cancel", 0, Say(language, kCancelText), false));
@@ -287,9 +278,7 @@ std::optional<std::string> SaveNameFromAnswer(const DialogAnswer& answer) {
 // ---- The progress box and the message boxes -------------------------------------------
 
 DialogModel ReplayProgressModel(int32_t steps, Language language) {
-    DialogModel dialog;
-    dialog.kind = DialogKind::Progress;
-    dialog.caption = Say(language, kReplaySaveCaption);
+    DialogModel dialog = Dialog(DialogKind::Progress, Say(language, kReplaySaveCaption));
     dialog.text = Say(language, kReplaySavingText);
     DialogField bar = Field(FieldKind::Progress, "progress", 0, {});
     bar.maximum = steps;
@@ -346,11 +335,9 @@ std::string_view AnswerName(MessageAnswer answer) {
 
 DialogModel MessageBoxModel(std::string_view textCp932, std::string_view captionCp932, MessageButtons buttons,
                             MessageIcon icon, Language language, DialogKind over) {
-    DialogModel dialog;
-    dialog.kind = DialogKind::Message;
+    DialogModel dialog = Dialog(DialogKind::Message, Utf8(captionCp932));
     dialog.over = over;
     dialog.text = Utf8(textCp932);
-    dialog.caption = Utf8(captionCp932);
     dialog.icon = icon;
     const std::vector<MessageButtonSpec> specs = ButtonsOf(buttons);
     for (std::size_t k = 0; k < specs.size(); ++k)

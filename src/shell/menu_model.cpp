@@ -45,6 +45,7 @@ MenuItemModel Radio(int32_t command, std::string_view name, TextInEveryLanguage 
     MenuItemModel item = Item(command, name, std::move(text), enabled);
     item.checkable = true;
     item.checked = checked;
+    item.exclusive = true;
     return item;
 }
 
@@ -156,7 +157,7 @@ void WriteItems(JsonText& json, const std::vector<MenuItemModel>& items) {
         json.Key("enabled").Bool(item.enabled).Key("checkable").Bool(item.checkable);
         json.Key("checked").Bool(item.checked).Key("shortcut").String(item.shortcut).Key("items");
         WriteItems(json, item.items);
-        json.EndObject();
+        json.Key("exclusive").Bool(item.exclusive).EndObject();
     }
     json.EndArray();
 }

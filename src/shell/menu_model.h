@@ -63,8 +63,11 @@ struct MenuItemModel {
     std::string_view name;
     TextInEveryLanguage text;
     bool enabled = true;
-    bool checkable = false;  // checkable items of one submenu or run of items are a radio group
+    bool checkable = false;
     bool checked = false;
+    // One of a choice of several: the exclusive items of one run (up to a separator or the
+    // end of the menu) are a radio group. A checkable item that is not exclusive is on or off.
+    bool exclusive = false;
     std::string_view shortcut;         // a key that gives it, in Qt's spelling ("F11"), or empty
     std::vector<MenuItemModel> items;  // a submenu's
 
@@ -84,7 +87,7 @@ std::vector<MenuModel> MenuBar(const Shell& shell, const ViewState& view, const 
 
 // The menu bar for the page: [{name, title: {ja, en}, items: [{kind: "command" |
 // "separator" | "submenu", command, name, text: {ja, en}, enabled, checkable, checked,
-// shortcut, items}]}].
+// shortcut, items, exclusive}]}].
 void WriteMenuBarJson(JsonText& json, const std::vector<MenuModel>& menus);
 std::string MenuBarJson(const std::vector<MenuModel>& menus);
 

@@ -20,6 +20,11 @@ inline constexpr std::array<std::string_view, 3> kLevelNames = {"初級", "中�
 // The riding rules as the dialog lists them, top to bottom: original, new.
 inline constexpr std::array<std::string_view, 2> kRidingRuleNames = {"原作", "新ルール"};
 
+// The question OK asks when the level changes, with Yes and No and no icon.
+inline constexpr std::string_view kLevelQuestion =
+    "ゲームレベルが変更されると、騎手レベルが初期化されますが\nよろしいですか？";
+inline constexpr std::string_view kLevelQuestionCaption = "確認メッセージ ";
+
 // The dialog on opening: the current level selected, the pass-mode button, the name and
 // the riding rule in force.
 SettingsValues SettingsOnOpening(const World& world, RidingRule rule = RidingRule::Original);

@@ -11,6 +11,7 @@
 
 #include "shell/dialog_model.h"
 #include "shell/menu_model.h"
+#include "shell/records.h"
 #include "shell/remembered_settings.h"
 #include "shell/settings.h"
 #include "shell/shell_fixture.h"
@@ -257,54 +258,39 @@ TEST_F(MenuModelTest, TheMenusTheirItemsAndTextsInEveryLanguage) {
     EXPECT_EQ(speeds, (std::vector<int32_t>{CommandRaceSpeed1, CommandRaceSpeed2, CommandRaceSpeed4}));
 }
 
-// Which game commands can be given, screen by screen, with and without a replay.
+// On every screen, with and without a replay, the game's items stand as the shell lets
+// their commands be given (records_test.cpp has which those are, screen by screen), and
+// nothing else of the menu bar changes with the screen.
 TEST_F(MenuModelTest, GameItemsOnEveryScreen) {
-    struct Row {
-        ScreenState screen;
-        bool lists;       // 殿堂 騎手, 殿堂 馬, コースレコード
-        bool replay;      // リプレイ, with a replay kept
-        bool saveReplay;  // リプレイを保存, with a replay kept
+    const ScreenState screens[] = {
+        ScreenTitle,       ScreenRaceMenu,    ScreenJockeyList1, ScreenJockeyList2,         ScreenJockeyList3,
+        ScreenHorseRecord, ScreenLastWeek1,   ScreenLastWeek2,   ScreenLastWeek3,           ScreenLastWeek4,
+        ScreenLastWeek5,   ScreenBusy,        ScreenRaceCard,    ScreenOddsTable,           ScreenPrizeTable,
+        ScreenRaceView,    ScreenReplay,      ScreenRaceResult,  ScreenTopHorses,           ScreenTopJockeys,
+        ScreenRecordTimes, ScreenHallJockeys, ScreenHallHorses,  ScreenRecordTimesOnDemand,
     };
-    const Row rows[] = {
-        {ScreenTitle, false, false, false},
-        {ScreenRaceMenu, true, true, true},
-        {ScreenJockeyList1, true, true, true},
-        {ScreenJockeyList2, true, true, true},
-        {ScreenJockeyList3, true, true, true},
-        {ScreenHorseRecord, true, true, true},
-        {ScreenLastWeek1, true, true, true},
-        {ScreenLastWeek5, true, true, true},
-        {ScreenBusy, false, false, false},
-        {ScreenRaceCard, false, false, false},
-        {ScreenOddsTable, false, false, false},
-        {ScreenPrizeTable, false, false, false},
-        {ScreenRaceView, false, false, false},
-        {ScreenReplay, false, false, true},
-        {ScreenRaceResult, false, true, true},
-        {ScreenTopHorses, false, false, false},
-        {ScreenTopJockeys, false, false, false},
-        {ScreenRecordTimes, false, false, false},
-        {ScreenHallJockeys, true, true, true},
-        {ScreenHallHorses, true, true, true},
-        {ScreenRecordTimesOnDemand, true, true, true},
-    };
+    ShowScreen(ScreenRaceMenu);
+    std::map<int32_t, MenuItemModel> onTheMenu = Items(Menus());
+    int32_t disabledSomewhere = 0;
     for (const bool withReplay : {false, true}) {
         if (withReplay) MakeReplay();
-        for (const Row& row : rows) {
-            ShowScreen(row.screen);
-            const std::map<int32_t, MenuItemModel> items = Items(Menus());
-            SCOPED_TRACE(static_cast<int>(row.screen));
-            for (const int32_t command : {CommandHallJockeys, CommandHallHorses, CommandRecordTimes})
-                EXPECT_EQ(items.at(command).enabled, row.lists) << command;
-            EXPECT_EQ(items.at(CommandReplay).enabled, withReplay && row.replay);
-            EXPECT_EQ(items.at(CommandSaveReplay).enabled, withReplay && row.saveReplay);
-            for (const int32_t command :
-                 {CommandNewGame, CommandLoad, CommandForceQuit, CommandSaveAndQuit, CommandSave, CommandSaveAs,
-                  CommandOpenOtherSave, CommandVersion, CommandHelp}) {
-                EXPECT_TRUE(items.at(command).enabled) << command;
+        for (const ScreenState state : screens) {
+            ShowScreen(state);
+            SCOPED_TRACE(static_cast<int>(state));
+            for (const auto& [command, item] : Items(Menus())) {
+                if (IsViewCommand(command)) {
+                    EXPECT_EQ(item, onTheMenu.at(command)) << command;
+                    continue;
+                }
+                EXPECT_EQ(item.enabled, shell->CommandEnabled(command)) << command;
+                if (!item.enabled) ++disabledSomewhere;
+                if (!IsRecordsCommand(command)) {
+                    EXPECT_TRUE(item.enabled) << command;
+                }
             }
         }
     }
+    EXPECT_GT(disabledSomewhere, 0);
 }
 
 TEST_F(MenuModelTest, WhatTheFrontEndReportsDecidesTheRest) {
@@ -405,6 +391,8 @@ TEST_F(MenuModelTest, TheMenuBarAsJson) {
     const JsonValue& fullScreen = (*(*json->AsArray())[1]["items"].AsArray())[5];
     EXPECT_EQ(fullScreen["shortcut"].AsString(), "F11");
     EXPECT_EQ(fullScreen["checkable"].AsBool(), true);
+    EXPECT_EQ(fullScreen["exclusive"].AsBool(), false);
+    EXPECT_EQ((*(*json->AsArray())[1]["items"].AsArray())[0]["exclusive"].AsBool(), true);
 }
 
 // ---- The dialogs ----------------------------------------------------------------------

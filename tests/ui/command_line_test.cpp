@@ -204,10 +204,10 @@ TEST_F(ViewSettingsFileTest, ACorruptFileGivesTheDefaults) {
     };
     for (const QByteArray& bytes : corrupt) {
         Write(bytes);
-        const ViewSettings read = LoadViewSettings();
+        const RememberedSettings read = LoadViewSettings();
         EXPECT_FALSE(read.zoom.has_value()) << bytes.toStdString();
         EXPECT_FALSE(read.fullScreen) << bytes.toStdString();
-        EXPECT_EQ(read.speed, 1) << bytes.toStdString();
+        EXPECT_EQ(read.raceSpeed, 1) << bytes.toStdString();
     }
 }
 
@@ -215,8 +215,10 @@ TEST_F(ViewSettingsFileTest, AFileThatCannotBeWrittenIsReportedOnce) {
     std::filesystem::remove_all(File().toStdString());
     ASSERT_TRUE(QDir().mkpath(File()));  // a folder where the file should be
     ::testing::internal::CaptureStderr();
-    SaveViewSettings(ViewSettings{2, false, 4});
-    SaveViewSettings(ViewSettings{3, true, 2});
+    IniSettingsStore store;
+    WriteSetting(store, SettingId::Zoom, 2);
+    WriteSetting(store, SettingId::RaceSpeed, 4);
+    WriteSetting(store, SettingId::Zoom, 3);
     const std::string said = ::testing::internal::GetCapturedStderr();
     const std::string expected =
         "brenlatto: the view settings cannot be written to " + QDir::toNativeSeparators(File()).toStdString() + "\n";

@@ -187,21 +187,15 @@ void ExpectMenusWhole(QMenuBar* bar) {
 
 class DialogFitTest : public ZoomedWindowTest {
   protected:
-    void TearDown() override {
-        SetInterfaceLanguage(Language::Japanese);
-        ZoomedWindowTest::TearDown();
-    }
-    // The game and the window's texts in `language`, as the 表示 menu sets them.
-    void Speak(Language language) {
-        game->language = language;
-        SetInterfaceLanguage(language);
-    }
+    // The game in `language`, as the 表示 menu sets it: the window's texts follow.
+    void Speak(Language language) { window->shell().SetLanguage(language); }
 
     // The settings dialog as the window opens it at `zoom`.
     void ExpectSettingsDialogFits(int zoom) {
         CopyText(world().jockeyNames[kPlayerJockey], Sjis("ＡＢ"));
         SettingsDialog dialog(
-            SettingsOnOpening(world()), [](const SettingsValues& chosen) { return chosen; }, window.get());
+            SettingsOnOpening(world()), [](const SettingsValues& chosen) { return chosen; }, window.get(),
+            game->language);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         ExpectControlsInside(dialog);

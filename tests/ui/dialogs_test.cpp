@@ -121,7 +121,7 @@ TEST_F(SettingsDialogTest, OpensWithTheCurrentSettings) {
 
 // OK hands the name, pass mode and level over to the shell while the dialog is open, so
 // the level question comes over the dialog, and closes with the shell's answer. The world
-// is the shell's to change.
+// is the shell's to change. The name comes over as the game keeps it, five bytes.
 TEST_F(SettingsDialogTest, OkHandsOverWhatThePlayerSetBeforeClosing) {
     ById<QLineEdit>(dialog.get(), SettingsDialog::NameField)->setText(Q("ＡＢＣ"));
     QTest::mouseClick(ById<QRadioButton>(dialog.get(), SettingsDialog::PassModeOff), Qt::LeftButton);
@@ -135,12 +135,12 @@ TEST_F(SettingsDialogTest, OkHandsOverWhatThePlayerSetBeforeClosing) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     ASSERT_EQ(handedOver.size(), 1u);
-    EXPECT_EQ(handedOver[0], (SettingsValues{0, Sjis("ＡＢＣ"), false, RidingRule::New}));
+    EXPECT_EQ(handedOver[0], (SettingsValues{0, Sjis("ＡＢ"), false, RidingRule::New}));
     EXPECT_TRUE(openWhenHandedOver);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNo);
     // No keeps the level; the riding rule goes with the rest.
-    EXPECT_EQ(dialog->choice(), (SettingsValues{-1, Sjis("ＡＢＣ"), false, RidingRule::New}));
+    EXPECT_EQ(dialog->choice(), (SettingsValues{-1, Sjis("ＡＢ"), false, RidingRule::New}));
     EXPECT_EQ(Text(world().jockeyNames[kPlayerJockey]), Sjis("騎手"));
     EXPECT_EQ(world().gameLevel, 2);
 }

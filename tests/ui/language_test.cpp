@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLocale>
 #include <QMenu>
@@ -16,9 +17,12 @@
 #include "platform/qt/command_line.h"
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/settings_dialog.h"
 #include "platform/qt/view_settings.h"
 #include "screens/paint.h"
 #include "screens/pixel_canvas.h"
+#include "shell/settings.h"
+#include "ui/modal.h"
 #include "ui/scratch_config.h"
 #include "ui/window_fixture.h"
 #include "world/files.h"
@@ -49,7 +53,6 @@ class LanguageTest : public WindowTest {
     }
     void TearDown() override {
         WindowTest::TearDown();
-        SetInterfaceLanguage(Language::Japanese);
         ForgetViewSettings();
     }
     void Choose(const char* item) {
@@ -118,13 +121,27 @@ TEST_F(LanguageTest, TheChoiceIsRememberedInTheSettingsFileAndNotInTheSavedGame)
     EXPECT_EQ(RememberedLanguage(), QStringLiteral("ja"));
 }
 
-// Dialogs and message boxes take the language as they open.
+// Dialogs and message boxes take the language as they open: the game's, held once.
 TEST_F(LanguageTest, TheWindowsOwnTextsFollowTheChoice) {
-    EXPECT_EQ(UiText("キャンセル"), QString::fromUtf8("キャンセル"));
+    const auto buttonTexts = [this] {
+        QStringList texts;
+        const auto answer = OnNextModal([&](QWidget* box) {
+            for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) texts << button->text();
+            ClickButton(box, texts.value(0));
+        });
+        window->ShowMessage(Sjis("確認"), Sjis("確認メッセージ"), MessageButtons::OkCancel, MessageIcon::None);
+        texts.sort();
+        return texts;
+    };
+    EXPECT_EQ(buttonTexts(), (QStringList{QStringLiteral("OK"), QString::fromUtf8("キャンセル")}));
     Choose("language_en");
-    EXPECT_EQ(InterfaceLanguage(), Language::English);
-    EXPECT_EQ(UiText("キャンセル"), QStringLiteral("Cancel"));
-    EXPECT_EQ(UiText("ゲーム設定"), QStringLiteral("Game Settings"));
+    EXPECT_EQ(game->language, Language::English);
+    EXPECT_EQ(window->shell().language(), Language::English);
+    EXPECT_EQ(buttonTexts(), (QStringList{QStringLiteral("Cancel"), QStringLiteral("OK")}));
+    SettingsDialog dialog(
+        SettingsOnOpening(world()), [](const SettingsValues& chosen) { return chosen; }, window.get(),
+        window->shell().language());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Game Settings"));
 }
 
 // The help opens in the window's language, and a page left open turns into the new
@@ -186,6 +203,7 @@ TEST(ViewSettingsLanguageTest, CodesReadBackAndUnknownOnesAreUnset) {
     EXPECT_EQ(LanguageFromCode(LanguageCode(Language::Japanese)), Language::Japanese);
     EXPECT_FALSE(LanguageFromCode(QStringLiteral("EN")).has_value());
     EXPECT_FALSE(LanguageFromCode(QString()).has_value());
+    EXPECT_EQ(LanguageFromCode(QStringLiteral("en")), Language::English);
 }
 
 }  // namespace

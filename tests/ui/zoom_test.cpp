@@ -272,7 +272,7 @@ TEST_F(ViewChoiceTest, AZoomChosenInFullScreenLeavesItForThatZoom) {
         const qreal scale = view().devicePixelRatioF();
         ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(view().width() * scale - kClientWidth * zoom) < scale; }))
             << view().width();
-        const ViewSettings remembered = LoadViewSettings();
+        const RememberedSettings remembered = LoadViewSettings();
         EXPECT_EQ(remembered.zoom, zoom);
         EXPECT_FALSE(remembered.fullScreen);
     }
@@ -391,7 +391,7 @@ TEST_F(ViewChoiceTest, ACorruptSettingsFileStartsAsTheFirstStart) {
             EXPECT_EQ(started->raceSpeed(), 1);
             EXPECT_EQ(started->raceTimerInterval(), 100);
             EXPECT_FALSE(started->fullScreen());
-            EXPECT_EQ(LoadRidingRule(), RidingRule::Original);
+            EXPECT_EQ(LoadViewSettings().ridingRule, RidingRule::Original);
             started->findChild<QAction*>(QStringLiteral("zoom2"))->trigger();
         }
         auto next = StartWindow(CommandLine{});

@@ -148,7 +148,7 @@ QString HelpText(const QCommandLineParser& parser, Language language) {
 // The help answers in the language the game would start in.
 Language HelpLanguage(const QCommandLineParser& parser) {
     const std::optional<Language> given = LanguageFromCode(parser.value(kLangOption));
-    return StartLanguage(given, given ? std::nullopt : LoadViewSettings().language);
+    return StartLanguage(given, given ? std::nullopt : LoadViewSettings().language, SystemLanguageName());
 }
 
 }  // namespace

@@ -67,6 +67,20 @@ GameDialog::GameDialog(QWidget* parent, const QString& caption, int widthUnits, 
     setFixedSize(templateSize_);
 }
 
+GameDialog::GameDialog(QWidget* parent, const DialogModel& model)
+    : GameDialog(parent, QString::fromUtf8(model.caption.data(), static_cast<qsizetype>(model.caption.size())),
+                 model.widthUnits, model.heightUnits) {}
+
+std::vector<QLabel*> GameDialog::AddLabels(const DialogModel& model) {
+    std::vector<QLabel*> labels;
+    for (const DialogField& field : model.fields) {
+        if (field.kind != FieldKind::Label) continue;
+        const QString text = QString::fromUtf8(field.text.data(), static_cast<qsizetype>(field.text.size()));
+        labels.push_back(AddLabel(text, field.place.x, field.place.y, field.place.width, field.place.height, field.id));
+    }
+    return labels;
+}
+
 void GameDialog::showEvent(QShowEvent* event) {
     FitControls();
     QDialog::showEvent(event);

@@ -11,6 +11,9 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <vector>
+
+#include "shell/dialog_model.h"
 
 class QLabel;
 
@@ -38,6 +41,8 @@ class GameDialog : public QDialog {
 
   public:
     GameDialog(QWidget* parent, const QString& caption, int widthUnits, int heightUnits);
+    // The dialog of a model: its caption and size.
+    GameDialog(QWidget* parent, const DialogModel& model);
 
     // Escape and the close box end up here; the dialog stays open.
     void reject() override {}
@@ -50,6 +55,11 @@ class GameDialog : public QDialog {
     // (their object name is the id).
     void Place(QWidget* control, int x, int y, int width, int height, int id = 0);
     QLabel* AddLabel(const QString& text, int x, int y, int width, int height, int id = 0);
+    void Place(QWidget* control, const DialogRect& place, int id = 0) {
+        Place(control, place.x, place.y, place.width, place.height, id);
+    }
+    // Every label of the model at its place, in the model's order.
+    std::vector<QLabel*> AddLabels(const DialogModel& model);
     // Widens a list or a field, if need be, so that each of `texts` shows whole in it;
     // returns by how many pixels it grew.
     int WidenToHold(QWidget* control, const QStringList& texts);

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/qt/game_dialog.h"
 #include "shell/platform.h"
@@ -26,6 +28,7 @@ class HorseBrowserDialog : public GameDialog {
     const std::optional<HorseBrowserChoice>& choice() const { return choice_; }
 
   private:
+    HorseBrowserDialog(const Game& game, const DialogModel& model, QWidget* parent);
     // Fills the list with a band's names; `selectFirst` selects its first line.
     void ShowBand(int band, bool selectFirst);
     void Confirm();
@@ -34,6 +37,7 @@ class HorseBrowserDialog : public GameDialog {
     std::optional<HorseBrowserChoice> choice_;
     QListWidget* horses_;
     std::array<QRadioButton*, kBands> bands_{};
+    std::vector<std::vector<std::string>> bandLines_;  // each band's lines
 };
 
 }  // namespace brn

@@ -1,5 +1,6 @@
 #include "platform/qt/main_window.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -21,9 +22,11 @@
 #include "platform/qt/save_list_dialog.h"
 #include "platform/qt/settings_dialog.h"
 #include "platform/qt/sound.h"
+#include "shell/dialog_model.h"
 #include "shell/dialog_texts.h"
-#include "shell/records.h"
+#include "shell/menu_model.h"
 #include "shell/window.h"
+#include "world/translation.h"
 
 namespace brn {
 
@@ -38,17 +41,15 @@ MainWindow::MainWindow(Game& game, GameFolders folders, QWidget* parent)
       viewChoices_(new ViewChoices(*this, *view_)),
       sound_(new Sound(this)) {
     connect(viewChoices_, &ViewChoices::raceSpeedChanged, this, &MainWindow::ChangeRaceTimerSpeed);
-    connect(viewChoices_, &ViewChoices::menuClosed, this, &MainWindow::GiveKeysBackToTheGame);
+    connect(viewChoices_, &ViewChoices::changed, this, &MainWindow::UpdateMenuItems);
     // A new language renames the menus at once, draws the picture again whole and turns
     // an open help page into its own; the dialogs and message boxes take it as they next open.
-    connect(viewChoices_, &ViewChoices::languageChanged, this, [this](Language language) {
-        SetInterfaceLanguage(language);
-        RenameActions(*this);
+    connect(viewChoices_, &ViewChoices::languageChosen, this, [this](Language language) {
         shell_.SetLanguage(language);
         if (help_) help_->SetLanguage(language);
+        UpdateMenuItems();
     });
     setWindowTitle(QStringFromUtf8(kWindowCaption));
-    SetInterfaceLanguage(game.language);
     BuildMenu();
     setCentralWidget(view_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -57,27 +58,60 @@ MainWindow::MainWindow(Game& game, GameFolders folders, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
+// The menus as the shell's model has them; their texts and states are set by
+// UpdateMenuItems, from the model again.
 void MainWindow::BuildMenu() {
-    for (const MenuPopup& popup : kMainMenu) {
+    for (const MenuModel& model : MenuBar(shell_, viewChoices_->view(), viewChoices_->frontEnd())) {
         QMenu* menu = menuBar()->addMenu(QString());
-        SetUiText(menu->menuAction(), popup.title);
-        for (const MenuItem& item : popup.items) {
-            if (item.command == kSeparator) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction* action = menu->addAction(QString());
-            SetUiText(action, item.text);
-            action->setData(item.command);
-            const int32_t command = item.command;
-            connect(action, &QAction::triggered, this, [this, command] { shell_.MenuCommand(command); });
-        }
-        connect(menu, &QMenu::aboutToShow, this, &MainWindow::UpdateMenuItems);
-        connect(menu, &QMenu::aboutToHide, this, &MainWindow::GiveKeysBackToTheGame);
+        menu->setObjectName(QString::fromUtf8(model.name.data(), static_cast<qsizetype>(model.name.size())));
+        menus_.push_back(menu);
+        AddMenuItems(*menu, model.items);
     }
-    // 表示 stands after ファイル.
-    const QList<QAction*> popups = menuBar()->actions();
-    menuBar()->insertMenu(popups.value(1), viewChoices_->BuildMenu());
+    UpdateMenuItems();
+}
+
+void MainWindow::AddMenuItems(QMenu& menu, const std::vector<MenuItemModel>& items) {
+    connect(&menu, &QMenu::aboutToShow, this, &MainWindow::UpdateMenuItems);
+    connect(&menu, &QMenu::aboutToHide, this, &MainWindow::GiveKeysBackToTheGame);
+    QActionGroup* choice = nullptr;  // the radio group of the run of exclusive items
+    for (const MenuItemModel& item : items) {
+        const QString name = QString::fromUtf8(item.name.data(), static_cast<qsizetype>(item.name.size()));
+        if (!item.exclusive) choice = nullptr;
+        if (item.kind == MenuItemKind::Separator) {
+            menu.addSeparator();
+        } else if (item.kind == MenuItemKind::Submenu) {
+            QMenu* submenu = menu.addMenu(QString());
+            submenu->setObjectName(name);
+            submenus_.push_back(submenu);
+            AddMenuItems(*submenu, item.items);
+        } else {
+            QAction* action = menu.addAction(QString());
+            action->setObjectName(name);
+            action->setData(item.command);
+            action->setCheckable(item.checkable);
+            if (item.exclusive) {
+                if (!choice) choice = new QActionGroup(&menu);
+                choice->addAction(action);
+            }
+            if (!item.shortcut.empty()) {
+                action->setShortcut(QKeySequence(
+                    QString::fromUtf8(item.shortcut.data(), static_cast<qsizetype>(item.shortcut.size()))));
+                addAction(action);  // its key works in full screen too
+            }
+            const int32_t command = item.command;
+            connect(action, &QAction::triggered, this, [this, command] { MenuCommand(command); });
+            actions_[command] = action;
+        }
+    }
+}
+
+void MainWindow::MenuCommand(int32_t command) {
+    if (IsViewCommand(command)) {
+        viewChoices_->Command(command);
+    } else {
+        shell_.MenuCommand(command);
+    }
+    UpdateMenuItems();
 }
 
 // A menu closed with Esc leaves the menu bar holding the keys (Qt puts it in keyboard
@@ -93,21 +127,32 @@ void MainWindow::ChangeRaceTimerSpeed() {
 }
 
 void MainWindow::ShowAsChosen(const CommandLine& options) {
-    shell_.SetRidingRule(LoadRidingRule());
+    shell_.SetRidingRule(LoadViewSettings().ridingRule);
     viewChoices_->ShowAsChosen(options);
 }
 
-// While a dialog or a message box is open nothing of the menu can be given.
+// The menus as the model has them now, in the game's language.
 void MainWindow::UpdateMenuItems() {
-    const bool modal = QApplication::activeModalWidget() != nullptr;
-    for (QAction* popup : menuBar()->actions()) {
-        if (!popup->menu()) continue;
-        for (QAction* item : popup->menu()->actions()) {
-            // Only the game's own commands; the items of 表示 look after themselves.
-            if (item->isSeparator() || !item->data().isValid()) continue;
-            const int32_t command = item->data().toInt();
-            item->setEnabled(!(modal && IsRecordsCommand(command)) && shell_.CommandEnabled(command));
+    const Language language = shell_.language();
+    const auto text = [language](const TextInEveryLanguage& texts) { return QStringFromUtf8(texts.In(language)); };
+    std::size_t submenu = 0;
+    const auto update = [&](const std::vector<MenuItemModel>& items, const auto& self) -> void {
+        for (const MenuItemModel& item : items) {
+            if (item.kind == MenuItemKind::Submenu) {
+                submenus_[submenu++]->setTitle(text(item.text));
+                self(item.items, self);
+            } else if (item.kind == MenuItemKind::Command) {
+                QAction* action = actions_.at(item.command);
+                action->setText(text(item.text));
+                action->setEnabled(item.enabled);
+                action->setChecked(item.checked);
+            }
         }
+    };
+    const std::vector<MenuModel> models = MenuBar(shell_, viewChoices_->view(), viewChoices_->frontEnd());
+    for (std::size_t k = 0; k < models.size(); ++k) {
+        menus_[k]->setTitle(text(models[k].title));
+        update(models[k].items, update);
     }
 }
 
@@ -120,7 +165,9 @@ void MainWindow::ExportReplay(const Game& game, const std::filesystem::path& fil
 // asks before it replaces a file.
 std::optional<std::string> MainWindow::AskSaveName(const std::filesystem::path& folder) {
     const QDir saves(folder);
-    QFileDialog dialog(this, UiText(kSaveAsCaption), saves.absolutePath(), UiText(kSaveFileFilter));
+    const DialogModel model = SaveNameModel(shell_.language());
+    QFileDialog dialog(this, QStringFromUtf8(model.caption), saves.absolutePath(),
+                       QStringFromUtf8(Translated(shell_.language(), kSaveFileFilter)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -132,7 +179,7 @@ std::optional<std::string> MainWindow::AskSaveName(const std::filesystem::path& 
 }
 
 std::optional<std::size_t> MainWindow::ChooseSave(const std::vector<SaveListLine>& lines) {
-    SaveListDialog dialog(lines, this);
+    SaveListDialog dialog(lines, this, shell_.language());
     dialog.exec();
     return dialog.choice();
 }
@@ -143,14 +190,17 @@ bool MainWindow::Start() {
 
 MessageAnswer MainWindow::ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
                                       MessageIcon icon) {
-    return ShowMessageBox(this, text, caption, buttons, icon);
+    return ShowMessageBox(this, text, caption, buttons, icon, shell_.language());
 }
 
 std::optional<SettingsValues> MainWindow::OpenSettingsDialog(
     const SettingsValues& shown, const std::function<SettingsValues(const SettingsValues&)>& beforeClosing) {
-    SettingsDialog dialog(shown, beforeClosing, this);
+    SettingsDialog dialog(shown, beforeClosing, this, shell_.language());
     dialog.exec();
-    if (dialog.choice()) SaveRidingRule(dialog.choice()->ridingRule);
+    if (dialog.choice()) {
+        IniSettingsStore store;
+        WriteSetting(store, SettingId::RidingRule, dialog.choice()->ridingRule == RidingRule::New ? 1 : 0);
+    }
     return dialog.choice();
 }
 
@@ -184,7 +234,7 @@ void MainWindow::PlaySound(std::string_view fileName) {
 
 void MainWindow::OpenHelp() {
     if (!help_) help_ = new HelpViewer(this);
-    help_->ShowIndex(InterfaceLanguage());
+    help_->ShowIndex(shell_.language());
 }
 
 void MainWindow::RequestRepaint(Repaint kind) { view_->RequestRepaint(kind); }

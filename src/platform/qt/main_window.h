@@ -5,13 +5,17 @@
 
 #include <QBasicTimer>
 #include <QMainWindow>
+#include <QMenu>
 #include <QSize>
 #include <QString>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <vector>
 
 #include "platform/qt/game_folders.h"
 #include "platform/qt/view_choices.h"
+#include "shell/menu_model.h"
 #include "shell/platform.h"
 #include "shell/shell.h"
 
@@ -26,9 +30,6 @@ class MainWindow : public QMainWindow, public Platform {
     Q_OBJECT
 
   public:
-    // The race timer's interval at standard speed.
-    static constexpr int kRaceTimerMilliseconds = 100;
-
     // The data folder holds the data files and the start sound, the save folder the saved
     // game; in a game folder they are one.
     MainWindow(Game& game, GameFolders folders, QWidget* parent = nullptr);
@@ -73,8 +74,11 @@ class MainWindow : public QMainWindow, public Platform {
     void ExportReplay(const Game& game, const std::filesystem::path& file) override;
     std::optional<std::string> AskSaveName(const std::filesystem::path& folder) override;
     std::optional<std::size_t> ChooseSave(const std::vector<SaveListLine>& lines) override;
-    // Enables the menu items the present screen allows; every menu does so as it opens.
+    // The menus' texts and states as the shell's model has them now; every menu does so
+    // as it opens, and the window after every change.
     void UpdateMenuItems();
+    // A menu item given: 表示's are the window's own, the others the game's.
+    void MenuCommand(int32_t command);
     void RequestRepaint(Repaint kind) override;
     void CloseWindow() override;
 
@@ -84,6 +88,7 @@ class MainWindow : public QMainWindow, public Platform {
 
   private:
     void BuildMenu();
+    void AddMenuItems(QMenu& menu, const std::vector<MenuItemModel>& items);
     void GiveKeysBackToTheGame();
     // Only the interval changes: a running race goes on at the new pace.
     void ChangeRaceTimerSpeed();
@@ -95,6 +100,11 @@ class MainWindow : public QMainWindow, public Platform {
     HelpViewer* help_ = nullptr;
     Sound* sound_;
     QBasicTimer raceTimer_;
+    // The menus and their items, as BuildMenu made them from the model: the menu bar's in
+    // order, the submenus in the order the model has them, the items by command.
+    std::vector<QMenu*> menus_;
+    std::vector<QMenu*> submenus_;
+    std::map<int32_t, QAction*> actions_;
 };
 
 }  // namespace brn

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/qt/qt_text.h"
-#include "shell/dialog_texts.h"
 
 namespace brn {
 namespace {
@@ -24,35 +23,39 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-struct ButtonSpec {
-    QMessageBox::StandardButton button;
-    std::string_view text;
-    MessageAnswer answer;
-};
-
-constexpr ButtonSpec kOk{QMessageBox::Ok, kOkText, MessageAnswer::Ok};
-constexpr ButtonSpec kCancel{QMessageBox::Cancel, kCancelText, MessageAnswer::Cancel};
-constexpr ButtonSpec kYes{QMessageBox::Yes, kYesText, MessageAnswer::Yes};
-constexpr ButtonSpec kNo{QMessageBox::No, kNoText, MessageAnswer::No};
+// Qt's own button of each answer, for the style's order and keys.
+QMessageBox::StandardButton StandardButtonOf(std::string_view answer) {
+    if (answer == "cancel") return QMessageBox::Cancel;
+    if (answer == "yes") return QMessageBox::Yes;
+    if (answer == "no") return QMessageBox::No;
+    return QMessageBox::Ok;
+}
 
 }  // namespace
 
-MessageAnswer ShowMessageBox(QWidget* owner, std::string_view text, std::string_view caption, MessageButtons buttons,
-                             MessageIcon icon) {
-    QMessageBox box(IconOf(icon), QStringFromCp932(caption), QStringFromCp932(text), QMessageBox::NoButton, owner);
+DialogAnswer ShowMessageBox(QWidget* owner, const DialogModel& model) {
+    QMessageBox box(IconOf(model.icon), QStringFromUtf8(model.caption), QStringFromUtf8(model.text),
+                    QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
-    std::vector<ButtonSpec> specs = {kOk};
-    if (buttons == MessageButtons::OkCancel) specs = {kOk, kCancel};
-    if (buttons == MessageButtons::YesNo) specs = {kYes, kNo};
-    for (const ButtonSpec& spec : specs) box.addButton(spec.button)->setText(UiText(spec.text));
-    box.setDefaultButton(specs.front().button);
-    box.exec();
-    // A box closed without a button (Escape, the close box) gives its escape answer.
-    const QAbstractButton* clicked = box.clickedButton();
-    for (const ButtonSpec& spec : specs) {
-        if (clicked == box.button(spec.button)) return spec.answer;
+    for (const DialogButton& button : model.buttons) {
+        QPushButton* added = box.addButton(StandardButtonOf(button.answer));
+        added->setText(QStringFromUtf8(button.text));
+        if (button.isDefault) box.setDefaultButton(added);
     }
-    return specs.back().answer;
+    box.exec();
+    // A box closed without a button (Escape, the close box) answers nothing; the model
+    // says what that means.
+    DialogAnswer answer;
+    const QAbstractButton* clicked = box.clickedButton();
+    for (const DialogButton& button : model.buttons) {
+        if (clicked == box.button(StandardButtonOf(button.answer))) answer.button = std::string(button.answer);
+    }
+    return answer;
+}
+
+MessageAnswer ShowMessageBox(QWidget* owner, std::string_view text, std::string_view caption, MessageButtons buttons,
+                             MessageIcon icon, Language language) {
+    return MessageAnswerFrom(ShowMessageBox(owner, MessageBoxModel(text, caption, buttons, icon, language)), buttons);
 }
 
 }  // namespace brn

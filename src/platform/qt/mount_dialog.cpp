@@ -1,12 +1,11 @@
 #include "platform/qt/mount_dialog.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "platform/qt/qt_text.h"
-#include "raceday/mount_offer.h"
-#include "shell/dialog_texts.h"
 #include "world/names_en.h"
 
 namespace brn {
@@ -39,61 +38,61 @@ QStringList WidestResults(Language language) {
 }  // namespace
 
 MountDialog::MountDialog(const Game& game, int32_t firstRunner, int32_t secondRunner, QWidget* parent)
-    : GameDialog(parent, UiText(kMountCaption), 255, 107),
-      game_(game),
-      horses_{game.race.field[firstRunner].horse, game.race.field[secondRunner].horse} {
-    AddLabel(UiText(kMountCandidatesLabel), 7, 7, 37, 9, 1015);
+    : MountDialog(game, MountDialogModel(game, firstRunner, secondRunner), parent) {}
+
+MountDialog::MountDialog(const Game& game, const DialogModel& model, QWidget* parent) : GameDialog(parent, model) {
+    AddLabels(model);
+    const DialogField& list = *model.Field("candidate");
     candidates_ = new QListWidget;
-    Place(candidates_, 7, 17, 127, 21, Candidates);
+    Place(candidates_, list.place, list.id);
     candidates_->setSelectionMode(QAbstractItemView::SingleSelection);
     candidates_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     candidates_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     WidenToHold(candidates_, kWidestNames);
-    AddLabel(UiText(kMountDetailsLabel), 145, 16, 23, 9, 1017);
-    details_ = ReadOnlyField();
-    Place(details_, 145, 25, 64, 14, Details);
-    auto* showResults = new QPushButton(UiText(kShowResultsText));
-    Place(showResults, 7, 55, 42, 14, ShowResults);
-    showResults->setDefault(true);
-    AddLabel(UiText(kLastRaceLabel), 65, 58, 28, 8, 1016);
-    AddLabel(UiText(kRaceBeforeLastLabel), 65, 72, 22, 8);
-    AddLabel(UiText(kThreeRacesBackLabel), 66, 85, 19, 8);
-    results_[0] = ReadOnlyField();
-    Place(results_[0], 93, 55, 153, 14, LastRace);
-    results_[1] = ReadOnlyField();
-    Place(results_[1], 93, 70, 153, 13, RaceBeforeLast);
-    results_[2] = ReadOnlyField();
-    Place(results_[2], 93, 83, 153, 13, ThreeRacesBack);
-    for (QLineEdit* field : results_) WidenToHold(field, WidestResults(game.language));
-    auto* ride = new QPushButton(UiText(kRideText));
-    Place(ride, 7, 82, 42, 14, 1);
-    ride->setAutoDefault(false);
+    // The details and the three results, each filled from the candidate 前走結果 shows;
+    // the button stands between the details and the results, in the focus order too.
+    const auto addFollowing = [&](std::string_view name) {
+        const DialogField& field = *model.Field(name);
+        QLineEdit* edit = ReadOnlyField();
+        Place(edit, field.place, field.id);
+        edit->setText(QStringFromUtf8(field.text));
+        following_.push_back({edit, field.entrySets});
+        return edit;
+    };
+    addFollowing("details");
+    const DialogButton& showModel = *model.Button("showResults");
+    auto* showResults = new QPushButton(QStringFromUtf8(showModel.text));
+    Place(showResults, showModel.place, showModel.id);
+    showResults->setDefault(showModel.isDefault);
+    for (const std::string_view name : {"lastRace", "raceBeforeLast", "threeRacesBack"})
+        WidenToHold(addFollowing(name), WidestResults(game.language));
+    const DialogButton& rideModel = *model.Button("ride");
+    auto* ride = new QPushButton(QStringFromUtf8(rideModel.text));
+    Place(ride, rideModel.place, rideModel.id);
+    ride->setAutoDefault(rideModel.isDefault);
 
-    for (int32_t horse : horses_)
-        candidates_->addItem(QStringFromCp932(ShownHorseName(game_.language, Text(game_.world.horseNames[horse]))));
-    candidates_->setCurrentRow(0);
+    for (const std::string& horse : list.entries) candidates_->addItem(QStringFromUtf8(horse));
+    candidates_->setCurrentRow(list.selected);
 
     connect(showResults, &QPushButton::clicked, this, &MountDialog::ShowSelectedHorse);
     connect(ride, &QPushButton::clicked, this, &MountDialog::Ride);
 }
 
-// Entry 0 is the first candidate; anything else, no selection included, the second.
-int32_t MountDialog::SelectedEntry() const {
+int32_t MountDialog::SelectedLine() const {
     const QList<QListWidgetItem*> selected = candidates_->selectedItems();
-    return !selected.isEmpty() && candidates_->row(selected.first()) == 0 ? 0 : 1;
+    return selected.isEmpty() ? -1 : candidates_->row(selected.first());
 }
 
 void MountDialog::ShowSelectedHorse() {
-    const int32_t horse = horses_[SelectedEntry()];
-    details_->setText(QStringFromCp932(MountDetailsText(game_, horse)));
-    for (int32_t entry = 0; entry < 3; ++entry)
-        results_[entry]->setText(QStringFromCp932(MountResultText(game_, horse, entry)));
+    const auto entry = static_cast<std::size_t>(MountDetailsEntry(SelectedLine()));
+    for (const Following& field : following_) field.edit->setText(QStringFromUtf8(field.texts[entry].front()));
 }
 
-// A list without a selection keeps the first candidate, which the dialog opened with.
 void MountDialog::Ride() {
-    const QList<QListWidgetItem*> selected = candidates_->selectedItems();
-    choice_ = !selected.isEmpty() && candidates_->row(selected.first()) == 1 ? 1 : 0;
+    DialogAnswer answer;
+    answer.button = "ride";
+    answer.selections["candidate"] = SelectedLine();
+    choice_ = MountChoiceFromAnswer(answer);
     accept();
 }
 

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/qt/game_dialog.h"
 #include "world/game.h"
@@ -33,16 +35,20 @@ class MountDialog : public GameDialog {
     int32_t choice() const { return choice_; }
 
   private:
-    int32_t SelectedEntry() const;
+    // A read-only field and what it shows for each candidate.
+    struct Following {
+        QLineEdit* edit;
+        std::vector<std::vector<std::string>> texts;
+    };
+
+    MountDialog(const Game& game, const DialogModel& model, QWidget* parent);
+    int32_t SelectedLine() const;
     void ShowSelectedHorse();
     void Ride();
 
-    const Game& game_;
-    std::array<int32_t, 2> horses_{};
     int32_t choice_ = 0;
     QListWidget* candidates_;
-    QLineEdit* details_;
-    std::array<QLineEdit*, 3> results_{};
+    std::vector<Following> following_;
 };
 
 }  // namespace brn

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
@@ -12,14 +11,14 @@
 #include <optional>
 #include <vector>
 
+#include "platform/qt/message_box.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_text.h"
+#include "shell/dialog_model.h"
 #include "world/game.h"
 
 #ifdef BRN_HAVE_REPLAY_GIF
-#include "platform/qt/qt_text.h"
 #include "replay_gif/replay_gif.h"
-#include "shell/dialog_texts.h"
 #include "world/file_access.h"
 #endif
 
@@ -46,9 +45,11 @@ std::optional<bool> WriteReplayAside(QWidget& parent, const Game& game, const st
         });
     }));
 
-    QProgressDialog progress(UiText(kReplaySavingText), UiText(kCancelText), 0, 1, &parent);
+    const DialogModel model = ReplayProgressModel(1, game.language);
+    QProgressDialog progress(QStringFromUtf8(model.text), QStringFromUtf8(model.Button("cancel")->text), 0,
+                             model.Field("progress")->maximum, &parent);
     progress.setObjectName(QStringLiteral("replayProgress"));
-    progress.setWindowTitle(UiText(kReplaySaveCaption));
+    progress.setWindowTitle(QStringFromUtf8(model.caption));
     progress.setWindowModality(Qt::WindowModal);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
@@ -80,20 +81,15 @@ std::optional<bool> WriteReplayAside(QWidget& parent, const Game& game, const st
 // nothing.
 void ReplayExport::Run(const Game& game, const std::filesystem::path& file, int shownZoom) {
 #ifdef BRN_HAVE_REPLAY_GIF
-    const std::optional<bool> outcome = WriteReplayAside(parent_, game, file, shownZoom >= 2 ? 2 : 1);
+    const std::optional<bool> outcome = WriteReplayAside(parent_, game, file, ReplayZoom(shownZoom));
     if (!outcome) return;
     const bool written = *outcome;
 #else
     const bool written = false;
-    (void)game;
     (void)shownZoom;
 #endif
     const QString path = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
-    const QString text = UiText(written ? kReplaySavedMessage : kReplayNotSavedMessage) + QLatin1Char('\n') + path;
-    QMessageBox box(written ? QMessageBox::Information : QMessageBox::Warning, UiText(kReplayMessageCaption), text,
-                    QMessageBox::Ok, &parent_);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowMessageBox(&parent_, ReplayResultModel(written, path.toStdString(), game.language));
 }
 
 }  // namespace brn

@@ -7,33 +7,34 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_text.h"
-#include "shell/dialog_texts.h"
-#include "shell/save_list.h"
+#include "shell/dialog_model.h"
 
 namespace brn {
 
-SaveListDialog::SaveListDialog(const std::vector<SaveListLine>& lines, QWidget* parent)
-    : QDialog(parent), table_(new QTreeWidget(this)) {
-    setWindowTitle(UiText(kOpenOtherSaveCaption));
+SaveListDialog::SaveListDialog(const std::vector<SaveListLine>& lines, QWidget* parent, Language language)
+    : QDialog(parent), lines_(lines), table_(new QTreeWidget(this)) {
+    const DialogModel model = SaveListModel(lines, language);
+    setWindowTitle(QStringFromUtf8(model.caption));
+    const DialogField& saves = *model.Field("save");
     table_->setObjectName(QStringLiteral("saveList"));
     table_->setRootIsDecorated(false);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     QStringList headings;
-    for (std::string_view heading : kSaveListHeadings) headings << UiText(heading);
+    for (const std::string& heading : saves.entries) headings << QStringFromUtf8(heading);
     table_->setHeaderLabels(headings);
-    for (std::size_t row = 0; row < lines.size(); ++row) {
+    for (std::size_t row = 0; row < saves.rows.size(); ++row) {
         auto* item = new QTreeWidgetItem(table_);
-        for (std::size_t column = 0; column < lines[row].columns.size(); ++column)
-            item->setText(static_cast<int>(column), QStringFromUtf8(lines[row].columns[column]));
+        for (std::size_t column = 0; column < saves.rows[row].size(); ++column)
+            item->setText(static_cast<int>(column), QStringFromUtf8(saves.rows[row][column]));
         item->setData(0, Qt::UserRole, static_cast<qulonglong>(row));
-        if (!lines[row].openable) item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+        if (!saves.rowEnabled[row]) item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
     }
     for (int column = 0; column < table_->columnCount(); ++column) table_->resizeColumnToContents(column);
 
     auto* buttons = new QDialogButtonBox(this);
-    open_ = buttons->addButton(UiText(kOpenText), QDialogButtonBox::AcceptRole);
+    open_ = buttons->addButton(QStringFromUtf8(model.Button("open")->text), QDialogButtonBox::AcceptRole);
     open_->setObjectName(QStringLiteral("open"));
-    buttons->addButton(UiText(kCancelText), QDialogButtonBox::RejectRole);
+    buttons->addButton(QStringFromUtf8(model.Button("cancel")->text), QDialogButtonBox::RejectRole);
     open_->setEnabled(false);
     connect(table_, &QTreeWidget::itemSelectionChanged, this,
             [this] { open_->setEnabled(!table_->selectedItems().isEmpty()); });
@@ -51,9 +52,12 @@ SaveListDialog::SaveListDialog(const std::vector<SaveListLine>& lines, QWidget* 
 
 void SaveListDialog::Open() {
     const QList<QTreeWidgetItem*> selected = table_->selectedItems();
-    if (selected.isEmpty() || !(selected.first()->flags() & Qt::ItemIsEnabled)) return;
-    choice_ = static_cast<std::size_t>(selected.first()->data(0, Qt::UserRole).toULongLong());
-    accept();
+    DialogAnswer answer;
+    answer.button = "open";
+    if (!selected.isEmpty())
+        answer.selections["save"] = static_cast<int32_t>(selected.first()->data(0, Qt::UserRole).toULongLong());
+    choice_ = SaveChoiceFromAnswer(answer, lines_);
+    if (choice_) accept();
 }
 
 }  // namespace brn

@@ -18,7 +18,7 @@ class SaveListDialog : public QDialog {
     Q_OBJECT
 
   public:
-    SaveListDialog(const std::vector<SaveListLine>& lines, QWidget* parent);
+    SaveListDialog(const std::vector<SaveListLine>& lines, QWidget* parent, Language language = Language::Japanese);
 
     QTreeWidget* table() const { return table_; }
     QPushButton* openButton() const { return open_; }
@@ -28,6 +28,7 @@ class SaveListDialog : public QDialog {
   private:
     void Open();
 
+    std::vector<SaveListLine> lines_;
     QTreeWidget* table_;
     QPushButton* open_;
     std::optional<std::size_t> choice_;

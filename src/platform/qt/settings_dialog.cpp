@@ -9,51 +9,61 @@
 #include <algorithm>
 
 #include "platform/qt/qt_text.h"
-#include "shell/dialog_texts.h"
-#include "shell/settings.h"
-#include "world/sjis.h"
-#include "world/text_field.h"
 
 namespace brn {
+namespace {
 
-SettingsDialog::SettingsDialog(const SettingsValues& shown, BeforeClosing beforeClosing, QWidget* parent)
-    : GameDialog(parent, UiText(kSettingsCaption), 113, 91), beforeClosing_(std::move(beforeClosing)) {
-    auto* ok = new QPushButton(UiText(kOkText));
-    Place(ok, 55, 70, 50, 14, 1);
-    ok->setDefault(true);
-    AddLabel(UiText(kPlayerNameLabel), 7, 7, 36, 8);
+QStringList Texts(const std::vector<std::string>& texts) {
+    QStringList list;
+    for (const std::string& text : texts) list << QStringFromUtf8(text);
+    return list;
+}
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(const SettingsValues& shown, BeforeClosing beforeClosing, QWidget* parent,
+                               Language language)
+    : SettingsDialog(SettingsDialogModel(shown, language), shown, std::move(beforeClosing), parent) {}
+
+SettingsDialog::SettingsDialog(const DialogModel& model, const SettingsValues& shown, BeforeClosing beforeClosing,
+                               QWidget* parent)
+    : GameDialog(parent, model), shown_(shown), beforeClosing_(std::move(beforeClosing)) {
+    const DialogButton& okModel = model.buttons.front();
+    auto* ok = new QPushButton(QStringFromUtf8(okModel.text));
+    Place(ok, okModel.place, okModel.id);
+    ok->setDefault(okModel.isDefault);
+    // 騎手名, パスモード, 騎乗ルール, ゲームレベル.
+    const std::vector<QLabel*> labels = AddLabels(model);
+    const DialogField& nameModel = *model.Field("playerName");
     name_ = new QLineEdit;
-    Place(name_, 7, 15, 43, 12, NameField);
-    QLabel* passLabel = AddLabel(UiText(kPassModeLabel), 58, 7, 39, 10);
-    passOn_ = new QRadioButton(UiText(kPassModeOnText));
-    Place(passOn_, 58, 19, 31, 12, PassModeOn);
-    auto* passOff = new QRadioButton(UiText(kPassModeOffText));
-    Place(passOff, 58, 29, 32, 14, PassModeOff);
-    // The riding rule, below pass mode and next in the focus order.
-    QLabel* ruleLabel = AddLabel(UiText(kRidingRuleLabel), 58, 44, 45, 8);
+    Place(name_, nameModel.place, nameModel.id);
+    const DialogField& pass = *model.Field("passMode");
+    passOn_ = new QRadioButton(QStringFromUtf8(pass.entries[0]));
+    Place(passOn_, pass.entryPlaces[0], pass.entryIds[0]);
+    auto* passOff = new QRadioButton(QStringFromUtf8(pass.entries[1]));
+    Place(passOff, pass.entryPlaces[1], pass.entryIds[1]);
+    const DialogField& rule = *model.Field("ridingRule");
     rules_ = new QComboBox;
-    Place(rules_, 58, 53, 47, 13, RidingRuleList);
-    for (std::string_view rule : kRidingRuleNames) rules_->addItem(UiText(rule));
-    WidenToHold(rules_, {UiText(kRidingRuleNames[1])});
-    AddLabel(UiText(kGameLevelLabel), 7, 31, 43, 8);
+    Place(rules_, rule.place, rule.id);
+    rules_->addItems(Texts(rule.entries));
+    WidenToHold(rules_, {QStringFromUtf8(rule.entries[1])});
+    const DialogField& level = *model.Field("level");
     levels_ = new QListWidget;
-    Place(levels_, 7, 39, 43, 29, LevelList);
+    Place(levels_, level.place, level.id);
     levels_->setSelectionMode(QAbstractItemView::SingleSelection);
     levels_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     levels_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    QStringList levelTexts;
-    for (std::string_view level : kLevelNames) levelTexts << UiText(level);
+    const QStringList levelTexts = Texts(level.entries);
     levels_->addItems(levelTexts);
     // The list holds every level whole ("Intermediate" in English); the column to its
     // right keeps its place beside it.
     const int grown = WidenToHold(levels_, levelTexts);
-    for (QWidget* beside : std::initializer_list<QWidget*>{passLabel, passOn_, passOff, ruleLabel, rules_})
+    for (QWidget* beside : std::initializer_list<QWidget*>{labels[1], passOn_, passOff, labels[2], rules_})
         beside->move(beside->x() + grown, beside->y());
-    levels_->setCurrentRow(shown.levelEntry);
-    (shown.passModeOn ? passOn_ : passOff)->setChecked(true);
-    name_->setText(QStringFromCp932(shown.playerName));
-    rules_->setCurrentIndex(shown.ridingRule == RidingRule::New ? 1 : 0);
+    levels_->setCurrentRow(level.selected);
+    (pass.selected == 0 ? passOn_ : passOff)->setChecked(true);
+    name_->setText(QStringFromUtf8(nameModel.text));
+    rules_->setCurrentIndex(rule.selected);
     setTabOrder(name_, passOn_);
     setTabOrder(passOn_, passOff);
     setTabOrder(passOff, rules_);
@@ -64,11 +74,10 @@ SettingsDialog::SettingsDialog(const SettingsValues& shown, BeforeClosing before
     connect(ok, &QPushButton::clicked, this, &SettingsDialog::Confirm);
 }
 
-// The game keeps the first kPlayerNameBytes bytes of the name in code page 932, never
-// half a character, and none it cannot write: the field holds no more than that, so the
-// player sees the name the game will use.
+// The field holds no more of the name than the game keeps, so the player sees the name
+// the game will use.
 void SettingsDialog::KeepNameToWhatIsKept(const QString& typed) {
-    const QString kept = QStringFromCp932(SjisPrefix(Cp932FromQString(typed), kPlayerNameBytes));
+    const QString kept = QStringFromUtf8(KeepPlayerName(typed.toStdString()).utf8);
     if (kept == typed) return;
     const int cursor = std::min(name_->cursorPosition(), static_cast<int>(kept.size()));
     name_->setText(kept);
@@ -76,13 +85,14 @@ void SettingsDialog::KeepNameToWhatIsKept(const QString& typed) {
 }
 
 void SettingsDialog::Confirm() {
-    SettingsValues chosen;
+    DialogAnswer answer;
+    answer.button = "ok";
+    answer.texts["playerName"] = name_->text().toStdString();
     const QList<QListWidgetItem*> selected = levels_->selectedItems();
-    chosen.levelEntry = selected.isEmpty() ? -1 : levels_->row(selected.first());
-    chosen.playerName = Cp932FromQString(name_->text());
-    chosen.passModeOn = passOn_->isChecked();
-    chosen.ridingRule = rules_->currentIndex() == 1 ? RidingRule::New : RidingRule::Original;
-    choice_ = beforeClosing_(chosen);
+    answer.selections["level"] = selected.isEmpty() ? -1 : levels_->row(selected.first());
+    answer.selections["passMode"] = passOn_->isChecked() ? 0 : 1;
+    answer.selections["ridingRule"] = rules_->currentIndex();
+    choice_ = beforeClosing_(SettingsFromAnswer(answer, shown_));
     accept();
 }
 

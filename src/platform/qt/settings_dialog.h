@@ -1,5 +1,6 @@
 #pragma once
-// The game settings: the player's name, pass mode, the riding rule and the game level.
+// The game settings: the player's name, pass mode, the riding rule and the game level, as
+// the shell's model of the dialog has them (SettingsDialogModel).
 
 #include <functional>
 #include <optional>
@@ -22,17 +23,20 @@ class SettingsDialog : public GameDialog {
 
     using BeforeClosing = std::function<SettingsValues(const SettingsValues&)>;
 
-    // Shows `shown`; OK hands what the player set to `beforeClosing` (which may ask the
-    // level question) while the dialog is open, and closes with what it returns.
-    SettingsDialog(const SettingsValues& shown, BeforeClosing beforeClosing, QWidget* parent);
+    // Shows `shown` in `language`; OK hands what the player set to `beforeClosing` (which
+    // may ask the level question) while the dialog is open, and closes with what it returns.
+    SettingsDialog(const SettingsValues& shown, BeforeClosing beforeClosing, QWidget* parent,
+                   Language language = Language::Japanese);
 
     // What OK closed the dialog with; empty until then.
     const std::optional<SettingsValues>& choice() const { return choice_; }
 
   private:
+    SettingsDialog(const DialogModel& model, const SettingsValues& shown, BeforeClosing beforeClosing, QWidget* parent);
     void KeepNameToWhatIsKept(const QString& typed);
     void Confirm();
 
+    SettingsValues shown_;
     BeforeClosing beforeClosing_;
     std::optional<SettingsValues> choice_;
     QLineEdit* name_;

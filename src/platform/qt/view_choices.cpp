@@ -1,12 +1,9 @@
 #include "platform/qt/view_choices.h"
 
-#include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLayout>
 #include <QMainWindow>
-#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
@@ -17,15 +14,11 @@
 #include "platform/qt/command_line.h"
 #include "platform/qt/game_view.h"
 #include "platform/qt/qt_canvas.h"
-#include "platform/qt/qt_text.h"
 #include "platform/qt/zoomed_style.h"
-#include "shell/dialog_texts.h"
 #include "shell/window.h"
 
 namespace brn {
 namespace {
-
-static_assert(kZoomTexts.size() == kMaxZoom);
 
 // Unifont at 16 device pixels a zoom step.
 QFont InterfaceFont(int zoom, qreal devicePixelRatio) {
@@ -36,99 +29,30 @@ QFont InterfaceFont(int zoom, qreal devicePixelRatio) {
 
 ViewChoices::ViewChoices(QMainWindow& window, GameView& view) : QObject(&window), window_(window), view_(view) {}
 
-QMenu* ViewChoices::BuildMenu() {
-    auto* menu = new QMenu(&window_);
-    SetUiText(menu->menuAction(), kViewMenuTitle);
-    menu->setObjectName(QStringLiteral("viewMenu"));
-    auto* zooms = new QActionGroup(menu);
-    for (int zoom = 1; zoom <= kMaxZoom; ++zoom) {
-        QAction* action = menu->addAction(QString());
-        SetUiText(action, kZoomTexts[zoom - 1]);
-        action->setObjectName(QStringLiteral("zoom%1").arg(zoom));
-        action->setCheckable(true);
-        zooms->addAction(action);
-        zoomActions_[zoom - 1] = action;
-        // In full screen the picture takes the largest zoom the screen holds: a zoom
-        // chosen there leaves full screen, so that the choice shows.
-        connect(action, &QAction::triggered, this, [this, zoom] {
-            if (fullScreen_) {
-                SetFullScreen(false);
-                remembered_.fullScreen = false;
-            }
-            SetZoom(zoom);
-            remembered_.zoom = zoom;
-            Remember();
-        });
-    }
-    menu->addSeparator();
-    fullScreenAction_ = menu->addAction(QString());
-    SetUiText(fullScreenAction_, kFullScreenText);
-    fullScreenAction_->setObjectName(QStringLiteral("fullScreen"));
-    fullScreenAction_->setCheckable(true);
-    fullScreenAction_->setShortcut(QKeySequence(Qt::Key_F11));
-    window_.addAction(fullScreenAction_);  // F11 works in full screen too
-    connect(fullScreenAction_, &QAction::triggered, this, [this](bool on) {
-        SetFullScreen(on);
-        remembered_.fullScreen = on;
-        Remember();
-    });
-    menu->addSeparator();
-    QMenu* speeds = menu->addMenu(QString());
-    SetUiText(speeds->menuAction(), kRaceSpeedMenuTitle);
-    auto* speedGroup = new QActionGroup(speeds);
-    for (std::size_t k = 0; k < kSpeedItems.size(); ++k) {
-        const int speed = kSpeedItems[k].speed;
-        QAction* action = speeds->addAction(QString());
-        SetUiText(action, kSpeedItems[k].text);
-        action->setObjectName(QStringLiteral("speed%1").arg(speed));
-        action->setCheckable(true);
-        speedGroup->addAction(action);
-        speedActions_[k] = action;
-        connect(action, &QAction::triggered, this, [this, speed] {
-            SetRaceSpeed(speed);
-            remembered_.speed = speed;
-            Remember();
-        });
-    }
-    QMenu* languages = menu->addMenu(QString());
-    languages->setObjectName(QStringLiteral("languageMenu"));
-    SetUiText(languages->menuAction(), kLanguageMenuTitle);
-    auto* languageGroup = new QActionGroup(languages);
-    for (std::size_t k = 0; k < kLanguageItems.size(); ++k) {
-        const Language language = kLanguageItems[k].language;
-        QAction* action = languages->addAction(QStringFromUtf8(kLanguageItems[k].name));
-        action->setObjectName(QStringLiteral("language_") + LanguageCode(language));
-        action->setCheckable(true);
-        languageGroup->addAction(action);
-        languageActions_[k] = action;
-        connect(action, &QAction::triggered, this, [this, language] {
-            SetLanguage(language);
-            remembered_.language = language;
-            Remember();
-        });
-    }
-    connect(menu, &QMenu::aboutToShow, this, &ViewChoices::UpdateMenu);
-    connect(languages, &QMenu::aboutToHide, this, &ViewChoices::menuClosed);
-    connect(menu, &QMenu::aboutToHide, this, &ViewChoices::menuClosed);
-    connect(speeds, &QMenu::aboutToHide, this, &ViewChoices::menuClosed);
-    UpdateMenu();
-    return menu;
+FrontEndState ViewChoices::frontEnd() const {
+    FrontEndState state;
+    state.largestZoom = LargestZoomThatFits();
+    state.fullScreen = true;
+    state.dialogOpen = QApplication::activeModalWidget() != nullptr;
+    return state;
 }
 
-void ViewChoices::UpdateMenu() {
-    const int fits = LargestZoomThatFits();
-    for (int zoom = 1; zoom <= kMaxZoom; ++zoom) {
-        zoomActions_[zoom - 1]->setChecked(zoom == zoom_);
-        zoomActions_[zoom - 1]->setEnabled(zoom <= fits);
+void ViewChoices::Command(int32_t command) {
+    if (const std::optional<Language> language = LanguageOfCommand(command)) {
+        IniSettingsStore store;
+        RememberViewCommand(store, command, choices_, choices_);
+        emit languageChosen(*language);
+        return;
     }
-    fullScreenAction_->setChecked(fullScreen_);
-    for (std::size_t k = 0; k < kSpeedItems.size(); ++k) speedActions_[k]->setChecked(kSpeedItems[k].speed == speed_);
-    for (std::size_t k = 0; k < kLanguageItems.size(); ++k) {
-        languageActions_[k]->setChecked(kLanguageItems[k].language == language_);
-    }
+    const std::optional<ViewState> after = ViewAfterCommand(choices_, frontEnd(), command);
+    if (!after) return;
+    const ViewState before = choices_;
+    if (after->fullScreen != before.fullScreen) SetFullScreen(after->fullScreen);
+    if (command >= CommandZoom1 && command <= CommandZoom4) SetZoom(after->zoom);
+    if (after->raceSpeed != before.raceSpeed) SetRaceSpeed(after->raceSpeed);
+    IniSettingsStore store;
+    RememberViewCommand(store, command, before, *after);
 }
-
-void ViewChoices::Remember() { SaveViewSettings(remembered_); }
 
 QSize ViewChoices::WindowSizeAt(int zoom) const {
     const qreal scale = window_.devicePixelRatioF();
@@ -152,7 +76,7 @@ int ViewChoices::LargestZoomThatFits(double heightShare) const {
 // style: in a window at the window's zoom, in full screen at the largest the screen holds
 // with the menu bar, as the picture is.
 void ViewChoices::ApplyInterfaceZoom() {
-    const int zoom = fullScreen_ ? FullScreenZoom() : zoom_;
+    const int zoom = choices_.fullScreen ? FullScreenZoom() : choices_.zoom;
     ZoomedStyle::Apply();
     QApplication::setFont(InterfaceFont(zoom, window_.devicePixelRatioF()));
     interfaceZoom_ = zoom;
@@ -162,7 +86,7 @@ void ViewChoices::ApplyInterfaceZoom() {
 // not grow (at a display scale the face's rounding makes a plain multiple too large).
 int ViewChoices::FullScreenZoom() const {
     const QScreen* on = window_.screen();
-    if (!on) return zoom_;
+    if (!on) return choices_.zoom;
     const qreal scale = window_.devicePixelRatioF();
     const QMenuBar* bar = window_.menuBar();
     const int barMargins = bar->sizeHint().height() - QFontMetrics(bar->font()).height();
@@ -174,18 +98,18 @@ int ViewChoices::FullScreenZoom() const {
 }
 
 void ViewChoices::SetZoom(int zoom) {
-    zoom_ = std::clamp(zoom, 1, kMaxZoom);
+    choices_.zoom = std::clamp(zoom, 1, kMaxZoom);
     ApplyInterfaceZoom();
-    view_.SetZoom(zoom_);
-    if (!fullScreen_) {
+    view_.SetZoom(choices_.zoom);
+    if (!choices_.fullScreen) {
         window_.layout()->activate();
         window_.adjustSize();
     }
-    UpdateMenu();
+    emit changed();
 }
 
 void ViewChoices::SetFullScreen(bool on) {
-    fullScreen_ = on;
+    choices_.fullScreen = on;
     ApplyInterfaceZoom();
     if (on) {
         window_.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
@@ -200,43 +124,34 @@ void ViewChoices::SetFullScreen(bool on) {
         window_.layout()->activate();
         window_.adjustSize();
     }
-    UpdateMenu();
+    emit changed();
 }
 
 void ViewChoices::SetRaceSpeed(int speed) {
-    speed_ = IsRaceSpeed(speed) ? speed : 1;
-    emit raceSpeedChanged(speed_);
-    UpdateMenu();
-}
-
-void ViewChoices::SetLanguage(Language language) {
-    language_ = language;
-    emit languageChanged(language_);
-    UpdateMenu();
+    choices_.raceSpeed = IsRaceSpeed(speed) ? speed : 1;
+    emit raceSpeedChanged(choices_.raceSpeed);
+    emit changed();
 }
 
 void ViewChoices::ShowAsChosen(const CommandLine& options) {
-    remembered_ = LoadViewSettings();
-    const int fits = LargestZoomThatFits();
-    int zoom = options.zoom.value_or(remembered_.zoom.value_or(LargestZoomThatFits(kFirstStartHeightShare)));
-    if (zoom > fits) {
-        if (options.zoom) {
-            std::fprintf(stderr, "brenlatto: zoom %d does not fit on this screen; zoom %d is used instead\n", zoom,
-                         fits);
-        }
-        zoom = fits;
+    const RememberedSettings remembered = LoadViewSettings();
+    const StartZoom start =
+        StartZoomFor(options.zoom, remembered.zoom, LargestZoomThatFits(kFirstStartHeightShare), LargestZoomThatFits());
+    if (start.givenTooLarge) {
+        std::fprintf(stderr, "brenlatto: zoom %d does not fit on this screen; zoom %d is used instead\n", *options.zoom,
+                     start.zoom);
     }
-    SetZoom(zoom);
-    SetRaceSpeed(options.speed.value_or(remembered_.speed));
-    SetLanguage(StartLanguage(options.language, remembered_.language));
-    if (options.fullScreen || remembered_.fullScreen) {
+    SetZoom(start.zoom);
+    SetRaceSpeed(options.speed.value_or(remembered.raceSpeed));
+    emit languageChosen(StartLanguage(options.language, remembered.language, SystemLanguageName()));
+    if (options.fullScreen || remembered.fullScreen) {
         SetFullScreen(true);
     } else {
         window_.show();
     }
     // On a screen of another display scale the same zoom needs another logical size.
     if (QWindow* shown = window_.windowHandle()) {
-        connect(shown, &QWindow::screenChanged, this, [this] { SetZoom(zoom_); });
+        connect(shown, &QWindow::screenChanged, this, [this] { SetZoom(choices_.zoom); });
     }
 }
 

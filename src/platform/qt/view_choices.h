@@ -1,17 +1,16 @@
 #pragma once
-// The 表示 menu and what it chooses for a window: the zoom, full screen, the race
-// speed and the language. The choices are remembered in the view settings file as the player makes them;
-// the command line's options override them for one run and are not remembered.
+// What the 表示 menu chooses for a window: the zoom, full screen and the race speed, as
+// the shell's menu model says a command chooses them (shell/menu_model.h). The choices
+// are remembered as the player makes them; the command line's options override them for
+// one run and are not remembered. The language is the game's (Shell::language).
 
 #include <QObject>
 #include <QSize>
-#include <array>
 
 #include "platform/qt/view_settings.h"
+#include "shell/menu_model.h"
 
-class QAction;
 class QMainWindow;
-class QMenu;
 
 namespace brn {
 
@@ -25,24 +24,26 @@ class ViewChoices : public QObject {
     // The choices of `window`, whose central widget is `view`.
     ViewChoices(QMainWindow& window, GameView& view);
 
-    // The 表示 menu, for the window's menu bar.
-    QMenu* BuildMenu();
-
     // The player's remembered choices, overridden by the command line's options. A zoom
     // too large for the screen gives the largest that fits and says so on standard error.
     // Then the window is shown.
     void ShowAsChosen(const CommandLine& options);
 
-    // The menu's choices; the menu's own items also remember them.
+    // A command of 表示 given by the player: carried out and remembered. The language's
+    // commands are passed on (languageChosen).
+    void Command(int32_t command);
+
+    // The choices, set without being remembered.
     void SetZoom(int zoom);
     void SetFullScreen(bool on);
     void SetRaceSpeed(int speed);
-    void SetLanguage(Language language);
-    Language language() const { return language_; }
-    int zoom() const { return zoom_; }
+    const ViewState& view() const { return choices_; }
+    int zoom() const { return choices_.zoom; }
     int interfaceZoom() const { return interfaceZoom_; }
-    int raceSpeed() const { return speed_; }
-    bool fullScreen() const { return fullScreen_; }
+    int raceSpeed() const { return choices_.raceSpeed; }
+    bool fullScreen() const { return choices_.fullScreen; }
+    // What the window can do now, for the menu model.
+    FrontEndState frontEnd() const;
 
     // The window's size, frame included, at a zoom; and the largest zoom whose window
     // fits within the screen's available area (a share of its height on the first start).
@@ -51,30 +52,19 @@ class ViewChoices : public QObject {
 
   signals:
     void raceSpeedChanged(int speed);
-    void languageChanged(Language language);
-    // The 表示 menu or its speed menu closed.
-    void menuClosed();
+    void languageChosen(Language language);
+    // Any choice changed: the menus show it.
+    void changed();
 
   private:
-    // Checks the items that show the current choices and disables the zooms that do not fit.
-    void UpdateMenu();
     void ApplyInterfaceZoom();
     // The largest zoom at which the picture and the menu bar fill the screen.
     int FullScreenZoom() const;
-    void Remember();
 
     QMainWindow& window_;
     GameView& view_;
-    int zoom_ = 1;
+    ViewState choices_{};
     int interfaceZoom_ = 1;  // of the menu bar, the dialogs and the message boxes
-    int speed_ = 1;
-    bool fullScreen_ = false;
-    Language language_ = Language::Japanese;
-    ViewSettings remembered_;
-    std::array<QAction*, kMaxZoom> zoomActions_{};
-    std::array<QAction*, 3> speedActions_{};
-    QAction* fullScreenAction_ = nullptr;
-    std::array<QAction*, 2> languageActions_{};
 };
 
 }  // namespace brn

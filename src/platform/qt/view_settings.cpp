@@ -1,7 +1,6 @@
 #include "platform/qt/view_settings.h"
 
 #include <QDir>
-#include <QSettings>
 #include <algorithm>
 #include <cstdio>
 
@@ -10,42 +9,26 @@
 namespace brn {
 namespace {
 
-const QString kZoomKey = QStringLiteral("view/zoom");
-const QString kFullScreenKey = QStringLiteral("view/fullScreen");
-const QString kSpeedKey = QStringLiteral("view/raceSpeed");
-const QString kLanguageKey = QStringLiteral("view/language");
-const QString kRidingRuleKey = QStringLiteral("game/ridingRule");
-
 // brenlatto/brenlatto.ini in the user's configuration folder.
 const QString kOrganization = QStringLiteral("brenlatto");
 const QString kApplication = QStringLiteral("brenlatto");
 
-}  // namespace
-
-// A file that does not read as settings is left aside whole: the choices are the first
-// start's.
-ViewSettings LoadViewSettings() {
-    const QSettings store(QSettings::IniFormat, QSettings::UserScope, kOrganization, kApplication);
-    ViewSettings settings;
-    if (store.status() != QSettings::NoError) return settings;
-    bool ok = false;
-    const int zoom = store.value(kZoomKey).toInt(&ok);
-    if (ok && zoom >= 1 && zoom <= kMaxZoom) settings.zoom = zoom;
-    // Only the word the game writes turns full screen on: any other text a damaged file
-    // holds would read as true.
-    settings.fullScreen = store.value(kFullScreenKey).toString() == QLatin1String("true");
-    const int speed = store.value(kSpeedKey, 1).toInt(&ok);
-    settings.speed = ok && IsRaceSpeed(speed) ? speed : 1;
-    settings.language = LanguageFromCode(store.value(kLanguageKey).toString());
-    return settings;
+QString KeyOf(const SettingSpec& setting) {
+    return QString::fromUtf8(setting.key.data(), static_cast<qsizetype>(setting.key.size()));
 }
 
-void SaveViewSettings(const ViewSettings& settings) {
+}  // namespace
+
+IniSettingsStore::IniSettingsStore() : file_(QSettings::IniFormat, QSettings::UserScope, kOrganization, kApplication) {}
+
+std::optional<std::string> IniSettingsStore::Read(const SettingSpec& setting) const {
+    if (file_.status() != QSettings::NoError || !file_.contains(KeyOf(setting))) return std::nullopt;
+    return file_.value(KeyOf(setting)).toString().toStdString();
+}
+
+void IniSettingsStore::Write(const SettingSpec& setting, std::string_view text) {
     QSettings store(QSettings::IniFormat, QSettings::UserScope, kOrganization, kApplication);
-    if (settings.zoom) store.setValue(kZoomKey, *settings.zoom);
-    store.setValue(kFullScreenKey, settings.fullScreen);
-    store.setValue(kSpeedKey, settings.speed);
-    if (settings.language) store.setValue(kLanguageKey, LanguageCode(*settings.language));
+    store.setValue(KeyOf(setting), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     store.sync();
     // The game goes on without them; the player hears of it once a run.
     static bool told = false;
@@ -55,37 +38,11 @@ void SaveViewSettings(const ViewSettings& settings) {
     std::fprintf(stderr, "brenlatto: the view settings cannot be written to %s\n", file.constData());
 }
 
-RidingRule LoadRidingRule() {
-    const QSettings store(QSettings::IniFormat, QSettings::UserScope, kOrganization, kApplication);
-    const QByteArray name = store.value(kRidingRuleKey).toString().toUtf8();
-    return RidingRuleFromName(std::string_view(name.constData(), static_cast<std::size_t>(name.size())))
-        .value_or(RidingRule::Original);
-}
+RememberedSettings LoadViewSettings() { return ReadRememberedSettings(IniSettingsStore()); }
 
-void SaveRidingRule(RidingRule rule) {
-    QSettings store(QSettings::IniFormat, QSettings::UserScope, kOrganization, kApplication);
-    store.setValue(kRidingRuleKey, QString::fromUtf8(RidingRuleName(rule)));
-    store.sync();
-}
+std::string SystemLanguageName(const QLocale& system) { return system.name().toStdString(); }
 
-QString LanguageCode(Language language) {
-    return language == Language::English ? QStringLiteral("en") : QStringLiteral("ja");
-}
-
-std::optional<Language> LanguageFromCode(const QString& code) {
-    if (code == QStringLiteral("ja")) return Language::Japanese;
-    if (code == QStringLiteral("en")) return Language::English;
-    return std::nullopt;
-}
-
-Language FirstStartLanguage(const QLocale& system) {
-    return system.language() == QLocale::Japanese ? Language::Japanese : Language::English;
-}
-
-Language StartLanguage(std::optional<Language> given, std::optional<Language> remembered) {
-    if (given) return *given;
-    return remembered.value_or(FirstStartLanguage(QLocale::system()));
-}
+std::optional<Language> LanguageFromCode(const QString& code) { return LanguageFromCode(code.toStdString()); }
 
 int LargestPictureZoom(QSize area) {
     const int zoom = std::min(area.width() / kClientWidth, area.height() / kClientHeight);

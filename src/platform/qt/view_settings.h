@@ -1,55 +1,44 @@
 #pragma once
-// How the player looks at the game, beside the game itself: the zoom, full screen, the
-// race speed and the language. They are remembered between runs in an INI file of the user's configuration
-// folder (never in the saved game), and an option of the command line overrides them for
-// one run.
+// The remembered settings on the desktop: the shell's schema (shell/remembered_settings.h)
+// kept in an INI file of the user's configuration folder, brenlatto/brenlatto.ini, under
+// the keys it has always had, never in the saved game. An option of the command line
+// overrides them for one run.
 
 #include <QLocale>
+#include <QSettings>
 #include <QSize>
 #include <QString>
 #include <optional>
+#include <string>
 
-#include "raceday/riding_keys.h"
-#include "world/language.h"
+#include "shell/remembered_settings.h"
 
 namespace brn {
 
-inline constexpr int kMaxZoom = 4;
-// The share of the screen's available height a window may take on the first start.
-inline constexpr double kFirstStartHeightShare = 0.85;
+// A file that does not read as settings is left aside whole: every setting reads as
+// unset, and so as its default. A file that cannot be written is reported on standard
+// error, the first time only.
+class IniSettingsStore : public SettingsStore {
+  public:
+    IniSettingsStore();
+    std::optional<std::string> Read(const SettingSpec& setting) const override;
+    void Write(const SettingSpec& setting, std::string_view text) override;
 
-// 1 standard, 2 and 4 times faster.
-inline constexpr bool IsRaceSpeed(int speed) { return speed == 1 || speed == 2 || speed == 4; }
-// The race timer's interval at a speed: only the interval changes, never the steps.
-inline constexpr int RaceIntervalMilliseconds(int speed) { return 100 / speed; }
-
-struct ViewSettings {
-    std::optional<int> zoom;  // unset before the first choice
-    bool fullScreen = false;
-    int speed = 1;
-    std::optional<Language> language = std::nullopt;  // unset before the first choice
+  private:
+    // One reading of the file for every setting read: whether it read as settings is
+    // known only to the reading that parsed it. A write goes through a reading of its own.
+    QSettings file_;
 };
 
-// "ja" and "en", in the settings file and on the command line.
-QString LanguageCode(Language language);
+// Every remembered setting, read from the INI file.
+RememberedSettings LoadViewSettings();
+
+// The system's language as a locale name ("ja_JP"), for FirstStartLanguage.
+std::string SystemLanguageName(const QLocale& system = QLocale::system());
+// The first start's language on a system of `system`'s language.
+inline Language FirstStartLanguage(const QLocale& system) { return FirstStartLanguage(SystemLanguageName(system)); }
+// "ja" and "en" as the command line gives them.
 std::optional<Language> LanguageFromCode(const QString& code);
-// The first start's language: Japanese on a system whose language is Japanese, English on
-// any other.
-Language FirstStartLanguage(const QLocale& system);
-// The language a run starts in: --lang's, else the one the player chose last, else the
-// first start's.
-Language StartLanguage(std::optional<Language> given, std::optional<Language> remembered);
-
-// Unreadable or unknown values read as unset or standard, and so does everything in a
-// file that does not read as settings.
-ViewSettings LoadViewSettings();
-// A file that cannot be written is reported on standard error, the first time only.
-void SaveViewSettings(const ViewSettings& settings);
-
-// The riding rule the player chose in the settings dialog is kept in the same file, not
-// in the saved game, so that any build loads any save. Unknown values read as the original.
-RidingRule LoadRidingRule();
-void SaveRidingRule(RidingRule rule);
 
 // The largest zoom from 1 to kMaxZoom at which `windowAt(zoom)` fits within `room`; 1
 // when none fits.
