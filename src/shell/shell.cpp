@@ -58,6 +58,7 @@ bool Shell::Start(const std::filesystem::path& dataFolder, const std::filesystem
         LoadEnglishNames(game_, dataFolder_);
         return true;
     }
+    std::cerr << Utf8FromPath(dataFolder_ / PathFromUtf8(report.fileName)) << ": " << report.detail << "\n";
     platform_.ShowMessage(Sjis(DataFileMessage(report, game_.language)), Say("確認メッセージ "), MessageButtons::Ok,
                           MessageIcon::Exclamation);
     platform_.CloseWindow();

@@ -24,10 +24,25 @@ bool CanBeEntered(const RaceDefinition& race) {
            (sex == SexRule::Open || sex == SexRule::FilliesAndMares);
 }
 
-bool IsValidRace(const RaceDefinition& race) {
-    return IsCourseDistance(race.distance()) && IsRaceClass(race.raceClass()) &&
-           InRange(race.prize(), 0, kPurseLimit - 1) && InRange(race.weightRule(), 0, 5) &&
-           InRange(race.surface(), 0, 1) && InRange(race.entryCategory(), 0, 1);
+// The first value of a race that the game cannot run with, as "name value"; empty when
+// there is none. The condition is only compared, never counted with: a race no horse may
+// enter is called off when its turn comes.
+std::string RaceFault(const RaceDefinition& race) {
+    using namespace data_ranges;
+    auto field = [](const char* name, int32_t value) { return std::string(name) + " " + std::to_string(value); };
+    if (!IsCourseDistance(race.distance())) return field("distance", race.distance());
+    if (!IsRaceClass(race.raceClass())) return field("raceClass", race.raceClass());
+    if (!kPrize.Holds(race.prize())) return field("prize", race.prize());
+    if (!kWeightRule.Holds(race.weightRule())) return field("weightRule", race.weightRule());
+    if (!IsOneOf(race.surface(), kSurfaces)) return field("surface", race.surface());
+    if (!IsOneOf(race.entryCategory(), kEntryCategories)) return field("entryCategory", race.entryCategory());
+    return {};
+}
+
+// The detail of a data file's value outside its range: the value, and the range it left.
+bool OutOfRange(std::string* detail, const std::string& what, int32_t value, ValueRange range) {
+    return Fail(detail, what + " " + std::to_string(value) + " is outside " + std::to_string(range.low) + " to " +
+                            std::to_string(range.high));
 }
 
 bool IsValidHistoryEntry(const World& world, const RaceHistory& history, int i) {
@@ -103,50 +118,56 @@ bool CheckHorse(const World& world, int slot, std::string* detail) {
 
 }  // namespace
 
-bool IsRaceClass(int32_t raceClass) {
-    switch (static_cast<RaceClass>(raceClass)) {
-        case RaceClass::Maiden:
-        case RaceClass::Debut:
-        case RaceClass::NonWinners:
-        case RaceClass::WinnersUpTo50:
-        case RaceClass::WinnersUpTo90:
-        case RaceClass::WinnersUpTo150:
-        case RaceClass::StandingFrom40:
-        case RaceClass::StandingFrom80:
-        case RaceClass::StandingFrom150:
-        case RaceClass::StandingFrom300:
-            return true;
-    }
-    return false;
-}
+bool IsRaceClass(int32_t raceClass) { return data_ranges::IsOneOf(raceClass, data_ranges::kRaceClasses); }
 
 bool IsCourseDistance(int32_t distance) {
     return std::find(kRaceDistances.begin(), kRaceDistances.end(), distance) != kRaceDistances.end();
 }
 
 bool CheckJockeyData(const World& world, std::string* detail) {
-    if (!InRange(world.jockeyCount, kMinJockeys, kJockeySlots)) return Fail(detail, "jockeyCount");
+    using namespace data_ranges;
+    if (!kJockeyCount.Holds(world.jockeyCount))
+        return OutOfRange(detail, "jockeyCount", world.jockeyCount, kJockeyCount);
+    for (int slot = 0; slot < world.jockeyCount; ++slot)
+        if (!kJockeySkill.Holds(world.jockeys[slot].skill()))
+            return OutOfRange(detail, "jockey slot " + std::to_string(slot) + " skill", world.jockeys[slot].skill(),
+                              kJockeySkill);
     if (!AllHaveNul(world.jockeyNames)) return Fail(detail, "jockey name without NUL");
     return true;
 }
 
 bool CheckRaceData(const World& world, std::string* detail) {
-    if (!InRange(world.weeksPerMonth, 1, kWeekSlots / 12)) return Fail(detail, "weeksPerMonth");
-    if (!InRange(world.racesPerDay, 1, kRaceSlots)) return Fail(detail, "racesPerDay");
+    using namespace data_ranges;
+    if (!kWeeksPerMonth.Holds(world.weeksPerMonth))
+        return OutOfRange(detail, "weeksPerMonth", world.weeksPerMonth, kWeeksPerMonth);
+    if (!kRacesPerDay.Holds(world.racesPerDay))
+        return OutOfRange(detail, "racesPerDay", world.racesPerDay, kRacesPerDay);
     for (int w = 0; w < kWeekSlots; ++w) {
         for (int r = 0; r < kRaceSlots; ++r) {
             const RaceDefinition& race = world.calendar[w][r];
             bool run = w < world.weeksPerMonth * 12 && r < world.racesPerDay;
-            if ((run || CanBeEntered(race)) && !IsValidRace(race))
-                return Fail(detail, "race " + std::to_string(MakeRaceId(w, r)));
-            if (!HasNul(world.raceNames[w][r])) return Fail(detail, "race name without NUL");
+            if (!run && !CanBeEntered(race)) continue;
+            const std::string fault = RaceFault(race);
+            if (!fault.empty()) return Fail(detail, "race " + std::to_string(MakeRaceId(w, r)) + " " + fault);
         }
     }
+    for (const auto& week : world.raceNames)
+        if (!AllHaveNul(week)) return Fail(detail, "race name without NUL");
     return true;
 }
 
 bool CheckBloodlineData(const World& world, std::string* detail) {
-    if (!InRange(world.bloodlineCount, 1, kBloodlineSlots)) return Fail(detail, "bloodlineCount");
+    using namespace data_ranges;
+    if (!kBloodlineCount.Holds(world.bloodlineCount))
+        return OutOfRange(detail, "bloodlineCount", world.bloodlineCount, kBloodlineCount);
+    for (int slot = 0; slot < world.bloodlineCount; ++slot) {
+        const auto& factors = world.bloodlines[slot].factors;
+        const std::string what = "bloodline slot " + std::to_string(slot) + " factor ";
+        if (!kOriginKind.Holds(factors[0])) return OutOfRange(detail, what + "0", factors[0], kOriginKind);
+        for (int factor = 1; factor < kBloodlineFactorsUsed; ++factor)
+            if (!kInheritChance.Holds(factors[factor]))
+                return OutOfRange(detail, what + std::to_string(factor), factors[factor], kInheritChance);
+    }
     if (!AllHaveNul(world.bloodlineNames)) return Fail(detail, "bloodline name without NUL");
     return true;
 }

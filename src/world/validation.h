@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "world/data_ranges.h"
 #include "world/race_state.h"
 #include "world/world.h"
 
@@ -27,10 +28,6 @@ bool CheckSavedGame(const World& world, std::string* detail);
 // The calendar classes and the twelve course distances.
 bool IsRaceClass(int32_t raceClass);
 bool IsCourseDistance(int32_t distance);
-
-// Every runner of a full field needs a jockey of its own.
-inline constexpr int32_t kMinJockeys = 12;
-inline constexpr int32_t kPurseLimit = 21 * 850;  // purses stay below this
 
 // How far the counters and dates of a saved game may go. Settlement adds to the counters
 // and every year end adds a year, so a crafted save near INT32_MAX would overflow them. The

@@ -6,6 +6,7 @@
 
 #include "file_helpers.h"
 #include "world/files.h"
+#include "world/validation.h"
 #include "world_fixture.h"
 
 namespace brn {
@@ -130,6 +131,64 @@ TEST(DataFiles, DamagedFilesAreRefusedAndNamed) {
         EXPECT_EQ(report.fault, FileFault::Damaged);
         EXPECT_EQ(report.fileName, c.file);
         EXPECT_FALSE(report.detail.empty());
+    }
+}
+
+struct RangeCase {
+    const char* file;
+    std::function<void(World&)> craft;
+    const char* detail;  // what the refusal says: the value and its place
+};
+
+// The values the game counts, indexes, divides or adds with, crafted past the ranges that
+// brn-data keeps to: the game refuses each file at start and names the value.
+TEST(DataFiles, ValuesTheGameCountsWithAreKeptToTheRangesOfBrnData) {
+    const RangeCase refused[] = {
+        {kJockeyFileName, [](World& w) { w.jockeys[3].skill() = 2147483647; }, "jockey slot 3 skill 2147483647"},
+        {kJockeyFileName, [](World& w) { w.jockeys[0].skill() = -1; }, "jockey slot 0 skill -1 is outside 0 to 99"},
+        {kJockeyFileName, [](World& w) { w.jockeys[29].skill() = 100; }, "jockey slot 29 skill 100"},
+        {kJockeyFileName, [](World& w) { w.jockeyCount = 36; }, "jockeyCount 36 is outside 12 to 35"},
+        {kRaceFileName, [](World& w) { w.racesPerDay = 13; }, "racesPerDay 13 is outside 1 to 12"},
+        {kRaceFileName, [](World& w) { w.weeksPerMonth = -4; }, "weeksPerMonth -4"},
+        {kRaceFileName, [](World& w) { w.calendar[0][0].prize() = INT32_MIN; }, "race 0 prize -2147483648"},
+        {kRaceFileName, [](World& w) { w.calendar[1][2].weightRule() = 99; }, "race 102 weightRule 99"},
+        {kRaceFileName, [](World& w) { w.calendar[1][2].distance() = 0; }, "race 102 distance 0"},
+        {kBloodlineFileName, [](World& w) { w.bloodlines[2].factors[0] = 3; }, "bloodline slot 2 factor 0 3"},
+        {kBloodlineFileName, [](World& w) { w.bloodlines[1].factors[6] = 101; }, "bloodline slot 1 factor 6 101"},
+        {kBloodlineFileName, [](World& w) { w.bloodlines[0].factors[3] = INT32_MIN; }, "factor 3 -2147483648"},
+        {kBloodlineFileName, [](World& w) { w.bloodlineCount = 51; }, "bloodlineCount 51 is outside 1 to 50"},
+    };
+    for (const RangeCase& c : refused) {
+        SCOPED_TRACE(c.detail);
+        auto source = testing::MakeValidWorld();
+        c.craft(*source);
+        TempFolder folder;
+        WriteDataFiles(*source, folder.path());
+        auto world = std::make_unique<World>();
+        FileReport report;
+        EXPECT_EQ(LoadDataFiles(*world, folder.path(), &report), -1);
+        EXPECT_EQ(report.fault, FileFault::Damaged);
+        EXPECT_EQ(report.fileName, c.file);
+        EXPECT_NE(report.detail.find(c.detail), std::string::npos) << report.detail;
+    }
+    // The edges of the ranges load, and so do the words the game never reads.
+    const std::function<void(World&)> accepted[] = {
+        [](World& w) { w.jockeys[3].skill() = 99; },
+        [](World& w) { w.jockeys[34].skill() = -5; },            // a slot beyond jockeyCount
+        [](World& w) { w.jockeys[3].yearRides() = INT32_MAX; },  // a new game starts every count again
+        [](World& w) { w.bloodlines[1].factors[6] = 100; },
+        [](World& w) { w.bloodlines[1].factors[7] = INT32_MIN; },
+        [](World& w) { w.bloodlines[40].factors[0] = 9; },  // beyond bloodlineCount
+        [](World& w) { w.calendar[0][0].prize() = kPurseLimit - 1; },
+    };
+    for (const auto& craft : accepted) {
+        auto source = testing::MakeValidWorld();
+        craft(*source);
+        TempFolder folder;
+        WriteDataFiles(*source, folder.path());
+        auto world = std::make_unique<World>();
+        FileReport report;
+        EXPECT_EQ(LoadDataFiles(*world, folder.path(), &report), 0) << report.detail;
     }
 }
 

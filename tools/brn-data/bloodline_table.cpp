@@ -16,14 +16,9 @@ const SheetLayout kLayout{
     {"bloodlineCount"},
     {"slot", "name", "originKind", "shortRating", "middleRating", "longRating", "dirt", "growth", "whipTolerance"},
     {kEnglishNameColumn, kOtherWordsColumn, kNameTailColumn}};
-constexpr int kFactorColumns = 7;
+constexpr int kFactorColumns = data_ranges::kBloodlineFactorsUsed;
 constexpr int kFirstFactorColumn = 2;
 constexpr std::array<int, kFactorColumns> kNamedFactors = {0, 1, 2, 3, 4, 5, 6};
-
-// Factor 0: 2 a foreign-bred line, 0 a flagged line, 1 neither. Factors 1 to 6 are
-// chances: 1 never, 2 rarely, 3 half the time, higher ever more often; 0 nearly always.
-constexpr int32_t kMaxOriginKind = 2;
-constexpr int32_t kMaxChance = 100;
 
 std::string_view FactorColumn(int factor) { return kLayout.columns[kFirstFactorColumn + factor]; }
 
@@ -31,7 +26,7 @@ std::string_view FactorColumn(int factor) { return kLayout.columns[kFirstFactorC
 
 void CompileBloodlines(std::string_view csv, World& world, EnglishNames& names) {
     Sheet sheet(csv, kLayout);
-    world.bloodlineCount = sheet.Setting("bloodlineCount", 1, kBloodlineSlots);
+    world.bloodlineCount = sheet.Setting("bloodlineCount", data_ranges::kBloodlineCount);
     world.bloodlines = {};
     world.bloodlineNames = {};
     names.bloodlines = {};
@@ -41,9 +36,9 @@ void CompileBloodlines(std::string_view csv, World& world, EnglishNames& names) 
         const int32_t slot = slots.Take(record);
         std::string name = record.Name("name", kHorseNameBytes - 1);
         auto& factors = world.bloodlines[slot].factors;
-        factors[0] = record.Int(FactorColumn(0), 0, kMaxOriginKind);
+        factors[0] = record.Int(FactorColumn(0), data_ranges::kOriginKind);
         for (int factor = 1; factor < kFactorColumns; ++factor)
-            factors[factor] = record.Int(FactorColumn(factor), 0, kMaxChance);
+            factors[factor] = record.Int(FactorColumn(factor), data_ranges::kInheritChance);
         ReadOtherWords(record, factors, kNamedFactors);
         StoreName(record, world.bloodlineNames[slot], name);
         CopyText(names.bloodlines[slot], record.EnglishName(kEnglishNameColumn, kEnglishBloodlineNameChars));

@@ -26,7 +26,4 @@ std::string DecompileRaces(const World& world, const EnglishNames& names);
 void CompileBloodlines(std::string_view csv, World& world, EnglishNames& names);
 std::string DecompileBloodlines(const World& world, const EnglishNames& names);
 
-// The largest jockey skill a data source may give.
-inline constexpr int32_t kMaxSkill = 99;
-
 }  // namespace brn::data

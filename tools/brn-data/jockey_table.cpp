@@ -6,7 +6,6 @@
 #include "data_tables.h"
 #include "sheet.h"
 #include "slot_extras.h"
-#include "world/validation.h"
 
 namespace brn::data {
 namespace {
@@ -19,7 +18,7 @@ constexpr std::array<int, 1> kNamedWords = {6};  // skill; a data file's season 
 
 void CompileJockeys(std::string_view csv, World& world, EnglishNames& names) {
     Sheet sheet(csv, kLayout);
-    world.jockeyCount = sheet.Setting("jockeyCount", kMinJockeys, kJockeySlots);
+    world.jockeyCount = sheet.Setting("jockeyCount", data_ranges::kJockeyCount);
     world.jockeys = {};
     world.jockeyNames = {};
     names.jockeys = {};
@@ -29,7 +28,7 @@ void CompileJockeys(std::string_view csv, World& world, EnglishNames& names) {
         const int32_t slot = slots.Take(record);
         std::string name = record.Name("name", slot == kPlayerJockey ? kPlayerNameBytes : kJockeyNameBytes - 1);
         JockeyRecord& jockey = world.jockeys[slot];
-        jockey.skill() = record.Int("skill", 0, kMaxSkill);
+        jockey.skill() = record.Int("skill", data_ranges::kJockeySkill);
         ReadOtherWords(record, jockey.words, kNamedWords);
         StoreName(record, world.jockeyNames[slot], name);
         CopyText(names.jockeys[slot], record.EnglishName(kEnglishNameColumn, kEnglishJockeyNameChars));

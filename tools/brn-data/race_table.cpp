@@ -21,10 +21,9 @@ constexpr int kMonths = 12;
 // condition: hundreds 1 (exactly the age) or 2 (the age or older), tens 0 (open) or 1
 // (fillies and mares), units the age, 3 to 7 as the horses are.
 int32_t ReadCondition(const SheetRecord& record) {
-    int32_t condition = record.Int("condition", 100, 299);
-    int32_t sexRule = condition / 10 % 10;
-    int32_t age = condition % 10;
-    if (sexRule > 1 || age < 3 || age > 7)
+    using namespace data_ranges;
+    int32_t condition = record.Int("condition", kConditionAgeRule.low * 100, kConditionAgeRule.high * 100 + 99);
+    if (!IsRaceCondition(condition))
         record.Fail("condition", std::to_string(condition) +
                                      " is not age rule (1 exactly, 2 or older), sex rule (0 open, 1 fillies), "
                                      "age (3 to 7)");
@@ -35,12 +34,12 @@ void ReadRace(const SheetRecord& record, RaceDefinition& race) {
     race.distance() = record.Int("distance", 0, INT32_MAX);
     if (!IsCourseDistance(race.distance()))
         record.Fail("distance", std::to_string(race.distance()) + " is not one of the twelve course distances");
-    race.surface() = record.OneOf("surface", {0, 1});
+    race.surface() = record.OneOf("surface", data_ranges::kSurfaces);
     race.condition() = ReadCondition(record);
-    race.raceClass() = record.OneOf("raceClass", {-1, -2, 0, 1, 2, 3, 10, 15, 20, 30});
-    race.prize() = record.Int("prize", 0, kPurseLimit - 1);
-    race.weightRule() = record.Int("weightRule", 0, 5);
-    race.entryCategory() = record.OneOf("entryCategory", {0, 1});
+    race.raceClass() = record.OneOf("raceClass", data_ranges::kRaceClasses);
+    race.prize() = record.Int("prize", data_ranges::kPrize);
+    race.weightRule() = record.Int("weightRule", data_ranges::kWeightRule);
+    race.entryCategory() = record.OneOf("entryCategory", data_ranges::kEntryCategories);
     ReadOtherWords(record, race.words, kNamedWords);
 }
 
@@ -56,8 +55,8 @@ bool IsBlank(const RaceDefinition& race, const RaceName& name) {
 
 void CompileRaces(std::string_view csv, World& world, EnglishNames& names) {
     Sheet sheet(csv, kLayout);
-    world.weeksPerMonth = sheet.Setting("weeksPerMonth", 1, kWeekSlots / kMonths);
-    world.racesPerDay = sheet.Setting("racesPerDay", 1, kRaceSlots);
+    world.weeksPerMonth = sheet.Setting("weeksPerMonth", data_ranges::kWeeksPerMonth);
+    world.racesPerDay = sheet.Setting("racesPerDay", data_ranges::kRacesPerDay);
     world.dataVersion = sheet.Setting("dataVersion", INT32_MIN, INT32_MAX);
     if (sheet.HasColumn(kEnglishNameColumn)) names.loaded = true;
     world.calendar = {};

@@ -77,7 +77,7 @@ int32_t SheetRecord::Int(std::string_view column, int32_t low, int32_t high) con
     return value;
 }
 
-int32_t SheetRecord::OneOf(std::string_view column, std::initializer_list<int32_t> allowed) const {
+int32_t SheetRecord::OneOf(std::string_view column, std::span<const int32_t> allowed) const {
     int32_t value = Int(column, INT32_MIN, INT32_MAX);
     if (std::find(allowed.begin(), allowed.end(), value) != allowed.end()) return value;
     std::string list;

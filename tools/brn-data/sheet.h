@@ -4,13 +4,14 @@
 // strictly; every fault names its line and column.
 
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "csv.h"
+#include "world/data_ranges.h"
 
 namespace brn::data {
 
@@ -28,7 +29,8 @@ class SheetRecord {
     bool Has(std::string_view column) const { return Find(column) != nullptr; }
     const std::string& Text(std::string_view column) const { return Cell(column).text; }
     int32_t Int(std::string_view column, int32_t low, int32_t high) const;
-    int32_t OneOf(std::string_view column, std::initializer_list<int32_t> allowed) const;
+    int32_t Int(std::string_view column, ValueRange range) const { return Int(column, range.low, range.high); }
+    int32_t OneOf(std::string_view column, std::span<const int32_t> allowed) const;
     // The name in Shift-JIS: not empty, no control characters, at most maxBytes long.
     std::string Name(std::string_view column, std::size_t maxBytes) const;
     // An English name: empty when the column or the cell is; otherwise printable ASCII
@@ -51,6 +53,7 @@ class Sheet {
     Sheet& operator=(const Sheet&) = delete;
 
     int32_t Setting(std::string_view name, int32_t low, int32_t high) const;
+    int32_t Setting(std::string_view name, ValueRange range) const { return Setting(name, range.low, range.high); }
     [[noreturn]] void FailSetting(std::string_view name, const std::string& message) const;
     const std::vector<SheetRecord>& records() const { return records_; }
     bool HasColumn(std::string_view name) const;
