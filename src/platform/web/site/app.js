@@ -400,7 +400,7 @@
     element.textContent = item.text[language];
     element.dataset.command = String(item.command);
     if (item.name) element.dataset.name = item.name;
-    if (item.checkable) element.setAttribute('role', 'menuitemradio');
+    if (item.checkable) element.setAttribute('role', item.exclusive ? 'menuitemradio' : 'menuitemcheckbox');
     element.addEventListener('click', () => { closeMenus(); menuCommand(item.command); });
     popup.appendChild(element);
     menuElements.set(item.command, element);
