@@ -70,17 +70,30 @@ struct EqualRun {
 };
 
 // One pass over a run: each neighbour pair in turn is exchanged when its draw is above
-// 8192. The horse carried forward by the exchanges is kept aside, so that no entry is read
-// back just after it was written.
-void ShuffleRun(GameRandom& random, EntryList& entries, EqualRun run) {
+// 8192 (`exchanges`, one a pair, in order). The horse carried forward by the exchanges is
+// kept aside, so that no entry is read back just after it was written.
+const uint8_t* ShuffleRun(const uint8_t* exchanges, EntryList& entries, EqualRun run) {
     int32_t carried = entries.horse[run.first];
+    // Selected by masks, not by a branch: three draws in four exchange, at random.
     for (int32_t k = run.first; k < run.last; ++k) {
         const int32_t next = entries.horse[k + 1];
-        const bool exchange = random.Next() > 8192;
-        entries.horse[k] = exchange ? next : carried;
-        if (!exchange) carried = next;
+        const int32_t keep = -static_cast<int32_t>(*exchanges++);  // all ones when the pair is exchanged
+        entries.horse[k] = (next & keep) | (carried & ~keep);
+        carried = (carried & keep) | (next & ~keep);
     }
     entries.horse[run.last] = carried;
+    return exchanges;
+}
+
+// A pass's draws, in the order of the pairs: whether each is above 8192. Drawn four at a
+// time, as the pass would draw them one by one.
+void DrawExchanges(GameRandom& random, uint8_t* exchanges, int32_t count) {
+    int32_t k = 0;
+    for (; k + 4 <= count; k += 4) {
+        const std::array<int32_t, 4> draws = random.NextFour();
+        for (int32_t j = 0; j < 4; ++j) exchanges[k + j] = draws[j] > 8192 ? 1 : 0;
+    }
+    for (; k < count; ++k) exchanges[k] = random.Next() > 8192 ? 1 : 0;
 }
 
 // Among horses of equal standing the draw decides: 601 passes over the neighbours of
@@ -89,8 +102,10 @@ void ShuffleRun(GameRandom& random, EntryList& entries, EqualRun run) {
 void ShuffleEqualStandings(Game& game, EntryList& entries) {
     std::array<EqualRun, kHorseSlots> runs{};
     int32_t count = 0;
+    int32_t pairs = 0;
     for (int32_t k = 0; k + 1 < entries.length; ++k) {
         if (entries.standing[k] != entries.standing[k + 1]) continue;
+        ++pairs;
         if (count > 0 && runs[count - 1].last == k) {
             runs[count - 1].last = k + 1;
         } else {
@@ -99,8 +114,11 @@ void ShuffleEqualStandings(Game& game, EntryList& entries) {
     }
     if (count == 0) return;
     GameRandom random = game.random;  // a local copy draws faster
+    std::array<uint8_t, kHorseSlots> exchanges{};
     for (int32_t pass = 0; pass < kShufflePasses; ++pass) {
-        for (int32_t r = 0; r < count; ++r) ShuffleRun(random, entries, runs[r]);
+        DrawExchanges(random, exchanges.data(), pairs);
+        const uint8_t* next = exchanges.data();
+        for (int32_t r = 0; r < count; ++r) next = ShuffleRun(next, entries, runs[r]);
     }
     game.random = random;
 }

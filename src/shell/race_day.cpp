@@ -11,6 +11,7 @@
 namespace brn {
 
 void Shell::RunRaceDay() {
+    raceDaysBegun_ += 1;
     game_.replay.Clear();  // the replay is of the last race only
     const bool held = OpenRace(game_, raceDayUi_);
     RequestRepaint(Repaint::Erase);

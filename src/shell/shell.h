@@ -75,6 +75,8 @@ class Shell {
     RaceView& raceView() { return raceView_; }
     // 1 once a race day has been started since the last New game or Load.
     int32_t dataChangedFlag() const { return dataChangedFlag_; }
+    // The race days begun since the window opened, held or not: a key script's day.
+    int64_t raceDaysBegun() const { return raceDaysBegun_; }
     // The riding rule the player chose, which the window keeps beside the saved game. A
     // race is ridden under the rule in force when it started.
     RidingRule ridingRule() const { return ridingRule_; }
@@ -147,6 +149,7 @@ class Shell {
     ScreenContext screen_{};
     RaceView raceView_{};
     int32_t dataChangedFlag_ = 0;
+    int64_t raceDaysBegun_ = 0;
     // A failed autosave is told once; the next one that works clears it.
     bool autosaveFailureTold_ = false;
     RidingRule ridingRule_ = RidingRule::Original;

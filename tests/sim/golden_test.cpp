@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "fixtures/golden_files.h"
 #include "golden_fields.h"
@@ -113,10 +114,11 @@ class GoldenRunTest : public ::testing::Test {
 
     // Compares a file of the run with its golden, or writes the golden when asked by
     // scripts/update-golden.
-    void Compare(const std::string& file, const std::string& actual, bool binary) {
-        const fs::path golden = fs::path(BRN_GOLDEN_DIR) / file;
+    void Compare(const std::string& file, const std::string& actual, bool binary,
+                 const fs::path& folder = BRN_GOLDEN_DIR) {
+        const fs::path golden = folder / file;
         if (UpdatingGoldenFiles()) {
-            fs::create_directories(BRN_GOLDEN_DIR);
+            fs::create_directories(folder);
             WriteAll(golden, actual);
             return;
         }
@@ -145,6 +147,72 @@ TEST_F(GoldenRunTest, SavedGamesAndReportsMatchTheGoldenFilesUnderEitherRidingRu
             Compare(RunName(run) + ".sv", saved, true);
             Compare(RunName(run) + ".json", IndentedJson(report), false);
         }
+    }
+}
+
+// The ridden runs: a key script committed beside its saved game and season report. Three
+// years of a career at levels 1 and 3 under either rule, the smart rider's keys recorded;
+// and a dense script on the first career's save, a key at every step of every race the
+// player rides, with keys past the race's end and on days the player does not ride, and
+// the second mount at every dialog.
+struct RiddenRun {
+    const char* name;  // NAME.keys, NAME.sv and NAME.json in tests/golden/ridden
+    int64_t seed;
+    int64_t raceDays;
+    int32_t level;     // of the new game; 0 for the saved game of the run `load`
+    const char* load;  // a ridden run before it, whose saved game this one goes on from
+    RidingRule rule;
+    bool dense;  // its keys meet level runners, a move kept back and a finished own runner
+};
+
+constexpr RiddenRun kRiddenRuns[] = {
+    {"career_level1_original", 31, 1728, 1, nullptr, RidingRule::Original, false},
+    {"career_level1_new", 31, 1728, 1, nullptr, RidingRule::New, false},
+    {"career_level3_original", 33, 1728, 3, nullptr, RidingRule::Original, false},
+    {"career_level3_new", 33, 1728, 3, nullptr, RidingRule::New, false},
+    {"dense_every_step", 50, 40, 0, "career_level1_original", RidingRule::Original, true},
+};
+
+std::vector<std::string> RiddenArguments(const RiddenRun& run, const fs::path& save) {
+    const fs::path folder = BRN_RIDDEN_DIR;
+    std::vector<std::string> args = {"--seed",        std::to_string(run.seed),
+                                     "--race-days",   std::to_string(run.raceDays),
+                                     "--riding-rule", RidingRuleName(run.rule),
+                                     "--keys",        (folder / (std::string(run.name) + ".keys")).string(),
+                                     "--save",        save.string(),
+                                     "--check",       "--quiet",
+                                     "--json"};
+    if (run.load) {
+        args.insert(args.end(), {"--load", (folder / (std::string(run.load) + ".sv")).string()});
+    } else {
+        args.insert(args.end(), {"--level", std::to_string(run.level)});
+    }
+    return args;
+}
+
+TEST_F(GoldenRunTest, RiddenRunsMatchTheirGoldenFiles) {
+    if (!NoStrayUpdateVariable()) return;
+    for (const RiddenRun& run : kRiddenRuns) {
+        SCOPED_TRACE(run.name);
+        std::string error;
+        const std::optional<Options> options =
+            ParseOptions(RiddenArguments(run, scratch / "ridden.sv"), BRN_GAME_DIR, &error);
+        ASSERT_TRUE(options) << error;
+        std::ostringstream out, err;
+        KeyCounts counts;
+        ASSERT_EQ(RunSimulation(*options, out, err, &counts), 0) << err.str();
+        const std::string saved = ReadAll(*options->save);
+        ASSERT_EQ(saved.size(), kSaveFileSize);
+        Compare(std::string(run.name) + ".sv", saved, true, BRN_RIDDEN_DIR);
+        Compare(std::string(run.name) + ".json", IndentedJson(out.str()), false, BRN_RIDDEN_DIR);
+        // The script really rides: its keys act, and its second mounts answer dialogs.
+        EXPECT_GT(counts.pressed, 1000);
+        EXPECT_GT(counts.secondMounts, 0);
+        if (!run.dense) continue;
+        EXPECT_GT(counts.besideNeighbour, 0);
+        EXPECT_GT(counts.movesHeld, 0);
+        EXPECT_GT(counts.besideFinished, 0);
+        EXPECT_GT(counts.afterOwnFinish, 0);
     }
 }
 

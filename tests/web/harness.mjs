@@ -428,13 +428,22 @@ export class GamePage {
   // button; the first runner when two are offered; every message confirmed; every race
   // card started and run to its end on the page's clock; the result and the year's end
   // confirmed with I or a click.
-  async playRaceDays(days, { raceStep = 10000 } = {}) {
-    for (let day = 0; day < days; ++day) await this.playRaceDay(raceStep, day);
+  // `mountAnswer(day)` answers a mount dialog of the race day `day` (0 the first): 0 rides
+  // the first candidate, 1 the second.
+  async playRaceDays(days, { raceStep = 10000, mountAnswer } = {}) {
+    for (let day = 0; day < days; ++day) await this.playRaceDay(raceStep, day, mountAnswer);
   }
 
-  async playRaceDay(raceStep, day) {
+  async playRaceDay(raceStep, day, mountAnswer) {
     await this.pressRaceButton();
-    return this.finishRaceDay({ raceStep, day, left: false });
+    return this.finishRaceDay({ raceStep, day, left: false, mountAnswer });
+  }
+
+  // The mount dialog's answer (0 the first candidate, selected as it opens; 1 the second,
+  // selected first as a player does), given with 騎乗.
+  async answerMount(answer) {
+    if (answer === 1) await this.page.selectOption('#mount-list', { index: 1 });
+    await this.answer('mount-dialog', 'ride');
   }
 
   // On the race menu: the cursor down to the race button, the last, and I.
@@ -446,13 +455,13 @@ export class GamePage {
 
   // Plays passively up to the next race menu (`left`: the race day has begun), or until
   // `stopAt(state)` holds on a screen without a dialog; returns that state, or null.
-  async finishRaceDay({ raceStep = 10000, day = 0, left = true, stopAt } = {}) {
+  async finishRaceDay({ raceStep = 10000, day = 0, left = true, stopAt, mountAnswer } = {}) {
     const start = Date.now();
     for (;;) {
       if (Date.now() - start > 180000) throw new Error(`race day ${day + 1} did not come back to the race menu`);
       const dialog = await this.openDialog();
       if (dialog === 'mount-dialog') {
-        await this.answer('mount-dialog', 'ride');  // the first candidate, selected as it opens
+        await this.answerMount(mountAnswer ? mountAnswer(day) : 0);
         left = true;
         continue;
       }

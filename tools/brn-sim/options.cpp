@@ -1,6 +1,8 @@
 #include "options.h"
 
 #include <charconv>
+#include <fstream>
+#include <sstream>
 
 #include "picture.h"
 #include "world/file_access.h"
@@ -20,12 +22,25 @@ struct Parsed {
     Options options;
     bool haveSeed = false;
     bool haveDays = false;
+    bool haveRider = false;
 };
+
+// The key script of --keys, whole, or the message naming its first bad line.
+std::optional<std::string> ReadKeys(const std::string& value, Options& options) {
+    std::ifstream in(PathFromUtf8(value), std::ios::binary);
+    if (!in.is_open()) return "--keys: cannot read " + value;
+    std::ostringstream text;
+    text << in.rdbuf();
+    KeyScriptError error;
+    options.keys = ParseKeyScript(text.str(), &error);
+    if (!options.keys) return value + ":" + std::to_string(error.line) + ": " + error.message;
+    return std::nullopt;
+}
 
 bool TakesValue(const std::string& arg) {
     return arg == "--data" || arg == "--seed" || arg == "--race-days" || arg == "--load" || arg == "--level" ||
            arg == "--save" || arg == "--rider" || arg == "--picture" || arg == "--screen" || arg == "--zoom" ||
-           arg == "--bitmaps" || arg == "--riding-rule" || arg == "--lang";
+           arg == "--bitmaps" || arg == "--riding-rule" || arg == "--lang" || arg == "--keys" || arg == "--record-keys";
 }
 
 // The picture's options.
@@ -74,6 +89,11 @@ std::optional<std::string> TakeValue(const std::string& arg, const std::string& 
         auto rider = RiderKindFromName(value);
         if (!rider) return "--rider takes none, steady, smart or fair";
         options.rider = *rider;
+        parsed.haveRider = true;
+    } else if (arg == "--keys") {
+        return ReadKeys(value, options);
+    } else if (arg == "--record-keys") {
+        options.recordKeys = PathFromUtf8(value);
     } else if (arg == "--riding-rule") {
         auto rule = RidingRuleFromName(value);
         if (!rule) return "--riding-rule takes original or new";
@@ -103,6 +123,7 @@ std::optional<std::string> CheckComplete(const Parsed& parsed) {
     if (!parsed.haveSeed) return "--seed is required";
     if (!parsed.haveDays) return "--race-days is required";
     if (parsed.options.load && parsed.options.level) return "--level cannot be used with --load";
+    if (parsed.options.keys && parsed.haveRider) return "--keys cannot be used with --rider";
     return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "raceday/key_script.h"
 #include "riders.h"
 #include "screens/screen_state.h"
 #include "world/language.h"
@@ -30,11 +31,13 @@ struct Options {
     std::filesystem::path bitmapDir;                // BITMAP0.png to BITMAP9.png; empty: the program's default
     Language pictureLanguage = Language::Japanese;  // what the picture is drawn in, words and bitmaps
     RidingRule ridingRule = RidingRule::Original;
+    std::optional<KeyScript> keys;                    // the player's keys and mount answers, read from --keys
+    std::optional<std::filesystem::path> recordKeys;  // the rider's keys and answers written here as a key script
 };
 
 inline constexpr char kUsage[] =
     "usage: brn-sim --data DIR --seed S --race-days K [--load FILE] [--level L] [--save FILE] [--json] [--check]\n"
-    "               [--rider none|steady|smart|fair] [--riding-rule original|new]\n"
+    "               [--rider none|steady|smart|fair | --keys FILE] [--record-keys FILE] [--riding-rule original|new]\n"
     "               [--picture FILE.png [--screen NAME] [--zoom N] [--lang ja|en] [--bitmaps DIR]]\n"
     "  --data DIR       folder with brnjock4.dat, brnrace4.dat, brnbred4.dat (default: the installed game data,\n"
     "                   or the built game folder)\n"
@@ -49,6 +52,10 @@ inline constexpr char kUsage[] =
     "  --rider NAME     how the player's runner is ridden: none (no key, the first mount; the default),\n"
     "                   steady (whips over the last 400 m), smart (the best riding found) or fair\n"
     "                   (smart without its restrain-then-urge pairs)\n"
+    "  --keys FILE      the player's keys and mount answers from a key script (not with --rider): lines\n"
+    "                   'DAY STEP KEY' (DAY 1 the run's first race day, STEP the race's step before which\n"
+    "                   the key is pressed, KEY one of 8 K I U O) and 'DAY mount N' (N 1 or 2); '#' a comment\n"
+    "  --record-keys FILE  write the rider's keys and mount answers as a key script\n"
     "  --riding-rule R  how urge and restrain act on the player's runner: original (the default) or new\n"
     "  --picture FILE   write a screen's picture after the race days as PNG, drawn as the window shows it\n"
     "  --screen NAME    the screen: race-menu (the default), title, jockeys-1 to -3, last-week-1 to -5,\n"

@@ -258,10 +258,11 @@ RaceSight SeeRace(const Game& game) {
     return view;
 }
 
-std::optional<RidingKey> RideOneStep(Game& game, Rider& rider) {
-    std::optional<RidingKey> key = rider.KeyBeforeStep(SeeRace(game));
-    if (key) PressRidingKey(game, *key, rider.rule());
-    return key;
+void Rider::RideStep(Game& game, std::vector<RidingKey>* pressed) {
+    const std::optional<RidingKey> key = KeyBeforeStep(SeeRace(game));
+    if (!key) return;
+    PressRidingKey(game, *key, rule());
+    if (pressed) pressed->push_back(*key);
 }
 
 std::unique_ptr<Rider> MakeRider(RiderKind kind, RidingRule rule) {

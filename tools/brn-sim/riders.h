@@ -60,17 +60,18 @@ class Rider {
     virtual bool PressesKeys() const { return false; }
     // The mount dialog: 0 rides the first horse, 1 the second.
     virtual int32_t ChooseMount(const World& /*world*/, int32_t /*firstHorse*/, int32_t /*secondHorse*/) { return 0; }
+    // A race day of the run begins, before its field is built.
+    virtual void RaceDayBeginning() {}
+    // Before a step of a race the player rides: the rider presses its keys through the
+    // game's key path under its rule, and adds each to `pressed` when it is given. A rider
+    // that looks at the race view presses the key of KeyBeforeStep.
+    virtual void RideStep(Game& game, std::vector<RidingKey>* pressed);
 
   private:
     RidingRule rule_;
 };
 
 std::unique_ptr<Rider> MakeRider(RiderKind kind, RidingRule rule = RidingRule::Original);
-
-// Before a step of a race the player rides: the rider looks at the race view and presses
-// its key, if any, through the game's key path under the rider's rule. Returns the key
-// pressed.
-std::optional<RidingKey> RideOneStep(Game& game, Rider& rider);
 
 // Field building's questions answered for a headless run: the rider picks the mount.
 class RiderRaceDayUi : public SilentRaceDayUi {

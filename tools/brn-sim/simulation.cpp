@@ -1,5 +1,6 @@
 #include "simulation.h"
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,7 +69,7 @@ bool RunRace(Game& game, Rider& rider, std::ostream& err) {
             err << "the race did not finish after " << kStepLimit << " steps\n";
             return false;
         }
-        if (riding) RideOneStep(game, rider);
+        if (riding) rider.RideStep(game, nullptr);
         AdvanceRace(game);
     }
     return true;
@@ -82,6 +83,7 @@ bool RunRaceDay(Game& game, SeasonStats& stats, const Options& options, std::ost
 }
 
 bool RunRaceDay(Game& game, SeasonStats& stats, const Options& options, Rider& rider, std::ostream& err) {
+    rider.RaceDayBeginning();
     RiderRaceDayUi ui(rider);
     if (!OpenRace(game, ui)) {
         stats.RaceCalledOff(game);
@@ -101,7 +103,77 @@ bool RunRaceDay(Game& game, SeasonStats& stats, const Options& options, Rider& r
     return AfterCalendar(game, yearEnded, stats, options, err);
 }
 
-int RunSimulation(const Options& options, std::ostream& out, std::ostream& err) {
+namespace {
+
+// The run's race days, checked after each when asked; false when a check fails.
+bool RunRaceDays(Game& game, SeasonStats& stats, const Options& options, Rider& rider, std::ostream& err) {
+    for (int64_t day = 0; day < options.raceDays; ++day) {
+        if (!RunRaceDay(game, stats, options, rider, err)) return false;
+        if (options.check) {
+            if (auto broken = CheckWorld(game.world)) {
+                err << "invariant broken after race day " << day + 1 << ": " << *broken << "\n";
+                return false;
+            }
+        }
+        if (!options.quiet && options.raceDays >= 2 * kProgressEvery && (day + 1) % kProgressEvery == 0)
+            err << "race day " << day + 1 << " of " << options.raceDays << ", " << game.world.clock.year << "\n";
+    }
+    return true;
+}
+
+// The player's rider: the key script's, else the rider named; written down when asked.
+class PlayerRider {
+  public:
+    explicit PlayerRider(const Options& options) {
+        if (options.keys) {
+            script_ = std::make_unique<ScriptRider>(*options.keys, options.ridingRule);
+        } else {
+            named_ = MakeRider(options.rider, options.ridingRule);
+        }
+        if (options.recordKeys) recording_ = std::make_unique<RecordingRider>(inner());
+    }
+    Rider& rider() { return recording_ ? *recording_ : inner(); }
+    const ScriptRider* script() const { return script_.get(); }
+    const RecordingRider* recording() const { return recording_.get(); }
+
+  private:
+    Rider& inner() { return script_ ? static_cast<Rider&>(*script_) : *named_; }
+
+    std::unique_ptr<ScriptRider> script_;
+    std::unique_ptr<Rider> named_;
+    std::unique_ptr<RecordingRider> recording_;
+};
+
+// What a key script's keys met, for the tester who wonders whether they acted at all.
+void WriteKeyCounts(const KeyCounts& counts, std::ostream& err) {
+    err << "keys: " << counts.pressed << " acted, " << counts.besideNeighbour << " beside a level runner ("
+        << counts.besideFinished << " of them past the line), " << counts.movesHeld << " moves kept back by one, "
+        << counts.afterOwnFinish << " after the player's runner finished; " << counts.secondMounts
+        << " second mounts taken\n";
+}
+
+// The rider's keys and answers as a key script that replays the run.
+bool WriteRecordedKeys(const Options& options, const KeyScript& script, std::ostream& err) {
+    std::string heading =
+        "brn-sim --seed " + std::to_string(options.seed) + " --race-days " + std::to_string(options.raceDays);
+    if (options.level) heading += " --level " + std::to_string(*options.level);
+    if (options.load) heading += " --load " + Utf8FromPath(*options.load);
+    heading += std::string(" --riding-rule ") + RidingRuleName(options.ridingRule) + "\n" +
+               (options.keys ? std::string("keys of a key script")
+                             : std::string("keys of the rider ") + RiderKindName(options.rider));
+    std::ofstream out(*options.recordKeys, std::ios::binary | std::ios::trunc);
+    out << KeyScriptText(script, heading);
+    out.close();
+    if (out.fail()) {
+        err << "brn-sim: cannot write " << Utf8FromPath(*options.recordKeys) << "\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunSimulation(const Options& options, std::ostream& out, std::ostream& err, KeyCounts* keyCounts) {
     int64_t next = options.seed;
     auto game = MakeGame([next]() mutable { return next++; });
     FileReport report;
@@ -126,18 +198,14 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err) 
     }
 
     SeasonStats stats;
-    std::unique_ptr<Rider> rider = MakeRider(options.rider, options.ridingRule);
-    for (int64_t day = 0; day < options.raceDays; ++day) {
-        if (!RunRaceDay(*game, stats, options, *rider, err)) return 1;
-        if (options.check) {
-            if (auto broken = CheckWorld(game->world)) {
-                err << "invariant broken after race day " << day + 1 << ": " << *broken << "\n";
-                return 1;
-            }
-        }
-        if (!options.quiet && options.raceDays >= 2 * kProgressEvery && (day + 1) % kProgressEvery == 0)
-            err << "race day " << day + 1 << " of " << options.raceDays << ", " << game->world.clock.year << "\n";
+    PlayerRider player(options);
+    const bool ran = RunRaceDays(*game, stats, options, player.rider(), err);
+    if (const ScriptRider* script = player.script()) {
+        if (keyCounts) *keyCounts = script->counts();
+        if (!options.quiet) WriteKeyCounts(script->counts(), err);
     }
+    if (player.recording() && !WriteRecordedKeys(options, player.recording()->script(), err)) return 1;
+    if (!ran) return 1;
 
     if (options.save) {
         if (SaveGameFile(game->world, *options.save, &report) != 0) {

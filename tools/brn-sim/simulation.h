@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "key_riders.h"
 #include "options.h"
 #include "riders.h"
 #include "world/game.h"
@@ -18,7 +19,8 @@ bool RunRaceDay(Game& game, SeasonStats& stats, const Options& options, std::ost
 // The same with the player's runner ridden by the rider.
 bool RunRaceDay(Game& game, SeasonStats& stats, const Options& options, Rider& rider, std::ostream& err);
 
-// Returns the process exit code: 0, 1 for a refused file or a broken invariant.
-int RunSimulation(const Options& options, std::ostream& out, std::ostream& err);
+// Returns the process exit code: 0, 1 for a refused file or a broken invariant. With a
+// key script, `keyCounts` (when given) hears what its keys met.
+int RunSimulation(const Options& options, std::ostream& out, std::ostream& err, KeyCounts* keyCounts = nullptr);
 
 }  // namespace brn::sim

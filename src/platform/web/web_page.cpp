@@ -298,7 +298,14 @@ EMSCRIPTEN_KEEPALIVE void brn_menu(int32_t command) {
     if (Shell* shell = TheShell()) shell->MenuCommand(command);
 }
 EMSCRIPTEN_KEEPALIVE void brn_tick() {
-    if (Shell* shell = TheShell()) shell->TimerTick();
+    if (Shell* shell = TheShell()) {
+        TheGame().platform->PressScriptedKeys();
+        shell->TimerTick();
+    }
+}
+// The page tests' key script (?keys=); whether it is played.
+EMSCRIPTEN_KEEPALIVE int32_t brn_play_key_script(const char* text) {
+    return TheGame().platform && TheGame().platform->PlayKeyScript(text) ? 1 : 0;
 }
 // The menu bar as it stands (shell/menu_model.h), as JSON: the page's 表示 as it shows
 // it now (`zoom`, `fullScreen`, `speed`), what it can do (`largestZoom`, `canFullScreen`),

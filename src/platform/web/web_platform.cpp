@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "platform/web/json_text.h"
@@ -205,6 +206,38 @@ void WebPlatform::ExportReplay(const Game& game, const std::filesystem::path& fi
     js_replay_end(gif ? gif->data() : nullptr, gif ? static_cast<int>(gif->size()) : 0, name.c_str());
     if (stopped) return;
     AnswerOf(js_message(DialogJson(ReplayResultModel(gif.has_value(), name, game.language)).c_str()));
+}
+
+// ---- The page tests' key script -------------------------------------------------------
+// A ridden game played in the page as brn-sim --keys plays it: the keys of step k of the
+// k-th race day are pressed just before the tick that takes raceTick from k to k + 1, through
+// the shell's key handling as a key of the keyboard is. The mount answers are the test's to
+// give in the mount dialog.
+
+bool WebPlatform::PlayKeyScript(std::string_view text) {
+    KeyScriptError error;
+    keyScript_ = ParseKeyScript(text, &error);
+    if (!keyScript_) {
+        emscripten_log(EM_LOG_ERROR, "key script line %lld: %s", static_cast<long long>(error.line),
+                       error.message.c_str());
+        return false;
+    }
+    return true;
+}
+
+void WebPlatform::PressScriptedKeys() {
+    const RaceState& race = game_.race;
+    if (!keyScript_ || shell_.screen().screenState != ScreenRaceView || race.finishedCount >= race.fieldSize) return;
+    if (shell_.raceDaysBegun() != scriptDay_) {
+        scriptDay_ = shell_.raceDaysBegun();
+        nextPress_ = 0;
+    }
+    const ScriptedDay* day = keyScript_->Day(scriptDay_);
+    if (!day) return;
+    constexpr std::array<GameKey, 5> kKeys = {GameKey::Eight, GameKey::K, GameKey::I, GameKey::U, GameKey::O};
+    while (nextPress_ < day->presses.size() && day->presses[nextPress_].step < race.raceTick) ++nextPress_;
+    for (; nextPress_ < day->presses.size() && day->presses[nextPress_].step == race.raceTick; ++nextPress_)
+        shell_.KeyDown(kKeys[static_cast<std::size_t>(day->presses[nextPress_].key)]);
 }
 
 }  // namespace brn

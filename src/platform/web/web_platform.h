@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "raceday/key_script.h"
 #include "screens/pixel_canvas.h"
 #include "shell/dialog_model.h"
 #include "shell/platform.h"
@@ -71,6 +72,12 @@ class WebPlatform : public Platform {
     void RequestRepaint(Repaint kind) override;
     void CloseWindow() override;
 
+    // The page tests' key script (?keys=): its keys are pressed through the shell as the
+    // keyboard's, at the race timer's ticks. False, and nothing played, when it is refused.
+    bool PlayKeyScript(std::string_view text);
+    // Before each tick of the race timer.
+    void PressScriptedKeys();
+
   private:
     // A dialog opens over the picture as it stands: what was asked for is shown first.
     void ShowPictureBeforeDialog();
@@ -85,6 +92,9 @@ class WebPlatform : public Platform {
     int32_t shownZoom_ = 1;
     // The dialog open now, which a message box stands on.
     DialogKind openDialog_ = DialogKind::None;
+    std::optional<KeyScript> keyScript_;
+    int64_t scriptDay_ = 0;  // the race day whose keys are being pressed
+    std::size_t nextPress_ = 0;
 };
 
 }  // namespace brn

@@ -935,6 +935,8 @@
       [kDataFolder, kSaveFolder, useSeed ? 1 : 0, useSeed ? Number(seed) : 0, numbers.languages.indexOf(language)]);
     buildMenus();
     if (!running) closeWindow();
+    // The tests' ridden game: a key script (?keys=) the module plays at the race timer's ticks.
+    if (params.get('keys') !== null) Module.ccall('brn_play_key_script', 'number', ['string'], [params.get('keys')]);
   }
 
   start().catch((error) => {
