@@ -1,0 +1,34 @@
+// The dialogs as the shell's models describe them: a question the game asks on top of a
+// dialog stands above it, where a player can reach it with the pointer or a finger.
+
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+
+import { Command, Screen, withGame } from './harness.mjs';
+
+describe('the dialogs', () => {
+  const session = withGame({ seed: 41, contextOptions: { hasTouch: true } });
+
+  test('the level question stands above the settings dialog and is answered by a tap', async () => {
+    const { game } = session;
+    await game.menu(Command.NewGame);
+    await game.waitForDialog('settings-dialog');
+    const level = await game.page.evaluate(() => document.querySelector('select#level').selectedIndex);
+    await game.page.selectOption('select#level', { index: (level + 1) % 3 });
+    await game.answer('settings-dialog', 'ok');
+    await game.waitForDialog('message-box');
+    const box = await game.messageBox();
+    assert.deepEqual(box.answers, ['yes', 'no']);
+    // Nothing of the settings dialog covers the question's buttons: a tap reaches them.
+    const covered = await game.page.evaluate(() => [...document.querySelectorAll('dialog#message-box button')]
+      .some((button) => {
+        const place = button.getBoundingClientRect();
+        const found = document.elementFromPoint(place.x + place.width / 2, place.y + place.height / 2);
+        return !button.contains(found);
+      }));
+    assert.equal(covered, false, 'the settings dialog covers the level question');
+    await game.page.tap('dialog#message-box button[data-answer="yes"]', { timeout: 5000 });
+    await game.answerMessages();
+    await game.waitForScreen(Screen.RaceMenu);
+  });
+});
