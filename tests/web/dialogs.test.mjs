@@ -6,8 +6,32 @@ import { describe, test } from 'node:test';
 
 import { Command, Screen, withGame } from './harness.mjs';
 
+// What the player's name field keeps of what is typed: the game's 5 bytes of code page
+// 932, never half a character; a character code page 932 cannot hold is left out, not
+// counted.
+const kTypedNames = [
+  { typed: 'Ken', kept: 'Ken' },
+  { typed: 'café1234', kept: 'caf12' },
+  { typed: 'ｱｲｳｴｵｶ', kept: 'ｱｲｳｴｵ' },
+  { typed: '騎手騎手', kept: '騎手' },
+  { typed: 'a騎手騎', kept: 'a騎手' },
+  { typed: 'emoji😀x', kept: 'emoji' },
+];
+
 describe('the dialogs', () => {
   const session = withGame({ seed: 41, contextOptions: { hasTouch: true } });
+
+  test('the name field shows what the game keeps of a typed name', async () => {
+    const { game } = session;
+    await game.menu(Command.NewGame);
+    await game.waitForDialog('settings-dialog');
+    for (const { typed, kept } of kTypedNames) {
+      await game.page.fill('input#player-name', typed);
+      assert.equal(await game.page.inputValue('input#player-name'), kept, typed);
+    }
+    await game.answer('settings-dialog', 'cancel');
+    await game.answerMessages();
+  });
 
   test('the level question stands above the settings dialog and is answered by a tap', async () => {
     const { game } = session;
