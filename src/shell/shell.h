@@ -115,6 +115,7 @@ class Shell {
 
     // The records menu and the replay (records.cpp).
     void RecordsCommand(int32_t command);
+    void SaveReplay();
     void OpenRecordsList(ScreenState state);
     void CloseRecordsList();
     void OpenReplay();

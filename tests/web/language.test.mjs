@@ -10,8 +10,8 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  assertSameBytes, assertSamePicture, Command, GamePage, haveBrnSim, repoRoot, Screen, setUpSuite, simPicture,
-  simSave, withGame,
+  assertSameBytes, assertSamePicture, Command, GamePage, haveBrnSim, languageCommand, repoRoot, Screen, setUpSuite,
+  simPicture, simSave, withGame,
 } from './harness.mjs';
 
 // po/en.po's English for a Japanese text without context, as the game looks it up.
@@ -41,7 +41,7 @@ async function pageLanguage(game) {
 }
 // 表示 > 言語 > `code`; the picture is drawn on the page's next frame.
 async function chooseLanguage(game, code) {
-  await game.menu(`lang-${code}`);
+  await game.menu(languageCommand(code));
   await game.runFor(50);
 }
 
@@ -49,10 +49,10 @@ describe('the language switch', () => {
   const session = withGame({ seed: 23 });
 
   test('表示 offers 日本語 and English, by the same names in both languages', async () => {
-    const items = () => session.game.page.evaluate(() => ['lang-ja', 'lang-en'].map((command) => {
+    const items = () => session.game.page.evaluate((commands) => commands.map((command) => {
       const item = document.querySelector(`nav#menubar button.menu-item[data-command="${command}"]`);
       return { text: item.textContent, checked: item.getAttribute('aria-checked') === 'true' };
-    }));
+    }), [Command.LanguageJapanese, Command.LanguageEnglish]);
     assert.deepEqual(await items(), [{ text: '日本語', checked: true }, { text: 'English', checked: false }]);
     await chooseLanguage(session.game, 'en');
     assert.deepEqual(await items(), [{ text: '日本語', checked: false }, { text: 'English', checked: true }]);
@@ -70,7 +70,7 @@ describe('the language switch', () => {
     const item = (command) => game.page.evaluate((c) =>
       document.querySelector(`nav#menubar button.menu-item[data-command="${c}"]`).textContent, String(command));
     assert.equal(await item(Command.NewGame), english('新規ゲーム'));
-    assert.equal(await item('export-save'), english('セーブを書き出す'));
+    assert.equal(await item(Command.ExportSave), english('セーブを書き出す'));
     assertSamePicture(await game.picture(), simPicture(23, 0, 'title', 'en'), 'title-en');
     // And back: the Japanese title as it was.
     await chooseLanguage(game, 'ja');

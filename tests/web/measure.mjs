@@ -3,7 +3,9 @@
 // and one race step in the page over a whole 3,600 m race of twelve. The limits are
 // 3 MB, 2 s and twice the native StepRace (the same race in the native benchmark).
 //
-//   BRN_WEB_SITE=build-web/site BRN_RACEDAY_BENCH=build/raceday_bench node tests/web/measure.mjs
+// The race step is measured only in a bench build of the module (scripts/web --bench
+// build-web-bench); the shipped module has no benchmark:
+//   BRN_WEB_SITE=build-web-bench/site BRN_RACEDAY_BENCH=build/raceday_bench node tests/web/measure.mjs
 
 import fs from 'node:fs';
 import path from 'node:path';
@@ -38,8 +40,12 @@ try {
     if (run === 4) {
       const bench = await game.page.evaluate(() => window.brenlatto.benchStepRace());
       pageBench = bench;
-      console.log(`benchStepRace: ${bench.steps} steps, ${bench.microsecondsPerStep.toFixed(2)} us a step ` +
-        '(limit: twice the native StepRace)');
+      if (bench) {
+        console.log(`benchStepRace: ${bench.steps} steps, ${bench.microsecondsPerStep.toFixed(2)} us a step ` +
+          '(limit: twice the native StepRace)');
+      } else {
+        console.log('benchStepRace: not in this module (build it with scripts/web --bench)');
+      }
     }
     await game.close();
   }

@@ -291,10 +291,10 @@ TEST(TranslationTest, ThePageScanFindsTheScriptsAndTheMarkupsTexts) {
     std::vector<std::string> texts;
     for (const SourceText& text : found) texts.push_back(text.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"芝", "ダ\n", "芝 > ダ", "勝"}));
-    // The page's script and markup are scanned, the packages its build fetches are not.
+    // The page's script and markup are scanned, the script that serves it is not.
     EXPECT_EQ(CollectorFor("platform/web/site/app.js", ".js"), &CollectScriptLine);
     EXPECT_EQ(CollectorFor("platform/web/site/index.html", ".html"), &CollectMarkupLine);
-    EXPECT_EQ(CollectorFor("platform/web/gif/node_modules/omggif/omggif.js", ".js"), nullptr);
+    EXPECT_EQ(CollectorFor("platform/web/serve.py", ".py"), nullptr);
     const std::vector<SourceText> source = JapaneseTextsOfTheSource();
     EXPECT_TRUE(std::any_of(source.begin(), source.end(), [](const SourceText& text) {
         return text.file == "platform/web/site/index.html" && text.text == "もう一度はじめる";

@@ -14,7 +14,9 @@
 
 #include "raceday/key_script.h"
 #include "screens/pixel_canvas.h"
+#include "shell/dialog_model.h"
 #include "shell/platform.h"
+#include "shell/remembered_settings.h"
 #include "shell/shell.h"
 #include "world/game.h"
 
@@ -27,6 +29,17 @@ struct WebBitmaps {
     GameBitmaps& Of(Language language) { return language == Language::English ? english : japanese; }
     const GameBitmaps& Of(Language language) const { return language == Language::English ? english : japanese; }
 };
+
+// The remembered settings in the browser's localStorage, as "brenlatto." + the page key.
+class PageSettingsStore : public SettingsStore {
+  public:
+    std::optional<std::string> Read(const SettingSpec& setting) const override;
+    void Write(const SettingSpec& setting, std::string_view text) override;
+};
+
+// Hands every change the file layer makes in a folder to the page, which copies the save
+// folder to IndexedDB.
+void SyncFoldersToBrowser();
 
 class WebPlatform : public Platform {
   public:
@@ -77,6 +90,8 @@ class WebPlatform : public Platform {
     bool repaintPending_ = true;
     bool erasePending_ = true;
     int32_t shownZoom_ = 1;
+    // The dialog open now, which a message box stands on.
+    DialogKind openDialog_ = DialogKind::None;
     std::optional<KeyScript> keyScript_;
     int64_t scriptDay_ = 0;  // the race day whose keys are being pressed
     std::size_t nextPress_ = 0;

@@ -5,34 +5,22 @@
 (function () {
   'use strict';
 
-  const kWidth = 374;
-  const kHeight = 356;
   const kMaxStepsPerFrame = 40; // a background tab catches up over several frames
   const kDataFolder = '/data';
   const kSaveFolder = '/save';
-  const kDataFiles = ['brnjock4.dat', 'brnrace4.dat', 'brnbred4.dat'];
-  // Optional beside the three: the English names; without it the English game shows them in Japanese.
-  const kNameFile = 'brnname4.dat';
-  const kSoundFile = 'BRGATE2.WAV';
-  const kBitmaps = 10;
   // The smallest module that uses WebAssembly's SIMD, which the game's module is built with.
   const kSimdModule = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0,
     65, 0, 253, 15, 253, 98, 11]);
-  // The command numbers of the game's menu (shell/window.h) the page itself needs.
-  const kCommandLoad = 40006;
-  const kCommandOpenOtherSave = 40011;
-  const kScreenTitle = 0;
-  // The shell's GameKey numbers.
-  const kKeys = { Eight: 0, K: 1, I: 2, U: 3, O: 4, R: 5 };
-  const kKeyCodes = {
-    Digit8: 0, KeyK: 1, KeyI: 2, KeyU: 3, KeyO: 4, KeyR: 5,
-    ArrowUp: 0, ArrowDown: 1, Enter: 2, Space: 2, ArrowLeft: 3, ArrowRight: 4,
+  // Every number of the game (commands, screens, keys, the picture's size, the files and
+  // limits) is the module's (brn_numbers), read once it runs; the page writes none.
+  let numbers = null;
+  // The game's keys by name, for the keyboard's keys (KeyboardEvent.code).
+  const kKeyOfCode = {
+    Digit8: 'Eight', KeyK: 'K', KeyI: 'I', KeyU: 'U', KeyO: 'O', KeyR: 'R',
+    ArrowUp: 'Eight', ArrowDown: 'K', Enter: 'I', Space: 'I', ArrowLeft: 'U', ArrowRight: 'O',
   };
-  const kMessageButtons = [['ok'], ['ok', 'cancel'], ['yes', 'no']];
-  const kMessageIcons = ['', '\u26a0', '?', '\u2139'];
-  // The page's languages, as the module numbers them; the English texts of the page's own
-  // (english.js, made from po/en.po as the module's table is).
-  const kLanguages = ['ja', 'en'];
+  const kMessageIcons = { none: '', exclamation: '\u26a0', question: '?', information: '\u2139' };
+  // The English texts of the page's own (english.js, made from po/en.po as the module's table is).
   const kEnglish = window.brenlattoEnglish || {};
 
   const $ = (selector, root) => (root || document).querySelector(selector);
@@ -51,8 +39,13 @@
     },
     // The browser optimises the module's code between calls into it, not inside a long
     // one: the first calls warm it up; the figure is the median of the last three.
+    // Only a bench build of the module has the timing (scripts/web --bench).
+    // The numbers the module gave the page, and the calls the page made into it (the
+    // page's tests check them against each other).
+    numbers: () => numbers,
+    calls: [],
     benchStepRace: () => {
-      if (!Module || busy) return null;
+      if (!Module || busy || !Module._brn_bench_step_race) return null;
       const timed = [];
       for (let n = 0; n < 6; ++n) timed.push(Module._brn_bench_step_race());
       const microsecondsPerStep = timed.slice(3).sort((a, b) => a - b)[1];
@@ -70,29 +63,21 @@
   let storageOk = true;
 
   // ---- Remembered choices (never in the saved game) ----------------------------------
+  // The texts as the browser keeps them; what they mean, their defaults and bounds are the
+  // module's (its settings' schema reads and writes them through readSetting/writeSetting).
   const store = {
     get(key) { try { return window.localStorage.getItem('brenlatto.' + key); } catch (e) { return null; } },
     set(key, value) { try { window.localStorage.setItem('brenlatto.' + key, String(value)); } catch (e) { /* none kept */ } },
   };
-  const view = {
-    zoom: [1, 2, 3, 4].includes(Number(store.get('zoom'))) ? Number(store.get('zoom')) : null,
-    fullScreen: store.get('fullScreen') === 'true',
-    speed: [1, 2, 4].includes(Number(store.get('speed'))) ? Number(store.get('speed')) : 1,
-    shown: 1,
-  };
+  // 表示 as the page shows it: the module gives the remembered choice at the start.
+  const view = { zoom: null, fullScreen: false, speed: 1, interval: 100, shown: 1 };
 
   // ---- The language ---------------------------------------------------------------------
-  // ?lang=ja|en for this visit; else the one chosen in 表示 > 言語; else, on a first visit,
-  // Japanese when the browser's first language is, English otherwise.
-  function firstLanguage() {
-    const asked = params.get('lang');
-    if (kLanguages.includes(asked)) return asked;
-    const chosen = store.get('language');
-    if (kLanguages.includes(chosen)) return chosen;
-    const preferred = (navigator.languages && navigator.languages[0]) || navigator.language || '';
-    return /^ja(-|$)/i.test(preferred) ? 'ja' : 'en';
-  }
-  let language = firstLanguage();
+  // The module decides the language a visit starts in (?lang=, else the one chosen in
+  // 表示 > 言語, else the browser's). Until it runs (and where it cannot run) the page's own
+  // texts are in the browser's language.
+  const systemLanguage = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+  let language = /^ja(-|$)/i.test(systemLanguage) ? 'ja' : 'en';
   let languagePending = false; // the module has yet to take the page's language
   // A text of the page's own, written in Japanese, in the page's language; %1 is `value`.
   function say(japanese, value) {
@@ -124,13 +109,12 @@
 
   // ---- Calls into the module ----------------------------------------------------------
   // Every call that may reach a dialog goes through here: while one runs or waits, input
-  // is dropped, as a desktop modal dialog drops it. Afterwards the picture, the menu and
-  // the save folder are brought up to date; a race step writes no file, so the folder is
-  // not looked at after one.
+  // is dropped, as a desktop modal dialog drops it. Afterwards the picture and the menu are
+  // brought up to date.
   function call(name, argTypes, args) {
-    const mayWriteSaves = name !== 'brn_tick';
     if (busy || ended || !Module) return Promise.resolve(undefined);
     busy = true;
+    if (brenlatto.calls.length < 10000) brenlatto.calls.push([name, ...args]);
     let result;
     try {
       result = Module.ccall(name, 'number', argTypes, args);
@@ -139,24 +123,25 @@
       throw error;
     }
     if (result && typeof result.then === 'function') {
-      return result.then((value) => { finishCall(mayWriteSaves); return value; });
+      return result.then((value) => { finishCall(); return value; });
     }
-    finishCall(mayWriteSaves);
+    finishCall();
     return Promise.resolve(result);
   }
 
-  function finishCall(mayWriteSaves) {
+  function finishCall() {
     busy = false;
     present();
     updateMenu();
-    if (mayWriteSaves) saveFolderChanged();
     if (languagePending) giveLanguage();
   }
 
   // ---- The picture ---------------------------------------------------------------------
-  const image = context.createImageData(kWidth, kHeight);
+  let image = null;
   function showPicture(pointer) {
-    image.data.set(Module.HEAPU8.subarray(pointer, pointer + kWidth * kHeight * 4));
+    const { width, height } = numbers.picture;
+    if (!image) image = context.createImageData(width, height);
+    image.data.set(Module.HEAPU8.subarray(pointer, pointer + width * height * 4));
     context.putImageData(image, 0, 0);
     if (brenlatto.firstPictureMs === null) {
       brenlatto.firstPictureMs = performance.now();
@@ -173,8 +158,9 @@
   // pixels, counted in device pixels so that every game pixel is an exact block.
   function fittingZoom(width, height) {
     const ratio = window.devicePixelRatio || 1;
-    const zoom = Math.floor(Math.min((width * ratio) / kWidth, (height * ratio) / kHeight));
-    return Math.max(1, Math.min(4, zoom));
+    const picture = numbers ? numbers.picture : { width: canvas.width, height: canvas.height };
+    const zoom = Math.floor(Math.min((width * ratio) / picture.width, (height * ratio) / picture.height));
+    return Math.max(1, Math.min(numbers ? numbers.maxZoom : 1, zoom));
   }
   function roomZoom() {
     const menu = $('#menubar').offsetHeight;
@@ -188,37 +174,41 @@
     const ratio = window.devicePixelRatio || 1;
     view.shown = zoom;
     canvas.dataset.zoom = String(zoom);
-    canvas.style.width = (kWidth * zoom) / ratio + 'px';
-    canvas.style.height = (kHeight * zoom) / ratio + 'px';
-    updateViewMenu();
+    canvas.style.width = (canvas.width * zoom) / ratio + 'px';
+    canvas.style.height = (canvas.height * zoom) / ratio + 'px';
+    updateMenu();
   }
   window.addEventListener('resize', layout);
   document.addEventListener('fullscreenchange', () => {
     if (!document.fullscreenElement && view.fullScreen) {
       view.fullScreen = false;
-      store.set('fullScreen', false);
+      if (Module) Module._brn_remember(0, 0);
     }
     layout();
   });
 
-  function setZoom(zoom) {
-    view.zoom = zoom;
-    store.set('zoom', zoom);
-    if (view.fullScreen) setFullScreen(false);
-    layout();
+  // 表示's commands: the module says what each chooses and remembers it; the page shows it.
+  function viewCommand(command) {
+    const fits = roomZoom();
+    const chosen = JSON.parse(Module.UTF8ToString(Module._brn_view_command(command, view.shown, view.fullScreen ? 1 : 0,
+      view.speed, fits, document.documentElement.requestFullscreen ? 1 : 0)));
+    if (chosen.view) showView(chosen.view, Object.keys(numbers.commands).some((name) => /^Zoom\d$/.test(name) &&
+      numbers.commands[name] === command));
+    if (chosen.language) setLanguage(chosen.language);
+    return chosen.view !== null || chosen.language !== null;
   }
-  function setFullScreen(on) {
-    view.fullScreen = on;
-    store.set('fullScreen', on);
-    const root = document.documentElement;
-    if (on && !document.fullscreenElement && root.requestFullscreen) root.requestFullscreen().catch(() => {});
-    if (!on && document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(() => {});
+  // The view chosen; a zoom command's zoom stays the player's until another.
+  function showView(chosen, zoomChosen) {
+    if (zoomChosen) view.zoom = chosen.zoom;
+    view.speed = chosen.speed;
+    view.interval = Module._brn_race_interval(chosen.speed);
+    if (chosen.fullScreen !== view.fullScreen) {
+      view.fullScreen = chosen.fullScreen;
+      const root = document.documentElement;
+      if (view.fullScreen && !document.fullscreenElement && root.requestFullscreen) root.requestFullscreen().catch(() => {});
+      if (!view.fullScreen && document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(() => {});
+    }
     layout();
-  }
-  function setSpeed(speed) {
-    view.speed = speed;
-    store.set('speed', speed);
-    updateViewMenu();
   }
 
   // ---- The race timer --------------------------------------------------------------------
@@ -233,7 +223,7 @@
     const now = performance.now();
     if (!timer.running || ended) return;
     if (busy) { timer.last = now; return; }
-    const interval = 100 / view.speed;
+    const interval = view.interval;
     timer.carry += now - timer.last;
     timer.last = now;
     let steps = Math.floor(timer.carry / interval);
@@ -246,12 +236,15 @@
   }
 
   // ---- Saves in the browser ------------------------------------------------------------------
-  // The save folder is IndexedDB's (IDBFS): read from it before every load, written to it
-  // once the module has changed a file there.
+  // The save folder is IndexedDB's (IDBFS): read from it before every load; written to it
+  // after every write, rename and removal the game's file layer makes there, which tells
+  // the page (folderChanged). The copies run one after the other; a change while one waits
+  // to start is taken by it.
   let syncQueue = Promise.resolve();
-  let folderSignature = '';
+  let syncWaiting = false;
   function syncFolder(populate) {
     syncQueue = syncQueue.then(() => new Promise((resolve) => {
+      if (!populate) syncWaiting = false;
       if (!storageOk) { resolve(false); return; }
       Module.FS.syncfs(populate, (error) => {
         if (error && !populate) {
@@ -262,25 +255,12 @@
     }));
     return syncQueue;
   }
-  function signatureOf(folder) {
-    try {
-      return Module.FS.readdir(folder).filter((name) => name !== '.' && name !== '..').map((name) => {
-        const stat = Module.FS.stat(folder + '/' + name);
-        return name + ':' + stat.size + ':' + stat.mtime.getTime();
-      }).join('|');
-    } catch (e) { return ''; }
-  }
-  function saveFolderChanged() {
-    if (!Module || !storageOk) return;
-    const signature = signatureOf(kSaveFolder);
-    if (signature === folderSignature) return;
-    folderSignature = signature;
+  function folderChanged(folder) {
+    if (folder !== kSaveFolder || !storageOk || syncWaiting) return;
+    syncWaiting = true;
     syncFolder(false);
   }
-  async function loadFromBrowser() {
-    await syncFolder(true);
-    folderSignature = signatureOf(kSaveFolder);
-  }
+  function loadFromBrowser() { return syncFolder(true); }
 
   // Input that may load a save reads the folder first: the title's buttons, ロード and
   // ほかのセーブを開く.
@@ -290,7 +270,7 @@
     try { await loadFromBrowser(); } finally { busy = false; }
     return true;
   }
-  function onTitle() { return Module && brenlatto.state().screen === kScreenTitle; }
+  function onTitle() { return Module && brenlatto.state().screen === numbers.screens.Title; }
 
   // ---- Input -----------------------------------------------------------------------------
   async function gameKey(key) {
@@ -303,14 +283,14 @@
   window.addEventListener('keydown', (event) => {
     if (event.code === 'F11') {
       event.preventDefault();
-      setFullScreen(!view.fullScreen);
+      if (Module && numbers) viewCommand(numbers.commands.FullScreen);
       return;
     }
     const dialog = openDialog();
     if (dialog) { dialogKey(dialog, event); return; }
     if (event.ctrlKey || event.altKey || event.metaKey) return;
     if (event.code === 'Escape') { closeMenus(); return; }
-    const key = kKeyCodes[event.code];
+    const key = numbers && kKeyOfCode[event.code] !== undefined ? numbers.keys[kKeyOfCode[event.code]] : undefined;
     if (key === undefined) return;
     event.preventDefault(); // arrows and Space never scroll
     closeMenus();
@@ -319,9 +299,9 @@
 
   function gamePixel(event) {
     const rect = canvas.getBoundingClientRect();
-    const x = Math.floor(((event.clientX - rect.left) * kWidth) / rect.width + 1e-3);
-    const y = Math.floor(((event.clientY - rect.top) * kHeight) / rect.height + 1e-3);
-    if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return null;
+    const x = Math.floor(((event.clientX - rect.left) * canvas.width) / rect.width + 1e-3);
+    const y = Math.floor(((event.clientY - rect.top) * canvas.height) / rect.height + 1e-3);
+    if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return null;
     return [x, y];
   }
   canvas.addEventListener('pointermove', (event) => {
@@ -342,7 +322,7 @@
   document.querySelectorAll('#touch-keys button').forEach((button) => {
     button.addEventListener('pointerdown', (event) => {
       event.preventDefault();
-      gameKey(kKeys[button.dataset.key]);
+      if (numbers) gameKey(numbers.keys[button.dataset.key]);
     });
   });
 
@@ -381,12 +361,12 @@
     setTimeout(() => URL.revokeObjectURL(url), 60000);
   }
   async function exportSave() {
-    const file = '/tmp/brnv4.sv';
+    const file = '/tmp/' + numbers.saveFile;
     const made = await call('brn_export_save', ['string'], [file]);
     if (!made) return;
     const bytes = Module.FS.readFile(file);
     Module.FS.unlink(file);
-    download(bytes, 'brnv4.sv', 'application/octet-stream');
+    download(bytes, numbers.saveFile, 'application/octet-stream');
   }
   const upload = $('#save-upload');
   upload.addEventListener('change', async () => {
@@ -402,95 +382,103 @@
   });
 
   // ---- The menu bar ------------------------------------------------------------------------
-  const menuItems = []; // [element, command number] of the game's own items
-  const viewItems = {};
+  // The module's menu bar (shell/menu_model.h): its menus, items, texts in both languages
+  // and states, asked for again after every change. The page only draws it: a submenu as a
+  // heading and its items, a checkable item marked as a radio item.
+  let menuModel = null;
+  const menuElements = new Map(); // command -> the item's button
   function closeMenus() { document.querySelectorAll('.menu.open').forEach((menu) => menu.classList.remove('open')); }
   document.addEventListener('pointerdown', (event) => { if (!event.target.closest('#menubar')) closeMenus(); });
 
-  function addItem(popup, text, command, action) {
-    const item = document.createElement('button');
-    item.type = 'button';
-    item.className = 'menu-item';
-    item.textContent = text;
-    item.dataset.command = String(command);
-    item.addEventListener('click', () => { closeMenus(); action(); });
-    popup.appendChild(item);
-    return item;
+  function fetchMenuModel() {
+    const fits = view.fullScreen ? numbers.maxZoom : roomZoom();
+    return JSON.parse(Module.UTF8ToString(Module._brn_menu_bar(view.shown, view.fullScreen ? 1 : 0, view.speed, fits,
+      document.documentElement.requestFullscreen ? 1 : 0, busy ? 1 : 0, ended ? 1 : 0)));
   }
-  function addSeparator(popup) {
-    const line = document.createElement('div');
-    line.className = 'menu-separator';
-    popup.appendChild(line);
+  function addItem(popup, item) {
+    const element = document.createElement('button');
+    element.type = 'button';
+    element.className = 'menu-item';
+    element.textContent = item.text[language];
+    element.dataset.command = String(item.command);
+    if (item.name) element.dataset.name = item.name;
+    if (item.checkable) element.setAttribute('role', item.exclusive ? 'menuitemradio' : 'menuitemcheckbox');
+    element.addEventListener('click', () => { closeMenus(); menuCommand(item.command); });
+    popup.appendChild(element);
+    menuElements.set(item.command, element);
   }
-  function addPopup(title) {
-    const menu = document.createElement('div');
-    menu.className = 'menu';
+  function addItems(popup, items) {
+    for (const item of items) {
+      if (item.kind === 'separator') {
+        const line = document.createElement('div');
+        line.className = 'menu-separator';
+        popup.appendChild(line);
+      } else if (item.kind === 'submenu') {
+        const heading = document.createElement('div');
+        heading.className = 'menu-heading';
+        heading.textContent = item.text[language];
+        popup.appendChild(heading);
+        addItems(popup, item.items);
+      } else {
+        addItem(popup, item);
+      }
+    }
+  }
+  function addPopup(menu) {
+    const element = document.createElement('div');
+    element.className = 'menu';
+    element.dataset.name = menu.name;
     const button = document.createElement('button');
     button.type = 'button';
     button.className = 'menu-title';
-    button.textContent = title;
+    button.textContent = menu.title[language];
     const popup = document.createElement('div');
     popup.className = 'menu-popup';
     button.addEventListener('click', () => {
-      const open = menu.classList.contains('open');
+      const open = element.classList.contains('open');
       closeMenus();
-      if (!open) { updateMenu(); menu.classList.add('open'); }
+      if (!open) { updateMenu(); element.classList.add('open'); }
     });
     button.addEventListener('pointerenter', () => {
-      if (document.querySelector('.menu.open') && !menu.classList.contains('open')) { closeMenus(); updateMenu(); menu.classList.add('open'); }
+      if (document.querySelector('.menu.open') && !element.classList.contains('open')) { closeMenus(); updateMenu(); element.classList.add('open'); }
     });
-    menu.append(button, popup);
-    $('#menubar').appendChild(menu);
-    return popup;
-  }
-  async function gameCommand(command) {
-    if (busy || ended) return;
-    if ((command === kCommandLoad || command === kCommandOpenOtherSave) && !(await beforeLoad())) return;
-    call('brn_menu', ['number'], [command]);
+    element.append(button, popup);
+    $('#menubar').appendChild(element);
+    addItems(popup, menu.items);
   }
   function buildMenus() {
-    const dialogs = texts.dialogs;
+    if (!Module) return;
+    menuModel = fetchMenuModel();
     $('#menubar').textContent = '';
-    menuItems.length = 0;
-    texts.menus.forEach((menu, index) => {
-      const popup = addPopup(menu.title);
-      for (const item of menu.items) {
-        if (item.command === 0) { addSeparator(popup); continue; }
-        const command = item.command;
-        menuItems.push([addItem(popup, item.text, command, () => gameCommand(command)), command]);
-      }
-      if (index === 0) {
-        // The browser's own: the save as a file, both ways.
-        addSeparator(popup);
-        menuItems.push([addItem(popup, dialogs.exportSave, 'export-save', exportSave), 40009]);
-        menuItems.push([addItem(popup, dialogs.importSave, 'import-save', () => { if (!busy && !ended) upload.click(); }), kCommandLoad]);
-        buildViewMenu(addPopup(dialogs.viewMenuTitle));
-      }
-    });
+    menuElements.clear();
+    menuModel.forEach(addPopup);
+    showMenuStates(menuModel);
   }
-  // 表示, after ファイル: the zooms, full screen and the race speed.
-  function buildViewMenu(popup) {
-    const dialogs = texts.dialogs;
-    dialogs.zooms.forEach((text, k) => { viewItems['zoom-' + (k + 1)] = addItem(popup, text, 'zoom-' + (k + 1), () => setZoom(k + 1)); });
-    addSeparator(popup);
-    viewItems.fullscreen = addItem(popup, dialogs.fullScreen, 'fullscreen', () => setFullScreen(!view.fullScreen));
-    addSeparator(popup);
-    const heading = document.createElement('div');
-    heading.className = 'menu-heading';
-    heading.textContent = dialogs.raceSpeedMenuTitle;
-    popup.appendChild(heading);
-    for (const item of dialogs.speeds) viewItems['speed-' + item.speed] = addItem(popup, item.text, 'speed-' + item.speed, () => setSpeed(item.speed));
-    addSeparator(popup);
-    const languages = document.createElement('div');
-    languages.className = 'menu-heading';
-    languages.textContent = dialogs.languageMenuTitle;
-    popup.appendChild(languages);
-    dialogs.languages.forEach((name, k) => {
-      const code = kLanguages[k];
-      // A choice of one of two, marked as a menu's radio item.
-      viewItems['lang-' + code] = addItem(popup, name, 'lang-' + code, () => { store.set('language', code); setLanguage(code); });
-      viewItems['lang-' + code].setAttribute('role', 'menuitemradio');
+  function showMenuStates(menus) {
+    const show = (items) => items.forEach((item) => {
+      if (item.kind === 'submenu') { show(item.items); return; }
+      const element = menuElements.get(item.command);
+      if (!element) return;
+      element.disabled = !item.enabled;
+      element.classList.toggle('checked', item.checked);
+      if (item.checkable) element.setAttribute('aria-checked', String(item.checked));
     });
+    menus.forEach((menu) => show(menu.items));
+  }
+  // The states after every change; while the module waits in a dialog none of its own
+  // items can be given (the module says so too).
+  function updateMenu() {
+    if (!Module || !menuModel) return;
+    menuModel = fetchMenuModel();
+    showMenuStates(menuModel);
+  }
+  async function menuCommand(command) {
+    if (viewCommand(command)) return;
+    if (busy || ended) return;
+    if (command === numbers.commands.ExportSave) { exportSave(); return; }
+    if (command === numbers.commands.ImportSave) { upload.click(); return; }
+    if ((command === numbers.commands.Load || command === numbers.commands.OpenOtherSave) && !(await beforeLoad())) return;
+    call('brn_menu', ['number'], [command]);
   }
 
   // 表示 > 言語: the menus are renamed and the page's texts rewritten at once, the picture
@@ -500,7 +488,6 @@
     language = code;
     texts = textsOf[code];
     buildMenus();
-    updateMenu();
     layout();
     sayPageTexts();
     fillNoticeLink();
@@ -510,28 +497,7 @@
   function giveLanguage() {
     if (busy || ended || !Module || !started) return;
     languagePending = false;
-    call('brn_set_language', ['number'], [kLanguages.indexOf(language)]);
-  }
-  // The game's items as the desktop enables them on the present screen; while the module
-  // waits in a dialog none can be given.
-  function updateMenu() {
-    if (!Module) return;
-    for (const [element, command] of menuItems) {
-      const enabled = !busy && !ended && Module._brn_command_enabled(command) === 1;
-      element.disabled = !enabled;
-    }
-  }
-  function updateViewMenu() {
-    if (!viewItems.fullscreen) return;
-    const fits = view.fullScreen ? 4 : roomZoom();
-    for (let zoom = 1; zoom <= 4; ++zoom) {
-      const item = viewItems['zoom-' + zoom];
-      item.disabled = zoom > fits;
-      item.classList.toggle('checked', !view.fullScreen && zoom === view.shown);
-    }
-    viewItems.fullscreen.classList.toggle('checked', view.fullScreen);
-    for (const speed of [1, 2, 4]) viewItems['speed-' + speed].classList.toggle('checked', speed === view.speed);
-    for (const code of kLanguages) viewItems['lang-' + code].setAttribute('aria-checked', String(code === language));
+    call('brn_set_language', ['number'], [numbers.languages.indexOf(language)]);
   }
 
   // ---- Dialogs ------------------------------------------------------------------------------
@@ -546,7 +512,6 @@
   let answerDialog = null; // the open dialog's answer function
   function openGameDialog(dialog, onAnswer) {
     closeMenus();
-    saveFolderChanged();
     answerDialog = onAnswer;
     fillTexts(dialog); // in the language of the moment
     updateMenu(); // no game item while the module waits
@@ -576,231 +541,205 @@
     }
   }
 
-  function message(text, caption, buttons, icon) {
+  // The dialogs are the module's models (shell/dialog_model.h) drawn into the page's
+  // dialogs; each answers with the raw answer, as JSON: the button, what was typed, what
+  // was selected. What an answer means is the module's.
+  const fieldOf = (model, name) => model.fields.find((field) => field.name === name);
+  const buttonOf = (model, answer) => model.buttons.find((button) => button.answer === answer);
+  function answerJson(button, texts, selections) {
+    return JSON.stringify({ button: button || '', texts: texts || {}, selections: selections || {} });
+  }
+  function fillOptions(select, entries, selected) {
+    select.textContent = '';
+    entries.forEach((text) => select.appendChild(new Option(text)));
+    select.selectedIndex = selected;
+  }
+  // The dialog's caption and its buttons' texts, from the model.
+  function fillModelTexts(dialog, model) {
+    const caption = $('.caption span', dialog);
+    if (caption) caption.textContent = model.caption;
+    dialog.querySelectorAll('button[data-answer]').forEach((element) => {
+      const button = buttonOf(model, element.dataset.answer);
+      if (button && !element.classList.contains('close')) element.textContent = button.text;
+    });
+  }
+
+  function message(model) {
     const box = $('#message-box');
-    $('.message-text', box).textContent = text;
-    $('.message-caption', box).textContent = caption;
-    $('.message-icon', box).textContent = kMessageIcons[icon] || '';
+    $('.message-text', box).textContent = model.text;
+    $('.message-caption', box).textContent = model.caption;
+    $('.message-icon', box).textContent = kMessageIcons[model.icon] || '';
+    box.classList.toggle('over', model.over !== 'none');
     const row = $('.buttons', box);
     row.textContent = '';
-    const answers = kMessageButtons[buttons] || kMessageButtons[0];
-    answers.forEach((answer, k) => {
-      const button = document.createElement('button');
-      button.type = 'button';
-      button.dataset.answer = answer;
-      button.textContent = texts.dialogs[answer];
-      if (k === 0) button.className = 'default';
-      row.appendChild(button);
+    model.buttons.forEach((button) => {
+      const element = document.createElement('button');
+      element.type = 'button';
+      element.dataset.answer = button.answer;
+      element.textContent = button.text;
+      if (button.isDefault) element.className = 'default';
+      row.appendChild(element);
     });
-    const numbers = { ok: 0, cancel: 1, yes: 2, no: 3 };
     return new Promise((resolve) => {
-      openGameDialog(box, (answer) => { closeGameDialog(box); resolve(numbers[answer]); });
+      openGameDialog(box, (answer) => { closeGameDialog(box); resolve(answerJson(answer)); });
     });
   }
   // The settings dialog stays open after OK while the module asks its question, and closes
   // when the module says so.
   let settingsAnswer = null;
-  function openSettings(shown) {
+  function openSettings(model) {
     const dialog = $('#settings-dialog');
+    fillModelTexts(dialog, model);
     const levels = $('#level');
-    levels.textContent = '';
-    shown.levels.forEach((text) => levels.appendChild(new Option(text)));
-    levels.selectedIndex = shown.levelEntry;
+    const level = fieldOf(model, 'level');
+    fillOptions(levels, level.entries, level.selected);
     const rules = $('#riding-rule');
-    rules.textContent = '';
-    shown.ridingRules.forEach((text) => rules.appendChild(new Option(text)));
-    rules.selectedIndex = shown.ridingRule;
-    $('#pass-mode').checked = shown.passModeOn;
+    const rule = fieldOf(model, 'ridingRule');
+    fillOptions(rules, rule.entries, rule.selected);
+    // 有効 is the pass mode's first button, 無効 its second.
+    $('#pass-mode').checked = fieldOf(model, 'passMode').selected === 0;
     const name = $('#player-name');
-    name.value = shown.playerName;
-    name.dataset.bytes = String(shown.nameBytes);
+    name.value = fieldOf(model, 'playerName').text;
     openGameDialog(dialog, (answer) => {
       if (!settingsAnswer) return;
       const resolve = settingsAnswer;
       settingsAnswer = null;
-      if (answer !== 'ok') { resolve(null); return; }
-      resolve([levels.selectedIndex, $('#pass-mode').checked ? 1 : 0, rules.selectedIndex, name.value].join('|'));
+      resolve(answerJson(answer, { playerName: name.value },
+        { level: levels.selectedIndex, passMode: $('#pass-mode').checked ? 0 : 1, ridingRule: rules.selectedIndex }));
     });
     name.focus();
   }
-  // The field keeps what the game keeps: code page 932 holds ASCII and the half-width
-  // katakana in a byte, everything else in two.
+  // The field shows what the game keeps of what is typed (the module's rule: code page
+  // 932's bytes, never half a character, a character it cannot hold left out).
   $('#player-name').addEventListener('input', (event) => {
     const field = event.target;
-    const limit = Number(field.dataset.bytes || 5);
-    let bytes = 0;
-    let kept = '';
-    for (const character of field.value) {
-      const code = character.codePointAt(0);
-      const size = code < 0x80 || (code >= 0xff61 && code <= 0xff9f) ? 1 : 2;
-      if (bytes + size > limit) break;
-      bytes += size;
-      kept += character;
-    }
+    if (!Module) return;
+    const pointer = Module._malloc(Module.lengthBytesUTF8(field.value) + 1);
+    Module.stringToUTF8(field.value, pointer, Module.lengthBytesUTF8(field.value) + 1);
+    const kept = Module.UTF8ToString(Module._brn_kept_name(pointer));
+    Module._free(pointer);
     if (kept !== field.value) field.value = kept;
   });
   function waitSettings() { return new Promise((resolve) => { settingsAnswer = resolve; }); }
   function closeSettings() { closeGameDialog($('#settings-dialog')); }
 
-  function horseBrowser(shown) {
+  function horseBrowser(model) {
     const dialog = $('#horse-browser');
+    fillModelTexts(dialog, model);
     const bands = $('#bands');
     const list = $('#horse-list');
+    const band = fieldOf(model, 'band');
+    const horses = fieldOf(model, 'horse');
     bands.textContent = '';
-    const showBand = (band, selectFirst) => {
-      list.textContent = '';
-      shown.bands[band].horses.forEach((name) => list.appendChild(new Option(name)));
-      list.selectedIndex = selectFirst && list.options.length > 0 ? 0 : -1;
+    const showBand = (k, selectFirst) => {
+      fillOptions(list, horses.entrySets[k], selectFirst && horses.entrySets[k].length > 0 ? 0 : -1);
     };
-    shown.bands.forEach((band, k) => {
+    band.entries.forEach((text, k) => {
       const label = document.createElement('label');
       const radio = document.createElement('input');
       radio.type = 'radio';
       radio.name = 'band';
       radio.value = String(k);
-      radio.checked = k === 0;
+      radio.checked = k === band.selected;
       radio.addEventListener('click', () => showBand(k, true));
-      const text = document.createElement('span');
-      text.textContent = texts.dialogs.bands[k];
-      label.append(radio, text);
+      const caption = document.createElement('span');
+      caption.textContent = text;
+      label.append(radio, caption);
       bands.appendChild(label);
     });
-    showBand(0, false);
+    showBand(Math.max(0, band.selected), false);
     return new Promise((resolve) => {
       openGameDialog(dialog, (answer) => {
         closeGameDialog(dialog);
-        if (answer !== 'ok') { resolve(null); return; }
         const checked = bands.querySelector('input:checked');
-        resolve((checked ? checked.value : '0') + '|' + list.selectedIndex);
+        resolve(answerJson(answer, {}, { band: checked ? Number(checked.value) : -1, horse: list.selectedIndex }));
       });
     });
   }
 
-  function mountDialog(shown) {
+  function mountDialog(model) {
     const dialog = $('#mount-dialog');
+    fillModelTexts(dialog, model);
     const list = $('#mount-list');
-    const ride = $('#ride');
-    dialog.querySelector('.caption span').textContent = shown.caption;
-    list.textContent = '';
-    shown.horses.forEach((horse) => list.appendChild(new Option(horse.name)));
-    list.selectedIndex = 0;
-    $('#mount-details').value = '';
-    dialog.querySelectorAll('.result').forEach((field) => { field.value = ''; });
-    // 騎乗 rides the selected candidate; a list without a selection keeps the first.
-    const chosen = () => (list.selectedIndex === 1 ? 1 : 0);
-    const follow = () => { ride.dataset.answer = String(chosen()); };
-    list.onchange = follow;
-    follow();
+    const candidate = fieldOf(model, 'candidate');
+    fillOptions(list, candidate.entries, candidate.selected);
+    const following = [['details', $('#mount-details')]].concat(['lastRace', 'raceBeforeLast', 'threeRacesBack']
+      .map((name, k) => [name, dialog.querySelectorAll('.result')[k]]));
+    following.forEach(([, field]) => { field.value = ''; });
+    // 前走結果 fills the fields with what the model gives for the selection.
     $('#show-results').onclick = () => {
-      const horse = shown.horses[list.selectedIndex === 0 ? 0 : 1];
-      $('#mount-details').value = horse.details;
-      dialog.querySelectorAll('.result').forEach((field, k) => { field.value = horse.results[k]; });
+      following.forEach(([name, element]) => {
+        const field = fieldOf(model, name);
+        const k = list.selectedIndex >= 0 ? list.selectedIndex : field.shownWithoutSelection;
+        element.value = (field.entrySets[k] || [''])[0];
+      });
     };
     return new Promise((resolve) => {
       openGameDialog(dialog, (answer) => {
         closeGameDialog(dialog);
-        resolve(answer === '1' ? 1 : 0);
+        resolve(answerJson(answer, {}, { candidate: list.selectedIndex }));
       });
     });
   }
 
-  function askSaveName() {
+  function askSaveName(model) {
     const dialog = $('#save-name');
+    fillModelTexts(dialog, model);
     const field = $('#save-name-input');
     field.value = '';
     return new Promise((resolve) => {
       openGameDialog(dialog, (answer) => {
         closeGameDialog(dialog);
-        resolve(answer === 'ok' && field.value !== '' ? field.value : null);
+        resolve(answerJson(answer, { fileName: field.value }));
       });
       field.focus();
     });
   }
 
-  function chooseSave(shown) {
+  function chooseSave(model) {
     const dialog = $('#save-list');
+    fillModelTexts(dialog, model);
+    const table = fieldOf(model, 'save');
     const head = $('thead tr', dialog);
     const body = $('tbody', dialog);
-    const open = $('button[data-answer="ok"]', dialog);
+    const open = $('button[data-answer="open"]', dialog);
     head.textContent = '';
     body.textContent = '';
-    shown.headings.forEach((text) => { const cell = document.createElement('th'); cell.textContent = text; head.appendChild(cell); });
+    table.entries.forEach((text) => { const cell = document.createElement('th'); cell.textContent = text; head.appendChild(cell); });
     let chosen = -1;
-    shown.lines.forEach((line, k) => {
+    table.rows.forEach((columns, k) => {
+      const openable = table.rowEnabled[k];
       const row = document.createElement('tr');
       row.dataset.line = String(k);
-      if (!line.openable) row.className = 'closed';
-      line.columns.forEach((text) => { const cell = document.createElement('td'); cell.textContent = text; row.appendChild(cell); });
+      if (!openable) row.className = 'closed';
+      columns.forEach((text) => { const cell = document.createElement('td'); cell.textContent = text; row.appendChild(cell); });
       row.addEventListener('click', () => {
-        if (!line.openable) return;
+        if (!openable) return;
         body.querySelectorAll('tr.chosen').forEach((other) => other.classList.remove('chosen'));
         row.classList.add('chosen');
         chosen = k;
         open.disabled = false;
       });
-      row.addEventListener('dblclick', () => { if (line.openable) open.click(); });
+      row.addEventListener('dblclick', () => { if (openable) open.click(); });
       body.appendChild(row);
     });
     open.disabled = true;
     return new Promise((resolve) => {
       openGameDialog(dialog, (answer) => {
         closeGameDialog(dialog);
-        resolve(answer === 'ok' ? chosen : -1);
+        resolve(answerJson(answer, {}, { save: chosen }));
       });
     });
   }
 
-  // The replay's GIF, made with omggif from the frames the module draws: one colour table
-  // for the whole file, every frame the rectangle that changed, a tenth of a second each.
+  // The replay's GIF is the module's, made by the desktop's writer: the page shows how far
+  // it is, in a box that can stop it, and downloads the bytes.
   const replay = {
-    begin(width, height) {
-      this.width = width;
-      this.height = height;
-      this.index = new Map();
-      this.table = [];
-      this.writer = null;
-      this.cancelled = false;
-    },
-    colours(pointer, stride, left, top, width, height) {
-      const pixels = Module.HEAPU32;
-      const base = pointer >> 2;
-      for (let y = top; y < top + height; ++y) {
-        for (let x = left; x < left + width; ++x) {
-          const rgb = pixels[base + y * stride + x];
-          if (!this.index.has(rgb)) { this.index.set(rgb, this.table.length); this.table.push(rgb); }
-        }
-      }
-    },
-    size(bytes) {
-      let count = 2;
-      while (count < this.table.length) count *= 2;
-      const palette = this.table.slice();
-      while (palette.length < count) palette.push(0);
-      this.buffer = new Uint8Array(bytes);
-      this.writer = this.table.length <= 256 ? new GifWriter(this.buffer, this.width, this.height, { palette }) : null;
-    },
-    frame(pointer, stride, left, top, width, height, zoom) {
-      if (!this.writer) return 0;
-      const pixels = Module.HEAPU32;
-      const base = pointer >> 2;
-      const indexed = new Uint8Array(width * zoom * height * zoom);
-      let at = 0;
-      for (let y = top; y < top + height; ++y) {
-        const line = at;
-        for (let x = left; x < left + width; ++x) {
-          const index = this.index.get(pixels[base + y * stride + x]);
-          for (let k = 0; k < zoom; ++k) indexed[at++] = index;
-        }
-        for (let k = 1; k < zoom; ++k) { indexed.copyWithin(at, line, line + width * zoom); at += width * zoom; }
-      }
-      try {
-        this.writer.addFrame(left * zoom, top * zoom, width * zoom, height * zoom, indexed, { delay: 10, disposal: 1 });
-      } catch (e) { return 0; }
-      return 1;
-    },
+    cancelled: false,
     async progress(done, total) {
       const dialog = $('#replay-progress');
       if (!dialog.open) {
+        this.cancelled = false;
         openGameDialog(dialog, () => { this.cancelled = true; });
       }
       $('progress', dialog).max = total;
@@ -808,15 +747,10 @@
       await new Promise((resolve) => setTimeout(resolve, 0));
       return this.cancelled ? 0 : 1;
     },
-    end(name, written) {
+    end(bytes, name) {
       const dialog = $('#replay-progress');
       if (dialog.open) closeGameDialog(dialog);
-      if (!written || !this.writer) { this.buffer = null; return 0; }
-      const length = this.writer.end();
-      download(this.buffer.slice(0, length), name, 'image/gif');
-      this.buffer = null;
-      this.writer = null;
-      return 1;
+      if (bytes) download(bytes, name, 'image/gif');
     },
   };
 
@@ -838,7 +772,9 @@
     playSound,
     openHelp: () => { window.open(language === 'en' ? 'help/en/index.html' : 'help/index.html', '_blank', 'noopener'); },
     closeWindow,
-    rememberRidingRule: (rule) => store.set('ridingRule', rule === 1 ? 'new' : 'original'),
+    folderChanged,
+    readSetting: (key) => store.get(key),
+    writeSetting: (key, text) => store.set(key, text),
     message,
     openSettings,
     waitSettings,
@@ -894,7 +830,6 @@
       FS.mount(Module.IDBFS, {}, kSaveFolder);
       const ok = await new Promise((resolve) => FS.syncfs(true, (error) => resolve(!error)));
       if (!ok) throw new Error('IndexedDB refused');
-      folderSignature = signatureOf(kSaveFolder);
     } catch (e) {
       storageOk = false;
       try { FS.unmount(kSaveFolder); } catch (ignored) { /* not mounted */ }
@@ -905,14 +840,14 @@
 
   // The notice's link names the menu item it gives: ファイル > セーブを書き出す.
   function fillNoticeLink() {
-    if (texts) $('#notice-download').textContent = texts.menus[0].title + ' > ' + texts.dialogs.exportSave;
+    if (texts && menuModel) $('#notice-download').textContent = menuModel[0].title[language] + ' > ' + texts.dialogs.exportSave;
   }
-  function showNotice() {
+  function showNotice(seen) {
     fillNoticeLink();
-    if (store.get('storageNoticeSeen') === 'true') return;
+    if (seen) return;
     const notice = $('#notice');
     notice.hidden = false;
-    $('#notice-close').addEventListener('click', () => { notice.hidden = true; store.set('storageNoticeSeen', true); layout(); });
+    $('#notice-close').addEventListener('click', () => { notice.hidden = true; Module._brn_remember(1, -1); layout(); });
     $('#notice-download').addEventListener('click', (event) => { event.preventDefault(); exportSave(); });
   }
 
@@ -921,44 +856,73 @@
   const kPictureFault = 'ゲームの画像 %1 をサーバーから読み込めませんでした。\nゲームを始められません。セーブはそのまま残っています。';
   let started = false; // brn_start has been called
 
+  // A text for the module, in its memory; freed by the caller.
+  function moduleString(text) {
+    const size = Module.lengthBytesUTF8(text) + 1;
+    const pointer = Module._malloc(size);
+    Module.stringToUTF8(text, pointer, size);
+    return pointer;
+  }
+  // What the module remembers for the player, and the language this visit starts in.
+  function rememberedChoices() {
+    const given = moduleString(params.get('lang') || '');
+    const system = moduleString(systemLanguage);
+    const remembered = JSON.parse(Module.UTF8ToString(Module._brn_remembered(given, system)));
+    Module._free(given);
+    Module._free(system);
+    return remembered;
+  }
+
   async function start() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function' || !WebAssembly.validate(kSimdModule)) {
       showFault('no-wasm', 'このブラウザは WebAssembly に対応していないため、ゲームを動かせません。\n新しいブラウザで開いてください。');
       return;
     }
+    const module = await createBrenlatto({ page });
+    numbers = JSON.parse(module.UTF8ToString(module._brn_numbers()));
+    canvas.width = numbers.picture.width;
+    canvas.height = numbers.picture.height;
+    const remembered = (() => { Module = module; const choices = rememberedChoices(); Module = null; return choices; })();
+    language = remembered.language;
+    sayPageTexts();
     let files;
     let bitmaps;
     try {
-      files = await Promise.all(kDataFiles.map((name) => fetchBytes(name).catch(() => { throw new Error(name); })));
+      files = await Promise.all(numbers.dataFiles.map((name) => fetchBytes(name).catch(() => { throw new Error(name); })));
     } catch (error) {
       showFault('data', kFileFault, error.message);
       return;
     }
     try {
-      bitmaps = await Promise.all(kLanguages.map((code) =>
-        Promise.all(Array.from({ length: kBitmaps }, (unused, n) => decodeBitmap(code, n)))));
+      bitmaps = await Promise.all(numbers.languages.map((code) =>
+        Promise.all(Array.from({ length: numbers.bitmaps }, (unused, n) => decodeBitmap(code, n)))));
     } catch (error) {
       showFault('data', kPictureFault, error.message);
       return;
     }
-    fetchBytes(kSoundFile).then((bytes) => { sound.bytes = bytes.buffer; }, () => {});
-    const names = await fetchBytes(kNameFile).catch(() => null);
+    fetchBytes(numbers.soundFile).then((bytes) => { sound.bytes = bytes.buffer; }, () => {});
+    // Optional beside the three: the English names; without it the English game shows them in Japanese.
+    const names = await fetchBytes(numbers.nameFile).catch(() => null);
 
-    Module = await createBrenlatto({ page });
+    Module = module;
     page.module = Module;
     Module.page = page;
-    textsOf = Object.fromEntries(kLanguages.map((code, k) => [code, JSON.parse(Module.UTF8ToString(Module._brn_texts(k)))]));
+    view.zoom = remembered.zoom;
+    view.fullScreen = remembered.fullScreen;
+    view.speed = remembered.speed;
+    view.interval = Module._brn_race_interval(view.speed);
+    textsOf = Object.fromEntries(numbers.languages.map((code, k) => [code, JSON.parse(Module.UTF8ToString(Module._brn_texts(k)))]));
     texts = textsOf[language];
     fillTexts();
     buildMenus();
     layout();
     const FS = Module.FS;
     FS.mkdir(kDataFolder);
-    kDataFiles.forEach((name, k) => FS.writeFile(kDataFolder + '/' + name, files[k]));
-    if (names) FS.writeFile(kDataFolder + '/' + kNameFile, names);
+    numbers.dataFiles.forEach((name, k) => FS.writeFile(kDataFolder + '/' + name, files[k]));
+    if (names) FS.writeFile(kDataFolder + '/' + numbers.nameFile, names);
     bitmaps.forEach((set, k) => set.forEach((pixels, n) => handBitmap(k, n, pixels)));
     await mountSaveFolder();
-    showNotice();
+    showNotice(remembered.storageNoticeSeen);
     layout();
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
       navigator.serviceWorker.register('sw.js').catch(() => {});
@@ -966,12 +930,12 @@
 
     const seed = params.get('seed');
     const useSeed = seed !== null && /^-?\d+$/.test(seed);
-    const rule = store.get('ridingRule') === 'new' ? 1 : 0;
     window.requestAnimationFrame(frame);
     started = true;
     languagePending = false; // the game starts in the page's language
-    const running = await call('brn_start', ['string', 'string', 'number', 'number', 'number', 'number'],
-      [kDataFolder, kSaveFolder, useSeed ? 1 : 0, useSeed ? Number(seed) : 0, rule, kLanguages.indexOf(language)]);
+    const running = await call('brn_start', ['string', 'string', 'number', 'number', 'number'],
+      [kDataFolder, kSaveFolder, useSeed ? 1 : 0, useSeed ? Number(seed) : 0, numbers.languages.indexOf(language)]);
+    buildMenus();
     if (!running) closeWindow();
     // The tests' ridden game: a key script (?keys=) the module plays at the race timer's ticks.
     if (params.get('keys') !== null) Module.ccall('brn_play_key_script', 'number', ['string'], [params.get('keys')]);
