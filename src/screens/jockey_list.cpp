@@ -55,7 +55,7 @@ void DrawJockeyList(const Game& game, int32_t page, Canvas& canvas) {
         DrawCount(canvas, 232, y, jockey.careerRides(), kCareerColumns, rides);
         DrawCount(canvas, 282, y, jockey.careerWins(), kCareerColumns, wins);
     }
-    DrawFooter(canvas, language);
+    DrawFooter(canvas, language, game.keyLabels);
 }
 
 }  // namespace brn

@@ -66,7 +66,7 @@ void DrawOddsTable(const Game& game, Canvas& canvas) {
 
     // The shell works the table's odds out as the table opens; they stay for the payout.
     canvas.Text(0, 0, heading.In(game.language));
-    DrawFooter(canvas, game.language);
+    DrawFooter(canvas, game.language, game.keyLabels);
     for (int32_t runner = 0; runner < game.race.fieldSize; ++runner) {
         const int32_t y = TableRowY(runner);
         DrawRunnerColumns(game, runner, canvas);
@@ -80,7 +80,7 @@ void DrawOddsTable(const Game& game, Canvas& canvas) {
 void DrawPrizeTable(const Game& game, Canvas& canvas) {
     static const ScreenText heading("番 　　　馬　　名　　　  重   騎手  本賞金");
     canvas.Text(0, 0, heading.In(game.language));
-    DrawFooter(canvas, game.language);
+    DrawFooter(canvas, game.language, game.keyLabels);
     for (int32_t runner = 0; runner < game.race.fieldSize; ++runner) {
         DrawRunnerColumns(game, runner, canvas);
         const HorseRecord& horse = game.world.horses[game.race.field[runner].horse];
@@ -110,7 +110,7 @@ void DrawRaceResult(const Game& game, Canvas& canvas) {
     // stands clear of it.
     if (race.newRecord) canvas.Text(language == Language::English ? 350 : 345, ResultRowY(0), recordMark.In(language));
     canvas.Text(0, 290, Filled(winPayout.In(language), {Decimal(race.finishOrder[0] + 1), Decimal(WinPayout(race))}));
-    DrawFooter(canvas, language);
+    DrawFooter(canvas, language, game.keyLabels);
 }
 
 }  // namespace brn

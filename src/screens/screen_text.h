@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "screens/canvas.h"
+#include "world/key_labels.h"
 #include "world/language.h"
 #include "world/records.h"
 
@@ -49,7 +50,10 @@ std::string RankLead(int32_t rank, Language language = Language::Japanese);
 // in tens of thousands.
 std::string PrizeText(int32_t prize, Language language = Language::Japanese);
 
-// "[Ｉ]キーを押すか、左クリックをしてください。" at (0, 330).
-void DrawFooter(Canvas& canvas, Language language = Language::Japanese);
+// "[Ｉ]キーを押すか、左クリックをしてください。" at (0, 330), naming the key the player
+// turns the page with (I unless they bound another).
+void DrawFooter(Canvas& canvas, Language language = Language::Japanese, const KeyLabels& keys = {});
+// A key's one-byte name as the Japanese screens write it: a letter or digit full width.
+std::string WideKeyName(std::string_view name);
 
 }  // namespace brn

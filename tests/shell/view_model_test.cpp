@@ -52,6 +52,13 @@ TEST(SettingsSchemaTest, KeysDefaultsAndBoundsAreTheOnesPlayersFilesHold) {
         {SettingId::Language, "view/language", "language", std::nullopt, {"ja", "en"}},
         {SettingId::RidingRule, "game/ridingRule", "ridingRule", 0, {"original", "new"}},
         {SettingId::StorageNoticeSeen, "page/storageNoticeSeen", "storageNoticeSeen", 0, {"false", "true"}},
+        // The player's keys: texts of their own (key_bindings_test).
+        {SettingId::KeysUrge, "keys/urge", "keys.urge", std::nullopt, {}},
+        {SettingId::KeysRestrain, "keys/restrain", "keys.restrain", std::nullopt, {}},
+        {SettingId::KeysWhip, "keys/whip", "keys.whip", std::nullopt, {}},
+        {SettingId::KeysMoveIn, "keys/moveIn", "keys.moveIn", std::nullopt, {}},
+        {SettingId::KeysMoveOut, "keys/moveOut", "keys.moveOut", std::nullopt, {}},
+        {SettingId::KeysPause, "keys/pause", "keys.pause", std::nullopt, {}},
     };
     ASSERT_EQ(std::size(rows), SettingsSchema().size());
     for (const Row& row : rows) {
@@ -241,13 +248,16 @@ TEST_F(MenuModelTest, TheMenusTheirItemsAndTextsInEveryLanguage) {
     EXPECT_EQ(menus[3].items[1].text.In(Language::Japanese), "ヘ　ル　プ");
     // 表示: four zooms, full screen on F11, the speeds and the languages by their own names.
     const std::vector<MenuItemModel>& viewItems = menus[1].items;
-    ASSERT_EQ(viewItems.size(), 9u);
+    ASSERT_EQ(viewItems.size(), 11u);
     EXPECT_EQ(viewItems[0].name, "zoom1");
     EXPECT_EQ(viewItems[3].text.In(Language::Japanese), "4倍");
     EXPECT_EQ(viewItems[5].name, "fullScreen");
     EXPECT_EQ(viewItems[5].shortcut, "F11");
     EXPECT_EQ(viewItems[5].text.In(Language::English), "Full Screen");
     EXPECT_EQ(viewItems[8].name, "languageMenu");
+    EXPECT_EQ(viewItems[10].name, "keyBindings");
+    EXPECT_EQ(viewItems[10].command, CommandKeyBindings);
+    EXPECT_EQ(viewItems[10].text.In(Language::English), "Key Bindings...");
     EXPECT_EQ(viewItems[8].text.In(Language::Japanese), "言語 / Language");
     ASSERT_EQ(viewItems[8].items.size(), 2u);
     EXPECT_EQ(viewItems[8].items[0].text.In(Language::English), "日本語");

@@ -54,9 +54,9 @@ TEST(TranslationTest, LooksUpTheEnglishAndFallsBackToTheJapanese) {
 }
 
 TEST(TranslationTest, TheScreenTextsAreCodePage932InBothLanguages) {
-    const ScreenText text("[Ｉ]キーを押すか、左クリックをしてください。");
-    EXPECT_EQ(text.In(Language::Japanese), Sjis("[Ｉ]キーを押すか、左クリックをしてください。"));
-    EXPECT_EQ(text.In(Language::English), "Press [I] or click the left button.");
+    const ScreenText text("[%1]キーを押すか、左クリックをしてください。");
+    EXPECT_EQ(text.In(Language::Japanese), Sjis("[%1]キーを押すか、左クリックをしてください。"));
+    EXPECT_EQ(text.In(Language::English), "Press [%1] or click the left button.");
     EXPECT_EQ(TranslatedSjis(Language::Japanese, "芝"), Sjis("芝"));
 }
 
@@ -247,6 +247,8 @@ std::vector<SourceText> JapaneseTextsOfTheSource() {
 bool NotAFixedText(const SourceText& text) {
     // The parts of the horses' names and the kana they are romanised from.
     if (text.file == "world/horse_name_parts.h" || text.file == "world/romanisation.cpp") return true;
+    // The labels printed on the keys.
+    if (text.file == "shell/key_names.cpp") return true;
     static const std::set<std::string> kept = {
         "Brenlatto for Windows95 ver1.1β１",  // the window's caption
         " ダ3600m ＷＷＷ 18位",
