@@ -83,6 +83,8 @@ inline constexpr std::string_view kKeyBindingsHint = "変えたい欄を選ん�
 inline constexpr std::array<std::string_view, 7> kKeyBindingsHeadings = {"キー",   "働き",     "キー１",  "キー２",
                                                                          "キー３", "パッド１", "パッド２"};
 inline constexpr std::string_view kDefaultsText = "元に戻す";
+// The window's caption while the race stands still.
+inline constexpr std::string_view kPausedText = "一時停止中";
 // Each action of the dialog's lines by its key, and what it does.
 inline constexpr std::array<std::string_view, 6> kBoundActionKeyNames = {"8", "K", "I", "U", "O", "一時停止"};
 inline constexpr std::array<std::string_view, 6> kBoundActionUses = {

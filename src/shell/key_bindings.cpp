@@ -250,7 +250,7 @@ void WriteKeyBindings(SettingsStore& store, const KeyBindings& bindings) {
         store.Write(SpecOf(SettingOf(action)), BindingText(bindings.Of(action)));
 }
 
-DialogModel KeyBindingsDialogModel(const KeyBindings& bindings, Language language, ShownKeyName shownName) {
+DialogModel KeyBindingsDialogModel(const KeyBindings& bindings, Language language, KeyNamer shownName) {
     DialogModel dialog;
     dialog.kind = DialogKind::KeyBindings;
     dialog.caption = Say(language, kKeyBindingsCaption);

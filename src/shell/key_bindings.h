@@ -117,8 +117,8 @@ void WriteKeyBindings(SettingsStore& store, const KeyBindings& bindings);
 // the buttons "defaults" (restores the default bindings; the dialog stays), "ok"
 // (default) and "cancel" (Escape). `shownName` may give a key's name as the player's
 // layout labels it; else InputName's.
-using ShownKeyName = std::string (*)(std::string_view code, Language language);
-DialogModel KeyBindingsDialogModel(const KeyBindings& bindings, Language language, ShownKeyName shownName = nullptr);
+using KeyNamer = std::string (*)(std::string_view code, Language language);
+DialogModel KeyBindingsDialogModel(const KeyBindings& bindings, Language language, KeyNamer shownName = nullptr);
 // The place a cell of the table is: column 2 onwards are the places, keys then buttons.
 std::optional<BindingPlace> PlaceOfCell(int32_t row, int32_t column);
 inline constexpr int32_t kFirstPlaceColumn = 2;

@@ -15,6 +15,7 @@
 #include "platform/qt/game_view.h"
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/horse_browser_dialog.h"
+#include "platform/qt/key_bindings_dialog.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/mount_dialog.h"
 #include "platform/qt/qt_text.h"
@@ -22,6 +23,7 @@
 #include "platform/qt/save_list_dialog.h"
 #include "platform/qt/settings_dialog.h"
 #include "platform/qt/sound.h"
+#include "platform/qt/view_settings.h"
 #include "shell/dialog_model.h"
 #include "shell/dialog_texts.h"
 #include "shell/menu_model.h"
@@ -50,6 +52,7 @@ MainWindow::MainWindow(Game& game, GameFolders folders, QWidget* parent)
         UpdateMenuItems();
     });
     setWindowTitle(QStringFromUtf8(kWindowCaption));
+    shell_.SetKeyBindings(ReadKeyBindings(IniSettingsStore()));
     BuildMenu();
     setCentralWidget(view_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -106,7 +109,9 @@ void MainWindow::AddMenuItems(QMenu& menu, const std::vector<MenuItemModel>& ite
 }
 
 void MainWindow::MenuCommand(int32_t command) {
-    if (IsViewCommand(command)) {
+    if (command == CommandKeyBindings) {
+        OpenKeyBindings();
+    } else if (IsViewCommand(command)) {
         viewChoices_->Command(command);
     } else {
         shell_.MenuCommand(command);
@@ -120,6 +125,25 @@ void MainWindow::GiveKeysBackToTheGame() {
     QTimer::singleShot(0, this, [this] {
         if (!QApplication::activePopupWidget() && focusWidget() != view_) view_->setFocus(Qt::OtherFocusReason);
     });
+}
+
+// OK keeps the bindings shown, in the INI file and in the game at once.
+void MainWindow::OpenKeyBindings() {
+    KeyBindingsDialog dialog(shell_.keyBindings(), shell_.language(), this);
+    keyBindingsDialog_ = &dialog;
+    const bool kept = dialog.exec() == QDialog::Accepted;
+    keyBindingsDialog_ = nullptr;
+    if (!kept) return;
+    IniSettingsStore store;
+    WriteKeyBindings(store, dialog.bindings());
+    shell_.SetKeyBindings(dialog.bindings());
+}
+
+// The caption says while the race stands still.
+void MainWindow::PauseChanged(bool paused) {
+    QString caption = QStringFromUtf8(kWindowCaption);
+    if (paused) caption += QStringLiteral("  [") + QStringFromUtf8(Translated(shell_.language(), kPausedText)) + "]";
+    setWindowTitle(caption);
 }
 
 void MainWindow::ChangeRaceTimerSpeed() {
