@@ -219,6 +219,47 @@ KeyLabels KeyLabelsOf(const KeyBindings& bindings) {
     return labels;
 }
 
+namespace {
+
+constexpr std::array<std::string_view, kBoundActionCount> kHelpActionNames = {"urge",   "restrain", "whip",
+                                                                              "moveIn", "moveOut",  "pause"};
+
+// "urge 0" as the place it names.
+std::optional<BindingPlace> HelpPlace(std::string_view mark) {
+    const std::size_t space = mark.find(' ');
+    if (space == std::string_view::npos || space + 2 != mark.size()) return std::nullopt;
+    const auto found = std::find(kHelpActionNames.begin(), kHelpActionNames.end(), mark.substr(0, space));
+    const auto index = static_cast<std::size_t>(mark[space + 1] - '0');
+    if (found == kHelpActionNames.end() || index >= kKeyPlaces) return std::nullopt;
+    return BindingPlace{kBoundActions[static_cast<std::size_t>(found - kHelpActionNames.begin())], false, index};
+}
+
+}  // namespace
+
+std::string HelpWithKeys(std::string_view html, const KeyBindings& bindings, Language language) {
+    if (bindings == DefaultKeyBindings()) return std::string(html);
+    static constexpr std::string_view kMark = "data-key=\"";
+    std::string page;
+    std::size_t at = 0;
+    for (std::size_t mark = html.find(kMark); mark != std::string_view::npos; mark = html.find(kMark, at)) {
+        const std::size_t valueStart = mark + kMark.size();
+        const std::size_t valueEnd = html.find('"', valueStart);
+        const std::size_t textStart = valueEnd == std::string_view::npos ? valueEnd : html.find('>', valueEnd);
+        const std::size_t textEnd = textStart == std::string_view::npos ? textStart : html.find('<', textStart);
+        if (textEnd == std::string_view::npos) break;
+        const std::optional<BindingPlace> place = HelpPlace(html.substr(valueStart, valueEnd - valueStart));
+        page.append(html.substr(at, textStart + 1 - at));
+        if (place) {
+            page += InputName(InputAt(bindings, *place), language);
+        } else {
+            page.append(html.substr(textStart + 1, textEnd - textStart - 1));
+        }
+        at = textEnd;
+    }
+    page.append(html.substr(at));
+    return page;
+}
+
 std::string BindingText(const ActionBinding& binding) {
     std::string text;
     const auto add = [&text](const std::string& code) {

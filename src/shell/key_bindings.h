@@ -102,6 +102,11 @@ std::string InputName(std::string_view code, Language language);
 // pictures are those the game has always drawn.
 KeyLabels KeyLabelsOf(const KeyBindings& bindings);
 
+// A help page with its key table naming the player's keys: the text of every element
+// marked data-key="ACTION PLACE" (urge, restrain, whip, moveIn, moveOut, pause; the key
+// place 0 to 2) becomes that place's key name. With the defaults the page is as written.
+std::string HelpWithKeys(std::string_view html, const KeyBindings& bindings, Language language);
+
 // ---- Remembered ------------------------------------------------------------------------
 // Each action's setting is its five places, "-" for an empty one: "Digit8 ArrowUp - PadUp -".
 std::string BindingText(const ActionBinding& binding);

@@ -259,6 +259,22 @@ TEST(KeyBindingsTest, TheDialogListsTheActionsAndTheirKeys) {
     EXPECT_EQ(refusal.over, DialogKind::KeyBindings);
 }
 
+TEST(KeyBindingsTest, TheHelpsKeyTableNamesTheBoundKeys) {
+    const std::string page =
+        R"(<tr><td><span class="key" data-key="urge 0">8</span></td></tr>)"
+        R"(<tr><td><span class="key" data-key="whip 2">Space</span> <span class="key">8</span></td></tr>)"
+        R"(<span data-key="nothing 0">x</span><span data-key="urge 7">y</span>)";
+    EXPECT_EQ(HelpWithKeys(page, DefaultKeyBindings(), Language::Japanese), page);
+    KeyBindings bindings = BindInput(DefaultKeyBindings(), Key(BoundAction::Urge), "KeyW").after;
+    bindings = BindInput(bindings, Key(BoundAction::Whip, 2), "ArrowDown").after;
+    EXPECT_EQ(HelpWithKeys(page, bindings, Language::English),
+              R"(<tr><td><span class="key" data-key="urge 0">W</span></td></tr>)"
+              R"(<tr><td><span class="key" data-key="whip 2">Down</span> <span class="key">8</span></td></tr>)"
+              R"(<span data-key="nothing 0">x</span><span data-key="urge 7">y</span>)");
+    // A page cut off in a mark is left as it is from there.
+    EXPECT_EQ(HelpWithKeys("<b data-key=\"urge 0\">8", bindings, Language::English), "<b data-key=\"urge 0\">8");
+}
+
 // A bound key reaches the game as the key it stands for; the pause stops the race.
 TEST_F(ShellTest, ABoundKeyMovesTheCursorAndThePauseHoldsTheRace) {
     ShowScreen(ScreenRaceMenu);

@@ -137,6 +137,7 @@ void MainWindow::OpenKeyBindings() {
     IniSettingsStore store;
     WriteKeyBindings(store, dialog.bindings());
     shell_.SetKeyBindings(dialog.bindings());
+    if (help_) help_->SetKeyBindings(dialog.bindings());
 }
 
 // The caption says while the race stands still.
@@ -261,6 +262,7 @@ void MainWindow::PlaySound(std::string_view fileName) {
 
 void MainWindow::OpenHelp() {
     if (!help_) help_ = new HelpViewer(this);
+    help_->SetKeyBindings(shell_.keyBindings());
     help_->ShowIndex(shell_.language());
 }
 
