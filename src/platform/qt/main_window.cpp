@@ -6,12 +6,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QTimerEvent>
 
+#include "platform/qt/game_pads.h"
 #include "platform/qt/game_view.h"
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/horse_browser_dialog.h"
@@ -41,7 +43,9 @@ MainWindow::MainWindow(Game& game, GameFolders folders, QWidget* parent)
       shell_(game, *this),
       view_(new GameView(game, shell_)),
       viewChoices_(new ViewChoices(*this, *view_)),
-      sound_(new Sound(this)) {
+      sound_(new Sound(this)),
+      pads_(new GamePads(this)) {
+    connect(pads_, &GamePads::pressed, this, &MainWindow::PadPressed);
     connect(viewChoices_, &ViewChoices::raceSpeedChanged, this, &MainWindow::ChangeRaceTimerSpeed);
     connect(viewChoices_, &ViewChoices::changed, this, &MainWindow::UpdateMenuItems);
     // A new language renames the menus at once, draws the picture again whole and turns
@@ -138,6 +142,45 @@ void MainWindow::OpenKeyBindings() {
     WriteKeyBindings(store, dialog.bindings());
     shell_.SetKeyBindings(dialog.bindings());
     if (help_) help_->SetKeyBindings(dialog.bindings());
+}
+
+namespace {
+
+// The key a pad's button gives in a menu, a dialog or a message box.
+std::optional<Qt::Key> MenuKeyOfButton(const QString& code, bool inAMenu) {
+    if (code == QStringLiteral("PadUp")) return Qt::Key_Up;
+    if (code == QStringLiteral("PadDown")) return Qt::Key_Down;
+    if (code == QStringLiteral("PadLeft")) return inAMenu ? Qt::Key_Left : Qt::Key_Backtab;
+    if (code == QStringLiteral("PadRight")) return inAMenu ? Qt::Key_Right : Qt::Key_Tab;
+    if (code == QStringLiteral("PadA")) return Qt::Key_Return;
+    if (code == QStringLiteral("PadB")) return Qt::Key_Escape;
+    return std::nullopt;
+}
+
+void PressKey(QWidget* target, Qt::Key key) {
+    QWidget* focused = target->focusWidget() ? target->focusWidget() : target;
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(focused, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(focused, &release);
+}
+
+}  // namespace
+
+void MainWindow::PadPressed(const QString& code) {
+    const std::string name = code.toStdString();
+    if (keyBindingsDialog_ && keyBindingsDialog_->waiting()) {
+        keyBindingsDialog_->Press(name);
+        return;
+    }
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* target = popup ? popup : QApplication::activeModalWidget();
+    if (target) {
+        if (const std::optional<Qt::Key> key = MenuKeyOfButton(code, popup != nullptr)) PressKey(target, *key);
+        return;
+    }
+    shell_.InputDown(name);
 }
 
 // The caption says while the race stands still.

@@ -22,6 +22,7 @@
 namespace brn {
 
 class GameView;
+class GamePads;
 class HelpViewer;
 class KeyBindingsDialog;
 class Sound;
@@ -45,6 +46,7 @@ class MainWindow : public QMainWindow, public Platform {
     Shell& shell() { return shell_; }
     // The key bindings dialog while it is open.
     KeyBindingsDialog* keyBindingsDialog() const { return keyBindingsDialog_; }
+    GamePads& gamePads() { return *pads_; }
     GameView& view() { return *view_; }
     bool raceTimerRunning() const { return raceTimer_.isActive(); }
     int raceTimerInterval() const { return RaceIntervalMilliseconds(viewChoices_->raceSpeed()); }
@@ -95,6 +97,9 @@ class MainWindow : public QMainWindow, public Platform {
     void AddMenuItems(QMenu& menu, const std::vector<MenuItemModel>& items);
     void GiveKeysBackToTheGame();
     void OpenKeyBindings();
+    // A pad's button: into the key bindings dialog's waiting box, as a key to an open
+    // menu, dialog or message box (move, confirm, back), else to the game.
+    void PadPressed(const QString& code);
     // Only the interval changes: a running race goes on at the new pace.
     void ChangeRaceTimerSpeed();
 
@@ -105,6 +110,7 @@ class MainWindow : public QMainWindow, public Platform {
     HelpViewer* help_ = nullptr;
     KeyBindingsDialog* keyBindingsDialog_ = nullptr;  // while it is open
     Sound* sound_;
+    GamePads* pads_;
     QBasicTimer raceTimer_;
     // The menus and their items, as BuildMenu made them from the model: the menu bar's in
     // order, the submenus in the order the model has them, the items by command.
