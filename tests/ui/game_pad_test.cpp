@@ -9,8 +9,10 @@
 
 #include <SDL.h>
 
+#include <QDialog>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/qt/game_pads.h"
 #include "platform/qt/key_bindings_dialog.h"
@@ -93,11 +95,14 @@ TEST_F(GamePadTest, ThePadDrivesTheRaceMenuAndARace) {
     EnterTestField(world(), 6, 2);
     ShowScreen(ScreenRaceMenu, 4);
     {
-        // The box opens while A is still held: it is let go, then pressed again.
-        auto box = OnNextModal([&](QWidget*) {
-            ASSERT_EQ(SDL_JoystickSetVirtualButton(stick_, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED), 0);
-            window->gamePads().Poll();
-            Press(SDL_CONTROLLER_BUTTON_A);
+        // The box opens while the pad's reading of A is still under way: A again, as
+        // the reader hands it on. A box A left open fails the test rather than wait.
+        auto box = OnNextModal([&](QWidget* modal) {
+            QTimer::singleShot(3000, modal, [modal] {
+                ADD_FAILURE() << "A left the box open";
+                if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(QDialog::Rejected);
+            });
+            emit window->gamePads().pressed(QStringLiteral("PadA"));
         });
         Press(SDL_CONTROLLER_BUTTON_A);
     }
