@@ -11,6 +11,7 @@
 #include "screens/race_view.h"
 #include "screens/screen_text.h"
 #include "shell/key_bindings.h"
+#include "shell/map_store.h"
 #include "shell/remembered_settings.h"
 #include "shell/shell_fixture.h"
 #include "world/files.h"
@@ -18,19 +19,6 @@
 
 namespace brn::testing {
 namespace {
-
-class MapStore : public SettingsStore {
-  public:
-    std::optional<std::string> Read(const SettingSpec& setting) const override {
-        const auto found = texts.find(std::string(setting.key));
-        if (found == texts.end()) return std::nullopt;
-        return found->second;
-    }
-    void Write(const SettingSpec& setting, std::string_view text) override {
-        texts[std::string(setting.key)] = std::string(text);
-    }
-    std::map<std::string, std::string> texts;
-};
 
 constexpr BindingPlace Key(BoundAction action, std::size_t index = 0) { return {action, false, index}; }
 constexpr BindingPlace Pad(BoundAction action, std::size_t index = 0) { return {action, true, index}; }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell/dialog_model.h"
+#include "shell/map_store.h"
 #include "shell/menu_model.h"
 #include "shell/records.h"
 #include "shell/remembered_settings.h"
@@ -20,20 +21,6 @@
 
 namespace brn::testing {
 namespace {
-
-// The page's storage or the desktop's file, as a map from key to text.
-class MapStore : public SettingsStore {
-  public:
-    std::optional<std::string> Read(const SettingSpec& setting) const override {
-        const auto found = texts.find(std::string(setting.key));
-        if (found == texts.end()) return std::nullopt;
-        return found->second;
-    }
-    void Write(const SettingSpec& setting, std::string_view text) override {
-        texts[std::string(setting.key)] = std::string(text);
-    }
-    std::map<std::string, std::string> texts;
-};
 
 // ---- The remembered settings ----------------------------------------------------------
 
