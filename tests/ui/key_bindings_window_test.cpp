@@ -13,6 +13,7 @@
 #include <QTest>
 #include <functional>
 
+#include "platform/qt/help_viewer.h"
 #include "platform/qt/key_bindings_dialog.h"
 #include "shell/window.h"
 #include "ui/modal.h"
@@ -95,6 +96,23 @@ TEST_F(KeyBindingsWindowTest, UrgeOnWMovesTheCursorAndEightNoLonger) {
     InTheDialog([](KeyBindingsDialog& dialog) { PressInto(dialog, 0, kFirstPlaceColumn, Qt::Key_Q); }, false);
     EXPECT_EQ(CursorAfter(Qt::Key_W), 1);
     EXPECT_EQ(CursorAfter(Qt::Key_Q), 2);
+}
+
+// The help's key table follows the bindings, an open page at once.
+TEST_F(KeyBindingsWindowTest, TheHelpsKeyTableNamesTheBoundKey) {
+    window->MenuCommand(CommandHelp);
+    auto* help = window->findChild<HelpViewer*>();
+    ASSERT_NE(help, nullptr);
+    help->setSource(QUrl(QStringLiteral("qrc:/help/keys.html")));
+    const auto firstCell = [help] {
+        const QString text = help->toPlainText();
+        const int table = text.indexOf(QString::fromUtf8("一覧画面"));
+        return text.mid(table, 40);
+    };
+    EXPECT_TRUE(firstCell().contains(QStringLiteral("\n8\n"))) << firstCell().toStdString();
+    InTheDialog([](KeyBindingsDialog& dialog) { PressInto(dialog, 0, kFirstPlaceColumn, Qt::Key_W); });
+    EXPECT_TRUE(firstCell().contains(QStringLiteral("\nW\n"))) << firstCell().toStdString();
+    EXPECT_FALSE(firstCell().contains(QStringLiteral("\n8\n")));
 }
 
 TEST_F(KeyBindingsWindowTest, AKeyAnotherActionHasIsSwappedAfterTheQuestion) {
