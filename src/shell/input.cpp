@@ -48,6 +48,7 @@ void Shell::SetKeyBindings(const KeyBindings& bindings) {
 
 void Shell::TogglePause() {
     if (!paused_ && screen_.screenState != ScreenRaceView) return;
+    // Only a race is paused; the pause ends with it.
     paused_ = !paused_;
     if (paused_) {
         platform_.StopRaceTimer();

@@ -316,6 +316,22 @@ Bytes PauseTest::RideARace(bool withPauses) {
     return EncodeSavedGame(game->world);
 }
 
+// A menu command given while paused goes on with the race first.
+TEST_F(PauseTest, AMenuCommandEndsThePause) {
+    EnterField(6, 2);
+    ShowScreen(ScreenRaceMenu, 4);
+    shell->InputDown("KeyI");
+    shell->InputDown("KeyI");
+    ASSERT_EQ(screen().screenState, ScreenRaceView);
+    shell->TimerTick();
+    ASSERT_TRUE(shell->InputDown("KeyP"));
+    ASSERT_TRUE(shell->paused());
+    shell->MenuCommand(CommandVersion);
+    EXPECT_FALSE(shell->paused());
+    EXPECT_TRUE(platform.timerRunning);
+    EXPECT_EQ(screen().screenState, ScreenRaceView);
+}
+
 TEST_F(PauseTest, PausesLeaveTheRaceAndTheSaveAsTheyWere) {
     const Bytes plain = RideARace(false);
     TearDown();
