@@ -115,8 +115,10 @@ std::vector<MenuItemModel> ViewItems(const Shell& shell, const ViewState& view, 
                                   kLanguageItems[k].language == shell.language()));
     }
     items.push_back(Submenu("languageMenu", kLanguageMenuTitle, std::move(languages)));
-    items.push_back(Separator());
-    items.push_back(Item(CommandKeyBindings, "keyBindings", TextInEveryLanguage::Of(kKeyBindingsMenuText), usable));
+    if (frontEnd.keyBindings) {
+        items.push_back(Separator());
+        items.push_back(Item(CommandKeyBindings, "keyBindings", TextInEveryLanguage::Of(kKeyBindingsMenuText), usable));
+    }
     return items;
 }
 

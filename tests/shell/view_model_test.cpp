@@ -238,16 +238,22 @@ TEST_F(MenuModelTest, TheMenusTheirItemsAndTextsInEveryLanguage) {
     EXPECT_EQ(menus[3].items[1].text.In(Language::Japanese), "ヘ　ル　プ");
     // 表示: four zooms, full screen on F11, the speeds and the languages by their own names.
     const std::vector<MenuItemModel>& viewItems = menus[1].items;
-    ASSERT_EQ(viewItems.size(), 11u);
+    ASSERT_EQ(viewItems.size(), 9u);
     EXPECT_EQ(viewItems[0].name, "zoom1");
     EXPECT_EQ(viewItems[3].text.In(Language::Japanese), "4倍");
     EXPECT_EQ(viewItems[5].name, "fullScreen");
     EXPECT_EQ(viewItems[5].shortcut, "F11");
     EXPECT_EQ(viewItems[5].text.In(Language::English), "Full Screen");
     EXPECT_EQ(viewItems[8].name, "languageMenu");
-    EXPECT_EQ(viewItems[10].name, "keyBindings");
-    EXPECT_EQ(viewItems[10].command, CommandKeyBindings);
-    EXPECT_EQ(viewItems[10].text.In(Language::English), "Key Bindings...");
+    // キー設定… where the front-end has its dialog, after a line.
+    FrontEndState withBindings{4, true, false, false, false};
+    withBindings.keyBindings = true;
+    const std::vector<MenuItemModel> bindingItems = Menus(withBindings)[1].items;
+    ASSERT_EQ(bindingItems.size(), 11u);
+    EXPECT_EQ(bindingItems[9].kind, MenuItemKind::Separator);
+    EXPECT_EQ(bindingItems[10].name, "keyBindings");
+    EXPECT_EQ(bindingItems[10].command, CommandKeyBindings);
+    EXPECT_EQ(bindingItems[10].text.In(Language::English), "Key Bindings...");
     EXPECT_EQ(viewItems[8].text.In(Language::Japanese), "言語 / Language");
     ASSERT_EQ(viewItems[8].items.size(), 2u);
     EXPECT_EQ(viewItems[8].items[0].text.In(Language::English), "日本語");
