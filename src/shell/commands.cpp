@@ -13,6 +13,9 @@
 namespace brn {
 
 void Shell::MenuCommand(int32_t command) {
+    // A game command goes on with a paused race first: it may leave the race, and a race
+    // left paused would stand still for ever.
+    if (paused_) TogglePause();
     switch (command) {
         case CommandNewGame:
             NewGame();

@@ -115,6 +115,10 @@ std::vector<MenuItemModel> ViewItems(const Shell& shell, const ViewState& view, 
                                   kLanguageItems[k].language == shell.language()));
     }
     items.push_back(Submenu("languageMenu", kLanguageMenuTitle, std::move(languages)));
+    if (frontEnd.keyBindings) {
+        items.push_back(Separator());
+        items.push_back(Item(CommandKeyBindings, "keyBindings", TextInEveryLanguage::Of(kKeyBindingsMenuText), usable));
+    }
     return items;
 }
 
@@ -200,8 +204,8 @@ std::string MenuBarJson(const std::vector<MenuModel>& menus) {
 }
 
 bool IsViewCommand(int32_t command) {
-    return command == CommandFullScreen || IndexOf(kZoomCommands, command) || IndexOf(kSpeedCommands, command) ||
-           IndexOf(kLanguageCommands, command);
+    return command == CommandFullScreen || command == CommandKeyBindings || IndexOf(kZoomCommands, command) ||
+           IndexOf(kSpeedCommands, command) || IndexOf(kLanguageCommands, command);
 }
 
 std::optional<ViewState> ViewAfterCommand(const ViewState& view, const FrontEndState& frontEnd, int32_t command) {

@@ -29,6 +29,7 @@ void Shell::RunRaceDay() {
 // With pass mode on, a race the player does not ride is finished at once.
 void Shell::StartRace() {
     screen_.screenState = ScreenRaceView;
+    paused_ = false;
     raceRule_ = ridingRule_;
     raceView_ = OpenRaceView(game_.race);
     if (game_.world.passModeOn() && game_.race.playerRunner == -1) {
@@ -49,7 +50,7 @@ void Shell::TimerTick() {
         StepReplay();
         return;
     }
-    if (screen_.screenState != ScreenRaceView) return;
+    if (screen_.screenState != ScreenRaceView || paused_) return;
     RaceState& race = game_.race;
     if (race.raceTick == 0) platform_.PlaySound(kStartSoundFile);
     AdvanceRace(game_);

@@ -14,6 +14,7 @@
 #include "raceday/race_day_ui.h"
 #include "screens/race_view.h"
 #include "screens/screen_state.h"
+#include "shell/key_bindings.h"
 #include "shell/platform.h"
 #include "world/files.h"
 #include "world/game.h"
@@ -55,6 +56,17 @@ class Shell {
     bool Start(const std::filesystem::path& gameFolder) { return Start(gameFolder, gameFolder); }
 
     void KeyDown(GameKey key);
+    // A key or pad button by its name (shell/key_bindings.h): the game key the player's
+    // bindings make of it, the race's pause, or R's replay. False for a key the game does
+    // not listen to, which the front-end hands on.
+    bool InputDown(std::string_view code);
+    // The player's keys: the game listens to them and the screens name them.
+    const KeyBindings& keyBindings() const { return keyBindings_; }
+    void SetKeyBindings(const KeyBindings& bindings);
+    // The race stands still: the timer is stopped and the riding keys do nothing until
+    // the pause key is pressed again; it goes on from where it stood.
+    bool paused() const { return paused_; }
+    void TogglePause();
     void MouseMove(int32_t x, int32_t y);
     void LeftClick(int32_t x, int32_t y);
     void MenuCommand(int32_t command);
@@ -170,6 +182,8 @@ class Shell {
     // A failed autosave is told once; the next one that works clears it.
     bool autosaveFailureTold_ = false;
     RidingRule ridingRule_ = RidingRule::Original;
+    KeyBindings keyBindings_ = DefaultKeyBindings();
+    bool paused_ = false;
     RidingRule raceRule_ = RidingRule::Original;  // the rule of the race being run
     // Where the lists of the records menu return to when the player leaves them.
     ScreenState listReturnState_ = ScreenRaceMenu;

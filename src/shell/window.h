@@ -51,6 +51,8 @@ enum Command : int32_t {
     CommandRaceSpeed4 = 40224,
     CommandLanguageJapanese = 40231,
     CommandLanguageEnglish = 40232,
+    // 表示 > キー設定…: the front-end opens the key bindings dialog (shell/key_bindings.h).
+    CommandKeyBindings = 40240,
     // ファイル of a front-end that hands the player files (the browser): the save out and in.
     CommandExportSave = 40301,
     CommandImportSave = 40302,

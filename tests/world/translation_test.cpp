@@ -57,9 +57,9 @@ TEST(TranslationTest, LooksUpTheEnglishAndFallsBackToTheJapanese) {
 }
 
 TEST(TranslationTest, TheScreenTextsAreCodePage932InBothLanguages) {
-    const ScreenText text("[Ｉ]キーを押すか、左クリックをしてください。");
-    EXPECT_EQ(text.In(Language::Japanese), Sjis("[Ｉ]キーを押すか、左クリックをしてください。"));
-    EXPECT_EQ(text.In(Language::English), "Press I or click to continue.");
+    const ScreenText text("[%1]キーを押すか、左クリックをしてください。");
+    EXPECT_EQ(text.In(Language::Japanese), Sjis("[%1]キーを押すか、左クリックをしてください。"));
+    EXPECT_EQ(text.In(Language::English), "Press %1 or click to continue.");
     EXPECT_EQ(TranslatedSjis(Language::English, "単勝　%1番　%2円　"),
               "Win No.%1: %2 (per \x81\x8F"
               "100)");
@@ -257,6 +257,8 @@ std::vector<SourceText> JapaneseTextsOfTheSource() {
 bool NotAFixedText(const SourceText& text) {
     // The parts of the horses' names and the kana they are romanised from.
     if (text.file == "world/horse_name_parts.h" || text.file == "world/romanisation.cpp") return true;
+    // The labels printed on the keys.
+    if (text.file == "shell/key_names.cpp") return true;
     static const std::set<std::string> kept = {
         "Brenlatto for Windows95 ver1.1β１",  // the window's caption
         " ダ3600m ＷＷＷ 18位",

@@ -64,6 +64,21 @@ void HelpViewer::SetLanguage(Language language) {
     if (page != source()) setSource(page);
 }
 
+void HelpViewer::SetKeyBindings(const KeyBindings& bindings) {
+    if (bindings == bindings_) return;
+    bindings_ = bindings;
+    if (!source().isEmpty()) reload();
+}
+
+QVariant HelpViewer::loadResource(int type, const QUrl& name) {
+    QVariant resource = QTextBrowser::loadResource(type, name);
+    if (type != QTextDocument::HtmlResource || !InTheHelp(name)) return resource;
+    const Language language =
+        name.path().startsWith(HelpFolder(Language::English)) ? Language::English : Language::Japanese;
+    const QByteArray page = resource.toByteArray();
+    return QByteArray::fromStdString(HelpWithKeys(page.toStdString(), bindings_, language));
+}
+
 void HelpViewer::changeEvent(QEvent* event) {
     QTextBrowser::changeEvent(event);
     if (event->type() == QEvent::FontChange) FitToFont();
