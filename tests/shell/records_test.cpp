@@ -424,6 +424,9 @@ TEST_F(RecordsTest, AnExistingReplayFileIsReplacedOnlyWhenThePlayerSaysSo) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(file);
         if (c.link) {
+#ifdef _WIN32
+            continue;  // no symbolic links for a test to make there
+#endif
             std::filesystem::create_symlink(folder / "nowhere.gif", file);
         } else {
             std::ofstream(file) << "an earlier replay";
