@@ -77,7 +77,11 @@ const SettingSpec& SpecOf(SettingId id) { return kSchema[static_cast<std::size_t
 std::optional<int32_t> SettingFromText(const SettingSpec& setting, std::optional<std::string_view> text) {
     if (!text) return setting.defaultValue;
     const std::optional<int32_t> value = Parse(setting, *text);
-    return value && IsAllowed(setting, *value) ? value : setting.defaultValue;
+    return value ? SettingWithinBounds(setting, *value) : setting.defaultValue;
+}
+
+std::optional<int32_t> SettingWithinBounds(const SettingSpec& setting, int32_t value) {
+    return IsAllowed(setting, value) ? std::optional<int32_t>(value) : setting.defaultValue;
 }
 
 std::optional<std::string> SettingText(const SettingSpec& setting, int32_t value) {

@@ -60,6 +60,8 @@ const SettingSpec& SpecOf(SettingId id);
 // The stored text of a setting as its value: the default for a text that is missing,
 // unreadable or out of bounds.
 std::optional<int32_t> SettingFromText(const SettingSpec& setting, std::optional<std::string_view> text);
+// A value as the setting may hold it: the value within bounds, else the default.
+std::optional<int32_t> SettingWithinBounds(const SettingSpec& setting, int32_t value);
 // A value as it is stored; nothing for a value out of bounds.
 std::optional<std::string> SettingText(const SettingSpec& setting, int32_t value);
 

@@ -104,6 +104,9 @@ TEST(SettingsSchemaTest, DamagedOrOutOfRangeTextsReadAsTheDefault) {
     };
     for (const Row& row : rows)
         EXPECT_EQ(SettingFromText(SpecOf(row.id), row.text), row.value) << SpecOf(row.id).key << " " << row.text;
+    EXPECT_EQ(SettingWithinBounds(SpecOf(SettingId::RaceSpeed), 3), 1);
+    EXPECT_EQ(SettingWithinBounds(SpecOf(SettingId::RaceSpeed), 4), 4);
+    EXPECT_EQ(SettingWithinBounds(SpecOf(SettingId::Zoom), 9), std::nullopt);
     // A value out of bounds is never written.
     for (const auto& [id, value] : {std::pair{SettingId::Zoom, 5},
                                     {SettingId::RaceSpeed, 3},

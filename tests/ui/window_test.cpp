@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/settings_dialog.h"
 #include "screens/paint.h"
 #include "shell/window.h"
 #include "ui/modal.h"
@@ -324,6 +326,34 @@ TEST_F(RaceWindowTest, TwoStepsBeforeTheFirstPaintStillShowTheTrack) {
     PaintScreen(*game, screen(), drawnWhole, canvas);
     QCoreApplication::processEvents();
     EXPECT_EQ(view().picture(), ImageOf(whole));
+}
+
+// The settings dialog's level question stands on the dialog, never behind it: its owner
+// is the dialog.
+TEST_F(WindowTest, TheLevelQuestionStandsOnTheSettingsDialog) {
+    world().gameLevel = 2;
+    QWidget* settings = nullptr;
+    QWidget* questionOwner = nullptr;
+    std::unique_ptr<ModalAnswer> question;
+    const auto dialog = OnNextModal([&](QWidget* modal) {
+        settings = modal;
+        auto* levels = modal->findChild<QListWidget*>(QString::number(SettingsDialog::LevelList));
+        ASSERT_NE(levels, nullptr);
+        levels->setCurrentRow(0);
+        question = OnNextModal(
+            [&](QWidget* box) {
+                questionOwner = box->parentWidget();
+                ClickButton(box, QString::fromUtf8("いいえ"));
+            },
+            modal);
+        ClickButton(modal, QStringLiteral("OK"));
+    });
+    ShowScreen(ScreenRaceMenu, 3);
+    window->shell().KeyDown(GameKey::I);
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(question && question->answered());
+    EXPECT_EQ(questionOwner, settings);
+    EXPECT_EQ(world().gameLevel, 2);
 }
 
 }  // namespace

@@ -188,9 +188,12 @@ bool MainWindow::Start() {
     return shell_.Start(QDir(folders_.data).filesystemAbsolutePath(), QDir(folders_.save).filesystemAbsolutePath());
 }
 
+// A question asked while a dialog is open (the level question of the settings dialog)
+// stands on that dialog, so that the window system never puts it behind.
 MessageAnswer MainWindow::ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
                                       MessageIcon icon) {
-    return ShowMessageBox(this, text, caption, buttons, icon, shell_.language());
+    QWidget* open = QApplication::activeModalWidget();
+    return ShowMessageBox(open ? open : this, text, caption, buttons, icon, shell_.language());
 }
 
 std::optional<SettingsValues> MainWindow::OpenSettingsDialog(

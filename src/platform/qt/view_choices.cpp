@@ -128,7 +128,7 @@ void ViewChoices::SetFullScreen(bool on) {
 }
 
 void ViewChoices::SetRaceSpeed(int speed) {
-    choices_.raceSpeed = IsRaceSpeed(speed) ? speed : 1;
+    choices_.raceSpeed = SettingWithinBounds(SpecOf(SettingId::RaceSpeed), speed).value_or(kRaceSpeeds.front());
     emit raceSpeedChanged(choices_.raceSpeed);
     emit changed();
 }
