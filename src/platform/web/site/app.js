@@ -277,7 +277,7 @@
     if (onTitle() && !(await beforeLoad())) return;
     call('brn_key', ['number'], [key]);
   }
-  function openDialog() { return document.querySelector('dialog[open]'); }
+  function openDialog() { const top = topDialog(); return top ? top.dialog : document.querySelector('dialog[open]'); }
   window.addEventListener('keydown', (event) => {
     if (event.code === 'F11') {
       event.preventDefault();
@@ -507,30 +507,76 @@
       if (text !== undefined) element.textContent = text;
     });
   }
-  let answerDialog = null; // the open dialog's answer function
+  // The open dialogs, the last on top: a question the module asks from a dialog (the level
+  // question from the settings dialog) stands above it, takes the focus and the keys, and
+  // the dialog under it takes no input until it is answered.
+  const dialogStack = []; // {dialog, onAnswer}
+  const topDialog = () => dialogStack[dialogStack.length - 1] || null;
   function openGameDialog(dialog, onAnswer) {
     closeMenus();
-    answerDialog = onAnswer;
+    const under = topDialog();
+    if (under) under.dialog.inert = true;
+    dialogStack.push({ dialog, onAnswer });
+    dialog.classList.toggle('over', Boolean(under));
+    dialog.style.zIndex = String(10 + dialogStack.length);
+    dialog.inert = false;
+    passPressThrough(dialog);
     fillTexts(dialog); // in the language of the moment
     updateMenu(); // no game item while the module waits
     dialog.show();
+    dialog.scrollTop = 0;
     const focus = dialog.querySelector('.default:not([disabled])') || dialog.querySelector('button');
     if (focus) focus.focus();
   }
   function closeGameDialog(dialog) {
-    answerDialog = null;
+    const at = dialogStack.findIndex((entry) => entry.dialog === dialog);
+    if (at >= 0) dialogStack.splice(at, 1);
     dialog.close();
+    dialog.inert = false;
+    const top = topDialog();
+    if (top) {
+      top.dialog.inert = false;
+      const focus = top.dialog.querySelector('.default:not([disabled])') || top.dialog.querySelector('button');
+      if (focus) focus.focus();
+    }
+  }
+  function answerTop(answer) {
+    const top = topDialog();
+    if (top && top.onAnswer) top.onAnswer(answer);
+  }
+  // One tap or click makes one action: a dialog opened by a press (a tap on the picture or
+  // on a touch key) lets that press's pointer sequence pass through it, its click and the
+  // choice a list makes on it included; it takes the player's next press.
+  let pointerDown = false;
+  const passedThrough = new Set();
+  function releasePressedDialogs() {
+    passedThrough.forEach((dialog) => dialog.classList.remove('pass-through'));
+    passedThrough.clear();
+  }
+  window.addEventListener('pointerdown', () => { pointerDown = true; }, true);
+  for (const type of ['pointerup', 'pointercancel']) {
+    window.addEventListener(type, () => {
+      pointerDown = false;
+      if (passedThrough.size > 0) setTimeout(releasePressedDialogs, 500); // a press that ends in no click
+    }, true);
+  }
+  window.addEventListener('click', releasePressedDialogs); // after the press's own click
+  function passPressThrough(dialog) {
+    if (!pointerDown) return;
+    dialog.classList.add('pass-through');
+    passedThrough.add(dialog);
   }
   document.addEventListener('click', (event) => {
     const button = event.target.closest('dialog[open] button[data-answer]');
-    if (button && answerDialog && !button.disabled) answerDialog(button.dataset.answer);
+    const top = topDialog();
+    if (button && top && button.closest('dialog') === top.dialog && !button.disabled) answerTop(button.dataset.answer);
   });
   // Enter gives the default button, Escape the dialog's cancel; the game never sees them.
   function dialogKey(dialog, event) {
     if (event.code === 'Escape') {
       event.preventDefault();
       const escape = dialog.querySelector('button[data-answer="cancel"]') || dialog.querySelector('.buttons button:last-child');
-      if (escape && answerDialog) answerDialog(escape.dataset.answer);
+      if (escape) answerTop(escape.dataset.answer);
     } else if (event.code === 'Enter' || event.code === 'NumpadEnter') {
       if (event.target.tagName === 'BUTTON') return; // the button's own click
       event.preventDefault();
@@ -567,7 +613,6 @@
     $('.message-text', box).textContent = model.text;
     $('.message-caption', box).textContent = model.caption;
     $('.message-icon', box).textContent = kMessageIcons[model.icon] || '';
-    box.classList.toggle('over', model.over !== 'none');
     const row = $('.buttons', box);
     row.textContent = '';
     model.buttons.forEach((button) => {
