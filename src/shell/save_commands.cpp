@@ -58,7 +58,11 @@ void Shell::MakeSaveFolder() {
 // Every save is the same atomic write of the same bytes: a file written halfway never
 // replaces the one before it.
 bool Shell::WriteSave(const std::filesystem::path& file) {
-    if (SaveGameFile(game_.world, file) == 0) return true;
+    if (SaveGameFile(game_.world, file) == 0) {
+        keptGame_ = EncodeSavedGame(game_.world);
+        WriteResumeSave();  // never older than the player's own save
+        return true;
+    }
     TellSaveFailed();
     return false;
 }

@@ -274,6 +274,7 @@ EMSCRIPTEN_KEEPALIVE int32_t brn_start(const char* dataFolder, const char* saveF
     web.platform->bitmaps() = PendingBitmaps();
     web.game->language = LanguageFromPage(language);
     web.platform->shell().SetRidingRule(ReadRememberedSettings(PageSettingsStore()).ridingRule);
+    web.platform->shell().KeepResumeSaves();  // a tab closes without a word to the game
     SyncFoldersToBrowser();
     return web.platform->shell().Start(dataFolder, saveFolder) ? 1 : 0;
 }
@@ -302,6 +303,25 @@ EMSCRIPTEN_KEEPALIVE void brn_tick() {
         TheGame().platform->PressScriptedKeys();
         shell->TimerTick();
     }
+}
+// The tab is hidden or closing: the game kept in the resume save when the shell's rules
+// say so. Whether the resume save holds the game now.
+EMSCRIPTEN_KEEPALIVE int32_t brn_keep_for_later() {
+    Shell* shell = TheShell();
+    return shell && shell->KeepGameForLater() ? 1 : 0;
+}
+// Whether closing the tab now would lose something of the game.
+EMSCRIPTEN_KEEPALIVE int32_t brn_unkept_changes() {
+    const Shell* shell = TheShell();
+    return shell && shell->HasUnkeptChanges() ? 1 : 0;
+}
+// On the title: whether つづきから can be offered, and つづきから itself.
+EMSCRIPTEN_KEEPALIVE int32_t brn_can_continue() {
+    const Shell* shell = TheShell();
+    return shell && shell->CanContinue() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void brn_continue() {
+    if (Shell* shell = TheShell()) shell->Continue();
 }
 // The page tests' key script (?keys=); whether it is played.
 EMSCRIPTEN_KEEPALIVE int32_t brn_play_key_script(const char* text) {
@@ -399,6 +419,7 @@ EMSCRIPTEN_KEEPALIVE const char* brn_state() {
         const RaceState& race = TheGame().game->race;
         json.Key("screen").Number(static_cast<int64_t>(shell->screen().screenState));
         json.Key("cursor").Number(shell->screen().menuCursor);
+        json.Key("yearEnds").Number(shell->yearEndsSeen());
         json.Key("raceTick").Number(race.raceTick);
         json.Key("playerRunner").Number(race.playerRunner);
         json.Key("fieldSize").Number(race.fieldSize);

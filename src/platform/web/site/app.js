@@ -133,6 +133,8 @@
     busy = false;
     present();
     updateMenu();
+    showContinue();
+    remindAtYearEnd();
     if (languagePending) giveLanguage();
   }
 
@@ -165,7 +167,7 @@
   function roomZoom() {
     const menu = $('#menubar').offsetHeight;
     const keys = $('#touch-keys').offsetHeight;
-    const banners = ['#fault', '#notice', '#ended'].reduce((sum, id) => sum + $(id).offsetHeight, 0);
+    const banners = ['#fault', '#ended'].reduce((sum, id) => sum + $(id).offsetHeight, 0);
     return fittingZoom(window.innerWidth, window.innerHeight - menu - keys - banners);
   }
   function layout() {
@@ -213,14 +215,55 @@
   // Each frame runs as many whole steps as the time since the last one holds at the
   // chosen pace and carries the rest; while a dialog is open it does not run, and that
   // time is not made up.
-  const timer = { running: false, last: 0, carry: 0 };
-  function startTimer() { timer.running = true; timer.last = performance.now(); timer.carry = 0; }
-  function stopTimer() { timer.running = false; }
+  // A race pauses while the tab is hidden and when the player pauses it (the pause button,
+  // P, Start on a gamepad); it goes on from where it stood, the paused time never made up.
+  const timer = { running: false, last: 0, carry: 0, paused: false, hidden: false };
+  function startTimer() { timer.running = true; timer.last = performance.now(); timer.carry = 0; showPause(); }
+  function stopTimer() { timer.running = false; timer.paused = false; showPause(); }
+  function racePaused() { return timer.paused || timer.hidden; }
+  function showPause() {
+    const racing = timer.running && !ended;
+    document.body.classList.toggle('racing', racing);
+    document.body.classList.toggle('paused', racing && timer.paused);
+    const button = $('#pause-button');
+    button.hidden = !racing;
+    button.textContent = timer.paused ? say('再開') : say('一時停止');
+    button.setAttribute('aria-pressed', String(timer.paused));
+    $('#paused').hidden = !(racing && timer.paused);
+    keepAwake(racing && !racePaused());
+  }
+  function setPaused(paused) {
+    if (!timer.running || ended || timer.paused === paused) return;
+    timer.paused = paused;
+    if (!paused) timer.last = performance.now();
+    showPause();
+  }
+  function togglePause() { setPaused(!timer.paused); }
+  document.addEventListener('visibilitychange', () => {
+    timer.hidden = document.visibilityState === 'hidden';
+    if (!timer.hidden) timer.last = performance.now();
+    showPause();
+  });
+  // While a race runs the screen stays on (Screen Wake Lock, where the browser has it).
+  let wakeLock = null;
+  function keepAwake(wanted) {
+    if (!navigator.wakeLock) return;
+    if (wanted && !wakeLock && document.visibilityState === 'visible') {
+      wakeLock = navigator.wakeLock.request('screen').then((lock) => {
+        lock.addEventListener('release', () => { wakeLock = null; });
+        return lock;
+      }, () => { wakeLock = null; return null; });
+    } else if (!wanted && wakeLock) {
+      const held = wakeLock;
+      wakeLock = null;
+      held.then((lock) => lock && lock.release()).catch(() => {});
+    }
+  }
   async function frame() {
     window.requestAnimationFrame(frame);
     const now = performance.now();
     if (!timer.running || ended) return;
-    if (busy) { timer.last = now; return; }
+    if (busy || racePaused()) { timer.last = now; return; }
     const interval = view.interval;
     timer.carry += now - timer.last;
     timer.last = now;
@@ -253,7 +296,16 @@
     }));
     return syncQueue;
   }
+  // The first save asks the browser to keep the site's storage for good (the save list
+  // says whether it agreed).
+  let persistenceAsked = false;
+  function askPersistence() {
+    if (persistenceAsked || !navigator.storage || !navigator.storage.persist) return;
+    persistenceAsked = true;
+    navigator.storage.persist().catch(() => false);
+  }
   function folderChanged(folder) {
+    if (folder === kSaveFolder && storageOk) askPersistence();
     if (folder !== kSaveFolder || !storageOk || syncWaiting) return;
     syncWaiting = true;
     syncFolder(false);
@@ -269,6 +321,45 @@
     return true;
   }
   function onTitle() { return Module && brenlatto.state().screen === numbers.screens.Title; }
+
+  // ---- A game that survives the tab ------------------------------------------------------
+  // The module keeps the game between race days in the resume save (its rules: when it is
+  // written, what counts as a change); the page tells it when the tab is hidden or goes,
+  // and offers つづきから on the title when there is one.
+  function keepForLater() {
+    if (Module && started && !busy && !ended) Module._brn_keep_for_later();
+  }
+  document.addEventListener('visibilitychange', () => { if (document.visibilityState === 'hidden') keepForLater(); });
+  window.addEventListener('pagehide', keepForLater);
+  window.addEventListener('beforeunload', (event) => {
+    if (!Module || !started || ended) return;
+    keepForLater();
+    if (busy || Module._brn_unkept_changes()) {
+      event.preventDefault();
+      event.returnValue = '';
+    }
+  });
+  let continueClosed = false;
+  function showContinue() {
+    const offered = Boolean(Module && started && !busy && !ended && !continueClosed && onTitle() && Module._brn_can_continue());
+    $('#continue').hidden = !offered;
+  }
+  $('#continue-button').addEventListener('click', async () => {
+    $('#continue').hidden = true;
+    if (!(await beforeLoad())) return;
+    call('brn_continue', [], []);
+  });
+  $('#continue-close').addEventListener('click', () => { continueClosed = true; $('#continue').hidden = true; });
+  // At each year's end, once: the export keeps a copy outside the browser.
+  let yearEndsTold = 0;
+  function remindAtYearEnd() {
+    if (!Module || !started) return;
+    const ends = brenlatto.state().yearEnds || 0;
+    if (ends <= yearEndsTold) return;
+    yearEndsTold = ends;
+    $('#reminder').hidden = false;
+  }
+  $('#reminder-close').addEventListener('click', () => { $('#reminder').hidden = true; });
 
   // ---- Input -----------------------------------------------------------------------------
   async function gameKey(key) {
@@ -288,6 +379,7 @@
     if (dialog) { dialogKey(dialog, event); return; }
     if (event.ctrlKey || event.altKey || event.metaKey) return;
     if (event.code === 'Escape') { closeMenus(); return; }
+    if (event.code === 'KeyP' && timer.running) { event.preventDefault(); togglePause(); return; }
     const key = numbers && kKeyOfCode[event.code] !== undefined ? numbers.keys[kKeyOfCode[event.code]] : undefined;
     if (key === undefined) return;
     event.preventDefault(); // arrows and Space never scroll
@@ -317,7 +409,9 @@
     if (onTitle() && !(await beforeLoad())) return;
     call('brn_click', ['number', 'number'], at);
   });
-  document.querySelectorAll('#touch-keys button').forEach((button) => {
+  $('#pause-button').addEventListener('click', togglePause);
+  $('#paused').addEventListener('click', () => setPaused(false));
+  document.querySelectorAll('#touch-keys button[data-key]').forEach((button) => {
     button.addEventListener('pointerdown', (event) => {
       event.preventDefault();
       if (numbers) gameKey(numbers.keys[button.dataset.key]);
@@ -767,6 +861,15 @@
       body.appendChild(row);
     });
     open.disabled = true;
+    const storageState = $('.storage-state', dialog);
+    storageState.textContent = '';
+    if (navigator.storage && navigator.storage.persisted) {
+      navigator.storage.persisted().then((kept) => {
+        storageState.textContent = kept ? say('このブラウザはセーブを消さずに残すと約束しています。')
+          : say('このブラウザは空き容量が足りないとき、セーブを消すことがあります。書き出しておくと安心です。');
+        storageState.dataset.persisted = String(kept);
+      }, () => {});
+    }
     return new Promise((resolve) => {
       openGameDialog(dialog, (answer) => {
         closeGameDialog(dialog);
