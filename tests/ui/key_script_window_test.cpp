@@ -18,6 +18,7 @@
 #include "raceday/key_script.h"
 #include "shell/window.h"
 #include "simulation.h"
+#include "ui/before_each_tick.h"
 #include "ui/scratch_config.h"
 #include "ui/window_fixture.h"
 #include "world/files.h"
@@ -62,30 +63,25 @@ Qt::Key QtKeyOf(RidingKey key) {
 
 // The day's keys of step k as key presses on the view, when the race timer's event for
 // the tick after k arrives and before the window runs it.
-class ScriptedKeys : public QObject {
+class ScriptedKeys : public BeforeEachTick {
   public:
-    ScriptedKeys(MainWindow& window, Game& game, const ScriptedDay* day) : window_(window), game_(game), day_(day) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &window_ || event->type() != QEvent::Timer || !day_ ||
-            window_.shell().screen().screenState != ScreenRaceView || game_.race.raceTick == lastTick_)
-            return false;
-        lastTick_ = game_.race.raceTick;
-        for (const ScriptedPress& press : day_->presses) {
-            if (press.step != lastTick_) continue;
-            QTest::keyClick(&window_.view(), QtKeyOf(press.key));
-            ++pressed;
-        }
-        return false;
-    }
+    ScriptedKeys(MainWindow& window, const Game& game, const ScriptedDay* day)
+        : BeforeEachTick(window, game), day_(day) {}
 
     int pressed = 0;
 
+  protected:
+    void OnTick(int32_t tick) override {
+        if (!day_) return;
+        for (const ScriptedPress& press : day_->presses) {
+            if (press.step != tick) continue;
+            QTest::keyClick(&window().view(), QtKeyOf(press.key));
+            ++pressed;
+        }
+    }
+
   private:
-    MainWindow& window_;
-    Game& game_;
     const ScriptedDay* day_;
-    int32_t lastTick_ = -1;
 };
 
 // Answers every modal window of a race day as it opens: the mount dialog with the day's
@@ -131,11 +127,7 @@ class KeyScriptWindowTest : public ::testing::Test {
         fs::copy_file(fs::path(BRN_RIDDEN_DIR) / kStartSave, folder / kSaveFileName);
         int64_t next = kSeed;
         game = MakeGame([next]() mutable { return next++; });
-        const QString gameFolder = QString::fromStdString(folder.string());
-        window = std::make_unique<MainWindow>(*game, GameFolders{gameFolder, gameFolder});
-        ASSERT_TRUE(window->Start());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        OpenWindow(*game, folder, window);
     }
     void TearDown() override {
         window.reset();

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ui/before_each_tick.h"
 #include "ui/modal.h"
 #include "ui/scratch_config.h"
 #include "ui/window_fixture.h"
@@ -33,28 +34,19 @@ std::optional<Qt::Key> KeyAtTick(int32_t tick) {
 }
 
 // Presses the key of the coming tick just before the window's race timer runs it.
-class KeysBeforeEveryTick : public QObject {
+class KeysBeforeEveryTick : public BeforeEachTick {
   public:
-    KeysBeforeEveryTick(MainWindow& window, Game& game) : window_(window), game_(game) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &window_ && event->type() == QEvent::Timer &&
-            window_.shell().screen().screenState == ScreenRaceView && game_.race.raceTick != lastTick_) {
-            lastTick_ = game_.race.raceTick;
-            if (const std::optional<Qt::Key> key = KeyAtTick(lastTick_)) {
-                QTest::keyClick(&window_.view(), *key);
-                ++pressed;
-            }
-        }
-        return false;
-    }
+    using BeforeEachTick::BeforeEachTick;
 
     int pressed = 0;
 
-  private:
-    MainWindow& window_;
-    Game& game_;
-    int32_t lastTick_ = -1;
+  protected:
+    void OnTick(int32_t tick) override {
+        if (const std::optional<Qt::Key> key = KeyAtTick(tick)) {
+            QTest::keyClick(&window().view(), *key);
+            ++pressed;
+        }
+    }
 };
 
 // What a ride leaves: the saved game, and the race's own record of the keys' effect.

@@ -19,15 +19,20 @@
 
 namespace brn::testing {
 
+// The main window on a game folder, started and shown.
+inline void OpenWindow(Game& game, const std::filesystem::path& folder, std::unique_ptr<MainWindow>& window) {
+    const QString gameFolder = QString::fromStdString(folder.string());
+    window = std::make_unique<MainWindow>(game, GameFolders{gameFolder, gameFolder});
+    ASSERT_TRUE(window->Start());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+}
+
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         game = MakeShellGame(&folder);
-        const QString gameFolder = QString::fromStdString(folder.string());
-        window = std::make_unique<MainWindow>(*game, GameFolders{gameFolder, gameFolder});
-        ASSERT_TRUE(window->Start());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        OpenWindow(*game, folder, window);
     }
     void TearDown() override {
         window.reset();

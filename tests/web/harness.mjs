@@ -197,9 +197,13 @@ export function withGame(options) {
     session.suite = await setUpSuite();
     session.game = await GamePage.open(session.suite, options);
   });
+  // No test of the describe may leave a console error or an uncaught exception behind: the
+  // suite fails at its end when the page logged one.
   after(async () => {
+    const errors = session.game?.errors ?? [];
     await session.game?.close();
     await session.suite?.close();
+    assert.deepEqual(errors, [], 'the page logged errors');
   });
   return session;
 }

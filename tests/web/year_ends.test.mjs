@@ -14,39 +14,34 @@ const kFirstYearDays = 280;
 const kYearDays = 480;
 const kFirstYear = 1995;
 
-// The save folder's files as IndexedDB keeps them (IDBFS: one database named after the
-// folder, one entry a path).
-function storedFiles(page) {
-  return page.evaluate(() => new Promise((resolve, reject) => {
+// The save folder as IndexedDB keeps it (IDBFS: one database named after the folder, one
+// entry a path): `list` gives its files' names; `damage` replaces brnv4.sv there by a file
+// Load refuses, as a damaged disk would leave it.
+function onStoredFolder(page, what) {
+  return page.evaluate((action) => new Promise((resolve, reject) => {
     const request = indexedDB.open('/save');
     request.onerror = () => reject(request.error);
     request.onsuccess = () => {
       const db = request.result;
-      const keys = db.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
-      keys.onerror = () => reject(keys.error);
-      keys.onsuccess = () => {
-        db.close();
-        resolve(keys.result.map(String).filter((key) => key.startsWith('/save/')).map((key) => key.slice(6)).sort());
-      };
-    };
-  }));
-}
-
-// brnv4.sv replaced in IndexedDB by a file Load refuses, as a damaged disk would leave it.
-function storeDamagedSave(page) {
-  return page.evaluate(() => new Promise((resolve, reject) => {
-    const request = indexedDB.open('/save');
-    request.onerror = () => reject(request.error);
-    request.onsuccess = () => {
-      const db = request.result;
-      const transaction = db.transaction('FILE_DATA', 'readwrite');
-      transaction.objectStore('FILE_DATA').put({ timestamp: new Date(Date.now() + 1000), mode: 0o100644,
-        contents: new Uint8Array(1000) }, '/save/brnv4.sv');
-      transaction.oncomplete = () => { db.close(); resolve(); };
+      const transaction = db.transaction('FILE_DATA', action === 'list' ? 'readonly' : 'readwrite');
+      const store = transaction.objectStore('FILE_DATA');
+      let result;
+      if (action === 'list') {
+        const keys = store.getAllKeys();
+        keys.onsuccess = () => {
+          result = keys.result.map(String).filter((key) => key.startsWith('/save/')).map((key) => key.slice(6)).sort();
+        };
+      } else {
+        store.put({ timestamp: new Date(Date.now() + 1000), mode: 0o100644, contents: new Uint8Array(1000) },
+          '/save/brnv4.sv');
+      }
+      transaction.oncomplete = () => { db.close(); resolve(result); };
       transaction.onerror = () => reject(transaction.error);
     };
-  }));
+  }), what);
 }
+const storedFiles = (page) => onStoredFolder(page, 'list');
+const storeDamagedSave = (page) => onStoredFolder(page, 'damage');
 
 const autosaves = (files) => files.filter((name) => name.startsWith('brnv4-auto-'));
 const refused = (files) => files.filter((name) => name.startsWith('brnv4-refused-'));

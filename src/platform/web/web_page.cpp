@@ -12,11 +12,11 @@
 #include <tuple>
 #include <utility>
 
-#include "platform/web/json_text.h"
 #include "platform/web/web_platform.h"
 #include "shell/dialog_model.h"
 #include "shell/dialog_texts.h"
 #include "shell/horse_browser.h"
+#include "shell/json.h"
 #include "shell/menu_model.h"
 #include "shell/remembered_settings.h"
 #include "shell/save_list.h"
@@ -65,13 +65,10 @@ void DialogTexts(JsonText& json, Language language) {
     const std::pair<const char*, std::string_view> texts[] = {
         {"ok", kOkText},
         {"cancel", kCancelText},
-        {"yes", kYesText},
-        {"no", kNoText},
         {"settingsCaption", kSettingsCaption},
         {"playerNameLabel", kPlayerNameLabel},
         {"passModeLabel", kPassModeLabel},
         {"passModeOn", kPassModeOnText},
-        {"passModeOff", kPassModeOffText},
         {"ridingRuleLabel", kRidingRuleLabel},
         {"gameLevelLabel", kGameLevelLabel},
         {"horseBrowserCaption", kHorseBrowserCaption},
@@ -90,30 +87,10 @@ void DialogTexts(JsonText& json, Language language) {
         {"open", kOpenText},
         {"replaySaving", kReplaySavingText},
         {"replaySaveCaption", kReplaySaveCaption},
-        {"viewMenuTitle", kViewMenuTitle},
-        {"fullScreen", kFullScreenText},
-        {"raceSpeedMenuTitle", kRaceSpeedMenuTitle},
-        {"helpCaption", kHelpCaption},
         {"exportSave", kExportSaveText},
-        {"importSave", kImportSaveText},
-        {"windowCaption", kWindowCaption},
-        {"confirmCaption", kReplayMessageCaption},
-        {"languageMenuTitle", kLanguageMenuTitle},
     };
     for (const auto& [name, text] : texts) json.Key(name).String(Translated(language, text));
-    json.Key("zooms");
-    TranslatedStrings(json, kZoomTexts, language);
-    json.Key("bands");
-    TranslatedStrings(json, kBandNames, language);
-    json.Key("speeds").BeginArray();
-    for (const SpeedItem& item : kSpeedItems) {
-        json.BeginObject().Key("speed").Number(item.speed);
-        json.Key("text").String(Translated(language, item.text)).EndObject();
-    }
-    // Each language by its own name, in either language.
-    json.EndArray().Key("languages").BeginArray();
-    for (const LanguageItem& item : kLanguageItems) json.String(item.name);
-    json.EndArray().EndObject();
+    json.EndObject();
 }
 
 // The numbers the page passes to the module and reads from it, each under the name the

@@ -6,13 +6,13 @@
 #include <array>
 #include <cstdlib>
 
-#include "platform/web/json_text.h"
 #include "raceday/mount_offer.h"
 #include "replay_gif/replay_gif.h"
 #include "screens/paint.h"
 #include "shell/dialog_model.h"
 #include "shell/dialog_texts.h"
 #include "shell/horse_browser.h"
+#include "shell/json.h"
 #include "shell/save_list.h"
 #include "shell/settings.h"
 #include "world/file_access.h"

@@ -194,12 +194,14 @@
     const fits = roomZoom();
     const chosen = JSON.parse(Module.UTF8ToString(Module._brn_view_command(command, view.shown, view.fullScreen ? 1 : 0,
       view.speed, fits, document.documentElement.requestFullscreen ? 1 : 0)));
-    if (chosen.view) showView(chosen.view);
+    if (chosen.view) showView(chosen.view, Object.keys(numbers.commands).some((name) => /^Zoom\d$/.test(name) &&
+      numbers.commands[name] === command));
     if (chosen.language) setLanguage(chosen.language);
     return chosen.view !== null || chosen.language !== null;
   }
-  function showView(chosen) {
-    if (chosen.zoom !== view.shown || !chosen.fullScreen) view.zoom = chosen.zoom;
+  // The view chosen; a zoom command's zoom stays the player's until another.
+  function showView(chosen, zoomChosen) {
+    if (zoomChosen) view.zoom = chosen.zoom;
     view.speed = chosen.speed;
     view.interval = Module._brn_race_interval(chosen.speed);
     if (chosen.fullScreen !== view.fullScreen) {
