@@ -56,7 +56,8 @@ std::string PrizeText(int32_t prize, Language language) {
 
 void DrawFooter(Canvas& canvas, Language language) {
     static const ScreenText footer("[Ｉ]キーを押すか、左クリックをしてください。");
-    canvas.Text(0, kFooterY, footer.In(language));
+    static const ScreenText touchFooter("I を押すか、タップしてください。");
+    canvas.Text(0, kFooterY, (canvas.touchForms ? touchFooter : footer).In(language));
 }
 
 }  // namespace brn

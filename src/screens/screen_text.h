@@ -49,7 +49,8 @@ std::string RankLead(int32_t rank, Language language = Language::Japanese);
 // in tens of thousands.
 std::string PrizeText(int32_t prize, Language language = Language::Japanese);
 
-// "[Ｉ]キーを押すか、左クリックをしてください。" at (0, 330).
+// "[Ｉ]キーを押すか、左クリックをしてください。" at (0, 330); on a touch screen
+// "I を押すか、タップしてください。".
 void DrawFooter(Canvas& canvas, Language language = Language::Japanese);
 
 }  // namespace brn

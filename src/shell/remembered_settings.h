@@ -32,8 +32,8 @@ bool IsRaceSpeed(int32_t speed);
 // speed that is none of kRaceSpeeds runs at standard speed.
 int32_t RaceIntervalMilliseconds(int32_t speed);
 
-enum class SettingId { Zoom, FullScreen, RaceSpeed, Language, RidingRule, StorageNoticeSeen };
-inline constexpr std::size_t kSettingCount = 6;
+enum class SettingId { Zoom, FullScreen, RaceSpeed, Language, RidingRule, StorageNoticeSeen, FitToScreen };
+inline constexpr std::size_t kSettingCount = 7;
 
 enum class SettingType {
     Integer,  // a decimal number, one of `allowed`
@@ -86,6 +86,9 @@ struct RememberedSettings {
     std::optional<Language> language;  // unset before the first choice
     RidingRule ridingRule = RidingRule::Original;
     bool storageNoticeSeen = false;
+    // 画面に合わせる, where a front-end offers it: unset before the first choice (the
+    // front-end's own default: on a touch screen, on).
+    std::optional<bool> fitToScreen;
 
     bool operator==(const RememberedSettings&) const = default;
 };

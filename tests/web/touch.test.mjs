@@ -103,6 +103,8 @@ for (const screen of kScreens) {
 
     test('a new game from the menu, its settings dialog answered by a press', async () => {
       await assertFits('the title');
+      // The storage notice floats over the page; the player reads it and closes it.
+      await press('#notice-close');
       await press('nav#menubar button.menu-title >> nth=0');
       await assertFits('the open file menu');
       await press('nav#menubar button.menu-item[data-command="40005"]');

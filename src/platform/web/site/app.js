@@ -70,7 +70,11 @@
     set(key, value) { try { window.localStorage.setItem('brenlatto.' + key, String(value)); } catch (e) { /* none kept */ } },
   };
   // 表示 as the page shows it: the module gives the remembered choice at the start.
-  const view = { zoom: null, fullScreen: false, speed: 1, interval: 100, shown: 1 };
+  // `fit`: 画面に合わせる as the player chose it (null: not chosen, the picture scaled only
+  // where a whole zoom fills the room poorly; on by default on a touch screen); `fitting`:
+  // whether the picture is scaled now.
+  const view = { zoom: null, fullScreen: false, speed: 1, interval: 100, shown: 1, fit: null, fitting: false };
+  const touchScreen = window.matchMedia('(pointer: coarse)').matches;
 
   // ---- The language ---------------------------------------------------------------------
   // The module decides the language a visit starts in (?lang=, else the one chosen in
@@ -135,6 +139,7 @@
     updateMenu();
     showContinue();
     remindAtYearEnd();
+    labelTouchKeys();
     if (languagePending) giveLanguage();
   }
 
@@ -164,20 +169,46 @@
     const zoom = Math.floor(Math.min((width * ratio) / picture.width, (height * ratio) / picture.height));
     return Math.max(1, Math.min(numbers ? numbers.maxZoom : 1, zoom));
   }
-  function roomZoom() {
-    const menu = $('#menubar').offsetHeight;
-    const keys = $('#touch-keys').offsetHeight;
+  // The room the picture has in CSS pixels: the window less the safe-area insets (the
+  // body's padding), the menu bar, the touch keys where they stand beside or under it, and
+  // the banners that stay in the page.
+  function room() {
+    const body = window.getComputedStyle(document.body);
+    const inset = (side) => parseFloat(body['padding' + side]) || 0;
+    const keys = $('#touch-keys');
+    const beside = window.getComputedStyle(keys).position === 'fixed';
     const banners = ['#fault', '#ended'].reduce((sum, id) => sum + $(id).offsetHeight, 0);
-    return fittingZoom(window.innerWidth, window.innerHeight - menu - keys - banners);
+    return {
+      width: window.innerWidth - inset('Left') - inset('Right') - (beside ? keys.offsetWidth : 0),
+      height: window.innerHeight - inset('Top') - inset('Bottom') - $('#menubar').offsetHeight - banners -
+        (beside ? 0 : keys.offsetHeight),
+    };
   }
+  function roomZoom() {
+    const { width, height } = room();
+    return fittingZoom(width, height);
+  }
+  // The picture at a whole zoom where that fills the room well; scaled to the room, every
+  // game pixel a block of the nearest device pixels, where 画面に合わせる is on or where
+  // the whole zoom would leave more than a quarter of the room unused (the zoom chosen in
+  // 表示 stands as chosen).
+  const kPoorFill = 0.75;
   function layout() {
-    const fits = roomZoom();
-    const zoom = view.fullScreen || view.zoom === null ? fits : Math.min(view.zoom, fits);
+    const space = room();
+    const fits = fittingZoom(space.width, space.height);
+    const automatic = view.fullScreen || view.zoom === null;
+    const zoom = automatic ? fits : Math.min(view.zoom, fits);
     const ratio = window.devicePixelRatio || 1;
+    const scale = Math.max(0, Math.min(space.width / canvas.width, space.height / canvas.height));
+    const whole = (canvas.width * zoom) / ratio;
+    const fit = scale > 0 && (view.fit === null ? automatic && whole < kPoorFill * canvas.width * scale : view.fit);
     view.shown = zoom;
+    view.fitting = fit;
     canvas.dataset.zoom = String(zoom);
-    canvas.style.width = (canvas.width * zoom) / ratio + 'px';
-    canvas.style.height = (canvas.height * zoom) / ratio + 'px';
+    canvas.dataset.fit = String(fit);
+    const shownScale = fit ? Math.floor(scale * ratio * 1000) / (ratio * 1000) : zoom / ratio;
+    canvas.style.width = canvas.width * shownScale + 'px';
+    canvas.style.height = canvas.height * shownScale + 'px';
     updateMenu();
   }
   window.addEventListener('resize', layout);
@@ -193,7 +224,7 @@
   function viewCommand(command) {
     const fits = roomZoom();
     const chosen = JSON.parse(Module.UTF8ToString(Module._brn_view_command(command, view.shown, view.fullScreen ? 1 : 0,
-      view.speed, fits, document.documentElement.requestFullscreen ? 1 : 0)));
+      view.speed, fits, document.documentElement.requestFullscreen ? 1 : 0, view.fitting ? 1 : 0)));
     if (chosen.view) showView(chosen.view, Object.keys(numbers.commands).some((name) => /^Zoom\d$/.test(name) &&
       numbers.commands[name] === command));
     if (chosen.language) setLanguage(chosen.language);
@@ -202,6 +233,7 @@
   // The view chosen; a zoom command's zoom stays the player's until another.
   function showView(chosen, zoomChosen) {
     if (zoomChosen) view.zoom = chosen.zoom;
+    if (chosen.fitToScreen !== view.fitting) view.fit = chosen.fitToScreen;
     view.speed = chosen.speed;
     view.interval = Module._brn_race_interval(chosen.speed);
     if (chosen.fullScreen !== view.fullScreen) {
@@ -263,6 +295,7 @@
   }
   async function frame() {
     window.requestAnimationFrame(frame);
+    pollGamepads();
     const now = performance.now();
     if (!timer.running || ended) return;
     if (busy || racePaused()) { timer.last = now; return; }
@@ -411,6 +444,36 @@
     if (onTitle() && !(await beforeLoad())) return;
     call('brn_click', ['number', 'number'], at);
   });
+  // The touch keys say what each does on the screen shown, in the game's language (the
+  // module's words); a key that does nothing there is hidden.
+  let keyLabelsFor = '';
+  function labelTouchKeys() {
+    if (!Module || !started || busy) return;
+    const state = brenlatto.state();
+    const shownFor = `${state.screen}/${language}`;
+    if (shownFor === keyLabelsFor) return;
+    keyLabelsFor = shownFor;
+    const labels = JSON.parse(Module.UTF8ToString(Module._brn_key_labels()));
+    document.querySelectorAll('#touch-keys button[data-key]').forEach((button) => {
+      const label = labels.find((entry) => entry.key === numbers.keys[button.dataset.key]);
+      button.hidden = !label;
+      $('.key-word', button).textContent = label ? label.text : '';
+      button.setAttribute('aria-label', label ? label.text : button.dataset.key);
+    });
+    layout();
+  }
+  // The screens' footer says "tap" while the player plays by touch.
+  let touchForms = null;
+  function useTouchForms(touch) {
+    if (!Module || !started || busy || touch === touchForms) return;
+    touchForms = touch;
+    Module._brn_set_touch_forms(touch ? 1 : 0);
+    present();
+  }
+  window.addEventListener('pointerdown', (event) => {
+    if (event.pointerType === 'touch') { document.body.classList.remove('gamepad'); useTouchForms(true); }
+    else if (event.pointerType === 'mouse') useTouchForms(false);
+  }, true);
   $('#pause-button').addEventListener('click', togglePause);
   $('#paused').addEventListener('click', () => setPaused(false));
   document.querySelectorAll('#touch-keys button[data-key]').forEach((button) => {
@@ -419,6 +482,75 @@
       if (numbers) gameKey(numbers.keys[button.dataset.key]);
     });
   });
+
+  // ---- Gamepads ------------------------------------------------------------------------------
+  // The Gamepad API's standard mapping, read at every frame: the d-pad or the left stick up
+  // and down are 8 and K, A (the bottom face button) is I, the d-pad left and right or the
+  // shoulder buttons are U and O, Start pauses a race. In a dialog up and down move through
+  // it (and through a list's lines), A chooses, B is Escape. A press acts once, on its way
+  // down; a gamepad in use hides the touch keys until the next touch.
+  const kPadButtons = { 12: 'up', 13: 'down', 14: 'left', 15: 'right', 0: 'a', 1: 'b', 4: 'left', 5: 'right', 9: 'start' };
+  const kPadGameKeys = { up: 'Eight', down: 'K', a: 'I', left: 'U', right: 'O' };
+  const padHeld = new Map(); // gamepad index -> the set of its directions and buttons held
+  function padDirections(pad) {
+    const held = new Set();
+    pad.buttons.forEach((button, k) => {
+      if (kPadButtons[k] && (button.pressed || button.value > 0.5)) held.add(kPadButtons[k]);
+    });
+    const vertical = pad.axes.length > 1 ? pad.axes[1] : 0;
+    const horizontal = pad.axes.length > 0 ? pad.axes[0] : 0;
+    if (vertical < -0.5) held.add('up');
+    if (vertical > 0.5) held.add('down');
+    if (horizontal < -0.5) held.add('left');
+    if (horizontal > 0.5) held.add('right');
+    return held;
+  }
+  function pollGamepads() {
+    if (!navigator.getGamepads) return;
+    let pads;
+    try { pads = navigator.getGamepads(); } catch (e) { return; }
+    for (const pad of pads || []) {
+      if (!pad || !pad.connected || (pad.mapping && pad.mapping !== 'standard')) continue;
+      const held = padDirections(pad);
+      const before = padHeld.get(pad.index) || new Set();
+      padHeld.set(pad.index, held);
+      for (const press of held) if (!before.has(press)) padPress(press);
+    }
+  }
+  function padPress(press) {
+    document.body.classList.add('gamepad');
+    const top = topDialog();
+    if (top) { padInDialog(top.dialog, press); return; }
+    if (press === 'start') { togglePause(); return; }
+    if (press === 'b') return;
+    if (numbers) { closeMenus(); gameKey(numbers.keys[kPadGameKeys[press]]); }
+  }
+  // Up and down move the focus through the dialog's parts (a list's own lines first); A
+  // presses the part that has the focus, or the default button; B answers as Escape does.
+  function padInDialog(dialog, press) {
+    const parts = [...dialog.querySelectorAll('button, input, select')]
+      .filter((part) => !part.disabled && !part.readOnly && !part.hidden && part.offsetParent !== null && part.type !== 'hidden');
+    const focused = dialog.contains(document.activeElement) ? document.activeElement : null;
+    if (press === 'up' || press === 'down') {
+      const step = press === 'down' ? 1 : -1;
+      if (focused && focused.tagName === 'SELECT' && focused.size > 1) {
+        const next = focused.selectedIndex + step;
+        if (next >= 0 && next < focused.options.length) {
+          focused.selectedIndex = next;
+          focused.dispatchEvent(new Event('change', { bubbles: true }));
+          return;
+        }
+      }
+      const at = parts.indexOf(focused);
+      const next = parts[(at + step + parts.length) % parts.length];
+      if (next) next.focus();
+    } else if (press === 'a') {
+      const chosen = focused && focused.tagName !== 'SELECT' ? focused : dialog.querySelector('.default:not([disabled])');
+      if (chosen) chosen.click();
+    } else if (press === 'b') {
+      dialogKey(dialog, { code: 'Escape', preventDefault() {} });
+    }
+  }
 
   // ---- Sound -----------------------------------------------------------------------------
   // The browser lets a page sound only after the player's first press, which unlocks it;
@@ -487,7 +619,7 @@
   function fetchMenuModel() {
     const fits = view.fullScreen ? numbers.maxZoom : roomZoom();
     return JSON.parse(Module.UTF8ToString(Module._brn_menu_bar(view.shown, view.fullScreen ? 1 : 0, view.speed, fits,
-      document.documentElement.requestFullscreen ? 1 : 0, busy ? 1 : 0, ended ? 1 : 0)));
+      document.documentElement.requestFullscreen ? 1 : 0, busy ? 1 : 0, ended ? 1 : 0, view.fitting ? 1 : 0)));
   }
   function addItem(popup, item) {
     const element = document.createElement('button');
@@ -1057,6 +1189,7 @@
     Module.page = page;
     view.zoom = remembered.zoom;
     view.fullScreen = remembered.fullScreen;
+    view.fit = remembered.fitToScreen === null ? (touchScreen ? true : null) : remembered.fitToScreen;
     view.speed = remembered.speed;
     view.interval = Module._brn_race_interval(view.speed);
     textsOf = Object.fromEntries(numbers.languages.map((code, k) => [code, JSON.parse(Module.UTF8ToString(Module._brn_texts(k)))]));
@@ -1084,6 +1217,8 @@
     const running = await call('brn_start', ['string', 'string', 'number', 'number', 'number'],
       [kDataFolder, kSaveFolder, useSeed ? 1 : 0, useSeed ? Number(seed) : 0, numbers.languages.indexOf(language)]);
     buildMenus();
+    useTouchForms(touchScreen);
+    labelTouchKeys();
     if (!running) closeWindow();
     // The tests' ridden game: a key script (?keys=) the module plays at the race timer's ticks.
     if (params.get('keys') !== null) Module.ccall('brn_play_key_script', 'number', ['string'], [params.get('keys')]);
