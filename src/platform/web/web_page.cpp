@@ -21,6 +21,7 @@
 #include "shell/menu_model.h"
 #include "shell/remembered_settings.h"
 #include "shell/save_list.h"
+#include "shell/uploaded_save.h"
 #include "shell/window.h"
 #include "world/file_access.h"
 #include "world/file_messages.h"
@@ -461,6 +462,10 @@ EMSCRIPTEN_KEEPALIVE int32_t brn_import_save(const char* uploaded) {
     Shell* shell = TheShell();
     if (!shell) return 0;
     const Bytes bytes = ReadWholeFile(uploaded, kSaveFileSize).value_or(Bytes());
+    if (!IsSaveOfThisGame(bytes)) {
+        Tell(Translated(TheGame().game->language, kNotASaveMessage));
+        return 0;
+    }
     FileReport report;
     report.fault = CheckSavedGameBytes(bytes, TheGame().game->world);
     if (report.fault != FileFault::None) {

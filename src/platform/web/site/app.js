@@ -177,7 +177,7 @@
     const inset = (side) => parseFloat(body['padding' + side]) || 0;
     const keys = $('#touch-keys');
     const beside = window.getComputedStyle(keys).position === 'fixed';
-    const banners = ['#fault', '#ended'].reduce((sum, id) => sum + $(id).offsetHeight, 0);
+    const banners = $('#fault').offsetHeight;
     return {
       width: window.innerWidth - inset('Left') - inset('Right') - (beside ? keys.offsetWidth : 0),
       height: window.innerHeight - inset('Top') - inset('Bottom') - $('#menubar').offsetHeight - banners -
@@ -412,8 +412,8 @@
     }
     const dialog = openDialog();
     if (dialog) { dialogKey(dialog, event); return; }
+    if (menuKey(event)) return;
     if (event.ctrlKey || event.altKey || event.metaKey) return;
-    if (event.code === 'Escape') { closeMenus(); return; }
     if (event.code === 'KeyP' && timer.running) { event.preventDefault(); togglePause(); return; }
     const key = numbers && kKeyOfCode[event.code] !== undefined ? numbers.keys[kKeyOfCode[event.code]] : undefined;
     if (key === undefined) return;
@@ -421,6 +421,71 @@
     closeMenus();
     gameKey(key);
   });
+
+  // The menu bar from the keyboard: F10 or Alt opens its first menu, the arrows move
+  // through the items and from menu to menu, Enter chooses, Escape closes. A key the menus
+  // take never reaches the game, nor does one pressed on a focused menu title.
+  let altAlone = false;
+  window.addEventListener('keyup', (event) => {
+    if ((event.key === 'Alt' || event.code === 'AltLeft' || event.code === 'AltRight') && altAlone && !openDialog()) {
+      event.preventDefault();
+      if (document.querySelector('.menu.open')) closeMenus(); else openMenu(0);
+    }
+    altAlone = false;
+  });
+  function openMenu(index) {
+    const menus = [...document.querySelectorAll('#menubar .menu')];
+    if (menus.length === 0) return;
+    const menu = menus[(index + menus.length) % menus.length];
+    closeMenus();
+    updateMenu();
+    menu.classList.add('open');
+    const first = menu.querySelector('.menu-item:not([disabled])');
+    (first || menu.querySelector('.menu-title')).focus();
+  }
+  function menuKey(event) {
+    altAlone = event.key === 'Alt' && !event.repeat;
+    if (event.code === 'F10') {
+      event.preventDefault();
+      if (document.querySelector('.menu.open')) closeMenus(); else openMenu(0);
+      return true;
+    }
+    const open = document.querySelector('.menu.open');
+    if (!open) {
+      // A focused menu title takes Enter and Space as a button does; the game never sees them.
+      return Boolean(event.target.closest && event.target.closest('#menubar'));
+    }
+    const menus = [...document.querySelectorAll('#menubar .menu')];
+    const items = [...open.querySelectorAll('.menu-item:not([disabled])')];
+    const at = items.indexOf(document.activeElement);
+    switch (event.code) {
+      case 'ArrowDown':
+      case 'ArrowUp': {
+        const step = event.code === 'ArrowDown' ? 1 : -1;
+        if (items.length > 0) items[(at + step + items.length) % items.length].focus();
+        break;
+      }
+      case 'ArrowLeft':
+      case 'ArrowRight':
+        openMenu(menus.indexOf(open) + (event.code === 'ArrowRight' ? 1 : -1));
+        break;
+      case 'Enter':
+      case 'NumpadEnter':
+      case 'Space':
+        if (at >= 0) items[at].click();
+        break;
+      case 'Escape':
+        closeMenus();
+        document.activeElement.blur();
+        break;
+      default:
+        if (event.key === 'Alt') return true;
+        closeMenus();
+        return false;
+    }
+    event.preventDefault();
+    return true;
+  }
 
   function gamePixel(event) {
     const rect = canvas.getBoundingClientRect();
@@ -1041,7 +1106,19 @@
     updateMenu();
     $('#ended').hidden = false;
     layout();
+    $('#restart').focus();
   }
+  // The page says the game plays offline only once the service worker has kept every file
+  // of the site (its install keeps them all or fails) and is in charge: once, as the
+  // worker of this build first takes over.
+  function sayWhenOffline(registration) {
+    const worker = registration.installing || registration.waiting;
+    if (!worker) return;
+    const told = () => { if (worker.state === 'activated') $('#offline').hidden = false; };
+    worker.addEventListener('statechange', told);
+    told();
+  }
+  $('#offline-close').addEventListener('click', () => { $('#offline').hidden = true; });
   $('#restart').addEventListener('click', () => location.reload());
 
   // What the module calls (EM_JS in web_platform.cpp).
@@ -1206,7 +1283,7 @@
     showNotice(remembered.storageNoticeSeen);
     layout();
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-      navigator.serviceWorker.register('sw.js').catch(() => {});
+      navigator.serviceWorker.register('sw.js').then(sayWhenOffline, () => {});
     }
 
     const seed = params.get('seed');
