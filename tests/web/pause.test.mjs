@@ -35,6 +35,9 @@ describe('pausing a race', () => {
     await game.pressRaceButton();
     await game.finishRaceDay({ left: false, stopAt: (s) => s.screen === Screen.RaceCard });
     assert.equal(await shown('#pause-button'), false, 'no pause button off the race');
+    // Time stands still from here but for the test's own steps.
+    const now = await game.page.evaluate(() => Date.now());
+    await game.page.clock.pauseAt(now + 1000);
     await game.key('KeyI');
     await game.waitForScreen(Screen.RaceView);
     assert.equal(await shown('#pause-button'), true, 'a pause button in the race');

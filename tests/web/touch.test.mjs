@@ -66,6 +66,7 @@ for (const screen of kScreens) {
         seed: kSeed,
         contextOptions: {
           viewport: { width: screen.width, height: screen.height },
+          serviceWorkers: 'block', // no offline notice coming in the middle
           ...(screen.touch ? { hasTouch: true, isMobile: true, deviceScaleFactor: 2 } : {}),
         },
       });

@@ -1112,7 +1112,7 @@
   // of the site (its install keeps them all or fails) and is in charge: once, as the
   // worker of this build first takes over.
   function sayWhenOffline(registration) {
-    const worker = registration.installing || registration.waiting;
+    const worker = registration && (registration.installing || registration.waiting);
     if (!worker) return;
     const told = () => { if (worker.state === 'activated') $('#offline').hidden = false; };
     worker.addEventListener('statechange', told);
