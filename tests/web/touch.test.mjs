@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { GamePage, Screen, setUpSuite, until } from './harness.mjs';
+import { Command, GamePage, Screen, setUpSuite, until } from './harness.mjs';
 
 // A seed whose first race day offers two mounts.
 const kSeed = 6;
@@ -112,6 +112,31 @@ for (const screen of kScreens) {
       await game.waitForDialog('settings-dialog');
       await assertFits('the settings dialog');
       await press('dialog#settings-dialog button[data-answer="ok"]');
+      await game.waitForScreen(Screen.RaceMenu);
+    });
+
+    test('the save dialogs and the message boxes', async () => {
+      // 保存, its message box answered by a press.
+      await press('nav#menubar button.menu-title >> nth=0');
+      await press(`nav#menubar button.menu-item[data-command="${Command.Save}"]`);
+      await game.waitForDialog('message-box');
+      await assertFits('the message box of 保存');
+      await press('dialog#message-box button[data-answer="ok"]');
+      await game.waitForScreen(Screen.RaceMenu);
+      // ほかのセーブを開く: its rows.
+      await press('nav#menubar button.menu-title >> nth=0');
+      await press(`nav#menubar button.menu-item[data-command="${Command.OpenOtherSave}"]`);
+      await game.waitForDialog('save-list');
+      await until(() => game.page.evaluate(() => document.querySelector('#save-list .storage-state').textContent),
+        'the storage line');
+      await assertFits('the save list');
+      await press('dialog#save-list button[data-answer="cancel"]');
+      // 名前を付けて保存: its field and buttons.
+      await press('nav#menubar button.menu-title >> nth=0');
+      await press(`nav#menubar button.menu-item[data-command="${Command.SaveAs}"]`);
+      await game.waitForDialog('save-name');
+      await assertFits('the save name dialog');
+      await press('dialog#save-name button.close');
       await game.waitForScreen(Screen.RaceMenu);
     });
 
