@@ -26,9 +26,19 @@ int32_t JockeyRowY(int32_t row) { return 20 + 20 * row; }
 // The horses' list has a line of column names first.
 int32_t HorseRowY(int32_t row) { return 40 + 20 * row; }
 
-constexpr int32_t kYearX = 240;
-constexpr int32_t kWinsRight = 296;
-constexpr int32_t kPrizeRight = 366;
+// The horses' columns: the name, then the foaling year, the wins and the prize money.
+// English right-aligns them all under right-aligned headings, the prize as an amount of
+// yen.
+struct HallHorseLayout {
+    int32_t nameRight;
+    Anchor year;  // and its heading
+    int32_t winsRight;
+    int32_t prizeRight;
+};
+constexpr HallHorseLayout kHallHorseLayouts[2] = {
+    {240, {240, false}, 296, 366},
+    {224, {256, true}, 296, 368},
+};
 
 }  // namespace
 
@@ -50,7 +60,7 @@ void DrawHallJockeys(const Game& game, Canvas& canvas) {
         canvas.Text(20, y,
                     lead + HallJockeyNameText(game, Text(world.hallJockeyNames[rank]), FieldCharsAfter(lead, 20, 150)));
         canvas.Text(150, y, Filled(year.In(language), {Decimal(row.year())}));
-        canvas.Text(250, y, PrizeText(row.prize(), language));
+        DrawPrize(canvas, 250, y, row.prize(), language);
     }
 }
 
@@ -61,12 +71,11 @@ void DrawHallHorses(const Game& game, Canvas& canvas) {
     static const ScreenText foaled("生年");
     static const ScreenText wins("勝", "hall of fame");
     static const ScreenText prize("賞金万円");
+    const HallHorseLayout& layout = ByLanguage(kHallHorseLayouts, language);
     canvas.Text(0, 0, heading.In(language));
-    // "Born" is two letters wider than its Japanese and would meet "Won": it starts a
-    // letter early.
-    canvas.Text(language == Language::English ? kYearX - 8 : kYearX, 20, foaled.In(language));
-    DrawRightAligned(canvas, kWinsRight, 20, wins.In(language));
-    DrawRightAligned(canvas, kPrizeRight, 20, prize.In(language));
+    DrawAnchored(canvas, layout.year, 20, foaled.In(language));
+    DrawRightAligned(canvas, layout.winsRight, 20, wins.In(language));
+    DrawRightAligned(canvas, layout.prizeRight, 20, prize.In(language));
     DrawFooter(canvas, language);
     for (int32_t rank = 0; rank < kHallRows; ++rank) {
         const int32_t y = HorseRowY(rank);
@@ -76,11 +85,13 @@ void DrawHallHorses(const Game& game, Canvas& canvas) {
             continue;
         }
         const std::string lead = RankLead(rank, language);
-        canvas.Text(20, y,
-                    lead + HorseNameText(game, Text(world.hallHorseNames[rank]), FieldCharsAfter(lead, 20, kYearX)));
-        canvas.Text(kYearX, y, Decimal(row.foalingYear()));
-        DrawRightAligned(canvas, kWinsRight, y, Decimal(row.wins()));
-        DrawRightAligned(canvas, kPrizeRight, y, Decimal(TimesTen(row.totalPrize())));
+        canvas.Text(
+            20, y,
+            lead + HorseNameText(game, Text(world.hallHorseNames[rank]), FieldCharsAfter(lead, 20, layout.nameRight)));
+        DrawAnchored(canvas, layout.year, y, Decimal(row.foalingYear()));
+        DrawRightAligned(canvas, layout.winsRight, y, Decimal(row.wins()));
+        DrawRightAligned(canvas, layout.prizeRight, y,
+                         AmountText(row.totalPrize() * kPrizeUnitYen, Decimal(TimesTen(row.totalPrize())), language));
     }
 }
 

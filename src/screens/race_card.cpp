@@ -1,6 +1,7 @@
 // The race-day tables: the race card with its three buttons, the odds table, the entries
 // table with each horse's class earnings, and the result with the win payout.
 
+#include <algorithm>
 #include <string>
 
 #include "raceday/odds.h"
@@ -19,25 +20,61 @@ int32_t TableRowY(int32_t runner) { return 25 + 25 * runner; }
 // The result gives each place a row of 20 pixels, the winner at 40.
 int32_t ResultRowY(int32_t place) { return 40 + 20 * place; }
 
-// The rider's column is as wide as the Japanese three characters: the odds and the class
-// earnings, right-aligned, may reach back to x = 270.
-constexpr int32_t kRiderChars = 6;
+// The columns of the two tables. The Japanese rider's column is as wide as the Japanese
+// three characters: the odds and the class earnings, right-aligned, may reach back to
+// x = 270. English numbers its rows on the right, gives the rider ten letters and ends the
+// odds and the earnings (up to "￥9.99bn") near the picture's right edge.
+struct TableLayout {
+    Anchor number;
+    int32_t horseX;
+    int32_t weightRight;
+    int32_t riderX;
+    int32_t riderChars;
+    int32_t oddsUnitsRight;  // the tenths follow
+    int32_t earningsRight;
+};
+constexpr TableLayout kTableLayouts[2] = {
+    {{0, false}, 30, 210, 220, 6, 302, 318},
+    {{16, true}, 24, 208, 216, 10, 352, 368},
+};
+
+// The result: place, horse, rider and time, the record mark beside the winner's time.
+struct ResultLayout {
+    int32_t horseX;
+    int32_t riderX;
+    int32_t riderChars;
+    int32_t timeX;
+    int32_t recordMarkX;
+};
+constexpr ResultLayout kResultLayouts[2] = {
+    {60, 250, 6, 300, 345},
+    {40, 208, 10, 296, 352},
+};
+
+// The race card's heading: the race, then the race type, surface and distance, which
+// English ends inside the box's right border.
+constexpr Anchor kCardConditionAnchors[2] = {{250, false}, {364, true}};
+// English starts the race's name a little nearer the box's left border, so that the
+// longest name and "Mixed Dirt 3600m" keep a blank between them.
+constexpr int32_t kCardNameX[2] = {11, 8};
 
 std::string HorseNameOf(const Game& game, int32_t runner, int32_t fieldChars) {
     return HorseNameText(game, Text(game.world.horseNames[game.race.field[runner].horse]), fieldChars);
 }
 
-std::string RiderNameOf(const Game& game, int32_t runner) {
-    return JockeyNameText(game, game.race.field[runner].jockey, kRiderChars);
+std::string RiderNameOf(const Game& game, int32_t runner, int32_t fieldChars) {
+    return JockeyNameText(game, game.race.field[runner].jockey, fieldChars);
 }
 
 // Number, horse, rider and the weight carried: the start of a row of both tables.
 void DrawRunnerColumns(const Game& game, int32_t runner, Canvas& canvas) {
+    const TableLayout& layout = ByLanguage(kTableLayouts, game.language);
     const int32_t y = TableRowY(runner);
-    canvas.Text(0, y, Decimal(runner + 1));
-    canvas.Text(30, y, HorseNameOf(game, runner, FieldChars(30, 194)));  // the weight starts at 194
-    canvas.Text(220, y, RiderNameOf(game, runner));
-    DrawRightAligned(canvas, 210, y, Decimal(game.race.runners[runner].weight));
+    DrawAnchored(canvas, layout.number, y, Decimal(runner + 1));
+    // The weight's two digits end at weightRight.
+    canvas.Text(layout.horseX, y, HorseNameOf(game, runner, FieldChars(layout.horseX, layout.weightRight - 16)));
+    canvas.Text(layout.riderX, y, RiderNameOf(game, runner, layout.riderChars));
+    DrawRightAligned(canvas, layout.weightRight, y, Decimal(game.race.runners[runner].weight));
 }
 
 }  // namespace
@@ -53,12 +90,18 @@ void DrawRaceCard(const Game& game, int32_t menuCursor, Canvas& canvas) {
 
     const World& world = game.world;
     const RaceDefinition& race = CurrentRace(world);
-    canvas.Text(11, 22,
-                Filled(raceMark.In(language), {Decimal(world.clock.raceNumber)}) +
-                    RaceNameText(game, WeekSlot(world), RaceSlot(world), kEnglishRaceNameChars) + "  ");
-    canvas.Text(250, 22,
-                (race.entryCategoryCode() == EntryCategory::Mixed ? mixed : designated).In(language) + " " +
-                    SurfaceText(game.race.surface(), language) + Decimal(race.distance()) + "m");
+    const std::string condition = (race.entryCategoryCode() == EntryCategory::Mixed ? mixed : designated).In(language) +
+                                  " " + SurfaceText(game.race.surface(), language) + Decimal(race.distance()) + "m";
+    const Anchor conditionAnchor = ByLanguage(kCardConditionAnchors, language);
+    // The name has the room up to the condition, a blank kept between them.
+    const std::string lead = Filled(raceMark.In(language), {Decimal(world.clock.raceNumber)});
+    const int32_t conditionX =
+        conditionAnchor.right ? conditionAnchor.x - kCharWidth * static_cast<int32_t>(condition.size()) : kPictureWidth;
+    const int32_t nameX = ByLanguage(kCardNameX, language);
+    const int32_t nameChars =
+        std::min(static_cast<int32_t>(kEnglishRaceNameChars), FieldCharsAfter(lead, nameX, conditionX - kCharWidth));
+    canvas.Text(nameX, 22, lead + RaceNameText(game, WeekSlot(world), RaceSlot(world), nameChars) + "  ");
+    DrawAnchored(canvas, conditionAnchor, 22, condition);
 }
 
 void DrawOddsTable(const Game& game, Canvas& canvas) {
@@ -70,10 +113,11 @@ void DrawOddsTable(const Game& game, Canvas& canvas) {
     for (int32_t runner = 0; runner < game.race.fieldSize; ++runner) {
         const int32_t y = TableRowY(runner);
         DrawRunnerColumns(game, runner, canvas);
-        // The odds are whole tenths: the units end at 302, the tenths follow the point.
+        // The odds are whole tenths: the units end at a column, the tenths follow the point.
+        const int32_t unitsRight = ByLanguage(kTableLayouts, game.language).oddsUnitsRight;
         const double odds = game.race.odds[runner];
-        DrawRightAligned(canvas, 302, y, Decimal(static_cast<int32_t>(odds)));
-        canvas.Text(302, y, "." + Decimal(static_cast<int32_t>(odds * 10.0) % 10));
+        DrawRightAligned(canvas, unitsRight, y, Decimal(static_cast<int32_t>(odds)));
+        canvas.Text(unitsRight, y, "." + Decimal(static_cast<int32_t>(odds * 10.0) % 10));
     }
 }
 
@@ -84,7 +128,9 @@ void DrawPrizeTable(const Game& game, Canvas& canvas) {
     for (int32_t runner = 0; runner < game.race.fieldSize; ++runner) {
         DrawRunnerColumns(game, runner, canvas);
         const HorseRecord& horse = game.world.horses[game.race.field[runner].horse];
-        DrawRightAligned(canvas, 318, TableRowY(runner), Decimal(TimesTen(horse.classEarnings())));
+        DrawRightAligned(
+            canvas, ByLanguage(kTableLayouts, game.language).earningsRight, TableRowY(runner),
+            AmountText(horse.classEarnings() * kPrizeUnitYen, Decimal(TimesTen(horse.classEarnings())), game.language));
     }
 }
 
@@ -94,22 +140,21 @@ void DrawRaceResult(const Game& game, Canvas& canvas) {
     static const ScreenText winPayout("単勝　%1番　%2円　");
     const Language language = game.language;
 
-    // A six-letter English rider would run into the time: the riders stand one letter
-    // further left, where the longest horse name still leaves room.
-    const int32_t riderX = language == Language::English ? 242 : 250;
+    const ResultLayout& layout = ByLanguage(kResultLayouts, language);
     const RaceState& race = game.race;
     for (int32_t place = 0; place < race.fieldSize; ++place) {
         const int32_t runner = race.finishOrder[place];
         const int32_t y = ResultRowY(place);
         canvas.Text(0, y, Filled(placeMark.In(language), {PlaceNumber(language, place + 1)}));
-        canvas.Text(60, y, HorseNameOf(game, runner, FieldChars(60, riderX)));
-        canvas.Text(riderX, y, RiderNameOf(game, runner));
-        canvas.Text(300, y, RaceTimeText(race.finishTick[place], false));
+        canvas.Text(layout.horseX, y, HorseNameOf(game, runner, FieldChars(layout.horseX, layout.riderX)));
+        canvas.Text(layout.riderX, y, RiderNameOf(game, runner, layout.riderChars));
+        canvas.Text(layout.timeX, y, RaceTimeText(race.finishTick[place], false, language));
     }
-    // A new course record is marked beside the winner's time; the longer English mark
-    // stands clear of it.
-    if (race.newRecord) canvas.Text(language == Language::English ? 350 : 345, ResultRowY(0), recordMark.In(language));
-    canvas.Text(0, 290, Filled(winPayout.In(language), {Decimal(race.finishOrder[0] + 1), Decimal(WinPayout(race))}));
+    // A new course record is marked beside the winner's time.
+    if (race.newRecord) canvas.Text(layout.recordMarkX, ResultRowY(0), recordMark.In(language));
+    canvas.Text(0, 290,
+                Filled(winPayout.In(language), {Decimal(race.finishOrder[0] + 1),
+                                                AmountText(WinPayout(race), Decimal(WinPayout(race)), language)}));
     DrawFooter(canvas, language);
 }
 

@@ -27,6 +27,45 @@ std::string RaceTimeText(int32_t steps, bool twoDigitSeconds) {
     return text + Decimal(seconds) + "." + Decimal(tenths);
 }
 
+std::string RaceTimeText(int32_t steps, bool twoDigitSeconds, Language language) {
+    return RaceTimeText(steps, twoDigitSeconds || language == Language::English);
+}
+
+namespace {
+
+// 1234567 as "1,234,567".
+std::string WithCommas(int64_t value) {
+    std::string digits = std::to_string(value);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+// Three significant figures of value / unit, cut, without trailing zeros after the point.
+std::string ThreeFigures(int64_t value, int64_t unit) {
+    int64_t scaled = value * 100 / unit;  // hundredths of the unit
+    int32_t decimals = 2;
+    while (scaled >= 1000 && decimals > 0) scaled /= 10, --decimals;
+    std::string text = std::to_string(scaled);
+    if (decimals > 0) {
+        text.insert(text.size() - static_cast<std::size_t>(decimals), ".");
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string YenText(int64_t yen) {
+    static const std::string sign = "\x81\x8F";  // ￥
+    if (yen < 0) return "-" + YenText(-yen);
+    if (yen < 100000) return sign + WithCommas(yen);
+    if (yen < 1000000) return sign + ThreeFigures(yen, 1000) + "k";
+    if (yen < 1000000000) return sign + ThreeFigures(yen, 1000000) + "m";
+    return sign + ThreeFigures(yen, 1000000000) + "bn";
+}
+
 const std::string& SurfaceText(Surface surface, Language language) {
     static const ScreenText turf("芝");
     static const ScreenText dirt("ダ");
@@ -43,15 +82,36 @@ void DrawRightAligned(Canvas& canvas, int32_t rightX, int32_t y, std::string_vie
     canvas.Text(rightX - kCharWidth * static_cast<int32_t>(text.size()), y, text);
 }
 
+void DrawAnchored(Canvas& canvas, Anchor anchor, int32_t y, std::string_view text) {
+    if (anchor.right) {
+        DrawRightAligned(canvas, anchor.x, y, text);
+    } else {
+        canvas.Text(anchor.x, y, text);
+    }
+}
+
 std::string RankLead(int32_t rank, Language language) {
     static const ScreenText shortRank("%1位  ");
     static const ScreenText longRank("%1位 ");
     return Filled((rank >= 9 ? longRank : shortRank).In(language), {PlaceNumber(language, rank + 1)});
 }
 
+std::string AmountText(int64_t yen, std::string japanese, Language language) {
+    return language == Language::English ? YenText(yen) : japanese;
+}
+
 std::string PrizeText(int32_t prize, Language language) {
     static const ScreenText tenThousandYen("0万円");
-    return Decimal(prize) + tenThousandYen.In(language);
+    return AmountText(prize * kPrizeUnitYen, Decimal(prize) + tenThousandYen.In(language), language);
+}
+
+void DrawPrize(Canvas& canvas, int32_t x, int32_t y, int32_t prize, Language language) {
+    const std::string text = PrizeText(prize, language);
+    if (language == Language::English) {
+        DrawRightAligned(canvas, x + kCharWidth * kYenTextBytes, y, text);
+    } else {
+        canvas.Text(x, y, text);
+    }
 }
 
 void DrawFooter(Canvas& canvas, Language language) {

@@ -31,8 +31,18 @@ struct PaddedCount {
 PaddedCount PadCount(int32_t value, int32_t columns);
 
 // A time in race steps (tenths of a second) as minutes:seconds.tenths; the record list
-// writes two-digit seconds, the result screen does not.
+// writes two-digit seconds, the Japanese result screen does not. English writes two-digit
+// seconds everywhere ("1:09.2").
 std::string RaceTimeText(int32_t steps, bool twoDigitSeconds);
+std::string RaceTimeText(int32_t steps, bool twoDigitSeconds, Language language);
+
+// An amount of yen as the English screens write it, one form everywhere: below ¥100,000
+// in full with a comma ("¥270", "¥12,340"), from there in three significant figures, cut
+// and not rounded, with k, m or bn ("¥400k", "¥5.1m", "¥165m", "¥3.43bn"). The sign is
+// the full-width ￥ of code page 932 (two bytes), the rest one-byte characters; at most
+// kYenTextBytes bytes ("￥9.99bn", "￥99,990").
+inline constexpr int32_t kYenTextBytes = 8;
+std::string YenText(int64_t yen);
 
 // "芝" for turf (0), "ダ" for dirt; English has a word, and a letter for narrow columns.
 const std::string& SurfaceText(Surface surface, Language language = Language::Japanese);
@@ -41,13 +51,37 @@ const std::string& ShortSurfaceText(Surface surface, Language language = Languag
 // The text ends at rightX: it starts 8 pixels per character further left.
 void DrawRightAligned(Canvas& canvas, int32_t rightX, int32_t y, std::string_view text);
 
+// Where a column's text stands: starting at x, or ending there. A screen keeps one set of
+// anchors per language (indexed by ByLanguage), so that English tables can right-align
+// their numbers while the Japanese layout stays as it always was.
+struct Anchor {
+    int32_t x = 0;
+    bool right = false;
+};
+void DrawAnchored(Canvas& canvas, Anchor anchor, int32_t y, std::string_view text);
+
+template <typename Layout>
+const Layout& ByLanguage(const Layout (&layouts)[2], Language language) {
+    return layouts[language == Language::English ? 1 : 0];
+}
+
 // "1位  " to "10位 ": the rank before a name in the top-ten lists; one space less after
 // the two-digit rank keeps the names in one column.
 std::string RankLead(int32_t rank, Language language = Language::Japanese);
 
+// An amount of yen in its column: English writes it as YenText, Japanese as the number
+// the screen always showed (`japanese`).
+std::string AmountText(int64_t yen, std::string japanese, Language language);
+
 // Prize totals are kept in hundreds of thousands of yen: a 0 before 万円 makes them read
-// in tens of thousands.
+// in tens of thousands. English writes them as YenText.
 std::string PrizeText(int32_t prize, Language language = Language::Japanese);
+inline constexpr int64_t kPrizeUnitYen = 100000;  // of the prize totals
+inline constexpr int64_t kPurseUnitYen = 10000;   // of a race's purse
+
+// A prize total in its column: Japanese starts it at x, English ends it where the widest
+// amount that starts at x would end, so that the amounts line up on the right.
+void DrawPrize(Canvas& canvas, int32_t x, int32_t y, int32_t prize, Language language);
 
 // "[Ｉ]キーを押すか、左クリックをしてください。" at (0, 330); on a touch screen
 // "I を押すか、タップしてください。".

@@ -21,7 +21,7 @@ std::string FitToField(std::string_view cp932, int32_t fieldChars) {
 }
 
 std::string HorseNameText(const Game& game, std::string_view cp932Name, int32_t fieldChars) {
-    return Fitted(game, ShownHorseName(game.language, cp932Name), fieldChars);
+    return Fitted(game, ShownHorseName(game, cp932Name), fieldChars);
 }
 
 std::string JockeyNameText(const Game& game, int32_t slot, int32_t fieldChars) {

@@ -15,6 +15,13 @@ void DrawTitle(Canvas& canvas) {
     canvas.Blit(Bitmap::Title, 5, 40, 380, 400, 0, 0);
 }
 
+namespace {
+
+// The white box of the race's name ends at x = 346: text ends a few pixels inside it.
+constexpr int32_t kMenuBoxTextRight = 336;
+
+}  // namespace
+
 void DrawRaceMenu(const Game& game, int32_t menuCursor, Canvas& canvas) {
     const World& world = game.world;
     const Language language = game.language;
@@ -28,10 +35,19 @@ void DrawRaceMenu(const Game& game, int32_t menuCursor, Canvas& canvas) {
     DrawButtonColumn(kRaceMenuButtons, menuCursor, canvas);
 
     const RaceDefinition& race = CurrentRace(world);
-    canvas.Text(40, 60,
-                Filled(raceMark.In(language), {Decimal(world.clock.raceNumber)}) +
-                    RaceNameText(game, WeekSlot(world), RaceSlot(world), kEnglishRaceNameChars) + "  " +
-                    Decimal(race.prize()) + tenThousandYen.In(language));
+    const std::string lead = Filled(raceMark.In(language), {Decimal(world.clock.raceNumber)});
+    if (language == Language::English) {
+        // The purse ends inside the box's right border; the name has the room before it.
+        const std::string purse = YenText(race.prize() * kPurseUnitYen);
+        DrawRightAligned(canvas, kMenuBoxTextRight, 60, purse);
+        const int32_t purseX = kMenuBoxTextRight - kCharWidth * kYenTextBytes;
+        canvas.Text(40, 60,
+                    lead + RaceNameText(game, WeekSlot(world), RaceSlot(world), FieldCharsAfter(lead, 40, purseX - 8)));
+    } else {
+        canvas.Text(40, 60,
+                    lead + RaceNameText(game, WeekSlot(world), RaceSlot(world), kEnglishRaceNameChars) + "  " +
+                        Decimal(race.prize()) + tenThousandYen.In(language));
+    }
     canvas.Text(100, 80,
                 (race.entryCategoryCode() == EntryCategory::Mixed ? mixed : designated).In(language) +
                     raceAndDistance.In(language) + SurfaceText(race.surfaceCode(), language) +

@@ -29,7 +29,7 @@ void DrawTopHorses(const Game& game, Canvas& canvas) {
         const std::string lead = RankLead(rank, language);
         canvas.Text(20, RowY(rank),
                     lead + HorseNameText(game, Text(world.horseNames[horse]), FieldCharsAfter(lead, 20, 250)));
-        canvas.Text(250, RowY(rank), PrizeText(world.horses[horse].totalPrize(), language));
+        DrawPrize(canvas, 250, RowY(rank), world.horses[horse].totalPrize(), language);
     }
 }
 
@@ -44,7 +44,7 @@ void DrawTopJockeys(const Game& game, Canvas& canvas) {
         const int32_t jockey = world.jockeyRankOrder[rank];
         const std::string lead = RankLead(rank, language);
         canvas.Text(20, RowY(rank), lead + JockeyNameText(game, jockey, FieldCharsAfter(lead, 20, 250)));
-        canvas.Text(250, RowY(rank), PrizeText(world.jockeys[jockey].yearPrize(), language));
+        DrawPrize(canvas, 250, RowY(rank), world.jockeys[jockey].yearPrize(), language);
     }
     // Only the advanced game lets the player's skill grow, so only it shows the level.
     if (world.level() == GameLevel::Advanced) {
@@ -56,11 +56,19 @@ void DrawRecordTimes(const Game& game, Canvas& canvas) {
     const World& world = game.world;
     const Language language = game.language;
     static const ScreenText heading("*********** レコードタイム ***********");
+    static const ScreenText noRecord("―");
     canvas.Text(0, 0, heading.In(language));
     DrawFooter(canvas, language);
     for (int32_t row = 0; row < kRecordRows; ++row) {
         const RecordTimeRow& record = world.recordTimes[row];
         const std::string lead = Decimal(record.distance()) + "m  ";
+        // English shows a distance no race has been run at as a dash, not as a time of 5:00.0.
+        if (language == Language::English && record.time() == kUnsetRecordTime &&
+            Text(world.recordHolderNames[row]).empty()) {
+            canvas.Text(10, RowY(row), lead);
+            canvas.Text(300, RowY(row), noRecord.In(language));
+            continue;
+        }
         canvas.Text(10, RowY(row),
                     lead + HorseNameText(game, Text(world.recordHolderNames[row]), FieldCharsAfter(lead, 10, 300)));
         canvas.Text(300, RowY(row), RaceTimeText(record.time(), true));

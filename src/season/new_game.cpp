@@ -4,17 +4,17 @@
 
 #include "season/generation.h"
 #include "season/wrapping.h"
+#include "world/validation.h"
 
 namespace brn {
 namespace {
 
-constexpr int32_t kFirstMonth = 6;          // a game opens with the summer season
-constexpr int32_t kUnsetRecordTime = 3000;  // 5:00.0, beaten by the first race at each distance
+constexpr int32_t kFirstMonth = 6;  // a game opens with the summer season
 
 void ResetRecordTimes(World& world) {
     for (int32_t row = 0; row < kRecordRows; ++row) {
         world.recordTimes[row].distance() = kRaceDistances[row];
-        world.recordTimes[row].time() = kUnsetRecordTime;
+        world.recordTimes[row].time() = save_bounds::kUnsetRecordTime;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "world/file_messages.h"
 #include "world/files.h"
 #include "world/sjis.h"
+#include "world/translation.h"
 
 namespace brn {
 
@@ -49,8 +50,8 @@ void Shell::MenuCommand(int32_t command) {
 // A race still running is abandoned: its timer would otherwise go on stepping it while
 // the settings dialog is open and settle it into the new game.
 void Shell::NewGame() {
-    platform_.StopRaceTimer();
-    game_.replay.Clear();
+    StopRaceAndReplay();
+    known_.clear();
     StartNewGame(game_);
     RunSettingsDialog(game_, platform_, &ridingRule_);
     EnterNewGame();
@@ -81,22 +82,26 @@ void Shell::SaveAndQuit() {
                               MessageIcon::Question) != MessageAnswer::Ok) {
         return;
     }
-    MakeSaveFolder();
-    if (!WriteSave(saveFolder_ / kSaveFileName)) return;
+    if (!WriteMainSave()) return;
     platform_.CloseWindow();
+}
+
+bool Shell::MayClose() {
+    return dataChangedFlag_ != 1 ||
+           platform_.ShowMessage(Say("データが変更されていますが保存せずに終了しますか？"), Say("強制終了"),
+                                 MessageButtons::OkCancel, MessageIcon::Question) == MessageAnswer::Ok;
 }
 
 void Shell::ForceQuit() {
-    if (dataChangedFlag_ == 1 &&
-        platform_.ShowMessage(Say("データが変更されていますが保存せずに終了しますか？"), Say("強制終了"),
-                              MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok) {
-        return;
-    }
-    platform_.CloseWindow();
+    if (MayClose()) platform_.CloseWindow();
 }
 
 void Shell::ShowVersion() {
-    std::string text = Sjis(kWindowCaption) + "\n" + Sjis(kAuthorshipLine);
+    // The Japanese box shows the caption as it always was; English the program's name and
+    // version as --version prints them.
+    const std::string_view version = game_.language == Language::English ? " " BRN_VERSION : "";
+    std::string text = TranslatedSjis(game_.language, kWindowCaption, kVersionContext) + std::string(version) + "\n" +
+                       Sjis(kAuthorshipLine);
     platform_.ShowMessage(text, Say("バージョン情報 "), MessageButtons::Ok, MessageIcon::Information);
 }
 

@@ -17,8 +17,6 @@ std::string Say(Language language, std::string_view japaneseUtf8) {
     return std::string(Translated(language, japaneseUtf8));
 }
 
-std::string Utf8(std::string_view cp932) { return Utf8FromCp932(cp932).value_or(std::string()); }
-
 template <typename Texts>
 std::vector<std::string> SayAll(Language language, const Texts& japaneseTexts) {
     std::vector<std::string> texts;
@@ -99,7 +97,7 @@ DialogModel SettingsDialogModel(const SettingsValues& shown, Language language) 
     DialogModel dialog = Dialog(DialogKind::Settings, Say(language, kSettingsCaption), 113, 91);
     dialog.fields.push_back(Label(Say(language, kPlayerNameLabel), {7, 7, 36, 8}));
     DialogField name = Field(FieldKind::Text, "playerName", 1000, {7, 15, 43, 12});
-    name.text = Utf8(shown.playerName);
+    name.text = ShownUtf8(shown.playerName);
     name.maxBytes = static_cast<int32_t>(kPlayerNameBytes);
     dialog.fields.push_back(std::move(name));
     dialog.fields.push_back(Label(Say(language, kPassModeLabel), {58, 7, 39, 10}));
@@ -134,9 +132,9 @@ KeptName KeepPlayerName(std::string_view typedUtf8) {
     KeptName kept;
     const std::string holdable = Cp932FromTyped(typedUtf8);
     kept.cp932 = std::string(SjisPrefix(holdable, kPlayerNameBytes));
-    kept.utf8 = Utf8(kept.cp932);
+    kept.utf8 = ShownUtf8(kept.cp932);
     kept.cut = kept.cp932.size() < holdable.size();
-    kept.leftOut = Utf8(holdable) != typedUtf8;
+    kept.leftOut = ShownUtf8(holdable) != typedUtf8;
     return kept;
 }
 
@@ -172,7 +170,7 @@ DialogModel HorseBrowserModel(const Game& game) {
     horses.follows = "band";
     for (int32_t band = 0; band < kBands; ++band) {
         std::vector<std::string> lines;
-        for (const std::string& name : HorseBrowserLines(game.world, band, language)) lines.push_back(Utf8(name));
+        for (const std::string& name : HorseBrowserLines(game, band)) lines.push_back(ShownUtf8(name));
         horses.entrySets.push_back(std::move(lines));
     }
     // The dialog opens on the three-year-olds with no line selected.
@@ -185,45 +183,77 @@ DialogModel HorseBrowserModel(const Game& game) {
 HorseBrowserChoice HorseBrowserFromAnswer(const DialogAnswer& answer, const Game& game) {
     HorseBrowserChoice choice;
     choice.band = std::max(0, Within(answer.Selection("band"), kBands));
-    choice.selectedLine = Within(answer.Selection("horse"), HorseBrowserLines(game.world, choice.band).size());
+    choice.selectedLine = Within(answer.Selection("horse"), HorseBrowserLines(game, choice.band).size());
     return choice;
 }
 
 // ---- The mount offer ------------------------------------------------------------------
 
+namespace {
+
+// Where the past races stand, in dialog units: Japanese one line each, as the template has
+// them; English two lines each (the race's name, then the course, the jockey and the
+// place), so that the longest English names keep the dialog no wider than the Japanese.
+struct MountRows {
+    std::array<int32_t, 3> labelY;
+    std::array<DialogRect, 3> result;
+    std::array<int32_t, 3> restY;  // -1: the result is one line
+};
+constexpr MountRows kMountRows[2] = {
+    {{58, 72, 85}, {{{93, 55, 153, 14}, {93, 70, 153, 13}, {93, 83, 153, 13}}}, {-1, -1, -1}},
+    {{58, 86, 114}, {{{93, 55, 153, 14}, {93, 83, 153, 13}, {93, 111, 153, 13}}}, {68, 96, 124}},
+};
+
+}  // namespace
+
 DialogModel MountDialogModel(const Game& game, int32_t firstRunner, int32_t secondRunner) {
     const Language language = game.language;
+    const MountRows& rows = kMountRows[language == Language::English ? 1 : 0];
     const std::array<int32_t, 2> horses = {game.race.field[firstRunner].horse, game.race.field[secondRunner].horse};
-    DialogModel dialog = Dialog(DialogKind::Mount, Say(language, kMountCaption), 255, 107);
+    // The English caption says which race the choice is for.
+    DialogModel dialog = Dialog(DialogKind::Mount, ShownUtf8(MountCaptionText(game)), 255, 107);
     dialog.fields.push_back(Label(Say(language, kMountCandidatesLabel), {7, 7, 37, 9}, 1015));
     DialogField candidates = Field(FieldKind::List, "candidate", 1006, {7, 17, 127, 21});
     for (const int32_t horse : horses)
-        candidates.entries.push_back(Utf8(ShownHorseName(language, Text(game.world.horseNames[horse]))));
+        candidates.entries.push_back(ShownUtf8(ShownHorseName(game, Text(game.world.horseNames[horse]))));
     candidates.selected = 0;
     dialog.fields.push_back(std::move(candidates));
     dialog.fields.push_back(Label(Say(language, kMountDetailsLabel), {145, 16, 23, 9}, 1017));
-    // The four fields start empty and show a candidate's when 前走結果 is pressed.
+    // The fields start empty and show a candidate's when 前走結果 is pressed.
     const auto following = [&](std::string_view name, int32_t id, DialogRect place, auto text) {
         DialogField field = Field(FieldKind::ReadOnly, name, id, place);
         field.follows = "candidate";
         field.shownWithoutSelection = MountDetailsEntry(-1);
-        for (const int32_t horse : horses) field.entrySets.push_back({Utf8(text(horse))});
+        for (const int32_t horse : horses) field.entrySets.push_back({ShownUtf8(text(horse))});
         return field;
     };
     dialog.fields.push_back(
         following("details", 1001, {145, 25, 64, 14}, [&](int32_t horse) { return MountDetailsText(game, horse); }));
-    dialog.fields.push_back(Label(Say(language, kLastRaceLabel), {65, 58, 28, 8}, 1016));
-    dialog.fields.push_back(Label(Say(language, kRaceBeforeLastLabel), {65, 72, 22, 8}));
-    dialog.fields.push_back(Label(Say(language, kThreeRacesBackLabel), {66, 85, 19, 8}));
+    dialog.fields.push_back(Label(Say(language, kLastRaceLabel), {65, rows.labelY[0], 28, 8}, 1016));
+    dialog.fields.push_back(Label(Say(language, kRaceBeforeLastLabel), {65, rows.labelY[1], 22, 8}));
+    dialog.fields.push_back(Label(Say(language, kThreeRacesBackLabel), {66, rows.labelY[2], 19, 8}));
     constexpr std::array<std::string_view, 3> kResultNames = {"lastRace", "raceBeforeLast", "threeRacesBack"};
+    constexpr std::array<std::string_view, 3> kRestNames = {"lastRaceRest", "raceBeforeLastRest", "threeRacesBackRest"};
     constexpr std::array<int32_t, 3> kResultIds = {1000, 1018, 1019};
-    constexpr std::array<DialogRect, 3> kResultPlaces = {{{93, 55, 153, 14}, {93, 70, 153, 13}, {93, 83, 153, 13}}};
+    constexpr std::array<int32_t, 3> kRestIds = {1100, 1101, 1102};
     for (std::size_t entry = 0; entry < kResultNames.size(); ++entry) {
-        dialog.fields.push_back(
-            following(kResultNames[entry], kResultIds[entry], kResultPlaces[entry],
-                      [&](int32_t horse) { return MountResultText(game, horse, static_cast<int32_t>(entry)); }));
+        const auto at = static_cast<int32_t>(entry);
+        if (rows.restY[entry] < 0) {
+            dialog.fields.push_back(following(kResultNames[entry], kResultIds[entry], rows.result[entry],
+                                              [&](int32_t horse) { return MountResultText(game, horse, at); }));
+            continue;
+        }
+        dialog.fields.push_back(following(kResultNames[entry], kResultIds[entry], rows.result[entry],
+                                          [&](int32_t horse) { return MountResultPartsOf(game, horse, at).race; }));
+        DialogRect rest = rows.result[entry];
+        rest.y = rows.restY[entry];
+        rest.height = 13;
+        dialog.fields.push_back(following(kRestNames[entry], kRestIds[entry], rest,
+                                          [&](int32_t horse) { return MountResultPartsOf(game, horse, at).rest; }));
     }
-    DialogButton show = Button("showResults", 1013, Say(language, kShowResultsText), true, {7, 55, 42, 14});
+    DialogButton show =
+        Button("showResults", 1013, std::string(Translated(language, kShowResultsText, kShowResultsContext)), true,
+               {7, 55, 42, 14});
     show.action = ButtonAction::ShowSelected;
     dialog.buttons.push_back(std::move(show));
     dialog.buttons.push_back(Button("ride", 1, Say(language, kRideText), false, {7, 82, 42, 14}));
@@ -335,9 +365,9 @@ std::string_view AnswerName(MessageAnswer answer) {
 
 DialogModel MessageBoxModel(std::string_view textCp932, std::string_view captionCp932, MessageButtons buttons,
                             MessageIcon icon, Language language, DialogKind over) {
-    DialogModel dialog = Dialog(DialogKind::Message, Utf8(captionCp932));
+    DialogModel dialog = Dialog(DialogKind::Message, ShownUtf8(captionCp932));
     dialog.over = over;
-    dialog.text = Utf8(textCp932);
+    dialog.text = ShownUtf8(textCp932);
     dialog.icon = icon;
     const std::vector<MessageButtonSpec> specs = ButtonsOf(buttons);
     for (std::size_t k = 0; k < specs.size(); ++k)

@@ -34,7 +34,10 @@ inline constexpr std::string_view kAgeBandLabel = "馬齢指定";
 inline constexpr std::string_view kMountCaption = "騎乗馬選択";
 inline constexpr std::string_view kMountCandidatesLabel = "騎乗対象馬";
 inline constexpr std::string_view kMountDetailsLabel = "馬詳細";
+// The button shares its Japanese with the label beside it; English names it for what it
+// does, under this context.
 inline constexpr std::string_view kShowResultsText = "前走結果";
+inline constexpr std::string_view kShowResultsContext = "button";
 inline constexpr std::string_view kLastRaceLabel = "前走結果";
 inline constexpr std::string_view kRaceBeforeLastLabel = "前々走";
 inline constexpr std::string_view kThreeRacesBackLabel = "３走前";

@@ -15,6 +15,8 @@
 
 namespace brn {
 
+struct Game;
+
 // The band buttons, top to bottom: band b holds the horses aged 3 + b in slots 120 * b on.
 inline constexpr std::array<std::string_view, kBands> kBandNames = {"３歳馬", "４歳馬", "５歳馬", "６歳馬", "７歳馬"};
 
@@ -22,7 +24,7 @@ inline constexpr std::array<std::string_view, kBands> kBandNames = {"３歳馬",
 // unnamed ones as empty lines; the older bands leave out the slots without a name, so a
 // band not yet bred shows an empty list.
 // In English the names are the English ones.
-std::vector<std::string> HorseBrowserLines(const World& world, int32_t band, Language language = Language::Japanese);
+std::vector<std::string> HorseBrowserLines(const Game& game, int32_t band);
 
 // OK: the horse on the selected line of the band becomes the record screen's horse.
 // With no line selected the band's first slot is shown.

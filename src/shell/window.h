@@ -14,6 +14,9 @@ namespace brn {
 
 inline constexpr std::string_view kWindowCaption = "Brenlatto for Windows95 ver1.1β１";
 // Second line of the version box.
+// The version box's first line is the caption under this context; English follows it with
+// the program's version (BRN_VERSION, the project's).
+inline constexpr std::string_view kVersionContext = "version";
 inline constexpr std::string_view kAuthorshipLine = "Copyright (C) The Brenlatto developers";
 
 // Every screen is laid out for this drawing area, in pixels.

@@ -1,9 +1,9 @@
 #pragma once
 // The parts a horse's name is made of: a beginning and an ending run together, the
 // ending also telling the horse's sex. Each part is written once here, in its katakana
-// (the game's own name, UTF-8 in this source, code page 932 in the world) beside its
-// English: a modified Hepburn romanisation in plain ASCII (a long vowel without its
-// macron, as English writes Tokyo), which the English game shows.
+// (the game's own name, UTF-8 in this source, code page 932 in the world). Their English
+// spellings are the translator's: data/horse_names.csv, compiled into brnname4.dat
+// (world/names_en.h).
 
 #include <array>
 #include <cstdint>
@@ -17,59 +17,38 @@ namespace brn {
 
 struct HorseNamePart {
     const char* japanese;  // UTF-8
-    const char* english;
 };
 
 struct HorseNameEnding {
     const char* japanese;  // UTF-8
-    const char* english;
     Sex sex;
 };
 
 // clang-format off
 inline constexpr std::array<HorseNamePart, 33> kHorseNamePrefixes = {{
-    {"クリ", "Kuri"},           {"ヤマニン", "Yamanin"},    {"アンバー", "Anba"},
-    {"メジロ", "Mejiro"},       {"トウカイ", "Tokai"},      {"ハッピー", "Happi"},
-    {"トウショウ", "Tosho"},    {"サン", "San"},            {"ミホ", "Miho"},
-    {"ミホノ", "Mihono"},       {"アサカ", "Asaka"},        {"タケノ", "Takeno"},
-    {"ノーザン", "Nozan"},      {"ニホン", "Nihon"},        {"ビック", "Bikku"},
-    {"ヒメノ", "Himeno"},       {"スーパー", "Supa"},       {"ワールド", "Warudo"},
-    {"タイ", "Tai"},            {"フジ", "Fuji"},           {"マチカネ", "Machikane"},
-    {"ステージ", "Suteji"},     {"ニシノ", "Nishino"},      {"ナリタ", "Narita"},
-    {"ウインド", "Uindo"},      {"サクラ", "Sakura"},       {"タイキ", "Taiki"},
-    {"オースミ", "Osumi"},      {"ヒシ", "Hishi"},          {"メトロ", "Metoro"},
-    {"エーピー", "Epi"},        {"ビワ", "Biwa"},           {"マイネル", "Maineru"},
+    {"クリ"}, {"ヤマニン"}, {"アンバー"}, {"メジロ"}, {"トウカイ"}, {"ハッピー"},
+    {"トウショウ"}, {"サン"}, {"ミホ"}, {"ミホノ"}, {"アサカ"}, {"タケノ"},
+    {"ノーザン"}, {"ニホン"}, {"ビック"}, {"ヒメノ"}, {"スーパー"}, {"ワールド"},
+    {"タイ"}, {"フジ"}, {"マチカネ"}, {"ステージ"}, {"ニシノ"}, {"ナリタ"},
+    {"ウインド"}, {"サクラ"}, {"タイキ"}, {"オースミ"}, {"ヒシ"}, {"メトロ"},
+    {"エーピー"}, {"ビワ"}, {"マイネル"},
 }};
 
 inline constexpr std::array<HorseNameEnding, 55> kHorseNameSuffixes = {{
-    {"フォックス", "Fokkusu", Sex::Male},       {"ライン", "Rain", Sex::Male},
-    {"ムーン", "Mun", Sex::Male},               {"タイフーン", "Taifun", Sex::Male},
-    {"チョイス", "Choisu", Sex::Male},          {"クラウン", "Kuraun", Sex::Male},
-    {"アース", "Asu", Sex::Male},               {"ドリーム", "Dorimu", Sex::Female},
-    {"ダスト", "Dasuto", Sex::Male},            {"ワカバ", "Wakaba", Sex::Male},
-    {"クラシック", "Kurashikku", Sex::Male},    {"ホーリナー", "Horina", Sex::Male},
-    {"スピード", "Supido", Sex::Male},          {"ウイナー", "Uina", Sex::Male},
-    {"サイクロン", "Saikuron", Sex::Male},      {"ヒストリー", "Hisutori", Sex::Male},
-    {"ワイルド", "Wairudo", Sex::Male},         {"ジェリー", "Jeri", Sex::Female},
-    {"スパート", "Supato", Sex::Male},          {"シート", "Shito", Sex::Male},
-    {"チケット", "Chiketto", Sex::Male},        {"オーカン", "Okan", Sex::Male},
-    {"ロード", "Rodo", Sex::Male},              {"アイアン", "Aian", Sex::Male},
-    {"ムサシ", "Musashi", Sex::Male},           {"シェロン", "Sheron", Sex::Female},
-    {"チェリー", "Cheri", Sex::Female},         {"マロン", "Maron", Sex::Female},
-    {"ルーブル", "Ruburu", Sex::Female},        {"ローズ", "Rozu", Sex::Female},
-    {"フラワー", "Furawa", Sex::Female},        {"スター", "Suta", Sex::Female},
-    {"メリー", "Meri", Sex::Female},            {"ガーネット", "Ganetto", Sex::Female},
-    {"スズラン", "Suzuran", Sex::Female},       {"クイーン", "Kuin", Sex::Female},
-    {"スカイ", "Sukai", Sex::Male},             {"ブーケ", "Buke", Sex::Female},
-    {"チャペル", "Chaperu", Sex::Female},       {"キャロル", "Kyaroru", Sex::Female},
-    {"シスター", "Shisuta", Sex::Female},       {"マリア", "Maria", Sex::Female},
-    {"ラズベリー", "Razuberi", Sex::Female},    {"リボン", "Ribon", Sex::Female},
-    {"ライラック", "Rairakku", Sex::Female},    {"サフィー", "Safi", Sex::Female},
-    {"サーフ", "Safu", Sex::Male},              {"ペリーヌ", "Perinu", Sex::Female},
-    {"ストーク", "Sutoku", Sex::Male},          {"ガール", "Garu", Sex::Female},
-    {"ロイヤル", "Roiyaru", Sex::Male},         {"ウイング", "Uingu", Sex::Male},
-    {"ミュール", "Myuru", Sex::Female},         {"アクセス", "Akusesu", Sex::Male},
-    {"アックス", "Akkusu", Sex::Male},
+    {"フォックス", Sex::Male}, {"ライン", Sex::Male}, {"ムーン", Sex::Male}, {"タイフーン", Sex::Male},
+    {"チョイス", Sex::Male}, {"クラウン", Sex::Male}, {"アース", Sex::Male}, {"ドリーム", Sex::Female},
+    {"ダスト", Sex::Male}, {"ワカバ", Sex::Male}, {"クラシック", Sex::Male}, {"ホーリナー", Sex::Male},
+    {"スピード", Sex::Male}, {"ウイナー", Sex::Male}, {"サイクロン", Sex::Male}, {"ヒストリー", Sex::Male},
+    {"ワイルド", Sex::Male}, {"ジェリー", Sex::Female}, {"スパート", Sex::Male}, {"シート", Sex::Male},
+    {"チケット", Sex::Male}, {"オーカン", Sex::Male}, {"ロード", Sex::Male}, {"アイアン", Sex::Male},
+    {"ムサシ", Sex::Male}, {"シェロン", Sex::Female}, {"チェリー", Sex::Female}, {"マロン", Sex::Female},
+    {"ルーブル", Sex::Female}, {"ローズ", Sex::Female}, {"フラワー", Sex::Female}, {"スター", Sex::Female},
+    {"メリー", Sex::Female}, {"ガーネット", Sex::Female}, {"スズラン", Sex::Female}, {"クイーン", Sex::Female},
+    {"スカイ", Sex::Male}, {"ブーケ", Sex::Female}, {"チャペル", Sex::Female}, {"キャロル", Sex::Female},
+    {"シスター", Sex::Female}, {"マリア", Sex::Female}, {"ラズベリー", Sex::Female}, {"リボン", Sex::Female},
+    {"ライラック", Sex::Female}, {"サフィー", Sex::Female}, {"サーフ", Sex::Male}, {"ペリーヌ", Sex::Female},
+    {"ストーク", Sex::Male}, {"ガール", Sex::Female}, {"ロイヤル", Sex::Male}, {"ウイング", Sex::Male},
+    {"ミュール", Sex::Female}, {"アクセス", Sex::Male}, {"アックス", Sex::Male},
 }};
 // clang-format on
 

@@ -2,7 +2,7 @@
 // game's own (data/README.md has it), little-endian like the other data files:
 //
 //   0   4 bytes  magic "BRNE"
-//   4   int32    version, 1
+//   4   int32    version, 2 (or 1, which ends after the bloodlines)
 //   8   int32    J, jockey slots in use (the jockey file's jockeyCount)
 //  12   int32    W, week slots (the race file's weeksPerMonth x 12)
 //  16   int32    R, race slots a day (the race file's racesPerDay)
@@ -10,12 +10,17 @@
 //  24   J fields of 11 bytes: the jockeys' names, slot order
 //       W x R fields of 25 bytes: the races' names, week slot major, race slot minor
 //       B fields of 23 bytes: the bloodlines' names, slot order
+//       int32    P, the horse-name beginnings (33), version 2 only
+//       int32    S, the horse-name endings (55)
+//       P + S fields of 12 bytes: the parts' English spellings, beginnings then endings,
+//       in the order of world/horse_name_parts.h
 //
 // A field holds printable ASCII (space to tilde, no space at either end) up to a NUL
 // inside it and zeros after; an empty field means no English name (the Japanese one is
-// shown), and a race the calendar does not have has none. The counts must be
-// those of the three data files the game has read, and the file exactly as long as they
-// make it; anything else refuses the whole file.
+// shown, or a part is romanised), and a race the calendar does not have has none. The
+// counts must be those of the three data files the game has read and of the game's name
+// parts, the file exactly as long as they make it, and no two parts may make a name longer
+// than the narrowest name field holds; anything else refuses the whole file.
 
 #include <algorithm>
 #include <cassert>
@@ -34,6 +39,9 @@ struct NameCounts {
     bool operator==(const NameCounts&) const = default;
 };
 
+constexpr auto kPrefixCount = static_cast<int32_t>(kHorseNamePrefixes.size());
+constexpr auto kSuffixCount = static_cast<int32_t>(kHorseNameSuffixes.size());
+
 NameCounts CountsOf(const World& world) {
     return {world.jockeyCount, world.weeksPerMonth * 12, world.racesPerDay, world.bloodlineCount};
 }
@@ -44,8 +52,9 @@ bool WithinTables(const NameCounts& counts) {
            counts.bloodlines <= kBloodlineSlots;
 }
 
-std::size_t FileSize(const NameCounts& counts) {
-    return kNameFileHeaderBytes + static_cast<std::size_t>(counts.jockeys) * sizeof(EnglishJockeyName) +
+std::size_t FileSize(const NameCounts& counts, bool parts) {
+    return (parts ? kNamePartsBytes : 0) + kNameFileHeaderBytes +
+           static_cast<std::size_t>(counts.jockeys) * sizeof(EnglishJockeyName) +
            static_cast<std::size_t>(counts.weeks) * static_cast<std::size_t>(counts.races) * kRaceNameBytes +
            static_cast<std::size_t>(counts.bloodlines) * kHorseNameBytes;
 }
@@ -57,6 +66,12 @@ void NameFields(Stream& io, Names& names, const NameCounts& counts) {
     for (int32_t w = 0; w < counts.weeks; ++w)
         for (int32_t r = 0; r < counts.races; ++r) io.Field(names.races[w][r]);
     for (int32_t b = 0; b < counts.bloodlines; ++b) io.Field(names.bloodlines[b]);
+}
+
+template <typename Stream, typename Names>
+void PartFields(Stream& io, Names& names) {
+    for (auto& part : names.prefixes) io.Field(part);
+    for (auto& part : names.suffixes) io.Field(part);
 }
 
 template <std::size_t N>
@@ -84,7 +99,29 @@ bool CheckFields(const EnglishNames& names, const World& world, const NameCounts
     return true;
 }
 
-bool CheckHeader(std::span<const uint8_t> bytes, const NameCounts& expected, NameCounts& counts, std::string* detail) {
+// The longest name two parts make, beginning, space and ending, in their English.
+std::size_t LongestPartsName(const EnglishNames& names) {
+    std::size_t prefix = 0, suffix = 0;
+    for (int32_t p = 0; p < kPrefixCount; ++p) prefix = std::max(prefix, EnglishPrefix(names, p).size());
+    for (int32_t s = 0; s < kSuffixCount; ++s) suffix = std::max(suffix, EnglishSuffix(names, s).size());
+    return prefix + 1 + suffix;
+}
+
+bool CheckParts(const EnglishNames& names, std::string* detail) {
+    for (int32_t p = 0; p < kPrefixCount; ++p)
+        if (!IsCleanField(names.prefixes[p]))
+            return Fail(detail, "horse-name beginning " + std::to_string(p) + ": not a name");
+    for (int32_t s = 0; s < kSuffixCount; ++s)
+        if (!IsCleanField(names.suffixes[s]))
+            return Fail(detail, "horse-name ending " + std::to_string(s) + ": not a name");
+    if (LongestPartsName(names) > kEnglishHorseNameChars)
+        return Fail(detail, "horse-name parts that make a name of " + std::to_string(LongestPartsName(names)) +
+                                " characters, more than " + std::to_string(kEnglishHorseNameChars));
+    return true;
+}
+
+bool CheckHeader(std::span<const uint8_t> bytes, const NameCounts& expected, NameCounts& counts, bool& parts,
+                 std::string* detail) {
     if (bytes.size() < kNameFileHeaderBytes)
         return Fail(detail, "length " + std::to_string(bytes.size()) + " is shorter than the header");
     if (!std::equal(kNameFileMagic.begin(), kNameFileMagic.end(), bytes.begin()))
@@ -92,16 +129,29 @@ bool CheckHeader(std::span<const uint8_t> bytes, const NameCounts& expected, Nam
     ByteReader reader(bytes.subspan(kNameFileMagic.size()));
     int32_t version = 0;
     reader.Word(version);
-    if (version != kNameFileVersion) return Fail(detail, "version " + std::to_string(version) + " instead of 1");
+    if (version != kNameFileVersion && version != kNameFileFirstVersion)
+        return Fail(detail, "version " + std::to_string(version) + " instead of 1 or 2");
+    parts = version == kNameFileVersion;
     reader.Word(counts.jockeys);
     reader.Word(counts.weeks);
     reader.Word(counts.races);
     reader.Word(counts.bloodlines);
     if (!WithinTables(counts)) return Fail(detail, "a count beyond its table");
     if (counts != expected) return Fail(detail, "counts that differ from the data files'");
-    if (bytes.size() != FileSize(counts))
-        return Fail(detail,
-                    "length " + std::to_string(bytes.size()) + " instead of " + std::to_string(FileSize(counts)));
+    if (bytes.size() != FileSize(counts, parts))
+        return Fail(detail, "length " + std::to_string(bytes.size()) + " instead of " +
+                                std::to_string(FileSize(counts, parts)));
+    return true;
+}
+
+// The parts' two counts, after the bloodlines.
+bool CheckPartCounts(ByteReader& reader, std::string* detail) {
+    int32_t prefixes = 0, suffixes = 0;
+    reader.Word(prefixes);
+    reader.Word(suffixes);
+    if (prefixes != kPrefixCount || suffixes != kSuffixCount)
+        return Fail(detail, "horse-name part counts " + std::to_string(prefixes) + " and " + std::to_string(suffixes) +
+                                " instead of " + std::to_string(kPrefixCount) + " and " + std::to_string(kSuffixCount));
     return true;
 }
 
@@ -110,25 +160,37 @@ bool CheckHeader(std::span<const uint8_t> bytes, const NameCounts& expected, Nam
 std::vector<uint8_t> EncodeNameFile(const World& world, const EnglishNames& names) {
     const NameCounts counts = CountsOf(world);
     assert(WithinTables(counts));
-    std::vector<uint8_t> bytes(FileSize(counts));
+    std::vector<uint8_t> bytes(FileSize(counts, names.partsGiven));
     std::copy(kNameFileMagic.begin(), kNameFileMagic.end(), bytes.begin());
     ByteWriter writer(std::span<uint8_t>(bytes).subspan(kNameFileMagic.size()));
-    writer.Word(kNameFileVersion);
+    writer.Word(names.partsGiven ? kNameFileVersion : kNameFileFirstVersion);
     writer.Word(counts.jockeys);
     writer.Word(counts.weeks);
     writer.Word(counts.races);
     writer.Word(counts.bloodlines);
     NameFields(writer, names, counts);
+    if (names.partsGiven) {
+        writer.Word(kPrefixCount);
+        writer.Word(kSuffixCount);
+        PartFields(writer, names);
+    }
     return bytes;
 }
 
 bool DecodeNameFile(std::span<const uint8_t> bytes, const World& world, EnglishNames& names, std::string* detail) {
     NameCounts counts;
-    if (!CheckHeader(bytes, CountsOf(world), counts, detail)) return false;
+    bool parts = false;
+    if (!CheckHeader(bytes, CountsOf(world), counts, parts, detail)) return false;
     auto staged = std::make_unique<EnglishNames>();
     ByteReader reader(bytes.subspan(kNameFileHeaderBytes));
     NameFields(reader, *staged, counts);
     if (!CheckFields(*staged, world, counts, detail)) return false;
+    if (parts) {
+        if (!CheckPartCounts(reader, detail)) return false;
+        PartFields(reader, *staged);
+        if (!CheckParts(*staged, detail)) return false;
+        staged->partsGiven = true;
+    }
     staged->dataPlayerName = world.jockeyNames[kPlayerJockey];
     staged->loaded = true;
     names = *staged;

@@ -30,16 +30,40 @@ bool IsDataPlayerName(const Game& game, std::string_view cp932Name) {
     return !data.empty() && cp932Name == data;
 }
 
+// Katakana romanised with a capital first letter, or nullopt for any other text.
+std::optional<std::string> RomanisedName(std::string_view cp932) {
+    std::optional<std::string> romanised = RomanisedKatakana(cp932);
+    if (romanised && !romanised->empty()) romanised->front() = static_cast<char>(romanised->front() - 'a' + 'A');
+    return romanised;
+}
+
+// A part's spelling when the names give one, else its romanisation.
+std::string SpellingOr(const EnglishHorsePart& spelling, std::string_view cp932Part) {
+    if (!Text(spelling).empty()) return std::string(Text(spelling));
+    return RomanisedName(cp932Part).value_or(std::string{});
+}
+
 }  // namespace
 
-std::string ShownHorseName(Language language, std::string_view cp932Name) {
+std::string EnglishPrefix(const EnglishNames& names, int32_t prefix) {
+    if (prefix < 0 || prefix >= static_cast<int32_t>(kHorseNamePrefixes.size())) return {};
+    return SpellingOr(names.prefixes[prefix], HorseNamePrefixesCp932()[prefix]);
+}
+
+std::string EnglishSuffix(const EnglishNames& names, int32_t suffix) {
+    if (suffix < 0 || suffix >= static_cast<int32_t>(kHorseNameSuffixes.size())) return {};
+    return SpellingOr(names.suffixes[suffix], HorseNameSuffixesCp932()[suffix]);
+}
+
+std::string ShownHorseName(const Game& game, std::string_view cp932Name) {
+    return ShownHorseName(game.language, game.names, cp932Name);
+}
+
+std::string ShownHorseName(Language language, const EnglishNames& names, std::string_view cp932Name) {
     if (language != Language::English) return std::string(cp932Name);
     if (const auto split = SplitHorseName(cp932Name))
-        return std::string(kHorseNamePrefixes[split->prefix].english) + " " + kHorseNameSuffixes[split->suffix].english;
-    std::optional<std::string> romanised = RomanisedKatakana(cp932Name);
-    if (!romanised) return std::string(cp932Name);
-    if (!romanised->empty()) romanised->front() = static_cast<char>(romanised->front() - 'a' + 'A');
-    return *romanised;
+        return EnglishPrefix(names, split->prefix) + " " + EnglishSuffix(names, split->suffix);
+    return RomanisedName(cp932Name).value_or(std::string(cp932Name));
 }
 
 std::string ShownJockeyName(const Game& game, int32_t slot) {
@@ -52,6 +76,12 @@ std::string ShownJockeyName(const Game& game, int32_t slot) {
 std::string ShownJockeyNameByJapanese(const Game& game, std::string_view cp932Name) {
     const int32_t slot = SlotNamed(game.world.jockeyNames, game.world.jockeyCount, cp932Name, kPlayerJockey + 1);
     if (slot >= 0) return ShownJockeyName(game, slot);
+    if (IsDataPlayerName(game, cp932Name))
+        return EnglishOr(game, game.names.jockeys[kPlayerJockey], game.names.dataPlayerName);
+    return std::string(cp932Name);
+}
+
+std::string ShownPlayerName(const Game& game, std::string_view cp932Name) {
     if (IsDataPlayerName(game, cp932Name))
         return EnglishOr(game, game.names.jockeys[kPlayerJockey], game.names.dataPlayerName);
     return std::string(cp932Name);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "world/race_state.h"
+#include "world/world_rules.h"
 
 namespace brn {
 namespace {
@@ -14,7 +15,6 @@ bool AllHaveNul(const std::array<TextField<N>, Count>& fields) {
 }
 
 bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
-bool Within(int32_t value, SaveBound bound) { return InRange(value, bound.low, bound.high); }
 
 // A race a horse can plan: an age rule and a sex rule of the known ones.
 bool CanBeEntered(const RaceDefinition& race) {
@@ -55,40 +55,44 @@ bool IsValidHistoryEntry(const World& world, const RaceHistory& history, int i) 
 // A horse that can still race carries figures the race arithmetic works with. A hand-edited
 // save could hold numbers no horse reaches in play: a negative start count divides the odds
 // by zero, a tiny rating or a huge weight makes strides that never reach the line, a huge
-// pace overflows the stride. The bounds lie far outside anything a game produces.
-bool IsRunnable(const HorseRecord& horse) {
+// pace overflows the stride. The ratings keep room for the growth still ahead.
+bool IsRunnable(const HorseRecord& horse, int32_t month) {
+    const ValueRange rating = RatingBound(horse.age(), month);
     for (int band = 0; band < 3; ++band)
-        if (!InRange(horse.distanceRating(band), 1000, 9999)) return false;
+        if (!rating.Holds(horse.distanceRating(band))) return false;
     return InRange(horse.runningStyle(), 0, 3) && InRange(horse.distanceType(), 0, 3) &&
            InRange(horse.paceEarly(), 0, 999) && InRange(horse.paceMiddle(), 0, 999) &&
            InRange(horse.paceLate(), 0, 999) && InRange(horse.whipResponse(), 0, 999) &&
            InRange(horse.whipTolerance(), 0, 999) && InRange(horse.formAndDirt(), 0, 9999) &&
-           InRange(horse.growth(), 0, 999);
+           InRange(horse.growth(), 0, save_bounds::kMaxGrowth);
 }
 
 // The career counters of every horse, racing or not: a retired horse's prize and wins
 // still go into the hall of fame when its band leaves the table.
-bool HasCareerInBounds(const HorseRecord& horse) {
-    return Within(horse.starts(), kSaveBounds.horseStarts) && InRange(horse.wins(), 0, horse.starts()) &&
-           Within(horse.totalPrize(), kSaveBounds.horsePrize) &&
-           Within(horse.classEarnings(), kSaveBounds.horseClassEarnings);
+bool HasCareerInBounds(const World& world, int32_t slot) {
+    const HorseRecord& horse = world.horses[slot];
+    const int32_t weeks = WeeksRunByBand(world, slot);
+    const int32_t prize = weeks * save_bounds::kPrizePerRace;
+    return InRange(horse.starts(), 0, weeks) && InRange(horse.wins(), 0, horse.starts()) &&
+           InRange(horse.totalPrize(), 0, prize) && InRange(horse.classEarnings(), 0, prize);
 }
 
-bool HasJockeyCountersInBounds(const JockeyRecord& jockey) {
-    return Within(jockey.yearRides(), kSaveBounds.jockeyYearRides) &&
-           InRange(jockey.yearWins(), 0, jockey.yearRides()) &&
-           Within(jockey.careerRides(), kSaveBounds.jockeyCareerRides) &&
+bool HasJockeyCountersInBounds(const World& world, const JockeyRecord& jockey) {
+    const int32_t thisYear = RacesRunThisYear(world);
+    return InRange(jockey.yearRides(), 0, thisYear) && InRange(jockey.yearWins(), 0, jockey.yearRides()) &&
+           InRange(jockey.careerRides(), 0, RacesRunInGame(world)) &&
            InRange(jockey.careerWins(), 0, jockey.careerRides()) &&
-           Within(jockey.yearPrize(), kSaveBounds.jockeyYearPrize) && Within(jockey.skill(), kSaveBounds.jockeySkill);
+           InRange(jockey.yearPrize(), 0, thisYear * save_bounds::kPrizePerRace) &&
+           kSaveBounds.jockeySkill.Holds(jockey.skill());
 }
 
 bool HasHallInBounds(const World& world) {
+    const ValueRange year{0, world.clock.year};
     for (const HallJockeyRow& row : world.hallJockeys)
-        if (!Within(row.prize(), kSaveBounds.jockeyYearPrize) || !Within(row.year(), kSaveBounds.hallYear))
-            return false;
+        if (!kSaveBounds.hallJockeyPrize.Holds(row.prize()) || !year.Holds(row.year())) return false;
     for (const HallHorseRow& row : world.hallHorses)
-        if (!Within(row.totalPrize(), kSaveBounds.horsePrize) || !Within(row.wins(), kSaveBounds.horseStarts) ||
-            !Within(row.foalingYear(), kSaveBounds.hallYear))
+        if (!kSaveBounds.hallHorsePrize.Holds(row.totalPrize()) || !kSaveBounds.hallHorseWins.Holds(row.wins()) ||
+            !year.Holds(row.foalingYear()))
             return false;
     return true;
 }
@@ -102,8 +106,8 @@ bool CheckHorse(const World& world, int slot, std::string* detail) {
     int32_t age = horse.age();
     if (!(age == -1 || age == 0 || InRange(age, 3, 7))) return fail("age");
     if (!InRange(horse.sex(), 0, 2)) return fail("sex");
-    if (InRange(age, 3, 7) && !IsRunnable(horse)) return fail("racing figures");
-    if (!HasCareerInBounds(horse)) return fail("career");
+    if (InRange(age, 3, 7) && !IsRunnable(horse, world.clock.month)) return fail("racing figures");
+    if (!HasCareerInBounds(world, slot)) return fail("career");
     if (horse.plannedWeek() != -1 &&
         !(InRange(horse.plannedWeek(), 0, kWeekSlots - 1) && InRange(horse.plannedRace(), 0, kRaceSlots - 1)))
         return fail("planned race");
@@ -117,6 +121,26 @@ bool CheckHorse(const World& world, int slot, std::string* detail) {
 }
 
 }  // namespace
+
+int32_t RacesRunThisYear(const World& world) {
+    const GameClock& clock = world.clock;
+    return ((clock.month - 1) * world.weeksPerMonth + clock.week - 1) * world.racesPerDay + clock.raceNumber - 1;
+}
+
+int32_t RacesRunInGame(const World& world) {
+    return (world.clock.year - kFirstYear) * save_bounds::kRacesPerYear + RacesRunThisYear(world);
+}
+
+int32_t WeeksRunByBand(const World& world, int32_t slot) {
+    const GameClock& clock = world.clock;
+    return slot / kBandSize * kWeekSlots + (clock.month - 1) * world.weeksPerMonth + clock.week;
+}
+
+ValueRange RatingBound(int32_t age, int32_t month) {
+    using namespace save_bounds;
+    const int32_t monthsAhead = (3 + kRacingSeasons - 1 - age) * 12 + 12 - month;
+    return {kRating.low + monthsAhead * kMaxMonthlyFall, kRating.high - monthsAhead * kMaxMonthlyRise};
+}
 
 bool IsRaceClass(int32_t raceClass) { return data_ranges::IsOneOf(raceClass, data_ranges::kRaceClasses); }
 
@@ -177,16 +201,20 @@ bool CheckSavedGame(const World& world, std::string* detail) {
     if (!InRange(clock.month, 1, 12) || !InRange(clock.week, 1, world.weeksPerMonth) ||
         !InRange(clock.raceNumber, 1, world.racesPerDay))
         return Fail(detail, "clock");
-    if (!Within(clock.year, kSaveBounds.year)) return Fail(detail, "year");
+    if (!kSaveBounds.year.Holds(clock.year)) return Fail(detail, "year " + std::to_string(clock.year));
     if (!InRange(world.gameLevel, 1, 3)) return Fail(detail, "gameLevel");
     for (int slot = 0; slot < kHorseSlots; ++slot)
         if (!CheckHorse(world, slot, detail)) return false;
     for (int slot = 0; slot < world.jockeyCount; ++slot)
-        if (!HasJockeyCountersInBounds(world.jockeys[slot])) return Fail(detail, "jockey " + std::to_string(slot));
+        if (!HasJockeyCountersInBounds(world, world.jockeys[slot]))
+            return Fail(detail, "jockey " + std::to_string(slot));
     if (!HasHallInBounds(world)) return Fail(detail, "hall of fame");
-    for (int row = 0; row < kRecordRows; ++row)
+    for (int row = 0; row < kRecordRows; ++row) {
         if (world.recordTimes[row].distance() != kRaceDistances[row])
             return Fail(detail, "record time distance " + std::to_string(row));
+        if (!kSaveBounds.recordTime.Holds(world.recordTimes[row].time()))
+            return Fail(detail, "record time " + std::to_string(world.recordTimes[row].time()));
+    }
     for (const LastWeekBlock& block : world.lastWeek)
         if (!InRange(block.count(), 0, kRaceSlots)) return Fail(detail, "last result count");
     bool names = AllHaveNul(world.horseNames) && AllHaveNul(world.recordHolderNames) &&
@@ -195,6 +223,7 @@ bool CheckSavedGame(const World& world, std::string* detail) {
                  std::all_of(world.lastWeekNames.begin(), world.lastWeekNames.end(),
                              [](const auto& slot) { return AllHaveNul(slot); });
     if (!names) return Fail(detail, "text field without NUL");
+    if (auto broken = BrokenWorldRule(world)) return Fail(detail, *broken);
     return true;
 }
 

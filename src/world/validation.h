@@ -29,59 +29,66 @@ bool CheckSavedGame(const World& world, std::string* detail);
 bool IsRaceClass(int32_t raceClass);
 bool IsCourseDistance(int32_t distance);
 
-// How far the counters and dates of a saved game may go. Settlement adds to the counters
-// and every year end adds a year, so a crafted save near INT32_MAX would overflow them. The
-// bounds are what a game played for kLongestCareerYears years can reach, taken generously
-// where the rules leave room; all of them lie so far below INT32_MAX that race days and year
-// ends after the load cannot overflow. A file beyond any of them is refused as damaged.
-inline constexpr int32_t kLongestCareerYears = 1000;
-
-struct SaveBound {
-    int32_t low;
-    int32_t high;
-};
-
-struct SaveBounds {
-    SaveBound year;                // the game's clock
-    SaveBound horseStarts;         // also a hall of fame horse's wins
-    SaveBound horsePrize;          // career totalPrize, also the hall of fame's
-    SaveBound horseClassEarnings;  // classEarnings
-    SaveBound jockeyYearRides;     // yearRides (yearWins: at most the rides)
-    SaveBound jockeyCareerRides;   // careerRides (careerWins: at most the rides)
-    SaveBound jockeyYearPrize;     // yearPrize, also the hall of fame's
-    SaveBound jockeySkill;         // skill
-    SaveBound hallYear;            // the hall of fame's year and foaling year
-};
-
+// How far the counters and dates of a saved game may go: what play can have brought them
+// to by the save's date, so that whatever Load accepts plays on, year after year, into
+// saves that Load accepts again. A game opens in kFirstYear; each race adds at most one
+// ride to a jockey and one purse's share to him, a horse starts at most once a week and
+// earns at most a purse's share a start, and a month grows a horse's ratings by at most
+// kMaxMonthlyRise. Every bound lies so far below INT32_MAX that
+// no race day or year end after the load can overflow. A file beyond any is refused as
+// damaged.
 namespace save_bounds {
 inline constexpr int32_t kRacesPerYear = kWeekSlots * kRaceSlots;  // the most a calendar holds
-// Every runner of every race of a year, as if one jockey could ride them all.
-inline constexpr int32_t kRidesPerYear = kRacesPerYear * kMaxRunners;
-inline constexpr int32_t kCareerRides = kRidesPerYear * kLongestCareerYears;
-// The whole of every purse of a year (purses are in 10,000 yen, prizes in 100,000 yen).
-inline constexpr int32_t kPrizePerYear = kRacesPerYear * (kPurseLimit / 10);
-inline constexpr int32_t kLastYear = kFirstYear + kLongestCareerYears;
+inline constexpr int32_t kPrizePerRace = kPurseLimit / 10;         // the winner's share of the largest purse
+inline constexpr int32_t kPrizePerYear = kRacesPerYear * kPrizePerRace;
+inline constexpr int32_t kRacingSeasons = kHorseSlots / kBandSize;  // a horse's seasons in the table
+inline constexpr int32_t kStartsInALife = kRacingSeasons * kWeekSlots;
+inline constexpr int32_t kPrizeInALife = kStartsInALife * kPrizePerRace;
+// The screens show four digits of the year: eight thousand years of play.
+inline constexpr int32_t kLastYear = 9999;
+// Record times only ever fall from the time a new game sets, and no race ends in its first
+// step.
+inline constexpr int32_t kUnsetRecordTime = 3000;  // 5:00.0, beaten by the first race at each distance
+inline constexpr ValueRange kRecordTime{1, kUnsetRecordTime};
+// A running horse's ratings at the end of its racing life; a month adds at most
+// kMaxMonthlyRise to one and takes at most kMaxMonthlyFall from it.
+inline constexpr ValueRange kRating{1000, 9999};
+inline constexpr int32_t kMaxMonthlyRise = 100;
+inline constexpr int32_t kMaxMonthlyFall = 1;
+inline constexpr int32_t kMaxGrowth = 999;  // a horse's growth, which scales its monthly rise
+// Computer jockeys keep the skill of the jockey file; the player's gains stop at 15.
+inline constexpr ValueRange kSkill{0, 9999};
 }  // namespace save_bounds
 
-inline constexpr SaveBounds kSaveBounds = {
-    // A game opens in kFirstYear and each year end adds one.
-    .year = {kFirstYear, save_bounds::kLastYear},
-    // A horse races at most once a week for five seasons, some 240 starts; the bounds on
-    // starts and prize are far beyond that, and keep the weights (54 kg plus the wins, or a
-    // share of the prize) and the odds (wins over starts) within what a race can run with.
-    .horseStarts = {0, 99999},
-    .horsePrize = {0, 99999},
-    .horseClassEarnings = {0, 99999},
-    // The yearly counters start again at every year end; the career ones at a new game.
-    .jockeyYearRides = {0, save_bounds::kRidesPerYear},
-    .jockeyCareerRides = {0, save_bounds::kCareerRides},
-    .jockeyYearPrize = {0, save_bounds::kPrizePerYear},
-    // Computer jockeys keep the skill of the jockey file; the player gains a few points a
-    // big win at the hardest level.
-    .jockeySkill = {0, 9999},
-    // A year of the game (a departing horse was foaled a few years before it), or 0 in a
-    // row the hall has not filled.
-    .hallYear = {0, save_bounds::kLastYear},
+// The bounds that do not move with the clock.
+struct SaveBounds {
+    ValueRange year;             // the game's clock
+    ValueRange jockeySkill;      // skill
+    ValueRange hallJockeyPrize;  // a year's prize
+    ValueRange hallHorsePrize;   // a whole racing life's prize
+    ValueRange hallHorseWins;    // a whole racing life's wins
+    ValueRange recordTime;       // in race steps
 };
+
+inline constexpr SaveBounds kSaveBounds = {
+    .year = {kFirstYear, save_bounds::kLastYear},
+    .jockeySkill = save_bounds::kSkill,
+    .hallJockeyPrize = {0, save_bounds::kPrizePerYear},
+    .hallHorsePrize = {0, save_bounds::kPrizeInALife},
+    .hallHorseWins = {0, save_bounds::kStartsInALife},
+    .recordTime = save_bounds::kRecordTime,
+};
+
+// The races run before the clock's race: this year's, and since the game opened (a full
+// calendar for every earlier year).
+int32_t RacesRunThisYear(const World& world);
+int32_t RacesRunInGame(const World& world);
+// The race weeks, this one counted, since the horse of the slot could first race: its
+// band's earlier seasons and this year's. A horse races at most once a week: a race plans
+// its runners' next start a week ahead or more.
+int32_t WeeksRunByBand(const World& world, int32_t slot);
+// What a running horse's ratings may be at its age and the clock's month, leaving room for
+// every month of growth and decline still ahead of it.
+ValueRange RatingBound(int32_t age, int32_t month);
 
 }  // namespace brn

@@ -25,6 +25,8 @@ inline constexpr int kPlayerJockey = 0;  // jockey slot 0 is the player
 inline constexpr int32_t kFirstYear = 1995;  // a new game opens in this year
 
 // The twelve race distances, in the order of the record-time rows and the course table.
+// A distance no race has been run at keeps this time (5:00.0), beaten by the first race.
+inline constexpr int32_t kUnsetRecordTime = 3000;
 inline constexpr std::array<int32_t, kRecordRows> kRaceDistances = {1000, 1200, 1400, 1600, 1800, 2000,
                                                                     2200, 2400, 2500, 3000, 3200, 3600};
 

@@ -8,10 +8,14 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data_error.h"
 #include "data_files.h"
 #include "data_sheets.h"
+#include "data_tables.h"
+#include "world/file_access.h"
 #include "world/names_en.h"
 
 namespace brn {
@@ -94,6 +98,53 @@ TEST(DataEnglishNames, ABadNameIsRefusedAtItsLineAndColumn) {
     EXPECT_NO_THROW(data::CompileDataFile(Kind("races.csv"), Races("Autumn Stayers Handicap")));
 }
 
+// horse_names.csv: every part of the game once, by its katakana, with its English; the two
+// longest within the narrowest name field.
+TEST(DataEnglishNames, TheHorseNamePartsSheetGivesEveryPartOnce) {
+    const std::string ours = testing::ReadText(testing::kDataDir / data::kHorseNamesCsv);
+    EnglishNames names;
+    ASSERT_NO_THROW(data::CompileHorseNameParts(ours, names));
+    EXPECT_TRUE(names.partsGiven);
+    EXPECT_EQ(Text(names.prefixes[12]), "Northern");  // ノーザン
+    EXPECT_EQ(Text(names.suffixes[1]), "Line");       // ライン
+    EXPECT_EQ(data::DecompileHorseNameParts(names), ours);
+
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string sheet = ours;
+        sheet.replace(sheet.find(from), from.size(), to);
+        return sheet;
+    };
+    // Line 2 is クリ, line 36 ライン, line 77 ラズベリー (Raspberry).
+    const struct {
+        const char* what;
+        std::string sheet;
+        int line, column;
+        const char* message;
+    } cases[] = {
+        {"a part given twice", replaced("prefix,ヤマニン,", "prefix,クリ,"), 3, 2, "given twice"},
+        {"a part the game lacks", replaced("prefix,クリ,", "prefix,クロ,"), 2, 2, "not a prefix"},
+        {"an ending as a beginning", replaced("suffix,ライン,", "prefix,ライン,"), 36, 2, "not a prefix"},
+        {"neither kind", replaced("suffix,ライン,", "middle,ライン,"), 36, 1, "neither"},
+        {"no English", replaced(",Line\n", ",\n"), 36, 3, "needs its English"},
+        {"a part over 11 letters", replaced(",Line\n", ",Lineeeeeeeee\n"), 36, 3, "at most 11"},
+        {"two parts longer than the name field", replaced(",Raspberry\n", ",Raspberries\n"), 77, 3,
+         "'Machikane Raspberries' has 21 characters, at most 20"},
+        {"a part left out", replaced("prefix,クリ,Kuri\n", ""), 88, 1, "prefix 'クリ' has no row"},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        try {
+            EnglishNames refused;
+            data::CompileHorseNameParts(bad.sheet, refused);
+            ADD_FAILURE() << "accepted";
+        } catch (const data::DataError& error) {
+            EXPECT_EQ(error.line(), bad.line) << error.what();
+            EXPECT_EQ(error.column(), bad.column) << error.what();
+            EXPECT_THAT(error.what(), HasSubstr(bad.message));
+        }
+    }
+}
+
 // The build's game folder holds what our sheets compile to, and a game folder turns back
 // into our very sheets, englishName columns and all.
 TEST(DataEnglishNames, AGameFolderTurnsIntoTheSheetsAndBack) {
@@ -106,10 +157,34 @@ TEST(DataEnglishNames, AGameFolderTurnsIntoTheSheetsAndBack) {
     ASSERT_TRUE(data::DecompileFolder(game.path(), sheets.path(), errors)) << errors;
     for (const data::DataFileKind& kind : data::DataFileKinds())
         EXPECT_EQ(testing::ReadText(sheets.path() / kind.csvName), testing::SheetOf(kind)) << kind.csvName;
+    EXPECT_EQ(testing::ReadText(sheets.path() / data::kHorseNamesCsv),
+              testing::ReadText(testing::kDataDir / data::kHorseNamesCsv));
     ASSERT_TRUE(data::CompileFolder(sheets.path(), again.path(), errors)) << errors;
     EXPECT_EQ(testing::ReadText(again.path() / kNameFileName), names);
     for (const data::DataFileKind& kind : data::DataFileKinds())
         EXPECT_EQ(testing::ReadText(again.path() / kind.datName), testing::ReadText(game.path() / kind.datName));
+}
+
+// Onto a disk that fills up, every file the game folder held before stays whole, and no
+// empty or half-written file nor a temporary one is left behind.
+TEST(DataEnglishNames, CompileOntoAFullDiskLeavesTheEarlierFilesWhole) {
+    Folder game;
+    std::string errors;
+    ASSERT_TRUE(data::CompileFolder(testing::kDataDir, game.path(), errors)) << errors;
+    std::vector<std::pair<fs::path, std::string>> before;
+    for (const auto& entry : fs::directory_iterator(game.path()))
+        before.emplace_back(entry.path(), testing::ReadText(entry.path()));
+    for (std::size_t limit : {std::size_t{0}, std::size_t{1000}}) {
+        SCOPED_TRACE(limit);
+        ScopedWriteLimit full(limit);
+        errors.clear();
+        EXPECT_FALSE(data::CompileFolder(testing::kDataDir, game.path(), errors));
+        EXPECT_THAT(errors, HasSubstr("cannot be written"));
+        std::size_t files = 0;
+        for (const auto& entry : fs::directory_iterator(game.path())) (void)entry, ++files;
+        EXPECT_EQ(files, before.size());
+        for (const auto& [path, text] : before) EXPECT_EQ(testing::ReadText(path), text) << path;
+    }
 }
 
 TEST(DataEnglishNames, SheetsWithoutTheColumnLeaveNoNameFile) {

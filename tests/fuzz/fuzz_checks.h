@@ -113,6 +113,13 @@ inline bool PlayRaceDay(Game& game) {
     return true;
 }
 
+// Every race from the saved date to the year end, and the year end.
+inline void PlayYear(Game& game) {
+    for (int32_t race = 0; race <= kWeekSlots * kRaceSlots; ++race)
+        if (PlayRaceDay(game)) return;
+    Require(false, "a year of race days does not end the year");
+}
+
 // A few race days from the saved date, then the year's last race and its year end.
 inline void PlayOn(Game& game, int32_t raceDays) {
     game.random.Seed(1);
@@ -232,6 +239,12 @@ class ReaderChecks {
                 Require(!ContainsNul(ShownRaceName(*game_, week, race)), "race");
         for (int32_t slot = 0; slot < kBloodlineSlots; ++slot)
             Require(!ContainsNul(ShownBloodlineName(*game_, slot)), "bloodline");
+        // Every name of the parts fits the narrowest name field.
+        for (const std::string& prefix : HorseNamePrefixesCp932())
+            for (const std::string& suffix : HorseNameSuffixesCp932()) {
+                const std::string shown = ShownHorseName(*game_, prefix + suffix);
+                Require(!ContainsNul(shown) && shown.size() <= kEnglishHorseNameChars, "horse name");
+            }
         return Verdict::Accepted;
     }
 
@@ -255,6 +268,11 @@ class ReaderChecks {
         if (InputHash(input) % playEvery_ == 0) {
             game_->world = world;
             PlayOn(*game_, kRaceDaysAfterLoad);
+            // The game saved then loads again.
+            std::string detail;
+            if (CheckSavedGameBytes(EncodeSavedGame(game_->world), *staticWorld_, &detail) != FileFault::None)
+                std::fprintf(stderr, "refused after play: %s\n", detail.c_str());
+            Require(detail.empty(), "a saved game played on from an accepted one is refused");
         }
         return Verdict::Accepted;
     }

@@ -87,37 +87,44 @@ TEST_F(FileReaderRegression, TheGamesOwnFilesKeepEveryProperty) {
     }
 }
 
-// Every counter and date of a real save pushed to the end of its bound: the save is still
-// accepted, and race days and a year end on it overflow nothing (the sanitizer build
-// stops at the first signed overflow). One step further, and it is refused.
-TEST_F(FileReaderRegression, ASaveAtTheEndOfEveryBoundPlaysOnAndOneBeyondIsRefused) {
+// Every counter and date of a real save pushed to the end of what play can have brought it
+// to by the save's date: the save is still accepted, a whole year of race days and its
+// year end on it overflow nothing (the sanitizer build stops at the first signed overflow),
+// and the save written then is accepted again. One step further, and it is refused.
+void PushToTheBounds(World& w) {
     const SaveBounds& b = kSaveBounds;
-    auto atBounds = [&](World& w) {
-        w.clock.year = b.year.high;
-        for (HorseRecord& horse : w.horses) {
-            if (horse.IsEmptySlot()) continue;
-            horse.starts() = b.horseStarts.high;
-            horse.wins() = horse.starts();
-            horse.totalPrize() = b.horsePrize.high;
-            horse.classEarnings() = b.horseClassEarnings.high;
-        }
-        for (int32_t j = 0; j < w.jockeyCount; ++j) {
-            JockeyRecord& jockey = w.jockeys[j];
-            jockey.yearRides() = jockey.yearWins() = b.jockeyYearRides.high;
-            jockey.careerRides() = jockey.careerWins() = b.jockeyCareerRides.high;
-            jockey.yearPrize() = b.jockeyYearPrize.high;
-            jockey.skill() = b.jockeySkill.high;
-        }
-        for (HallJockeyRow& row : w.hallJockeys) {
-            row.prize() = b.jockeyYearPrize.high;
-            row.year() = b.hallYear.high;
-        }
-        for (HallHorseRow& row : w.hallHorses) {
-            row.totalPrize() = b.horsePrize.high;
-            row.wins() = b.horseStarts.high;
-            row.foalingYear() = b.hallYear.high;
-        }
-    };
+    for (int32_t slot = 0; slot < kHorseSlots; ++slot) {
+        HorseRecord& horse = w.horses[slot];
+        if (horse.IsEmptySlot()) continue;
+        const int32_t weeks = WeeksRunByBand(w, slot);
+        horse.starts() = horse.wins() = weeks;
+        horse.totalPrize() = horse.classEarnings() = weeks * save_bounds::kPrizePerRace;
+        if (!horse.IsActive()) continue;
+        const ValueRange rating = RatingBound(horse.age(), w.clock.month);
+        for (int band = 0; band < 3; ++band) horse.distanceRating(band) = band == 1 ? rating.low : rating.high;
+    }
+    for (int32_t j = 0; j < w.jockeyCount; ++j) {
+        JockeyRecord& jockey = w.jockeys[j];
+        jockey.yearRides() = jockey.yearWins() = RacesRunThisYear(w);
+        jockey.careerRides() = jockey.careerWins() = RacesRunInGame(w);
+        jockey.yearPrize() = RacesRunThisYear(w) * save_bounds::kPrizePerRace;
+        jockey.skill() = b.jockeySkill.high;
+    }
+    for (HallJockeyRow& row : w.hallJockeys) {
+        row.prize() = b.hallJockeyPrize.high;
+        row.year() = w.clock.year;
+    }
+    for (HallHorseRow& row : w.hallHorses) {
+        row.totalPrize() = b.hallHorsePrize.high;
+        row.wins() = b.hallHorseWins.high;
+        row.foalingYear() = w.clock.year;
+    }
+
+    for (RecordTimeRow& row : w.recordTimes) row.time() = b.recordTime.low;
+}
+
+TEST_F(FileReaderRegression, ASaveAtTheEndOfEveryBoundPlaysAYearIntoASaveThatLoadsAndOneBeyondIsRefused) {
+    const SaveBounds& b = kSaveBounds;
     struct Beyond {
         const char* what;
         std::function<void(World&)> step;
@@ -128,6 +135,16 @@ TEST_F(FileReaderRegression, ASaveAtTheEndOfEveryBoundPlaysOnAndOneBeyondIsRefus
         {"starts", [&](World& w) { w.horses[7].starts() += 1; }},
         {"prize", [&](World& w) { w.horses[7].totalPrize() += 1; }},
         {"class earnings", [&](World& w) { w.horses[7].classEarnings() += 1; }},
+        {"an old horse's starts",
+         [&](World& w) {
+             for (int32_t slot = kHorseSlots - 1; slot >= 0; --slot) {
+                 if (w.horses[slot].IsEmptySlot()) continue;
+                 w.horses[slot].starts() += 1;
+                 return;
+             }
+         }},
+        {"rating", [&](World& w) { w.horses[7].distanceRating(0) += 1; }},
+        {"rating too low", [&](World& w) { w.horses[7].distanceRating(1) -= 1; }},
         {"jockey's rides of the year", [&](World& w) { w.jockeys[5].yearRides() += 1; }},
         {"jockey's wins beyond the rides", [&](World& w) { w.jockeys[5].yearWins() += 1; }},
         {"jockey's career rides", [&](World& w) { w.jockeys[5].careerRides() += 1; }},
@@ -140,24 +157,44 @@ TEST_F(FileReaderRegression, ASaveAtTheEndOfEveryBoundPlaysOnAndOneBeyondIsRefus
         {"hall horse's wins", [&](World& w) { w.hallHorses[9].wins() += 1; }},
         {"hall horse's foaling year", [&](World& w) { w.hallHorses[9].foalingYear() += 1; }},
         {"negative hall prize", [&](World& w) { w.hallJockeys[0].prize() = -1; }},
+        {"record time of no race", [&](World& w) { w.recordTimes[3].time() = b.recordTime.low - 1; }},
+        {"record time beyond the first", [&](World& w) { w.recordTimes[3].time() = b.recordTime.high + 1; }},
+        {"record time INT_MIN", [&](World& w) { w.recordTimes[3].time() = INT32_MIN; }},
     };
     for (std::size_t base = 0; base < baseSaves_.size(); ++base) {
-        SCOPED_TRACE(kBaseSaveNames[base]);
-        auto world = std::make_unique<World>(*staticWorld_);
-        ASSERT_EQ(DecodeSavedGame(baseSaves_[base], *world), FileFault::None);
-        ASSERT_FALSE(world->horses[7].IsEmptySlot());
-        atBounds(*world);
-        const Bytes bounded = EncodeSavedGame(*world);
-        auto loaded = std::make_unique<World>(*staticWorld_);
-        std::string detail;
-        ASSERT_EQ(DecodeSavedGame(bounded, *loaded, &detail), FileFault::None) << detail;
-        EXPECT_EQ(checks_->Check(Target::SavedGame, bounded), Verdict::Accepted);  // written back, played on
-        for (const Beyond& c : beyond) {
-            SCOPED_TRACE(c.what);
-            auto stepped = std::make_unique<World>(*loaded);
-            c.step(*stepped);
-            auto refused = std::make_unique<World>(*staticWorld_);
-            EXPECT_EQ(DecodeSavedGame(EncodeSavedGame(*stepped), *refused), FileFault::Damaged);
+        for (int32_t year : {kFirstYear + 1, b.year.high - 1}) {
+            SCOPED_TRACE(std::string(kBaseSaveNames[base]) + " in " + std::to_string(year));
+            auto world = std::make_unique<World>(*staticWorld_);
+            ASSERT_EQ(DecodeSavedGame(baseSaves_[base], *world), FileFault::None);
+            ASSERT_FALSE(world->horses[7].IsEmptySlot());
+            world->clock.year = year;
+            PushToTheBounds(*world);
+            const Bytes bounded = EncodeSavedGame(*world);
+            auto loaded = std::make_unique<World>(*staticWorld_);
+            std::string detail;
+            ASSERT_EQ(DecodeSavedGame(bounded, *loaded, &detail), FileFault::None) << detail;
+            // A whole year of race days from the saved date, its year end, and the save then.
+            auto game = std::make_unique<Game>();
+            game->world = *loaded;
+            game->random.Seed(static_cast<int32_t>(base));
+            PlayYear(*game);
+            EXPECT_EQ(game->world.clock.year, year + 1);
+            auto rides = [](const World& w) {
+                int64_t sum = 0;
+                for (const JockeyRecord& jockey : w.jockeys) sum += jockey.careerRides();
+                return sum;
+            };
+            EXPECT_GT(rides(game->world), rides(*loaded)) << "no race was run";
+            const Bytes played = EncodeSavedGame(game->world);
+            auto reloaded = std::make_unique<World>(*staticWorld_);
+            EXPECT_EQ(DecodeSavedGame(played, *reloaded, &detail), FileFault::None) << detail;
+            for (const Beyond& c : beyond) {
+                SCOPED_TRACE(c.what);
+                auto stepped = std::make_unique<World>(*loaded);
+                c.step(*stepped);
+                auto refused = std::make_unique<World>(*staticWorld_);
+                EXPECT_EQ(DecodeSavedGame(EncodeSavedGame(*stepped), *refused), FileFault::Damaged);
+            }
         }
     }
 }

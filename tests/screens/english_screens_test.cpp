@@ -4,7 +4,7 @@
 // - Every name field filled to its length in bytes with the widest letter, and the largest
 //   numbers the game shows (a game folder without the English names shows names as stored).
 // - The game's own data with its English names: the longest English jockey, race and
-//   bloodline names, the generator's longest romanised horse name, a hand-made katakana
+//   bloodline names, the generator's longest English horse name, a hand-made katakana
 //   name and one romanised longer than any field. Each name is its English one, whole
 //   where its field has room and cut with "." where it has not.
 
@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "fixtures/game_data_names.h"
 #include "screens/screen_fixture.h"
 #include "screens/screen_text.h"
 #include "screens/shown_names.h"
@@ -55,9 +56,14 @@ Ink InkOf(const TextCall& text) {
     return {text.x + kCharWidth * static_cast<int32_t>(first), text.x + kCharWidth * static_cast<int32_t>(last + 1)};
 }
 
+// One-byte letters, and the full-width yen sign of the amounts (code page 932 has no other).
 bool IsAscii(const std::string& text) {
-    for (char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.compare(at, 2, "\x81\x8F") == 0) {
+            ++at;
+        } else if (static_cast<unsigned char>(text[at]) >= 0x80) {
+            return false;
+        }
     }
     return true;
 }
@@ -94,7 +100,7 @@ enum class WorstCase { FullFields, EnglishData };
 
 // The generator's longest English name, and a hand-made katakana name romanised longer
 // than any field but the widest.
-const std::string kLongestHorse = Sjis("マチカネクラシック");
+const std::string kLongestHorse = Sjis("マチカネラズベリー");       // "Machikane Raspberry"
 const std::string kHandMadeHorse = Sjis("シャシュショチャチュシ");  // "Shashushochachushi", not the generator's
 const std::string kOverlongHorse = Sjis("シシシシシシシシシシシ");  // "Shishishi...", 33
 
@@ -335,41 +341,68 @@ TEST_F(EnglishScreensTest, TheLongestDataNamesAreTheOnesExpected) {
     MakeEnglishData();
     EXPECT_EQ(JockeyEnglish(), "Arashiyama");
     EXPECT_EQ(RaceEnglish().size(), 24u);
-    EXPECT_EQ(Text(game->names.bloodlines[line]), "Bright Horizon line");
-    EXPECT_EQ(ShownHorseName(Language::English, kLongestHorse), "Machikane Kurashikku");
-    EXPECT_EQ(ShownHorseName(Language::English, kOverlongHorse).size(), 33u);
+    EXPECT_EQ(Text(game->names.bloodlines[line]), "Bright Horizon");
+    EXPECT_EQ(ShownHorseName(*game, kLongestHorse), "Machikane Raspberry");
+    EXPECT_EQ(fixtures::LongestEnglishHorseNames(game->names), std::vector<std::string>{"マチカネラズベリー"});
+    EXPECT_EQ(ShownHorseName(*game, kOverlongHorse).size(), 33u);
 }
 
 TEST_F(EnglishScreensTest, NamesAreWholeWhereTheyFitAndCutWhereTheyDoNot) {
     MakeEnglishData();
     CopyText(world().jockeyNames[kPlayerJockey], Sjis("ＡＢ") + "C");  // the player's, as typed
     Paint(ScreenOddsTable);
-    EXPECT_EQ(canvas.TextAt(30, 25), "Machikane Kurashikku");
-    EXPECT_EQ(canvas.TextAt(30, 50), "Shashushochachushi");
-    EXPECT_EQ(canvas.TextAt(30, 75), "Shishishishishishis.");  // 33 letters in a field of 20
-    EXPECT_EQ(canvas.TextAt(220, 25), "Arash.");               // the rider's six characters
+    EXPECT_EQ(canvas.TextAt(24, 25), "Machikane Raspberry");
+    EXPECT_EQ(canvas.TextAt(24, 50), "Shashushochachushi");
+    EXPECT_EQ(canvas.TextAt(24, 75), "Shishishishishishish.");  // 33 letters in a field of 21
+    EXPECT_EQ(canvas.TextAt(216, 25), "Arashiyama");            // the rider's ten letters
     Paint(ScreenRaceResult);
-    EXPECT_EQ(canvas.TextAt(60, 40), "Machikane Kurashikku");
-    EXPECT_EQ(canvas.TextAt(60, 80), "Shishishishishishishi.");  // room for 22
-    EXPECT_EQ(canvas.TextAt(242, 40), "Arash.");                 // a letter left, clear of the time
+    EXPECT_EQ(canvas.TextAt(40, 40), "Machikane Raspberry");
+    EXPECT_EQ(canvas.TextAt(40, 80), "Shishishishishishish.");
+    EXPECT_EQ(canvas.TextAt(208, 40), "Arashiyama");
     Paint(ScreenJockeyList1);
-    EXPECT_EQ(canvas.TextAt(40, 40), Sjis("ＡＢ") + "C");  // the player's name as typed
-    EXPECT_EQ(canvas.TextAt(40, 60), "Takano");
-    EXPECT_EQ(canvas.TextAt(40, 80), "Tsukim.");  // nine letters in eight, one kept blank
+    EXPECT_EQ(canvas.TextAt(24, 60), Sjis("ＡＢ") + "C");  // the player's name as typed
+    EXPECT_EQ(canvas.TextAt(24, 80), "Takano");
+    EXPECT_EQ(canvas.TextAt(24, 100), "Tsukimori");  // whole: the column has ten letters
     Paint(ScreenTopJockeys);
     EXPECT_EQ(canvas.TextAt(20, 20), "1st  Arashiyama");
     Paint(ScreenHallJockeys);
     EXPECT_EQ(canvas.TextAt(20, 20), "1st  Arashiyama");
     Paint(ScreenHallHorses);
-    EXPECT_EQ(canvas.TextAt(20, 40), "1st  Machikane Kurashikku");
+    EXPECT_EQ(canvas.TextAt(20, 40), "1st  Machikane Raspberry");
     Paint(ScreenRaceCard);
-    EXPECT_EQ(canvas.TextAt(11, 22), "R" + std::to_string(raceSlot + 1) + " " + RaceEnglish() + "  ");
+    EXPECT_EQ(canvas.TextAt(8, 22), "R" + std::to_string(raceSlot + 1) + " " + RaceEnglish() + "  ");
     Paint(ScreenHorseRecord);
-    EXPECT_EQ(canvas.TextAt(0, 40), "Machikane Kurashikku");
-    EXPECT_EQ(canvas.TextAt(0, 60), "Sire: Bright Horizon line");
+    EXPECT_EQ(canvas.TextAt(0, 20), "Machikane Raspberry");
+    EXPECT_EQ(canvas.TextAt(0, 40), "2yo colt");  // a Japanese 3-year-old
+    EXPECT_EQ(canvas.TextAt(0, 60), "Sire line: " + std::string(Text(game->names.bloodlines[line])));
     EXPECT_EQ(canvas.TextAt(0, 90), RaceEnglish());
-    EXPECT_EQ(canvas.TextAt(280, 90), "Arash.");  // seven characters before the place, one kept blank
+    EXPECT_EQ(canvas.TextAt(256, 90), "Arashiyama");
     EXPECT_EQ(canvas.TextAt(0, 300), "Next race: " + RaceEnglish());
+}
+
+// The names file lets two parts make a name of kEnglishHorseNameChars at most: every field
+// a horse's name is drawn in, on every screen, holds one that long whole.
+TEST_F(EnglishScreensTest, TheLongestNameThePartsMayMakeIsWholeOnEveryScreen) {
+    MakeEnglishData();
+    const auto split = SplitHorseName(kLongestHorse);
+    ASSERT_TRUE(split.has_value());
+    const std::string start(kEnglishHorsePartChars, 'W');
+    CopyText(game->names.prefixes[split->prefix], start);
+    CopyText(game->names.suffixes[split->suffix], std::string(kEnglishHorseNameChars - start.size() - 1, 'M'));
+    const std::string whole = ShownHorseName(*game, kLongestHorse);
+    ASSERT_EQ(whole.size(), kEnglishHorseNameChars);
+    int32_t shown = 0;
+    for (ScreenState state : {ScreenHorseRecord, ScreenLastWeek1, ScreenRaceCard, ScreenOddsTable, ScreenPrizeTable,
+                              ScreenRaceResult, ScreenTopHorses, ScreenRecordTimes, ScreenHallHorses}) {
+        Paint(state);
+        for (const TextCall& text : canvas.Texts()) {
+            if (text.text.find(start) == std::string::npos) continue;
+            ++shown;
+            EXPECT_NE(text.text.find(whole), std::string::npos)
+                << "screen " << static_cast<int32_t>(state) << ": " << text.text;
+        }
+    }
+    EXPECT_GT(shown, 30);
 }
 
 TEST_F(EnglishScreensTest, JapaneseDrawsTheStoredNames) {
@@ -385,8 +418,8 @@ TEST_F(EnglishScreensTest, WithoutTheNamesFileTheDataNamesStayJapanese) {
     MakeEnglishData();
     game->names = EnglishNames{};
     Paint(ScreenOddsTable);
-    EXPECT_EQ(canvas.TextAt(30, 25), "Machikane Kurashikku");  // horse names need no file
-    EXPECT_EQ(canvas.TextAt(220, 25), Sjis("嵐山"));
+    EXPECT_EQ(canvas.TextAt(24, 25), "Machikane Razuberi");  // without the file romanised
+    EXPECT_EQ(canvas.TextAt(216, 25), Sjis("嵐山"));
 }
 
 // A player who kept the jockey file's own name is "Rookie" on every English screen, in
@@ -405,7 +438,8 @@ TEST_F(EnglishScreensTest, TheDataPlayerNameIsShownAsItsEnglishName) {
                           Case{Language::Japanese, Sjis("新人"), Sjis("1位  新人")}}) {
         game->language = c.language;
         Paint(ScreenJockeyList1);
-        EXPECT_EQ(canvas.TextAt(40, 40), c.jockeyList);
+        EXPECT_EQ(canvas.TextAt(c.language == Language::English ? 24 : 40, c.language == Language::English ? 60 : 40),
+                  c.jockeyList);
         Paint(ScreenHallJockeys);
         EXPECT_EQ(canvas.TextAt(20, 20), c.hallRow);
     }

@@ -259,7 +259,7 @@ class HorseBrowserTest : public ::testing::Test {
 };
 
 TEST_F(HorseBrowserTest, TheThreeYearOldsShowEverySlotEvenUnnamed) {
-    std::vector<std::string> lines = HorseBrowserLines(world(), 0);
+    std::vector<std::string> lines = HorseBrowserLines(*game, 0);
     ASSERT_EQ(lines.size(), 120u);
     EXPECT_EQ(lines[0], Sjis("サン0"));
     EXPECT_EQ(lines[1], "");
@@ -267,11 +267,11 @@ TEST_F(HorseBrowserTest, TheThreeYearOldsShowEverySlotEvenUnnamed) {
 }
 
 TEST_F(HorseBrowserTest, OlderBandsLeaveOutUnnamedSlots) {
-    EXPECT_TRUE(HorseBrowserLines(world(), 1).empty());
-    std::vector<std::string> fives = HorseBrowserLines(world(), 2);
+    EXPECT_TRUE(HorseBrowserLines(*game, 1).empty());
+    std::vector<std::string> fives = HorseBrowserLines(*game, 2);
     ASSERT_EQ(fives.size(), 120u);
     EXPECT_EQ(fives[3], Sjis("ゴ243"));
-    EXPECT_TRUE(HorseBrowserLines(world(), 4).empty());
+    EXPECT_TRUE(HorseBrowserLines(*game, 4).empty());
     EXPECT_EQ(kBandNames[2], "５歳馬");
 }
 

@@ -53,7 +53,7 @@ TEST_F(EnglishNamesStartTest, ADamagedFileIsSaidOnceAndTheGameStartsInJapaneseNa
     Bytes bytes = Names();
     bytes[4] = 9;  // another version
     WriteBytes(folder / kNameFileName, bytes);
-    EXPECT_EQ(Start(), "brnname4.dat: version 9 instead of 1; the names are shown in Japanese\n");
+    EXPECT_EQ(Start(), "brnname4.dat: version 9 instead of 1 or 2; the names are shown in Japanese\n");
     EXPECT_TRUE(started);
     EXPECT_FALSE(fresh->names.loaded);
 }

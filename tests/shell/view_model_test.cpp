@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "raceday/mount_offer.h"
 #include "shell/dialog_model.h"
 #include "shell/menu_model.h"
 #include "shell/records.h"
@@ -16,6 +17,7 @@
 #include "shell/settings.h"
 #include "shell/shell_fixture.h"
 #include "shell/window.h"
+#include "world/names_en.h"
 #include "world/sjis.h"
 
 namespace brn::testing {
@@ -581,6 +583,34 @@ TEST_F(MenuModelTest, TheMountOffersFieldsAndItsRulesForNoSelection) {
         EXPECT_EQ(MountChoiceFromAnswer(DialogAnswer{"ride", {}, {{"candidate", line}}}), ridden) << line;
     }
     EXPECT_EQ(MountChoiceFromAnswer(DialogAnswer{"ride", {}, {}}), 0);
+}
+
+// The English dialog says which race it is for, names its button for what it does, writes
+// the age in the English count and shows each past race on two lines.
+TEST_F(MenuModelTest, TheEnglishMountSaysItsRaceAndShowsEachRaceOnTwoLines) {
+    EnterField(6, 0);
+    game->race.field[0].horse = 0;
+    game->race.field[1].horse = 1;
+    RaceHistory& history = game->world.histories[0];
+    history.raceId[0] = MakeRaceId(WeekSlot(game->world), RaceSlot(game->world));
+    history.place[0] = 2;
+    history.jockey[0] = 1;
+    game->language = Language::English;
+    const DialogModel dialog = MountDialogModel(*game, 0, 1);
+    EXPECT_EQ(dialog.caption,
+              "Choose Your Mount: R" + std::to_string(game->world.clock.raceNumber) + " " +
+                  Utf8FromCp932(ShownRaceName(*game, WeekSlot(game->world), RaceSlot(game->world))).value_or(""));
+    EXPECT_EQ(dialog.Button("showResults")->text, "Show form");
+    EXPECT_EQ(dialog.Field("details")->entrySets[0][0], "3yo colt 0 starts, 0 wins");
+    const DialogField* race = dialog.Field("lastRace");
+    const DialogField* rest = dialog.Field("lastRaceRest");
+    ASSERT_NE(rest, nullptr);
+    EXPECT_EQ(race->entrySets[0][0] + " " + rest->entrySets[0][0],
+              Utf8FromCp932(MountResultText(*game, 0, 0)).value_or(""));
+    EXPECT_TRUE(rest->entrySets[0][0].ends_with(" 2nd")) << rest->entrySets[0][0];
+    EXPECT_EQ(rest->place.y, race->place.y + 13);
+    game->language = Language::Japanese;
+    EXPECT_EQ(MountDialogModel(*game, 0, 1).Field("lastRaceRest"), nullptr);  // one line as it always was
 }
 
 TEST(SaveDialogsTest, OnlyAnOpenableLineOpensAndOnlyANameSaves) {

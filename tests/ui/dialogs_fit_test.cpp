@@ -10,11 +10,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEngine>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
@@ -31,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/game_data_names.h"
 #include "fixtures/small_world.h"
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/horse_browser_dialog.h"
@@ -43,6 +46,7 @@
 #include "shell/settings.h"
 #include "ui/dialog_fit.h"
 #include "ui/window_fixture.h"
+#include "world/files.h"
 #include "world/horse_name_parts.h"
 #include "world/names_en.h"
 #include "world/sjis.h"
@@ -54,15 +58,14 @@ namespace {
 constexpr Language kLanguages[] = {Language::Japanese, Language::English};
 
 // The longest names the generator makes (UTF-8): every name of its parts as long as the
-// longest, in bytes of the Japanese or in letters of the English.
+// longest, in bytes of the Japanese or in letters of the English the game data spells.
 std::vector<std::string> LongestGeneratedNames(Language language) {
+    if (language == Language::English) return fixtures::LongestEnglishHorseNames(fixtures::GameDataNames());
     std::vector<std::string> longest;
     std::size_t most = 0;
     for (const HorseNamePart& prefix : kHorseNamePrefixes) {
         for (const HorseNameEnding& suffix : kHorseNameSuffixes) {
-            const std::size_t length = language == Language::English
-                                           ? std::strlen(prefix.english) + 1 + std::strlen(suffix.english)
-                                           : std::strlen(prefix.japanese) + std::strlen(suffix.japanese);
+            const std::size_t length = std::strlen(prefix.japanese) + std::strlen(suffix.japanese);
             if (length > most) longest.clear(), most = length;
             if (length == most) longest.push_back(std::string(prefix.japanese) + suffix.japanese);
         }
@@ -80,13 +83,13 @@ std::vector<std::string> LongNames() {
     return names;
 }
 
-TEST(LongestNamesTest, TheGeneratorsLongestNamesAreTwentyBytesAndTwentyLetters) {
+TEST(LongestNamesTest, TheGeneratorsLongestNamesAreTwentyBytesAndNineteenLetters) {
     const std::vector<std::string> japanese = LongestGeneratedNames(Language::Japanese);
     ASSERT_FALSE(japanese.empty());
     EXPECT_EQ(Sjis(japanese.front()).size(), 20u);
     EXPECT_NE(std::find(japanese.begin(), japanese.end(), "トウショウフォックス"), japanese.end());
     const std::vector<std::string> english = LongestGeneratedNames(Language::English);
-    EXPECT_EQ(english, std::vector<std::string>{"マチカネクラシック"});  // Machikane Kurashikku
+    EXPECT_EQ(english, std::vector<std::string>{"マチカネラズベリー"});  // Machikane Raspberry
     for (const std::string& name : LongNames()) EXPECT_LE(Sjis(name).size(), std::size_t{kWidestNameBytes}) << name;
 }
 
@@ -217,6 +220,7 @@ TEST_P(DialogFitTest, SettingsDialog) {
 TEST_P(DialogFitTest, HorseBrowserHoldsTheLongestNames) {
     const std::vector<std::string> names = LongNames();
     for (int32_t slot = 0; slot < 120; ++slot) fixtures::PutHorse(world(), slot, 3, 0, names[slot % names.size()]);
+    fixtures::PutGameDataHorseParts(game->names);
     for (Language language : kLanguages) {
         SCOPED_TRACE(static_cast<int>(language));
         Speak(language);
@@ -271,19 +275,114 @@ TEST_P(DialogFitTest, MountDialogHoldsTheLongestNames) {
     }
 }
 
-// In English a horse's name is its romanisation: the longest the parts make is 20 letters.
+// The English names of the game's own data at their longest (the names file beside the
+// data files): the race, the jockey.
+struct LongestEnglishNames {
+    std::string race;
+    std::string jockey;
+};
+
+LongestEnglishNames LongestDataNames() {
+    World data;
+    EnglishNames names;
+    LongestEnglishNames longest;
+    if (LoadDataFiles(data, BRN_GAME_DIR) != 0 || LoadNameFile(data, BRN_GAME_DIR, names) != NameFileOutcome::Loaded)
+        return longest;
+    for (const auto& week : names.races)
+        for (const RaceName& race : week)
+            if (Text(race).size() > longest.race.size()) longest.race = Text(race);
+    for (const EnglishJockeyName& jockey : names.jockeys)
+        if (Text(jockey).size() > longest.jockey.size()) longest.jockey = Text(jockey);
+    return longest;
+}
+
+// The mount dialog in English with the longest texts the game's data makes: it says which
+// race the choice is for, its button says what it does, every field shows its text whole
+// with its label clear of it, and it is no wider than the Japanese dialog (at zoom 2 the
+// English one was 1,232 pixels wide, half as wide again).
+TEST_P(DialogFitTest, TheEnglishMountDialogFitsItsTextsAndThePicture) {
+    const LongestEnglishNames longest = LongestDataNames();
+    ASSERT_FALSE(longest.race.empty());
+    Speak(Language::English);
+    game->names.loaded = true;
+    world().clock.raceNumber = 4;
+    fixtures::PutRace(world(), WeekSlot(world()), 3, {.distance = 3600, .surface = 1}, "５歳以上牝馬９００万下");
+    CopyText(game->names.races[WeekSlot(world())][3], longest.race);
+    CopyText(game->names.jockeys[4], longest.jockey);
+    fixtures::PutHorse(world(), 11, 7, 2, LongestGeneratedNames(Language::English).front());
+    fixtures::PutHorse(world(), 12, 7, 1, LongestGeneratedNames(Language::English).front());
+    for (int32_t horse : {11, 12}) {
+        world().horses[horse].starts() = 99;
+        world().horses[horse].wins() = 99;
+        RaceHistory& history = world().histories[horse];
+        for (int32_t entry = 0; entry < 3; ++entry) {
+            history.raceId[entry] = MakeRaceId(WeekSlot(world()), 3);
+            history.place[entry] = 18;
+            history.jockey[entry] = 4;
+        }
+    }
+    game->race.fieldSize = 8;
+    game->race.field[2].horse = 11;
+    game->race.field[6].horse = 12;
+    MountDialog dialog(*game, 2, 6, window.get());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Choose Your Mount: R4 " + longest.race);
+    auto* showForm = dialog.findChild<QPushButton*>(QString::number(MountDialog::ShowResults));
+    ASSERT_NE(showForm, nullptr);
+    EXPECT_EQ(showForm->text(), QStringLiteral("Show form"));
+    QTest::mouseClick(showForm, Qt::LeftButton);
+    ExpectControlsInside(dialog);
+    auto* details = dialog.findChild<QLineEdit*>(QString::number(MountDialog::Details));
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->text().toStdString(), "6yo gelding 99 starts, 99 wins");
+    ExpectFieldWhole(details);
+    // Each past race on two lines: its name, then the course, the jockey and the place.
+    const std::pair<int, std::string> lines[] = {
+        {MountDialog::LastRace, longest.race},
+        {MountDialog::RaceBeforeLast, longest.race},
+        {MountDialog::ThreeRacesBack, longest.race},
+        {MountDialog::LastRaceRest, "D 3600m " + longest.jockey + " 18th"},
+        {MountDialog::RaceBeforeLastRest, "D 3600m " + longest.jockey + " 18th"},
+        {MountDialog::ThreeRacesBackRest, "D 3600m " + longest.jockey + " 18th"},
+    };
+    for (const auto& [id, text] : lines) {
+        auto* field = dialog.findChild<QLineEdit*>(QString::number(id));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text().toStdString(), text);
+        ExpectFieldWhole(field);
+        // The label on the field's row ends a blank before the field.
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            const bool sameRow = label->geometry().top() <= field->geometry().bottom() &&
+                                 field->geometry().top() <= label->geometry().bottom();
+            if (!sameRow || label->x() >= field->x()) continue;
+            const int textEnd = label->x() + label->fontMetrics().horizontalAdvance(label->text() + QLatin1Char(' '));
+            EXPECT_LE(textEnd, field->x()) << label->text().toStdString();
+        }
+    }
+    // No wider than the Japanese dialog, which holds the widest Japanese lines.
+    Speak(Language::Japanese);
+    MountDialog japanese(*game, 2, 6, window.get());
+    japanese.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&japanese));
+    EXPECT_LE(dialog.width(), japanese.width());
+}
+
+// In English a horse's name is its parts' English: the longest the data's spellings make is
+// 19 letters.
 void ExpectListHoldsTheLongestEnglishName(QDialog& dialog, int listId, int row) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     ExpectControlsInside(dialog);
     auto* list = dialog.findChild<QListWidget*>(QString::number(listId));
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->item(row)->text(), QStringLiteral("Machikane Kurashikku"));
+    ASSERT_EQ(list->item(row)->text(), QStringLiteral("Machikane Raspberry"));
     ExpectLinesWhole(list);
 }
 
 TEST_P(DialogFitTest, HorseListsHoldTheLongestEnglishNames) {
     game->language = Language::English;
+    fixtures::PutGameDataHorseParts(game->names);
     for (int32_t slot = 0; slot < 120; ++slot)
         fixtures::PutHorse(world(), slot, 3, 0, LongestGeneratedNames(Language::English).front());
     HorseBrowserDialog browser(*game, window.get());

@@ -70,7 +70,7 @@ TEST_F(NameFileTest, ADamagedFileIsRefusedWhole) {
     const Damage damages[] = {
         {"shorter than the header", [](Bytes& b) { b.resize(23); }, "shorter than the header"},
         {"another magic", [](Bytes& b) { b[3] = 'X'; }, "not a name file"},
-        {"another version", [](Bytes& b) { PutWord(b, 4, 2); }, "version 2"},
+        {"another version", [](Bytes& b) { PutWord(b, 4, 3); }, "version 3 instead of 1 or 2"},
         {"more jockeys than slots", [](Bytes& b) { PutWord(b, 8, 36); }, "beyond its table"},
         {"negative count", [](Bytes& b) { PutWord(b, 20, -1); }, "beyond its table"},
         {"more races a day than slots", [](Bytes& b) { PutWord(b, 16, 13); }, "beyond its table"},
@@ -103,6 +103,83 @@ TEST_F(NameFileTest, ADamagedFileIsRefusedWhole) {
         EXPECT_FALSE(names.loaded);
         EXPECT_EQ(Text(names.jockeys[1]), "Before");  // nothing of the file was taken
     }
+}
+
+// The second version adds the horse-name parts' spellings after the bloodlines; the first,
+// without them, is still read and written back as it was.
+struct PartsFileTest : NameFileTest {
+    static std::unique_ptr<EnglishNames> WithParts() {
+        auto names = FixtureNames();
+        names->partsGiven = true;
+        CopyText(names->prefixes[12], "Northern");  // ノーザン
+        CopyText(names->suffixes[36], "Sky");       // スカイ
+        return names;
+    }
+    Bytes Parts() const { return EncodeNameFile(game->world, *WithParts()); }
+    static constexpr std::size_t kParts = 24 + 30 * 11 + 48 * 8 * 25 + 3 * 23;
+};
+
+TEST_F(PartsFileTest, LayoutIsTheFirstVersionsThenTheParts) {
+    const Bytes bytes = Parts();
+    ASSERT_EQ(bytes.size(), kParts + 8 + (33 + 55) * 12);
+    EXPECT_EQ(testing::ReadWord(bytes, 4), 2);
+    EXPECT_EQ(testing::ReadWord(bytes, kParts), 33);
+    EXPECT_EQ(testing::ReadWord(bytes, kParts + 4), 55);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[kParts + 8 + 12 * 12])), "Northern");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[kParts + 8 + 12 * (33 + 36)])), "Sky");
+    EXPECT_TRUE(std::equal(bytes.begin() + 8, bytes.begin() + kParts, Good().begin() + 8));
+
+    EnglishNames names;
+    std::string detail;
+    ASSERT_TRUE(DecodeNameFile(bytes, game->world, names, &detail)) << detail;
+    EXPECT_TRUE(names.partsGiven);
+    EXPECT_EQ(EncodeNameFile(game->world, names), bytes);
+    EXPECT_EQ(ShownHorseName(Language::English, names, Sjis("ノーザンスカイ")), "Northern Sky");
+    EXPECT_EQ(ShownHorseName(Language::English, names, Sjis("ノーザンムサシ")), "Northern Musashi");
+
+    ASSERT_TRUE(DecodeNameFile(Good(), game->world, names, &detail)) << detail;  // the first version
+    EXPECT_FALSE(names.partsGiven);
+    EXPECT_EQ(EncodeNameFile(game->world, names), Good());
+    EXPECT_EQ(ShownHorseName(Language::English, names, Sjis("ノーザンスカイ")), "Nozan Sukai");
+}
+
+TEST_F(PartsFileTest, ADamagedPartsSectionIsRefusedWhole) {
+    const std::size_t first = kParts + 8;
+    const Damage damages[] = {
+        {"the first version's length", [](Bytes& b) { b.resize(kParts); }, "length"},
+        {"fewer beginnings", [](Bytes& b) { PutWord(b, kParts, 32); }, "part counts 32 and 55"},
+        {"more endings", [](Bytes& b) { PutWord(b, kParts + 4, 56); }, "part counts 33 and 56"},
+        {"a part that is not ASCII", [&](Bytes& b) { b[first] = 0x82; }, "beginning 0"},
+        {"an ending without its NUL",
+         [](Bytes& b) {
+             for (std::size_t i = b.size() - 12; i < b.size(); ++i) b[i] = 'x';
+         },
+         "ending 54"},
+        // 11 + 1 + 11 letters: more than the narrowest name field holds.
+        {"two parts too long together",
+         [&](Bytes& b) {
+             for (std::size_t i = 0; i < 11; ++i) b[first + i] = 'W', b[first + 12 * 33 + i] = 'W';
+         },
+         "a name of 23 characters, more than 20"},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        Bytes bytes = Parts();
+        damage.apply(bytes);
+        EnglishNames names;
+        std::string detail;
+        EXPECT_FALSE(DecodeNameFile(bytes, game->world, names, &detail));
+        EXPECT_NE(detail.find(damage.detail), std::string::npos) << detail;
+        EXPECT_FALSE(names.loaded);
+        EXPECT_FALSE(names.partsGiven);
+    }
+    // Nine and ten letters, the most the field holds, are taken.
+    Bytes bytes = Parts();
+    for (std::size_t i = 0; i < 9; ++i) bytes[first + i] = 'W';
+    for (std::size_t i = 0; i < 10; ++i) bytes[first + 12 * 33 + i] = 'M';
+    EnglishNames names;
+    std::string detail;
+    EXPECT_TRUE(DecodeNameFile(bytes, game->world, names, &detail)) << detail;
 }
 
 TEST_F(NameFileTest, AFolderWithoutTheFileShowsTheJapaneseNames) {

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "fixtures/game_data_names.h"
 #include "world/game.h"
 #include "world/horse_name_parts.h"
 #include "world/names_en.h"
@@ -71,31 +72,41 @@ TEST(Romanisation, RefusesAnythingButKatakana) {
     EXPECT_FALSE(RomanisedKatakana("\x83").has_value());  // a lone lead byte
 }
 
-std::string Capitalised(std::string text) {
-    if (!text.empty()) text.front() = static_cast<char>(text.front() - 'a' + 'A');
-    return text;
-}
-
-// The table's English is the mechanical romanisation of each part, capitalised: the table
-// is written out for a reviewer, the rules keep it honest.
-TEST(HorseNameParts, EnglishIsTheRomanisationOfTheKatakana) {
-    for (const HorseNamePart& part : kHorseNamePrefixes)
-        EXPECT_EQ(part.english, Capitalised(*RomanisedKatakana(Sjis(part.japanese)))) << part.japanese;
-    for (const HorseNameEnding& part : kHorseNameSuffixes)
-        EXPECT_EQ(part.english, Capitalised(*RomanisedKatakana(Sjis(part.japanese)))) << part.japanese;
+// The game data's spellings: every part has one, of a word as English writes it where the
+// katakana is a foreign word, romanised where it is Japanese.
+TEST(HorseNameParts, TheDataSpellsEveryPart) {
+    const EnglishNames& names = fixtures::GameDataNames();
+    ASSERT_TRUE(names.partsGiven);
+    for (const EnglishHorsePart& part : names.prefixes) EXPECT_FALSE(Text(part).empty());
+    for (const EnglishHorsePart& part : names.suffixes) EXPECT_FALSE(Text(part).empty());
+    const struct {
+        const char* katakana;
+        const char* english;
+    } spelled[] = {{"ハッピードリーム", "Happy Dream"}, {"ビックスカイ", "Big Sky"},
+                   {"ワールドアース", "World Earth"},   {"メトロヒストリー", "Metro History"},
+                   {"トウカイライン", "Tokai Line"},    {"ニシノシート", "Nishino Seat"},
+                   {"スーパースター", "Super Star"},    {"ノーザンクイーン", "Northern Queen"},
+                   {"サクラムサシ", "Sakura Musashi"},  {"メジロスズラン", "Mejiro Suzuran"},
+                   {"ナリタワカバ", "Narita Wakaba"},   {"トウショウアックス", "Tosho Axe"},
+                   {"ミホノガール", "Mihono Girl"}};
+    for (const auto& c : spelled) EXPECT_EQ(ShownHorseName(Language::English, names, Sjis(c.katakana)), c.english);
 }
 
 // Two horses of a band never share a Japanese name; neither may they share an English one.
 TEST(HorseNameParts, NoTwoPartsReadTheSameInEnglish) {
+    const EnglishNames& names = fixtures::GameDataNames();
     std::set<std::string> prefixes, suffixes;
-    for (const HorseNamePart& part : kHorseNamePrefixes) EXPECT_TRUE(prefixes.insert(part.english).second);
-    for (const HorseNameEnding& part : kHorseNameSuffixes) EXPECT_TRUE(suffixes.insert(part.english).second);
+    for (int32_t p = 0; p < static_cast<int32_t>(kHorseNamePrefixes.size()); ++p)
+        EXPECT_TRUE(prefixes.insert(EnglishPrefix(names, p)).second) << EnglishPrefix(names, p);
+    for (int32_t s = 0; s < static_cast<int32_t>(kHorseNameSuffixes.size()); ++s)
+        EXPECT_TRUE(suffixes.insert(EnglishSuffix(names, s)).second) << EnglishSuffix(names, s);
 }
 
 TEST(HorseNameParts, EveryNameTheGeneratorMakesSplitsOneWayOnly) {
     const auto& prefixes = HorseNamePrefixesCp932();
     const auto& suffixes = HorseNameSuffixesCp932();
-    std::size_t longest = 0;
+    const EnglishNames romanised;
+    std::size_t longest = 0, longestRomanised = 0;
     for (std::size_t p = 0; p < prefixes.size(); ++p) {
         for (std::size_t s = 0; s < suffixes.size(); ++s) {
             const std::string name = prefixes[p] + suffixes[s];
@@ -107,35 +118,46 @@ TEST(HorseNameParts, EveryNameTheGeneratorMakesSplitsOneWayOnly) {
             ASSERT_TRUE(split.has_value());
             EXPECT_EQ(split->prefix, static_cast<int32_t>(p));
             EXPECT_EQ(split->suffix, static_cast<int32_t>(s));
-            longest = std::max(longest, ShownHorseName(Language::English, name).size());
+            longest = std::max(longest, ShownHorseName(Language::English, fixtures::GameDataNames(), name).size());
+            longestRomanised = std::max(longestRomanised, ShownHorseName(Language::English, romanised, name).size());
         }
     }
-    // The longest English horse name is 20 characters, as long as the longest Japanese one.
-    EXPECT_EQ(longest, 20u);
-    EXPECT_EQ(ShownHorseName(Language::English, Sjis("マチカネクラシック")), "Machikane Kurashikku");
+    // The longest English horse name is 19 characters, the longest romanised one 20: both
+    // within the narrowest name field.
+    EXPECT_EQ(longest, 19u);
+    EXPECT_EQ(longestRomanised, kEnglishHorseNameChars);
+    EXPECT_EQ(ShownHorseName(Language::English, romanised, Sjis("マチカネクラシック")), "Machikane Kurashikku");
 }
 
 TEST(ShownHorseName, JapaneseIsTheStoredName) {
     const std::string stored = Sjis("サクラムサシ");
-    EXPECT_EQ(ShownHorseName(Language::Japanese, stored), stored);
-    EXPECT_EQ(ShownHorseName(Language::Japanese, "\x83"), "\x83");
+    const EnglishNames& names = fixtures::GameDataNames();
+    EXPECT_EQ(ShownHorseName(Language::Japanese, names, stored), stored);
+    EXPECT_EQ(ShownHorseName(Language::Japanese, names, "\x83"), "\x83");
 }
 
-TEST(ShownHorseName, EnglishSplitsRomanisesOrShowsAsStored) {
+// A name of the parts is their English; a part the names do not spell is romanised, and so
+// is a name of other katakana, such as one typed into a save by hand.
+TEST(ShownHorseName, EnglishSplitsSpellsRomanisesOrShowsAsStored) {
+    EnglishNames names;
+    names.partsGiven = true;
+    CopyText(names.prefixes[25], "Sakura");  // サクラ
+    CopyText(names.suffixes[49], "Girl");    // ガール
     const struct {
         std::string stored;
         std::string shown;
     } cases[] = {
-        {Sjis("サクラムサシ"), "Sakura Musashi"},
+        {Sjis("サクラガール"), "Sakura Girl"},
+        {Sjis("サクラムサシ"), "Sakura Musashi"},  // ムサシ not spelled: romanised
         {Sjis("トウショウアックス"), "Tosho Akkusu"},
-        {Sjis("ミホノガール"), "Mihono Garu"},  // not ミホ + ノガール
+        {Sjis("ミホノガール"), "Mihono Girl"},  // not ミホ + ノガール
         {Sjis("シンイチ"), "Shin'ichi"},        // no generator name: romanised whole
         {Sjis("サクラムサシー"), "Sakuramusashi"},
         {Sjis("鷹野ホース"), Sjis("鷹野ホース")},  // not katakana alone: as stored
         {"Sea Bird", "Sea Bird"},
         {"", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(ShownHorseName(Language::English, c.stored), c.shown) << c.shown;
+    for (const auto& c : cases) EXPECT_EQ(ShownHorseName(Language::English, names, c.stored), c.shown) << c.shown;
 }
 
 }  // namespace

@@ -168,6 +168,26 @@ TEST(SavedGame, DamagedSavesAreRefusedWithTheWorldUntouched) {
         {"hall jockey's prize", [](World& w) { w.hallJockeys[2].prize() = 0x7FFFFFFF; }},
         {"hall horse's foaling year", [](World& w) { w.hallHorses[2].foalingYear() = -5; }},
         {"record distance", [](World& w) { w.recordTimes[4].distance() = 1900; }},
+        // What play never leaves behind: the rules every race day keeps.
+        {"horse aged 7 in the youngest band", [](World& w) { w.horses[7].age() = 7; }},
+        {"plan naming an empty race slot",
+         [](World& w) {
+             w.horses[7].plannedWeek() = 0;
+             w.horses[7].plannedRace() = 11;
+         }},
+        {"gap in a horse's history",
+         [](World& w) {
+             w.histories[7].Clear();
+             w.histories[7].raceId[1] = 5;
+             w.histories[7].place[1] = 1;
+             w.histories[7].jockey[1] = 1;
+         }},
+        {"record time INT_MIN", [](World& w) { w.recordTimes[2].time() = INT32_MIN; }},
+        {"record time 0", [](World& w) { w.recordTimes[2].time() = 0; }},
+        {"record time beyond a new game's", [](World& w) { w.recordTimes[2].time() = 3001; }},
+        {"year beyond four digits", [](World& w) { w.clock.year = 10000; }},
+        {"jockey's rides beyond the races of the year", [](World& w) { w.jockeys[3].yearRides() = 2000; }},
+        {"rating with no room for the growth ahead", [](World& w) { w.horses[7].distanceRating(0) = 9999; }},
         {"last result count 13", [](World& w) { w.lastWeek[0].count() = 13; }},
         {"negative last result count", [](World& w) { w.lastWeek[0].count() = -1; }},
         {"horse name without NUL", [](World& w) { w.horseNames[599].fill('n'); }},

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -33,8 +34,10 @@ TEST(TranslationTest, LooksUpTheEnglishAndFallsBackToTheJapanese) {
         {Language::Japanese, "芝", "", "芝"},
         {Language::English, "芝", "", "Turf "},
         {Language::English, "芝", "short", "T "},
-        {Language::English, "勝", "jockey list", "w"},
-        {Language::English, "勝", "hall of fame", "Won"},
+        {Language::English, "勝", "jockey list", "wins"},
+        {Language::English, "勝", "hall of fame", "Wins"},
+        {Language::English, "前走結果", "", "Last run"},
+        {Language::English, "前走結果", "button", "Show form"},
         {Language::Japanese, "勝", "hall of fame", "勝"},
         // No entry, an unknown context, a text that only starts like an entry: Japanese.
         {Language::English, "まだ訳のない文", "", "まだ訳のない文"},
@@ -56,7 +59,10 @@ TEST(TranslationTest, LooksUpTheEnglishAndFallsBackToTheJapanese) {
 TEST(TranslationTest, TheScreenTextsAreCodePage932InBothLanguages) {
     const ScreenText text("[Ｉ]キーを押すか、左クリックをしてください。");
     EXPECT_EQ(text.In(Language::Japanese), Sjis("[Ｉ]キーを押すか、左クリックをしてください。"));
-    EXPECT_EQ(text.In(Language::English), "Press [I] or click the left button.");
+    EXPECT_EQ(text.In(Language::English), "Press I or click to continue.");
+    EXPECT_EQ(TranslatedSjis(Language::English, "単勝　%1番　%2円　"),
+              "Win No.%1: %2 (per \x81\x8F"
+              "100)");
     EXPECT_EQ(TranslatedSjis(Language::Japanese, "芝"), Sjis("芝"));
 }
 
@@ -80,10 +86,14 @@ TEST(TranslationTest, PlacesAreNumbersInJapaneseAndOrdinalsInEnglish) {
     }
 }
 
-// English is drawn in one-byte characters, and every message box takes code page 932.
+// English is drawn in one-byte characters, and every message box takes code page 932; the
+// one exception is the yen sign, which code page 932 has only full-width.
 TEST(TranslationTest, EveryEnglishTextIsAscii) {
     for (const auto& [key, english] : EnglishTable()) {
-        EXPECT_TRUE(std::all_of(english.begin(), english.end(), [](char c) {
+        std::string letters(english);
+        for (std::size_t at = letters.find("￥"); at != std::string::npos; at = letters.find("￥"))
+            letters.erase(at, std::strlen("￥"));
+        EXPECT_TRUE(std::all_of(letters.begin(), letters.end(), [](char c) {
             return static_cast<unsigned char>(c) < 0x80;
         })) << english;
         EXPECT_FALSE(english.empty()) << key;

@@ -21,12 +21,12 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return content;
 }
 
+// Through a temporary file renamed over the old one: a full disk or a killed run leaves
+// the file before it whole, never an empty or a half-written one.
 bool WriteFile(const std::filesystem::path& path, std::string_view content, std::string& errors) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    if (out) return true;
-    errors += Utf8FromPath(path) + ": cannot be written\n";
+    const FileWrite written = WriteFileAtomically(path, Bytes(content.begin(), content.end()));
+    if (written) return true;
+    errors += Utf8FromPath(path) + ": cannot be written: " + written.reason + "\n";
     return false;
 }
 
@@ -78,6 +78,24 @@ std::optional<std::string> DecompileDat(const std::filesystem::path& datFile, co
     } catch (const DataError& error) {
         errors += error.Format(Utf8FromPath(datFile)) + "\n";
         return std::nullopt;
+    }
+}
+
+// horse_names.csv, when the folder has it, into the names; false with the fault in errors.
+bool CompileHorseNames(const std::filesystem::path& dataDir, EnglishNames& names, std::string& errors) {
+    const std::filesystem::path csvFile = dataDir / kHorseNamesCsv;
+    if (!std::filesystem::exists(csvFile)) return true;
+    auto csv = ReadFile(csvFile);
+    if (!csv) {
+        errors += Utf8FromPath(csvFile) + ": cannot be read\n";
+        return false;
+    }
+    try {
+        CompileHorseNameParts(*csv, names);
+        return true;
+    } catch (const DataError& error) {
+        errors += error.Format(Utf8FromPath(csvFile)) + "\n";
+        return false;
     }
 }
 
@@ -154,6 +172,7 @@ bool CompileFolder(const std::filesystem::path& dataDir, const std::filesystem::
     for (const DataFileKind& kind : DataFileKinds())
         if (auto bytes = CompileSource(kind, dataDir / kind.csvName, *world, *names, errors))
             files.push_back(std::move(*bytes));
+    if (!CompileHorseNames(dataDir, *names, errors)) return false;
     if (files.size() != DataFileKinds().size()) return false;
     std::optional<Bytes> nameFile;
     if (names->loaded) {
@@ -172,7 +191,11 @@ bool CompileFolder(const std::filesystem::path& dataDir, const std::filesystem::
     if (nameFile) {
         written &= WriteFile(outDir / kNameFileName, AsText(*nameFile), errors);
     } else {
-        std::filesystem::remove(outDir / kNameFileName, ignored);
+        std::string reason;
+        if (!RemoveFile(outDir / kNameFileName, &reason)) {
+            errors += Utf8FromPath(outDir / kNameFileName) + ": cannot be removed: " + reason + "\n";
+            written = false;
+        }
     }
     return written;
 }
@@ -216,6 +239,7 @@ bool DecompileFolder(const std::filesystem::path& gameDir, const std::filesystem
     bool written = true;
     for (std::size_t i = 0; i < sources.size(); ++i)
         written &= WriteFile(outDir / DataFileKinds()[i].csvName, sources[i], errors);
+    if (names->partsGiven) written &= WriteFile(outDir / kHorseNamesCsv, DecompileHorseNameParts(*names), errors);
     return written;
 }
 

@@ -24,6 +24,9 @@ struct DataFileKind {
     bool (*decode)(std::span<const uint8_t> bytes, World& world, std::string* detail);
 };
 
+// The English spellings of the horse-name parts: a source of brnname4.dat only.
+inline constexpr std::string_view kHorseNamesCsv = "horse_names.csv";
+
 // Jockeys, race calendar, bloodlines.
 const std::array<DataFileKind, 3>& DataFileKinds();
 // The kind whose file has this length, or nullptr.
@@ -45,14 +48,16 @@ std::string DecompileDataFile(const DataFileKind& kind, std::span<const uint8_t>
 Bytes CompileNameFile(const World& world, const EnglishNames& names);
 
 // Compiles dataDir/{jockeys,races,bloodlines}.csv into the three files in outDir, and into
-// brnname4.dat when a source has the englishName column (otherwise an old brnname4.dat
+// brnname4.dat (with dataDir/horse_names.csv when there is one) when a source has the
+// englishName column (otherwise an old brnname4.dat
 // there is removed, since it would no longer match). Nothing is written unless all
 // compile; each fault is one line of `errors`.
 bool CompileFolder(const std::filesystem::path& dataDir, const std::filesystem::path& outDir, std::string& errors);
 // One data file to one CSV file, the kind told by the file's length.
 bool DecompileFile(const std::filesystem::path& datFile, const std::filesystem::path& csvFile, std::string& errors);
 // The three data files of a game folder to the three CSV sources in outDir, with the
-// englishName columns when the folder has a brnname4.dat (which must then be sound).
+// englishName columns when the folder has a brnname4.dat (which must then be sound), and
+// horse_names.csv when that file has the parts' spellings.
 bool DecompileFolder(const std::filesystem::path& gameDir, const std::filesystem::path& outDir, std::string& errors);
 
 }  // namespace brn::data

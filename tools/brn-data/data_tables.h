@@ -26,4 +26,10 @@ std::string DecompileRaces(const World& world, const EnglishNames& names);
 void CompileBloodlines(std::string_view csv, World& world, EnglishNames& names);
 std::string DecompileBloodlines(const World& world, const EnglishNames& names);
 
+// horse_names.csv: part (prefix or suffix), name (the part's katakana), englishName, one
+// row for every part of the game's horse names; only the English names, which it fills,
+// and no data file.
+void CompileHorseNameParts(std::string_view csv, EnglishNames& names);
+std::string DecompileHorseNameParts(const EnglishNames& names);
+
 }  // namespace brn::data

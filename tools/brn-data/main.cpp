@@ -20,12 +20,14 @@ constexpr std::string_view kUsage =
     "usage: brn-data compile DATA_DIR OUT_DIR\n"
     "         reads DATA_DIR/jockeys.csv, races.csv and bloodlines.csv and writes\n"
     "         OUT_DIR/brnjock4.dat, brnrace4.dat and brnbred4.dat, and brnname4.dat (the\n"
-    "         English names) when a sheet has the englishName column\n"
+    "         English names, with DATA_DIR/horse_names.csv when there is one) when a\n"
+    "         sheet has the englishName column\n"
     "       brn-data decompile DAT_FILE OUT_CSV\n"
     "         turns one data file (told apart by its length) into its CSV source\n"
     "       brn-data decompile GAME_DIR OUT_DIR\n"
     "         turns the three data files of GAME_DIR into the three CSV sources, with\n"
-    "         their englishName columns when GAME_DIR has a brnname4.dat\n"
+    "         their englishName columns when GAME_DIR has a brnname4.dat, and\n"
+    "         horse_names.csv when that file spells the horse-name parts\n"
     "Faults are reported as file:line:column: message; the exit code is then 1\n"
     "(2 for a wrong command line).\n";
 

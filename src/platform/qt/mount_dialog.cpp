@@ -1,5 +1,7 @@
 #include "platform/qt/mount_dialog.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,23 +19,35 @@ QLineEdit* ReadOnlyField() {
     return field;
 }
 
-// A result line holds the race's name whole, as long as its field holds (24 bytes, full-
-// or half-width), with the course, the widest jockey and the place; in English the jockey
-// may be a romanised name of ten letters, and a race without an English name keeps its own.
-QStringList WidestResults(Language language) {
+// A Japanese result line holds the race's name whole, as long as its field holds (24
+// bytes, full- or half-width), with the course, the widest jockey and the place.
+QStringList WidestJapaneseResults() {
     const QStringList races = {QString(kRaceNameBytes / 2 - 1, QChar(0xFF37)),
                                QString(kRaceNameBytes - 1, QLatin1Char('W'))};
     QStringList lines;
-    for (const QString& race : races) {
-        if (language == Language::English) {
-            lines << race + QStringLiteral(" D 3600m ") + QString(kEnglishJockeyNameChars, QLatin1Char('W')) +
-                         QStringLiteral(" 18th");
-        } else {
-            lines << race + QStringLiteral(" ダ3600m ＷＷＷ 18位") << race + QStringLiteral(" ダ3600m WWWWWW 18位");
-        }
-    }
+    for (const QString& race : races)
+        lines << race + QStringLiteral(" ダ3600m ＷＷＷ 18位") << race + QStringLiteral(" ダ3600m WWWWWW 18位");
     return lines;
 }
+
+// Every text a following field may show, its trailing blanks left out: English names are
+// proportional letters of any length up to their fields, and a field made for the widest
+// would make the dialog wider than the game's window.
+QStringList ShownTexts(const DialogField& field) {
+    QStringList texts;
+    for (const std::vector<std::string>& set : field.entrySets) {
+        for (const std::string& text : set) {
+            QString shown = QStringFromUtf8(text);
+            while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);
+            texts << shown;
+        }
+    }
+    return texts;
+}
+
+// The blanks of the face kept between an English result's label and its field, which it
+// would otherwise touch.
+const QString kLabelGap = QStringLiteral("  ");
 
 }  // namespace
 
@@ -41,7 +55,7 @@ MountDialog::MountDialog(const Game& game, int32_t firstRunner, int32_t secondRu
     : MountDialog(game, MountDialogModel(game, firstRunner, secondRunner), parent) {}
 
 MountDialog::MountDialog(const Game& game, const DialogModel& model, QWidget* parent) : GameDialog(parent, model) {
-    AddLabels(model);
+    const std::vector<QLabel*> labels = AddLabels(model);
     const DialogField& list = *model.Field("candidate");
     candidates_ = new QListWidget;
     Place(candidates_, list.place, list.id);
@@ -57,6 +71,7 @@ MountDialog::MountDialog(const Game& game, const DialogModel& model, QWidget* pa
         Place(edit, field.place, field.id);
         edit->setText(QStringFromUtf8(field.text));
         following_.push_back({edit, field.entrySets});
+        if (game.language == Language::English) WidenToHold(edit, ShownTexts(field));
         return edit;
     };
     addFollowing("details");
@@ -64,8 +79,22 @@ MountDialog::MountDialog(const Game& game, const DialogModel& model, QWidget* pa
     auto* showResults = new QPushButton(QStringFromUtf8(showModel.text));
     Place(showResults, showModel.place, showModel.id);
     showResults->setDefault(showModel.isDefault);
-    for (const std::string_view name : {"lastRace", "raceBeforeLast", "threeRacesBack"})
-        WidenToHold(addFollowing(name), WidestResults(game.language));
+    // English fields stand a blank or two clear of the longest of the labels before them;
+    // Japanese keeps the template's places, the results made for the widest lines.
+    const bool english = game.language == Language::English;
+    int labelsEnd = 0;
+    for (QLabel* label : labels) {
+        if (english && label->y() > showResults->y() - label->height())
+            labelsEnd =
+                std::max(labelsEnd, label->x() + label->fontMetrics().horizontalAdvance(label->text() + kLabelGap));
+    }
+    for (const std::string_view name :
+         {"lastRace", "lastRaceRest", "raceBeforeLast", "raceBeforeLastRest", "threeRacesBack", "threeRacesBackRest"}) {
+        if (!model.Field(name)) continue;
+        QLineEdit* edit = addFollowing(name);
+        if (!english) WidenToHold(edit, WidestJapaneseResults());
+        edit->move(std::max(edit->x(), labelsEnd), edit->y());
+    }
     const DialogButton& rideModel = *model.Button("ride");
     auto* ride = new QPushButton(QStringFromUtf8(rideModel.text));
     Place(ride, rideModel.place, rideModel.id);

@@ -26,6 +26,10 @@ class MountDialog : public GameDialog {
         ShowResults = 1013,
         RaceBeforeLast = 1018,
         ThreeRacesBack = 1019,
+        // English shows each past race on two lines: under the race's name, the rest.
+        LastRaceRest = 1100,
+        RaceBeforeLastRest = 1101,
+        ThreeRacesBackRest = 1102,
     };
 
     // The two candidates are runners of the field.

@@ -10,6 +10,11 @@
 #include "shell/dialog_model.h"
 
 namespace brn {
+namespace {
+
+constexpr int kWinsColumn = 4;  // of kSaveListHeadings
+
+}  // namespace
 
 SaveListDialog::SaveListDialog(const std::vector<SaveListLine>& lines, QWidget* parent, Language language)
     : QDialog(parent), lines_(lines), table_(new QTreeWidget(this)) {
@@ -29,7 +34,15 @@ SaveListDialog::SaveListDialog(const std::vector<SaveListLine>& lines, QWidget* 
         item->setData(0, Qt::UserRole, static_cast<qulonglong>(row));
         if (!saves.rowEnabled[row]) item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
     }
-    for (int column = 0; column < table_->columnCount(); ++column) table_->resizeColumnToContents(column);
+    // The wins are a number, right-aligned; every column keeps a blank or two of the face
+    // after its widest text, so that no column runs into the next.
+    for (int row = 0; row < table_->topLevelItemCount(); ++row)
+        table_->topLevelItem(row)->setTextAlignment(kWinsColumn, Qt::AlignRight | Qt::AlignVCenter);
+    const int gap = table_->fontMetrics().horizontalAdvance(QStringLiteral("   "));
+    for (int column = 0; column < table_->columnCount(); ++column) {
+        table_->resizeColumnToContents(column);
+        table_->setColumnWidth(column, table_->columnWidth(column) + gap);
+    }
 
     auto* buttons = new QDialogButtonBox(this);
     open_ = buttons->addButton(QStringFromUtf8(model.Button("open")->text), QDialogButtonBox::AcceptRole);

@@ -203,8 +203,8 @@ std::string NumbersJson() {
 // A notice in a message box; `text` is UTF-8 in the game's language already.
 void Tell(std::string_view text) {
     const Language language = TheGame().game->language;
-    TheGame().platform->ShowMessage(Sjis(text), TranslatedSjis(language, kReplayMessageCaption), MessageButtons::Ok,
-                                    MessageIcon::Exclamation);
+    TheGame().platform->ShowMessage(ShownSjis(text), TranslatedSjis(language, kReplayMessageCaption),
+                                    MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 }  // namespace

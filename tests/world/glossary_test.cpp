@@ -1,0 +1,240 @@
+// po/glossary, the English word for each racing and game term, and po/en.po, which must
+// follow it: a text that is one term alone is translated by its word, and no English text
+// uses a word the glossary rules out ("Open race" for a mixed race, "yen", "Expert").
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace brn {
+namespace {
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + separator.size())
+        parts.push_back(text.substr(start, at - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+struct Term {
+    int line = 0;
+    std::string japanese;
+    std::vector<std::string> english;    // its forms
+    std::vector<std::string> forbidden;  // the words not to use for it
+};
+
+std::vector<Term> ReadGlossary(const std::string& text, std::vector<std::string>& faults) {
+    std::vector<Term> terms;
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.empty() || line.front() == '#') continue;
+        const std::vector<std::string> columns = Split(line, "\t");
+        if (columns.size() < 2 || columns.size() > 3 || columns[0].empty() || columns[1].empty()) {
+            faults.push_back("line " + std::to_string(number) + ": not Japanese<tab>English[<tab>not]");
+            continue;
+        }
+        Term term{number, columns[0], Split(columns[1], " / "), {}};
+        if (columns.size() == 3) term.forbidden = Split(columns[2], " | ");
+        terms.push_back(term);
+    }
+    return terms;
+}
+
+struct PoEntry {
+    std::string context, id, text;
+};
+
+// A PO string's content: the quotes taken off, \n, \" and \\ read.
+std::string Unquoted(const std::string& quoted) {
+    std::string text;
+    for (std::size_t i = quoted.find('"') + 1; i + 1 < quoted.size(); ++i) {
+        if (quoted[i] == '\\' && i + 2 < quoted.size()) {
+            ++i;
+            text += quoted[i] == 'n' ? '\n' : quoted[i];
+        } else {
+            text += quoted[i];
+        }
+    }
+    return text;
+}
+
+std::vector<PoEntry> ReadPo(const std::string& text) {
+    std::vector<PoEntry> entries;
+    PoEntry entry;
+    bool hasId = false;
+    std::string* current = nullptr;
+    std::istringstream in(text);
+    std::string line;
+    const auto finish = [&] {
+        if (!entry.id.empty()) entries.push_back(entry);
+        entry = {};
+        hasId = false;
+    };
+    while (std::getline(in, line)) {
+        if (line.starts_with("msgctxt ")) {
+            if (hasId) finish();
+            current = &entry.context;
+        } else if (line.starts_with("msgid ")) {
+            if (hasId) finish();
+            hasId = true;
+            current = &entry.id;
+        } else if (line.starts_with("msgstr ")) {
+            current = &entry.text;
+        } else if (!line.starts_with("\"")) {
+            current = nullptr;
+            continue;
+        }
+        if (current) *current += Unquoted(line);
+    }
+    finish();
+    return entries;
+}
+
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+// The word as a whole word of the text: no letter or digit joined to either end.
+bool HasWord(const std::string& text, const std::string& word) {
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const bool openLeft = at == 0 || !IsWordChar(text[at - 1]) || !IsWordChar(word.front());
+        const std::size_t end = at + word.size();
+        const bool openRight = end == text.size() || !IsWordChar(text[end]) || !IsWordChar(word.back());
+        if (openLeft && openRight) return true;
+    }
+    return false;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The Japanese without the spaces of its layout, half- and full-width.
+std::string Trimmed(std::string text) {
+    const std::string fullWidthSpace = "\xE3\x80\x80";
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const std::string& space : {std::string(" "), fullWidthSpace}) {
+            while (text.starts_with(space)) text.erase(0, space.size()), trimmed = true;
+            while (text.ends_with(space)) text.erase(text.size() - space.size()), trimmed = true;
+        }
+    }
+    return text;
+}
+
+// The term's English, in any of its forms and in any case, is in the text.
+bool SaysTerm(const std::string& text, const Term& term) {
+    return std::any_of(term.english.begin(), term.english.end(),
+                       [&](const std::string& word) { return Lower(text).find(Lower(word)) != std::string::npos; });
+}
+
+// What the entry breaks of the term: a word ruled out, or, being the term alone, not its word.
+std::string Breach(const PoEntry& entry, const Term& term) {
+    for (const std::string& word : term.forbidden)
+        if (HasWord(entry.text, word))
+            return "\"" + entry.text + "\" (" + entry.id + ") says \"" + word + "\" where the glossary says \"" +
+                   term.english.front() + "\" for " + term.japanese;
+    if (entry.context.empty() && Trimmed(entry.id) == term.japanese && !SaysTerm(entry.text, term))
+        return "\"" + entry.text + "\" for " + entry.id + ", the glossary says \"" + term.english.front() + "\"";
+    return {};
+}
+
+// Texts whose English waits for the screens that show them to change (none now: the
+// amounts have their one money form, the hall of fame its Foaled column, the horse record
+// its room for "(FB)" and the result its place for "CR").
+const std::set<std::string> kAwaitingTheirScreens = {};
+
+struct Glossary : ::testing::Test {
+    std::vector<std::string> faults;
+    std::vector<Term> terms = ReadGlossary(ReadText(BRN_SOURCE_DIR "/po/glossary"), faults);
+    std::vector<PoEntry> po = ReadPo(ReadText(BRN_SOURCE_DIR "/po/en.po"));
+};
+
+TEST_F(Glossary, GivesOneEnglishWordForEachTerm) {
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_GT(terms.size(), 80u);
+    std::set<std::string> japanese;
+    for (const Term& term : terms)
+        EXPECT_TRUE(japanese.insert(term.japanese).second) << "line " << term.line << ": " << term.japanese;
+    const auto english = [&](const std::string& japanese) {
+        auto it = std::find_if(terms.begin(), terms.end(), [&](const Term& t) { return t.japanese == japanese; });
+        return it == terms.end() ? std::string() : it->english.front();
+    };
+    // Racing's own words.
+    EXPECT_EQ(english("混合"), "Mixed");
+    EXPECT_EQ(english("オープン"), "Open");
+    EXPECT_EQ(english("不成立"), "called off");
+    EXPECT_EQ(english("生年"), "Foaled");
+    EXPECT_EQ(english("出走"), "starts");
+    EXPECT_EQ(english("勝"), "wins");
+    EXPECT_EQ(english("賞金"), "purse");
+    EXPECT_EQ(english("ハンデ"), "handicap");
+    EXPECT_EQ(english("馬齢"), "weight-for-age");
+    EXPECT_EQ(english("上級"), "Advanced");
+    EXPECT_EQ(english("コースレコード"), english("レコードタイム"));
+}
+
+TEST_F(Glossary, TheTranslationsUseItsWords) {
+    ASSERT_GT(po.size(), 150u);
+    int32_t oneTermTexts = 0;
+    for (const PoEntry& entry : po) {
+        if (kAwaitingTheirScreens.contains(entry.id)) continue;
+        for (const Term& term : terms) {
+            oneTermTexts += entry.context.empty() && Trimmed(entry.id) == term.japanese;
+            EXPECT_EQ(Breach(entry, term), "");
+        }
+    }
+    EXPECT_GT(oneTermTexts, 20);
+}
+
+// A text waits only while it still breaks the glossary: one that follows it comes off the list.
+TEST_F(Glossary, ATextWaitsOnlyWhileItBreaksTheGlossary) {
+    for (const std::string& id : kAwaitingTheirScreens) {
+        auto entry = std::find_if(po.begin(), po.end(), [&](const PoEntry& e) { return e.id == id; });
+        ASSERT_NE(entry, po.end()) << id << " is not in en.po: take it off kAwaitingTheirScreens";
+        EXPECT_TRUE(std::any_of(terms.begin(), terms.end(), [&](const Term& t) { return !Breach(*entry, t).empty(); }))
+            << "\"" << entry->text << "\" (" << id << ") follows the glossary: take it off kAwaitingTheirScreens";
+    }
+}
+
+// The checks themselves.
+TEST(GlossaryCheck, FindsWholeWordsAndReadsThePoFile) {
+    EXPECT_TRUE(HasWord("an Open race", "Open race"));
+    EXPECT_FALSE(HasWord("Opened", "Open"));
+    EXPECT_TRUE(HasWord("10k yen", "yen"));
+    EXPECT_FALSE(HasWord("10k yen", "0k yen"));
+    EXPECT_TRUE(HasWord("5100 k yen", "k yen"));
+    EXPECT_TRUE(HasWord("Sire: X", "Sire:"));
+    const std::vector<PoEntry> entries = ReadPo(
+        "msgid \"\"\nmsgstr \"\"\n\"Header\\n\"\n\n# c\nmsgctxt \"short\"\nmsgid \"芝\"\nmsgstr \"T \"\n\n"
+        "msgid \"\"\n\"a\"\n\"b\"\nmsgstr \"\"\n\"x\\n\"\n\"\\\"y\\\"\"\n");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].context, "short");
+    EXPECT_EQ(entries[0].text, "T ");
+    EXPECT_EQ(entries[1].id, "ab");
+    EXPECT_EQ(entries[1].text, "x\n\"y\"");
+    std::vector<std::string> faults;
+    const std::vector<Term> terms =
+        ReadGlossary("# x\n\n混合\tMixed\tOpen race | Open\n牡馬\tcolt / horse\nbad\n", faults);
+    ASSERT_EQ(terms.size(), 2u);
+    EXPECT_EQ(terms[0].forbidden, (std::vector<std::string>{"Open race", "Open"}));
+    EXPECT_EQ(terms[1].english, (std::vector<std::string>{"colt", "horse"}));
+    EXPECT_EQ(faults, std::vector<std::string>{"line 5: not Japanese<tab>English[<tab>not]"});
+}
+
+}  // namespace
+}  // namespace brn
