@@ -125,6 +125,11 @@ std::string WideKeyName(std::string_view name) {
 
 void DrawFooter(Canvas& canvas, Language language, const KeyLabels& keys) {
     static const ScreenText footer("[%1]キーを押すか、左クリックをしてください。");
+    static const ScreenText touchFooter("I を押すか、タップしてください。");
+    if (canvas.touchForms) {
+        canvas.Text(0, kFooterY, touchFooter.In(language));
+        return;
+    }
     const bool japanese = language == Language::Japanese;
     const std::string& bound = japanese ? keys.confirm : keys.confirmEnglish;
     const std::string key = bound.empty() ? std::string("I") : bound;

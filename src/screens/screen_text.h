@@ -85,7 +85,8 @@ inline constexpr int64_t kPurseUnitYen = 10000;   // of a race's purse
 void DrawPrize(Canvas& canvas, int32_t x, int32_t y, int32_t prize, Language language);
 
 // "[Ｉ]キーを押すか、左クリックをしてください。" at (0, 330), naming the key the player
-// turns the page with (I unless they bound another).
+// turns the page with (I unless they bound another); on a touch screen
+// "I を押すか、タップしてください。".
 void DrawFooter(Canvas& canvas, Language language = Language::Japanese, const KeyLabels& keys = {});
 // A key's one-byte name as the Japanese screens write it: a letter or digit full width.
 std::string WideKeyName(std::string_view name);

@@ -64,6 +64,8 @@ void Shell::Load() { LoadSaveFile(saveFolder_ / kSaveFileName); }
 
 void Shell::EnterNewGame() {
     dataChangedFlag_ = 0;
+    raceDayUnderway_ = false;
+    keptGame_ = EncodeSavedGame(game_.world);
     screen_.screenState = ScreenRaceMenu;
     RequestRepaint(Repaint::Erase);
 }

@@ -60,6 +60,7 @@ inline constexpr std::string_view kReplayMessageCaption = "確認メッセージ
 inline constexpr std::string_view kViewMenuTitle = "表示";
 inline constexpr std::array<std::string_view, 4> kZoomTexts = {"等倍", "2倍", "3倍", "4倍"};
 inline constexpr std::string_view kFullScreenText = "全画面表示";
+inline constexpr std::string_view kFitToScreenText = "画面に合わせる";
 inline constexpr std::string_view kRaceSpeedMenuTitle = "レース速度";
 struct SpeedItem {
     int speed;

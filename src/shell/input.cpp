@@ -233,6 +233,7 @@ void Shell::Confirm() {
         case ScreenRecordTimes:
             screen_.menuCursor = 3;
             screen_.screenState = ScreenRaceMenu;
+            EndRaceDay();
             break;
         case ScreenHallJockeys:
         case ScreenHallHorses:

@@ -95,6 +95,12 @@ std::vector<MenuItemModel> ViewItems(const Shell& shell, const ViewState& view, 
         items.push_back(Radio(kZoomCommands[k], kZoomNames[k], TextInEveryLanguage::Of(kZoomTexts[k]),
                               usable && zoom <= frontEnd.largestZoom, zoom == view.zoom));
     }
+    if (frontEnd.fitToScreen) {
+        MenuItemModel fit = Item(CommandFitToScreen, "fitToScreen", TextInEveryLanguage::Of(kFitToScreenText), usable);
+        fit.checkable = true;
+        fit.checked = view.fitToScreen;
+        items.push_back(std::move(fit));
+    }
     items.push_back(Separator());
     MenuItemModel fullScreen =
         Item(CommandFullScreen, "fullScreen", TextInEveryLanguage::Of(kFullScreenText), usable && frontEnd.fullScreen);
@@ -204,8 +210,8 @@ std::string MenuBarJson(const std::vector<MenuModel>& menus) {
 }
 
 bool IsViewCommand(int32_t command) {
-    return command == CommandFullScreen || command == CommandKeyBindings || IndexOf(kZoomCommands, command) ||
-           IndexOf(kSpeedCommands, command) || IndexOf(kLanguageCommands, command);
+    return command == CommandFullScreen || command == CommandKeyBindings || command == CommandFitToScreen ||
+           IndexOf(kZoomCommands, command) || IndexOf(kSpeedCommands, command) || IndexOf(kLanguageCommands, command);
 }
 
 std::optional<ViewState> ViewAfterCommand(const ViewState& view, const FrontEndState& frontEnd, int32_t command) {
@@ -217,6 +223,11 @@ std::optional<ViewState> ViewAfterCommand(const ViewState& view, const FrontEndS
         // In full screen the picture takes the largest zoom the screen holds: a zoom
         // chosen there leaves full screen, so that the choice shows.
         after.fullScreen = false;
+        after.fitToScreen = false;
+        return after;
+    }
+    if (command == CommandFitToScreen && frontEnd.fitToScreen) {
+        after.fitToScreen = !view.fitToScreen;
         return after;
     }
     if (const std::optional<std::size_t> speed = IndexOf(kSpeedCommands, command)) {
@@ -243,6 +254,8 @@ void RememberViewCommand(SettingsStore& store, int32_t command, const ViewState&
     }
     if (IndexOf(kZoomCommands, command)) WriteSetting(store, SettingId::Zoom, after.zoom);
     if (IndexOf(kSpeedCommands, command)) WriteSetting(store, SettingId::RaceSpeed, after.raceSpeed);
+    if (command == CommandFitToScreen || before.fitToScreen != after.fitToScreen)
+        WriteSetting(store, SettingId::FitToScreen, after.fitToScreen ? 1 : 0);
     if (command == CommandFullScreen || before.fullScreen != after.fullScreen)
         WriteSetting(store, SettingId::FullScreen, after.fullScreen ? 1 : 0);
 }

@@ -12,6 +12,7 @@ namespace brn {
 
 void Shell::RunRaceDay() {
     raceDaysBegun_ += 1;
+    raceDayUnderway_ = true;
     game_.replay.Clear();  // the replay is of the last race only
     const bool held = OpenRace(game_, raceDayUi_);
     RequestRepaint(Repaint::Erase);
@@ -78,12 +79,14 @@ void Shell::ShowNextRaceOrYearEnd() {
     } else {
         screen_.screenState = ScreenRaceMenu;
         screen_.menuCursor = 4;
+        EndRaceDay();
     }
 }
 
 void Shell::ConfirmTopJockeys() {
     TurnOverYear(game_);
     AutosaveAtYearEnd();
+    yearEndsSeen_ += 1;
     screen_.menuCursor = 3;
     screen_.screenState = ScreenRecordTimes;
     RequestRepaint(Repaint::Erase);

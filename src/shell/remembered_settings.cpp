@@ -20,6 +20,7 @@ constexpr std::array<SettingSpec, kSettingCount> kSchema = {{
     {SettingId::Language, "view/language", "language", SettingType::Word, std::nullopt, {}, kLanguageCodes},
     {SettingId::RidingRule, "game/ridingRule", "ridingRule", SettingType::Word, 0, {}, kRidingRuleWords},
     {SettingId::StorageNoticeSeen, "page/storageNoticeSeen", "storageNoticeSeen", SettingType::Boolean, 0, {}, {}},
+    {SettingId::FitToScreen, "view/fitToScreen", "fitToScreen", SettingType::Boolean, std::nullopt, {}, {}},
     {SettingId::KeysUrge, "keys/urge", "keys.urge", SettingType::Bindings, std::nullopt, {}, {}},
     {SettingId::KeysRestrain, "keys/restrain", "keys.restrain", SettingType::Bindings, std::nullopt, {}, {}},
     {SettingId::KeysWhip, "keys/whip", "keys.whip", SettingType::Bindings, std::nullopt, {}, {}},
@@ -130,6 +131,7 @@ RememberedSettings ReadRememberedSettings(const SettingsStore& store) {
         settings.language = static_cast<Language>(*language);
     settings.ridingRule = read(SettingId::RidingRule).value_or(0) == 1 ? RidingRule::New : RidingRule::Original;
     settings.storageNoticeSeen = read(SettingId::StorageNoticeSeen).value_or(0) == 1;
+    if (const std::optional<int32_t> fit = read(SettingId::FitToScreen)) settings.fitToScreen = *fit == 1;
     return settings;
 }
 

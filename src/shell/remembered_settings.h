@@ -39,6 +39,7 @@ enum class SettingId {
     Language,
     RidingRule,
     StorageNoticeSeen,
+    FitToScreen,
     // The player's keys and buttons, one setting per action in BoundAction's order
     // (shell/key_bindings.h reads them).
     KeysUrge,
@@ -48,7 +49,7 @@ enum class SettingId {
     KeysMoveOut,
     KeysPause,
 };
-inline constexpr std::size_t kSettingCount = 12;
+inline constexpr std::size_t kSettingCount = 13;
 
 enum class SettingType {
     Integer,   // a decimal number, one of `allowed`
@@ -102,6 +103,9 @@ struct RememberedSettings {
     std::optional<Language> language;  // unset before the first choice
     RidingRule ridingRule = RidingRule::Original;
     bool storageNoticeSeen = false;
+    // 画面に合わせる, where a front-end offers it: unset before the first choice (the
+    // front-end's own default: on a touch screen, on).
+    std::optional<bool> fitToScreen;
 
     bool operator==(const RememberedSettings&) const = default;
 };

@@ -82,7 +82,11 @@ void Shell::MakeSaveFolder() {
 bool Shell::WriteSave(const std::filesystem::path& file, const Bytes& bytes) {
     const FileWrite written = WriteFileAtomically(file, bytes);
     if (written.ok() || written.failure == WriteFailure::FolderSyncFailed) known_[file] = bytes;
-    if (written.ok()) return true;
+    if (written.ok()) {
+        keptGame_ = bytes;
+        WriteResumeSave();  // never older than the player's own save
+        return true;
+    }
     TellSaveFailed(written.failure);
     return false;
 }

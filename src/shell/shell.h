@@ -105,6 +105,25 @@ class Shell {
     // message boxes'.
     Language language() const { return game_.language; }
 
+    // The resume save (resume_save.cpp), for a front-end whose window can be closed at any
+    // moment without a word to the game (a browser tab): kept once asked for, never on the
+    // desktop. The game at the race menu goes to brnv4-resume.sv at the race menu after
+    // every race day and whenever KeepGameForLater is called; brnv4.sv stays the
+    // player's own save.
+    void KeepResumeSaves() { resumeSaves_ = true; }
+    // The window is hidden or about to go: the game is kept in the resume save when it
+    // changed and stands between race days. Whether the resume save now holds the game.
+    bool KeepGameForLater();
+    // Whether closing the window now would lose something: a race day under way, or a
+    // game that differs from the one last saved, loaded or kept in the resume save.
+    bool HasUnkeptChanges() const;
+    // On the title: whether a resume save of this game can be continued from.
+    bool CanContinue() const;
+    // つづきから: the resume save loaded as Load loads brnv4.sv.
+    void Continue();
+    // The year's ends the player has gone through since the window opened.
+    int32_t yearEndsSeen() const { return yearEndsSeen_; }
+
   private:
     // A fixed text (Japanese, UTF-8) as the message boxes take it: in the game's language,
     // code page 932.
@@ -169,6 +188,9 @@ class Shell {
     bool WriteMainSave();
     void TellSaveFailed(WriteFailure failure);
     void ForceQuit();
+    // The race menu reached again after a race day.
+    void EndRaceDay();
+    bool WriteResumeSave();
     void ShowVersion();
     void EnterNewGame();
 
@@ -191,6 +213,13 @@ class Shell {
     // Where the replay returns to when the player leaves it.
     ScreenState replayReturnState_ = ScreenRaceMenu;
     int32_t replayReturnCursor_ = 0;
+    // The resume save: kept at all, a race day under way, the game as it was last saved,
+    // loaded or kept there, and as the resume save holds it.
+    bool resumeSaves_ = false;
+    bool raceDayUnderway_ = false;
+    Bytes keptGame_;
+    Bytes resumeGame_;
+    int32_t yearEndsSeen_ = 0;
     // What this game last read from or wrote to each file, since it began or was loaded:
     // a file that holds anything else when a save would replace it is another game's.
     std::map<std::filesystem::path, Bytes> known_;

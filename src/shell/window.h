@@ -46,6 +46,7 @@ enum Command : int32_t {
     CommandZoom3 = 40203,
     CommandZoom4 = 40204,
     CommandFullScreen = 40210,
+    CommandFitToScreen = 40211,  // where the front-end can scale the picture to the screen
     CommandRaceSpeed1 = 40221,
     CommandRaceSpeed2 = 40222,
     CommandRaceSpeed4 = 40224,

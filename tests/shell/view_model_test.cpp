@@ -41,6 +41,7 @@ TEST(SettingsSchemaTest, KeysDefaultsAndBoundsAreTheOnesPlayersFilesHold) {
         {SettingId::Language, "view/language", "language", std::nullopt, {"ja", "en"}},
         {SettingId::RidingRule, "game/ridingRule", "ridingRule", 0, {"original", "new"}},
         {SettingId::StorageNoticeSeen, "page/storageNoticeSeen", "storageNoticeSeen", 0, {"false", "true"}},
+        {SettingId::FitToScreen, "view/fitToScreen", "fitToScreen", std::nullopt, {"false", "true"}},
         // The player's keys: texts of their own (key_bindings_test).
         {SettingId::KeysUrge, "keys/urge", "keys.urge", std::nullopt, {}},
         {SettingId::KeysRestrain, "keys/restrain", "keys.restrain", std::nullopt, {}},
@@ -401,6 +402,36 @@ TEST_F(MenuModelTest, TheMenuBarAsJson) {
     EXPECT_EQ(fullScreen["checkable"].AsBool(), true);
     EXPECT_EQ(fullScreen["exclusive"].AsBool(), false);
     EXPECT_EQ((*(*json->AsArray())[1]["items"].AsArray())[0]["exclusive"].AsBool(), true);
+}
+
+// 画面に合わせる only where the front-end can scale the picture (the page); a whole zoom
+// chosen turns it off; the choice is remembered.
+TEST_F(MenuModelTest, FitToScreenWhereTheFrontEndCanScaleThePicture) {
+    EXPECT_EQ(Items(Menus({4, true, true, false, false})).count(CommandFitToScreen), 0u) << "not on the desktop";
+    FrontEndState page{4, true, true, false, false};
+    page.fitToScreen = true;
+    view.fitToScreen = true;
+    const std::map<int32_t, MenuItemModel> items = Items(Menus(page));
+    ASSERT_EQ(items.count(CommandFitToScreen), 1u);
+    EXPECT_TRUE(items.at(CommandFitToScreen).checkable);
+    EXPECT_TRUE(items.at(CommandFitToScreen).checked);
+    EXPECT_EQ(items.at(CommandFitToScreen).text.In(Language::English), "Fit to Screen");
+
+    ViewState fitting{2, false, 1};
+    fitting.fitToScreen = true;
+    EXPECT_EQ(ViewAfterCommand({2, false, 1}, page, CommandFitToScreen), fitting);
+    EXPECT_EQ(ViewAfterCommand(fitting, page, CommandFitToScreen), (ViewState{2, false, 1}));
+    EXPECT_EQ(ViewAfterCommand(fitting, page, CommandZoom3), (ViewState{3, false, 1})) << "a zoom chosen";
+    EXPECT_EQ(ViewAfterCommand({2, false, 1}, {4, true, true, false, false}, CommandFitToScreen), std::nullopt);
+    EXPECT_TRUE(IsViewCommand(CommandFitToScreen));
+
+    MapStore store;
+    RememberViewCommand(store, CommandFitToScreen, {2, false, 1}, fitting);
+    EXPECT_EQ(store.texts, (std::map<std::string, std::string>{{"view/fitToScreen", "true"}}));
+    EXPECT_EQ(ReadRememberedSettings(store).fitToScreen, true);
+    RememberViewCommand(store, CommandZoom3, fitting, {3, false, 1});
+    EXPECT_EQ(ReadRememberedSettings(store).fitToScreen, false);
+    EXPECT_EQ(ReadRememberedSettings(MapStore{}).fitToScreen, std::nullopt) << "the front-end's default";
 }
 
 // ---- The dialogs ----------------------------------------------------------------------

@@ -77,6 +77,7 @@ export const Command = {
   Zoom3: 40203,
   Zoom4: 40204,
   FullScreen: 40210,
+  FitToScreen: 40211,
   RaceSpeed1: 40221,
   RaceSpeed2: 40222,
   RaceSpeed4: 40224,

@@ -175,11 +175,11 @@ describe('the language of a visit', () => {
     assert.deepEqual(await pageLanguage(game), { lang: 'en', kept: 'en' });
     assert.deepEqual(await menuTitles(game), kEnglishTitles);
     const ended = () => game.page.evaluate(() => document.querySelector('#restart').textContent);
-    assert.equal(await ended(), english('もう一度はじめる'));
+    assert.equal(await ended(), english('もう一度遊ぶ'));
     await game.page.goto(`${game.url}?lang=ja`);
     await game.ready();
     assert.deepEqual(await pageLanguage(game), { lang: 'ja', kept: 'en' });
-    assert.equal(await ended(), 'もう一度はじめる');
+    assert.equal(await ended(), 'もう一度遊ぶ');
     await game.page.goto(game.url);
     await game.ready();
     assert.deepEqual(await pageLanguage(game), { lang: 'en', kept: 'en' });
@@ -233,13 +233,19 @@ describe('a game in English', { skip: !haveBrnSim() && 'no brn-sim (BRN_SIM)' },
   });
 
   // The first line of Load's message alone, in English: the game in play goes on.
+  // A file that is no save of this game at all is told so.
   test('an upload refused in English is told in English', async () => {
     const game = session.game;
-    await game.uploadSave(Buffer.alloc(100000));
-    await game.waitForDialog('message-box');
-    const box = await game.messageBox();
-    await game.answer('message-box', 'ok');
-    assert.equal(box.text, 'The saved game is damaged and cannot be read.');
+    const damaged = Buffer.from(await game.exportSave());
+    damaged.writeInt32LE(99, 167997 + 8); // a month of 99
+    for (const [bytes, text] of [[damaged, 'The saved game is damaged and cannot be read.'],
+      [Buffer.alloc(100000), 'This file is not a save of this game.']]) {
+      await game.uploadSave(bytes);
+      await game.waitForDialog('message-box');
+      const box = await game.messageBox();
+      await game.answer('message-box', 'ok');
+      assert.equal(box.text, text);
+    }
     game.assertNoConsoleErrors();
   });
 });

@@ -299,7 +299,7 @@ TEST(TranslationTest, ThePageScanFindsTheScriptsAndTheMarkupsTexts) {
     EXPECT_EQ(CollectorFor("platform/web/serve.py", ".py"), nullptr);
     const std::vector<SourceText> source = JapaneseTextsOfTheSource();
     EXPECT_TRUE(std::any_of(source.begin(), source.end(), [](const SourceText& text) {
-        return text.file == "platform/web/site/index.html" && text.text == "もう一度はじめる";
+        return text.file == "platform/web/site/index.html" && text.text == "もう一度遊ぶ";
     }));
     EXPECT_TRUE(std::any_of(source.begin(), source.end(), [](const SourceText& text) {
         return text.file == "platform/web/site/app.js" && text.text == "ゲームを始められませんでした: %1";

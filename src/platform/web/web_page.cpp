@@ -17,9 +17,11 @@
 #include "shell/dialog_texts.h"
 #include "shell/horse_browser.h"
 #include "shell/json.h"
+#include "shell/key_labels.h"
 #include "shell/menu_model.h"
 #include "shell/remembered_settings.h"
 #include "shell/save_list.h"
+#include "shell/uploaded_save.h"
 #include "shell/window.h"
 #include "world/file_access.h"
 #include "world/file_messages.h"
@@ -116,6 +118,7 @@ constexpr std::pair<const char*, int32_t> kCommandNumbers[] = {
     {"Zoom3", CommandZoom3},
     {"Zoom4", CommandZoom4},
     {"FullScreen", CommandFullScreen},
+    {"FitToScreen", CommandFitToScreen},
     {"RaceSpeed1", CommandRaceSpeed1},
     {"RaceSpeed2", CommandRaceSpeed2},
     {"RaceSpeed4", CommandRaceSpeed4},
@@ -251,6 +254,7 @@ EMSCRIPTEN_KEEPALIVE int32_t brn_start(const char* dataFolder, const char* saveF
     web.platform->bitmaps() = PendingBitmaps();
     web.game->language = LanguageFromPage(language);
     web.platform->shell().SetRidingRule(ReadRememberedSettings(PageSettingsStore()).ridingRule);
+    web.platform->shell().KeepResumeSaves();  // a tab closes without a word to the game
     SyncFoldersToBrowser();
     return web.platform->shell().Start(dataFolder, saveFolder) ? 1 : 0;
 }
@@ -280,6 +284,43 @@ EMSCRIPTEN_KEEPALIVE void brn_tick() {
         shell->TimerTick();
     }
 }
+// The tab is hidden or closing: the game kept in the resume save when the shell's rules
+// say so. Whether the resume save holds the game now.
+EMSCRIPTEN_KEEPALIVE int32_t brn_keep_for_later() {
+    Shell* shell = TheShell();
+    return shell && shell->KeepGameForLater() ? 1 : 0;
+}
+// Whether closing the tab now would lose something of the game.
+EMSCRIPTEN_KEEPALIVE int32_t brn_unkept_changes() {
+    const Shell* shell = TheShell();
+    return shell && shell->HasUnkeptChanges() ? 1 : 0;
+}
+// The touch keys' words on the screen shown, in the game's language: [{key, text}] for the
+// keys that do something there.
+EMSCRIPTEN_KEEPALIVE const char* brn_key_labels() {
+    JsonText json;
+    json.BeginArray();
+    if (const Shell* shell = TheShell()) {
+        for (const KeyLabel& label : KeyLabels(shell->screen().screenState)) {
+            json.BeginObject().Key("key").Number(static_cast<int64_t>(label.key));
+            json.Key("text").String(Translated(shell->language(), label.text)).EndObject();
+        }
+    }
+    json.EndArray();
+    return Keep(json.text());
+}
+// The player plays by touch (1) or not (0): the screens' footer follows.
+EMSCRIPTEN_KEEPALIVE void brn_set_touch_forms(int32_t touch) {
+    if (TheGame().platform) TheGame().platform->SetTouchForms(touch != 0);
+}
+// On the title: whether つづきから can be offered, and つづきから itself.
+EMSCRIPTEN_KEEPALIVE int32_t brn_can_continue() {
+    const Shell* shell = TheShell();
+    return shell && shell->CanContinue() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void brn_continue() {
+    if (Shell* shell = TheShell()) shell->Continue();
+}
 // The page tests' key script (?keys=); whether it is played.
 EMSCRIPTEN_KEEPALIVE int32_t brn_play_key_script(const char* text) {
     return TheGame().platform && TheGame().platform->PlayKeyScript(text) ? 1 : 0;
@@ -289,9 +330,10 @@ EMSCRIPTEN_KEEPALIVE int32_t brn_play_key_script(const char* text) {
 // and whether a dialog is open or the game has ended. Before the game starts, the menu of
 // the title screen.
 EMSCRIPTEN_KEEPALIVE const char* brn_menu_bar(int32_t zoom, int32_t fullScreen, int32_t speed, int32_t largestZoom,
-                                              int32_t canFullScreen, int32_t dialogOpen, int32_t closed) {
-    const ViewState view{zoom, fullScreen != 0, speed};
-    const FrontEndState frontEnd{largestZoom, canFullScreen != 0, true, dialogOpen != 0, closed != 0};
+                                              int32_t canFullScreen, int32_t dialogOpen, int32_t closed,
+                                              int32_t fitToScreen) {
+    const ViewState view{zoom, fullScreen != 0, speed, fitToScreen != 0};
+    const FrontEndState frontEnd{largestZoom, canFullScreen != 0, true, dialogOpen != 0, closed != 0, true};
     if (const Shell* shell = TheShell()) return Keep(MenuBarJson(MenuBar(*shell, view, frontEnd)));
     static const std::unique_ptr<Game> title = MakeGame();
     static WebPlatform platform(*title);
@@ -302,9 +344,9 @@ EMSCRIPTEN_KEEPALIVE const char* brn_menu_bar(int32_t zoom, int32_t fullScreen, 
 // language: "ja" | "en" | null}, the choice remembered in the page's storage; both null
 // for any other command.
 EMSCRIPTEN_KEEPALIVE const char* brn_view_command(int32_t command, int32_t zoom, int32_t fullScreen, int32_t speed,
-                                                  int32_t largestZoom, int32_t canFullScreen) {
-    const ViewState before{zoom, fullScreen != 0, speed};
-    const FrontEndState frontEnd{largestZoom, canFullScreen != 0, true, false, false};
+                                                  int32_t largestZoom, int32_t canFullScreen, int32_t fitToScreen) {
+    const ViewState before{zoom, fullScreen != 0, speed, fitToScreen != 0};
+    const FrontEndState frontEnd{largestZoom, canFullScreen != 0, true, false, false, true};
     const std::optional<ViewState> after = ViewAfterCommand(before, frontEnd, command);
     const std::optional<Language> language = LanguageOfCommand(command);
     PageSettingsStore store;
@@ -313,7 +355,7 @@ EMSCRIPTEN_KEEPALIVE const char* brn_view_command(int32_t command, int32_t zoom,
     json.BeginObject().Key("view");
     if (after) {
         json.BeginObject().Key("zoom").Number(after->zoom).Key("fullScreen").Bool(after->fullScreen);
-        json.Key("speed").Number(after->raceSpeed).EndObject();
+        json.Key("speed").Number(after->raceSpeed).Key("fitToScreen").Bool(after->fitToScreen).EndObject();
     } else {
         json.Null();
     }
@@ -341,7 +383,12 @@ EMSCRIPTEN_KEEPALIVE const char* brn_remembered(const char* given, const char* s
         json.Null();
     }
     json.Key("fullScreen").Bool(remembered.fullScreen).Key("speed").Number(remembered.raceSpeed);
-    json.Key("storageNoticeSeen").Bool(remembered.storageNoticeSeen);
+    json.Key("storageNoticeSeen").Bool(remembered.storageNoticeSeen).Key("fitToScreen");
+    if (remembered.fitToScreen) {
+        json.Bool(*remembered.fitToScreen);
+    } else {
+        json.Null();
+    }
     const Language language = StartLanguage(LanguageFromCode(given), remembered.language, system);
     json.Key("language").String(LanguageCode(language)).EndObject();
     return Keep(json.text());
@@ -376,6 +423,7 @@ EMSCRIPTEN_KEEPALIVE const char* brn_state() {
         const RaceState& race = TheGame().game->race;
         json.Key("screen").Number(static_cast<int64_t>(shell->screen().screenState));
         json.Key("cursor").Number(shell->screen().menuCursor);
+        json.Key("yearEnds").Number(shell->yearEndsSeen());
         json.Key("raceTick").Number(race.raceTick);
         json.Key("playerRunner").Number(race.playerRunner);
         json.Key("fieldSize").Number(race.fieldSize);
@@ -414,6 +462,10 @@ EMSCRIPTEN_KEEPALIVE int32_t brn_import_save(const char* uploaded) {
     Shell* shell = TheShell();
     if (!shell) return 0;
     const Bytes bytes = ReadWholeFile(uploaded, kSaveFileSize).value_or(Bytes());
+    if (!IsSaveOfThisGame(bytes)) {
+        Tell(Translated(TheGame().game->language, kNotASaveMessage));
+        return 0;
+    }
     FileReport report;
     report.fault = CheckSavedGameBytes(bytes, TheGame().game->world);
     if (report.fault != FileFault::None) {

@@ -104,6 +104,7 @@ bool WebPlatform::Paint() {
     repaintPending_ = false;
     erasePending_ = false;
     PixelCanvas canvas(pixels_, bitmaps_.Of(game_.language));
+    canvas.touchForms = touchForms_;
     PaintScreen(game_, shell_.screen(), shell_.raceView(), canvas);
     uint8_t* out = rgba_.data();
     for (const uint32_t rgb : pixels_.pixels) {

@@ -54,6 +54,12 @@ class WebPlatform : public Platform {
     const uint8_t* rgba() const { return rgba_.data(); }
     // The zoom the page shows the picture at, which the replay's GIF follows.
     void SetShownZoom(int32_t zoom) { shownZoom_ = zoom; }
+    // The player plays by touch: the screens' footer says "tap" (drawn again whole).
+    void SetTouchForms(bool touch) {
+        if (touch == touchForms_) return;
+        touchForms_ = touch;
+        RequestRepaint(Repaint::Erase);
+    }
 
     MessageAnswer ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
                               MessageIcon icon) override;
@@ -90,6 +96,7 @@ class WebPlatform : public Platform {
     bool repaintPending_ = true;
     bool erasePending_ = true;
     int32_t shownZoom_ = 1;
+    bool touchForms_ = false;
     // The dialog open now, which a message box stands on.
     DialogKind openDialog_ = DialogKind::None;
     std::optional<KeyScript> keyScript_;

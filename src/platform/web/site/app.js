@@ -70,7 +70,11 @@
     set(key, value) { try { window.localStorage.setItem('brenlatto.' + key, String(value)); } catch (e) { /* none kept */ } },
   };
   // 表示 as the page shows it: the module gives the remembered choice at the start.
-  const view = { zoom: null, fullScreen: false, speed: 1, interval: 100, shown: 1 };
+  // `fit`: 画面に合わせる as the player chose it (null: not chosen, the picture scaled only
+  // where a whole zoom fills the room poorly; on by default on a touch screen); `fitting`:
+  // whether the picture is scaled now.
+  const view = { zoom: null, fullScreen: false, speed: 1, interval: 100, shown: 1, fit: null, fitting: false };
+  const touchScreen = window.matchMedia('(pointer: coarse)').matches;
 
   // ---- The language ---------------------------------------------------------------------
   // The module decides the language a visit starts in (?lang=, else the one chosen in
@@ -133,6 +137,9 @@
     busy = false;
     present();
     updateMenu();
+    showContinue();
+    remindAtYearEnd();
+    labelTouchKeys();
     if (languagePending) giveLanguage();
   }
 
@@ -162,20 +169,46 @@
     const zoom = Math.floor(Math.min((width * ratio) / picture.width, (height * ratio) / picture.height));
     return Math.max(1, Math.min(numbers ? numbers.maxZoom : 1, zoom));
   }
-  function roomZoom() {
-    const menu = $('#menubar').offsetHeight;
-    const keys = $('#touch-keys').offsetHeight;
-    const banners = ['#fault', '#notice', '#ended'].reduce((sum, id) => sum + $(id).offsetHeight, 0);
-    return fittingZoom(window.innerWidth, window.innerHeight - menu - keys - banners);
+  // The room the picture has in CSS pixels: the window less the safe-area insets (the
+  // body's padding), the menu bar, the touch keys where they stand beside or under it, and
+  // the banners that stay in the page.
+  function room() {
+    const body = window.getComputedStyle(document.body);
+    const inset = (side) => parseFloat(body['padding' + side]) || 0;
+    const keys = $('#touch-keys');
+    const beside = window.getComputedStyle(keys).position === 'fixed';
+    const banners = $('#fault').offsetHeight;
+    return {
+      width: window.innerWidth - inset('Left') - inset('Right') - (beside ? keys.offsetWidth : 0),
+      height: window.innerHeight - inset('Top') - inset('Bottom') - $('#menubar').offsetHeight - banners -
+        (beside ? 0 : keys.offsetHeight),
+    };
   }
+  function roomZoom() {
+    const { width, height } = room();
+    return fittingZoom(width, height);
+  }
+  // The picture at a whole zoom where that fills the room well; scaled to the room, every
+  // game pixel a block of the nearest device pixels, where 画面に合わせる is on or where
+  // the whole zoom would leave more than a quarter of the room unused (the zoom chosen in
+  // 表示 stands as chosen).
+  const kPoorFill = 0.75;
   function layout() {
-    const fits = roomZoom();
-    const zoom = view.fullScreen || view.zoom === null ? fits : Math.min(view.zoom, fits);
+    const space = room();
+    const fits = fittingZoom(space.width, space.height);
+    const automatic = view.fullScreen || view.zoom === null;
+    const zoom = automatic ? fits : Math.min(view.zoom, fits);
     const ratio = window.devicePixelRatio || 1;
+    const scale = Math.max(0, Math.min(space.width / canvas.width, space.height / canvas.height));
+    const whole = (canvas.width * zoom) / ratio;
+    const fit = scale > 0 && (view.fit === null ? automatic && whole < kPoorFill * canvas.width * scale : view.fit);
     view.shown = zoom;
+    view.fitting = fit;
     canvas.dataset.zoom = String(zoom);
-    canvas.style.width = (canvas.width * zoom) / ratio + 'px';
-    canvas.style.height = (canvas.height * zoom) / ratio + 'px';
+    canvas.dataset.fit = String(fit);
+    const shownScale = fit ? Math.floor(scale * ratio * 1000) / (ratio * 1000) : zoom / ratio;
+    canvas.style.width = canvas.width * shownScale + 'px';
+    canvas.style.height = canvas.height * shownScale + 'px';
     updateMenu();
   }
   window.addEventListener('resize', layout);
@@ -191,7 +224,7 @@
   function viewCommand(command) {
     const fits = roomZoom();
     const chosen = JSON.parse(Module.UTF8ToString(Module._brn_view_command(command, view.shown, view.fullScreen ? 1 : 0,
-      view.speed, fits, document.documentElement.requestFullscreen ? 1 : 0)));
+      view.speed, fits, document.documentElement.requestFullscreen ? 1 : 0, view.fitting ? 1 : 0)));
     if (chosen.view) showView(chosen.view, Object.keys(numbers.commands).some((name) => /^Zoom\d$/.test(name) &&
       numbers.commands[name] === command));
     if (chosen.language) setLanguage(chosen.language);
@@ -200,6 +233,7 @@
   // The view chosen; a zoom command's zoom stays the player's until another.
   function showView(chosen, zoomChosen) {
     if (zoomChosen) view.zoom = chosen.zoom;
+    if (chosen.fitToScreen !== view.fitting) view.fit = chosen.fitToScreen;
     view.speed = chosen.speed;
     view.interval = Module._brn_race_interval(chosen.speed);
     if (chosen.fullScreen !== view.fullScreen) {
@@ -215,14 +249,56 @@
   // Each frame runs as many whole steps as the time since the last one holds at the
   // chosen pace and carries the rest; while a dialog is open it does not run, and that
   // time is not made up.
-  const timer = { running: false, last: 0, carry: 0 };
-  function startTimer() { timer.running = true; timer.last = performance.now(); timer.carry = 0; }
-  function stopTimer() { timer.running = false; }
+  // A race pauses while the tab is hidden and when the player pauses it (the pause button,
+  // P, Start on a gamepad); it goes on from where it stood, the paused time never made up.
+  const timer = { running: false, last: 0, carry: 0, paused: false, hidden: false };
+  function startTimer() { timer.running = true; timer.last = performance.now(); timer.carry = 0; showPause(); }
+  function stopTimer() { timer.running = false; timer.paused = false; showPause(); }
+  function racePaused() { return timer.paused || timer.hidden; }
+  function showPause() {
+    const racing = timer.running && !ended;
+    document.body.classList.toggle('racing', racing);
+    document.body.classList.toggle('paused', racing && timer.paused);
+    const button = $('#pause-button');
+    button.hidden = !racing;
+    button.textContent = timer.paused ? say('再開') : say('一時停止');
+    button.setAttribute('aria-pressed', String(timer.paused));
+    $('#paused').hidden = !(racing && timer.paused);
+    keepAwake(racing && !racePaused());
+  }
+  function setPaused(paused) {
+    if (!timer.running || ended || timer.paused === paused) return;
+    timer.paused = paused;
+    if (!paused) timer.last = performance.now();
+    showPause();
+  }
+  function togglePause() { setPaused(!timer.paused); }
+  document.addEventListener('visibilitychange', () => {
+    timer.hidden = document.visibilityState === 'hidden';
+    if (!timer.hidden) timer.last = performance.now();
+    showPause();
+  });
+  // While a race runs the screen stays on (Screen Wake Lock, where the browser has it).
+  let wakeLock = null;
+  function keepAwake(wanted) {
+    if (!navigator.wakeLock) return;
+    if (wanted && !wakeLock && document.visibilityState === 'visible') {
+      wakeLock = navigator.wakeLock.request('screen').then((lock) => {
+        lock.addEventListener('release', () => { wakeLock = null; });
+        return lock;
+      }, () => { wakeLock = null; return null; });
+    } else if (!wanted && wakeLock) {
+      const held = wakeLock;
+      wakeLock = null;
+      held.then((lock) => lock && lock.release()).catch(() => {});
+    }
+  }
   async function frame() {
     window.requestAnimationFrame(frame);
+    pollGamepads();
     const now = performance.now();
     if (!timer.running || ended) return;
-    if (busy) { timer.last = now; return; }
+    if (busy || racePaused()) { timer.last = now; return; }
     const interval = view.interval;
     timer.carry += now - timer.last;
     timer.last = now;
@@ -255,7 +331,16 @@
     }));
     return syncQueue;
   }
+  // The first save asks the browser to keep the site's storage for good (the save list
+  // says whether it agreed).
+  let persistenceAsked = false;
+  function askPersistence() {
+    if (persistenceAsked || !navigator.storage || !navigator.storage.persist) return;
+    persistenceAsked = true;
+    navigator.storage.persist().catch(() => false);
+  }
   function folderChanged(folder) {
+    if (folder === kSaveFolder && storageOk) askPersistence();
     if (folder !== kSaveFolder || !storageOk || syncWaiting) return;
     syncWaiting = true;
     syncFolder(false);
@@ -272,6 +357,45 @@
   }
   function onTitle() { return Module && brenlatto.state().screen === numbers.screens.Title; }
 
+  // ---- A game that survives the tab ------------------------------------------------------
+  // The module keeps the game between race days in the resume save (its rules: when it is
+  // written, what counts as a change); the page tells it when the tab is hidden or goes,
+  // and offers つづきから on the title when there is one.
+  function keepForLater() {
+    if (Module && started && !busy && !ended) Module._brn_keep_for_later();
+  }
+  document.addEventListener('visibilitychange', () => { if (document.visibilityState === 'hidden') keepForLater(); });
+  window.addEventListener('pagehide', keepForLater);
+  window.addEventListener('beforeunload', (event) => {
+    if (!Module || !started || ended) return;
+    keepForLater();
+    if (busy || Module._brn_unkept_changes()) {
+      event.preventDefault();
+      event.returnValue = '';
+    }
+  });
+  let continueClosed = false;
+  function showContinue() {
+    const offered = Boolean(Module && started && !busy && !ended && !continueClosed && onTitle() && Module._brn_can_continue());
+    $('#continue').hidden = !offered;
+  }
+  $('#continue-button').addEventListener('click', async () => {
+    $('#continue').hidden = true;
+    if (!(await beforeLoad())) return;
+    call('brn_continue', [], []);
+  });
+  $('#continue-close').addEventListener('click', () => { continueClosed = true; $('#continue').hidden = true; });
+  // At each year's end, once: the export keeps a copy outside the browser.
+  let yearEndsTold = 0;
+  function remindAtYearEnd() {
+    if (!Module || !started) return;
+    const ends = brenlatto.state().yearEnds || 0;
+    if (ends <= yearEndsTold) return;
+    yearEndsTold = ends;
+    $('#reminder').hidden = false;
+  }
+  $('#reminder-close').addEventListener('click', () => { $('#reminder').hidden = true; });
+
   // ---- Input -----------------------------------------------------------------------------
   async function gameKey(key) {
     unlockSound();
@@ -279,7 +403,7 @@
     if (onTitle() && !(await beforeLoad())) return;
     call('brn_key', ['number'], [key]);
   }
-  function openDialog() { return document.querySelector('dialog[open]'); }
+  function openDialog() { const top = topDialog(); return top ? top.dialog : document.querySelector('dialog[open]'); }
   window.addEventListener('keydown', (event) => {
     if (event.code === 'F11') {
       event.preventDefault();
@@ -288,14 +412,80 @@
     }
     const dialog = openDialog();
     if (dialog) { dialogKey(dialog, event); return; }
+    if (menuKey(event)) return;
     if (event.ctrlKey || event.altKey || event.metaKey) return;
-    if (event.code === 'Escape') { closeMenus(); return; }
+    if (event.code === 'KeyP' && timer.running) { event.preventDefault(); togglePause(); return; }
     const key = numbers && kKeyOfCode[event.code] !== undefined ? numbers.keys[kKeyOfCode[event.code]] : undefined;
     if (key === undefined) return;
     event.preventDefault(); // arrows and Space never scroll
     closeMenus();
     gameKey(key);
   });
+
+  // The menu bar from the keyboard: F10 or Alt opens its first menu, the arrows move
+  // through the items and from menu to menu, Enter chooses, Escape closes. A key the menus
+  // take never reaches the game, nor does one pressed on a focused menu title.
+  let altAlone = false;
+  window.addEventListener('keyup', (event) => {
+    if ((event.key === 'Alt' || event.code === 'AltLeft' || event.code === 'AltRight') && altAlone && !openDialog()) {
+      event.preventDefault();
+      if (document.querySelector('.menu.open')) closeMenus(); else openMenu(0);
+    }
+    altAlone = false;
+  });
+  function openMenu(index) {
+    const menus = [...document.querySelectorAll('#menubar .menu')];
+    if (menus.length === 0) return;
+    const menu = menus[(index + menus.length) % menus.length];
+    closeMenus();
+    updateMenu();
+    menu.classList.add('open');
+    const first = menu.querySelector('.menu-item:not([disabled])');
+    (first || menu.querySelector('.menu-title')).focus();
+  }
+  function menuKey(event) {
+    altAlone = event.key === 'Alt' && !event.repeat;
+    if (event.code === 'F10') {
+      event.preventDefault();
+      if (document.querySelector('.menu.open')) closeMenus(); else openMenu(0);
+      return true;
+    }
+    const open = document.querySelector('.menu.open');
+    if (!open) {
+      // A focused menu title takes Enter and Space as a button does; the game never sees them.
+      return Boolean(event.target.closest && event.target.closest('#menubar'));
+    }
+    const menus = [...document.querySelectorAll('#menubar .menu')];
+    const items = [...open.querySelectorAll('.menu-item:not([disabled])')];
+    const at = items.indexOf(document.activeElement);
+    switch (event.code) {
+      case 'ArrowDown':
+      case 'ArrowUp': {
+        const step = event.code === 'ArrowDown' ? 1 : -1;
+        if (items.length > 0) items[(at + step + items.length) % items.length].focus();
+        break;
+      }
+      case 'ArrowLeft':
+      case 'ArrowRight':
+        openMenu(menus.indexOf(open) + (event.code === 'ArrowRight' ? 1 : -1));
+        break;
+      case 'Enter':
+      case 'NumpadEnter':
+      case 'Space':
+        if (at >= 0) items[at].click();
+        break;
+      case 'Escape':
+        closeMenus();
+        document.activeElement.blur();
+        break;
+      default:
+        if (event.key === 'Alt') return true;
+        closeMenus();
+        return false;
+    }
+    event.preventDefault();
+    return true;
+  }
 
   function gamePixel(event) {
     const rect = canvas.getBoundingClientRect();
@@ -319,12 +509,113 @@
     if (onTitle() && !(await beforeLoad())) return;
     call('brn_click', ['number', 'number'], at);
   });
-  document.querySelectorAll('#touch-keys button').forEach((button) => {
+  // The touch keys say what each does on the screen shown, in the game's language (the
+  // module's words); a key that does nothing there is hidden.
+  let keyLabelsFor = '';
+  function labelTouchKeys() {
+    if (!Module || !started || busy) return;
+    const state = brenlatto.state();
+    const shownFor = `${state.screen}/${language}`;
+    if (shownFor === keyLabelsFor) return;
+    keyLabelsFor = shownFor;
+    const labels = JSON.parse(Module.UTF8ToString(Module._brn_key_labels()));
+    document.querySelectorAll('#touch-keys button[data-key]').forEach((button) => {
+      const label = labels.find((entry) => entry.key === numbers.keys[button.dataset.key]);
+      button.hidden = !label;
+      $('.key-word', button).textContent = label ? label.text : '';
+      button.setAttribute('aria-label', label ? label.text : button.dataset.key);
+    });
+    layout();
+  }
+  // The screens' footer says "tap" while the player plays by touch.
+  let touchForms = null;
+  function useTouchForms(touch) {
+    if (!Module || !started || busy || touch === touchForms) return;
+    touchForms = touch;
+    Module._brn_set_touch_forms(touch ? 1 : 0);
+    present();
+  }
+  window.addEventListener('pointerdown', (event) => {
+    if (event.pointerType === 'touch') { document.body.classList.remove('gamepad'); useTouchForms(true); }
+    else if (event.pointerType === 'mouse') useTouchForms(false);
+  }, true);
+  $('#pause-button').addEventListener('click', togglePause);
+  $('#paused').addEventListener('click', () => setPaused(false));
+  document.querySelectorAll('#touch-keys button[data-key]').forEach((button) => {
     button.addEventListener('pointerdown', (event) => {
       event.preventDefault();
       if (numbers) gameKey(numbers.keys[button.dataset.key]);
     });
   });
+
+  // ---- Gamepads ------------------------------------------------------------------------------
+  // The Gamepad API's standard mapping, read at every frame: the d-pad or the left stick up
+  // and down are 8 and K, A (the bottom face button) is I, the d-pad left and right or the
+  // shoulder buttons are U and O, Start pauses a race. In a dialog up and down move through
+  // it (and through a list's lines), A chooses, B is Escape. A press acts once, on its way
+  // down; a gamepad in use hides the touch keys until the next touch.
+  const kPadButtons = { 12: 'up', 13: 'down', 14: 'left', 15: 'right', 0: 'a', 1: 'b', 4: 'left', 5: 'right', 9: 'start' };
+  const kPadGameKeys = { up: 'Eight', down: 'K', a: 'I', left: 'U', right: 'O' };
+  const padHeld = new Map(); // gamepad index -> the set of its directions and buttons held
+  function padDirections(pad) {
+    const held = new Set();
+    pad.buttons.forEach((button, k) => {
+      if (kPadButtons[k] && (button.pressed || button.value > 0.5)) held.add(kPadButtons[k]);
+    });
+    const vertical = pad.axes.length > 1 ? pad.axes[1] : 0;
+    const horizontal = pad.axes.length > 0 ? pad.axes[0] : 0;
+    if (vertical < -0.5) held.add('up');
+    if (vertical > 0.5) held.add('down');
+    if (horizontal < -0.5) held.add('left');
+    if (horizontal > 0.5) held.add('right');
+    return held;
+  }
+  function pollGamepads() {
+    if (!navigator.getGamepads) return;
+    let pads;
+    try { pads = navigator.getGamepads(); } catch (e) { return; }
+    for (const pad of pads || []) {
+      if (!pad || !pad.connected || (pad.mapping && pad.mapping !== 'standard')) continue;
+      const held = padDirections(pad);
+      const before = padHeld.get(pad.index) || new Set();
+      padHeld.set(pad.index, held);
+      for (const press of held) if (!before.has(press)) padPress(press);
+    }
+  }
+  function padPress(press) {
+    document.body.classList.add('gamepad');
+    const top = topDialog();
+    if (top) { padInDialog(top.dialog, press); return; }
+    if (press === 'start') { togglePause(); return; }
+    if (press === 'b') return;
+    if (numbers) { closeMenus(); gameKey(numbers.keys[kPadGameKeys[press]]); }
+  }
+  // Up and down move the focus through the dialog's parts (a list's own lines first); A
+  // presses the part that has the focus, or the default button; B answers as Escape does.
+  function padInDialog(dialog, press) {
+    const parts = [...dialog.querySelectorAll('button, input, select')]
+      .filter((part) => !part.disabled && !part.readOnly && !part.hidden && part.offsetParent !== null && part.type !== 'hidden');
+    const focused = dialog.contains(document.activeElement) ? document.activeElement : null;
+    if (press === 'up' || press === 'down') {
+      const step = press === 'down' ? 1 : -1;
+      if (focused && focused.tagName === 'SELECT' && focused.size > 1) {
+        const next = focused.selectedIndex + step;
+        if (next >= 0 && next < focused.options.length) {
+          focused.selectedIndex = next;
+          focused.dispatchEvent(new Event('change', { bubbles: true }));
+          return;
+        }
+      }
+      const at = parts.indexOf(focused);
+      const next = parts[(at + step + parts.length) % parts.length];
+      if (next) next.focus();
+    } else if (press === 'a') {
+      const chosen = focused && focused.tagName !== 'SELECT' ? focused : dialog.querySelector('.default:not([disabled])');
+      if (chosen) chosen.click();
+    } else if (press === 'b') {
+      dialogKey(dialog, { code: 'Escape', preventDefault() {} });
+    }
+  }
 
   // ---- Sound -----------------------------------------------------------------------------
   // The browser lets a page sound only after the player's first press, which unlocks it;
@@ -393,7 +684,7 @@
   function fetchMenuModel() {
     const fits = view.fullScreen ? numbers.maxZoom : roomZoom();
     return JSON.parse(Module.UTF8ToString(Module._brn_menu_bar(view.shown, view.fullScreen ? 1 : 0, view.speed, fits,
-      document.documentElement.requestFullscreen ? 1 : 0, busy ? 1 : 0, ended ? 1 : 0)));
+      document.documentElement.requestFullscreen ? 1 : 0, busy ? 1 : 0, ended ? 1 : 0, view.fitting ? 1 : 0)));
   }
   function addItem(popup, item) {
     const element = document.createElement('button');
@@ -509,30 +800,76 @@
       if (text !== undefined) element.textContent = text;
     });
   }
-  let answerDialog = null; // the open dialog's answer function
+  // The open dialogs, the last on top: a question the module asks from a dialog (the level
+  // question from the settings dialog) stands above it, takes the focus and the keys, and
+  // the dialog under it takes no input until it is answered.
+  const dialogStack = []; // {dialog, onAnswer}
+  const topDialog = () => dialogStack[dialogStack.length - 1] || null;
   function openGameDialog(dialog, onAnswer) {
     closeMenus();
-    answerDialog = onAnswer;
+    const under = topDialog();
+    if (under) under.dialog.inert = true;
+    dialogStack.push({ dialog, onAnswer });
+    dialog.classList.toggle('over', Boolean(under));
+    dialog.style.zIndex = String(10 + dialogStack.length);
+    dialog.inert = false;
+    passPressThrough(dialog);
     fillTexts(dialog); // in the language of the moment
     updateMenu(); // no game item while the module waits
     dialog.show();
+    dialog.scrollTop = 0;
     const focus = dialog.querySelector('.default:not([disabled])') || dialog.querySelector('button');
     if (focus) focus.focus();
   }
   function closeGameDialog(dialog) {
-    answerDialog = null;
+    const at = dialogStack.findIndex((entry) => entry.dialog === dialog);
+    if (at >= 0) dialogStack.splice(at, 1);
     dialog.close();
+    dialog.inert = false;
+    const top = topDialog();
+    if (top) {
+      top.dialog.inert = false;
+      const focus = top.dialog.querySelector('.default:not([disabled])') || top.dialog.querySelector('button');
+      if (focus) focus.focus();
+    }
+  }
+  function answerTop(answer) {
+    const top = topDialog();
+    if (top && top.onAnswer) top.onAnswer(answer);
+  }
+  // One tap or click makes one action: a dialog opened by a press (a tap on the picture or
+  // on a touch key) lets that press's pointer sequence pass through it, its click and the
+  // choice a list makes on it included; it takes the player's next press.
+  let pointerDown = false;
+  const passedThrough = new Set();
+  function releasePressedDialogs() {
+    passedThrough.forEach((dialog) => dialog.classList.remove('pass-through'));
+    passedThrough.clear();
+  }
+  window.addEventListener('pointerdown', () => { pointerDown = true; }, true);
+  for (const type of ['pointerup', 'pointercancel']) {
+    window.addEventListener(type, () => {
+      pointerDown = false;
+      if (passedThrough.size > 0) setTimeout(releasePressedDialogs, 500); // a press that ends in no click
+    }, true);
+  }
+  window.addEventListener('click', releasePressedDialogs); // after the press's own click
+  function passPressThrough(dialog) {
+    if (!pointerDown) return;
+    dialog.classList.add('pass-through');
+    passedThrough.add(dialog);
   }
   document.addEventListener('click', (event) => {
     const button = event.target.closest('dialog[open] button[data-answer]');
-    if (button && answerDialog && !button.disabled) answerDialog(button.dataset.answer);
+    const top = topDialog();
+    if (button && top && button.closest('dialog') === top.dialog && !button.disabled) answerTop(button.dataset.answer);
   });
   // Enter gives the default button, Escape the dialog's cancel; the game never sees them.
   function dialogKey(dialog, event) {
     if (event.code === 'Escape') {
       event.preventDefault();
       const escape = dialog.querySelector('button[data-answer="cancel"]') || dialog.querySelector('.buttons button:last-child');
-      if (escape && answerDialog) answerDialog(escape.dataset.answer);
+      if (escape) answerTop(escape.dataset.answer);
     } else if (event.code === 'Enter' || event.code === 'NumpadEnter') {
       if (event.target.tagName === 'BUTTON') return; // the button's own click
       event.preventDefault();
@@ -569,7 +906,6 @@
     $('.message-text', box).textContent = model.text;
     $('.message-caption', box).textContent = model.caption;
     $('.message-icon', box).textContent = kMessageIcons[model.icon] || '';
-    box.classList.toggle('over', model.over !== 'none');
     const row = $('.buttons', box);
     row.textContent = '';
     model.buttons.forEach((button) => {
@@ -724,6 +1060,15 @@
       body.appendChild(row);
     });
     open.disabled = true;
+    const storageState = $('.storage-state', dialog);
+    storageState.textContent = '';
+    if (navigator.storage && navigator.storage.persisted) {
+      navigator.storage.persisted().then((kept) => {
+        storageState.textContent = kept ? say('このブラウザはセーブを消さずに残すと約束しています。')
+          : say('このブラウザは空き容量が足りないとき、セーブを消すことがあります。書き出しておくと安心です。');
+        storageState.dataset.persisted = String(kept);
+      }, () => {});
+    }
     return new Promise((resolve) => {
       openGameDialog(dialog, (answer) => {
         closeGameDialog(dialog);
@@ -761,7 +1106,19 @@
     updateMenu();
     $('#ended').hidden = false;
     layout();
+    $('#restart').focus();
   }
+  // The page says the game plays offline only once the service worker has kept every file
+  // of the site (its install keeps them all or fails) and is in charge: once, as the
+  // worker of this build first takes over.
+  function sayWhenOffline(registration) {
+    const worker = registration && (registration.installing || registration.waiting);
+    if (!worker) return;
+    const told = () => { if (worker.state === 'activated') $('#offline').hidden = false; };
+    worker.addEventListener('statechange', told);
+    told();
+  }
+  $('#offline-close').addEventListener('click', () => { $('#offline').hidden = true; });
   $('#restart').addEventListener('click', () => location.reload());
 
   // What the module calls (EM_JS in web_platform.cpp).
@@ -909,6 +1266,7 @@
     Module.page = page;
     view.zoom = remembered.zoom;
     view.fullScreen = remembered.fullScreen;
+    view.fit = remembered.fitToScreen === null ? (touchScreen ? true : null) : remembered.fitToScreen;
     view.speed = remembered.speed;
     view.interval = Module._brn_race_interval(view.speed);
     textsOf = Object.fromEntries(numbers.languages.map((code, k) => [code, JSON.parse(Module.UTF8ToString(Module._brn_texts(k)))]));
@@ -925,7 +1283,7 @@
     showNotice(remembered.storageNoticeSeen);
     layout();
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-      navigator.serviceWorker.register('sw.js').catch(() => {});
+      navigator.serviceWorker.register('sw.js').then(sayWhenOffline, () => {});
     }
 
     const seed = params.get('seed');
@@ -936,6 +1294,8 @@
     const running = await call('brn_start', ['string', 'string', 'number', 'number', 'number'],
       [kDataFolder, kSaveFolder, useSeed ? 1 : 0, useSeed ? Number(seed) : 0, numbers.languages.indexOf(language)]);
     buildMenus();
+    useTouchForms(touchScreen);
+    labelTouchKeys();
     if (!running) closeWindow();
     // The tests' ridden game: a key script (?keys=) the module plays at the race timer's ticks.
     if (params.get('keys') !== null) Module.ccall('brn_play_key_script', 'number', ['string'], [params.get('keys')]);
