@@ -2,7 +2,7 @@
 
 namespace brn {
 
-std::vector<KeyLabel> KeyLabels(ScreenState state) {
+std::vector<KeyLabel> TouchKeyLabels(ScreenState state) {
     switch (state) {
         case ScreenTitle:
             return {};

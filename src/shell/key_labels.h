@@ -16,6 +16,6 @@ struct KeyLabel {
     std::string_view text;  // Japanese, UTF-8: the front-end shows it in the game's language
 };
 
-std::vector<KeyLabel> KeyLabels(ScreenState state);
+std::vector<KeyLabel> TouchKeyLabels(ScreenState state);
 
 }  // namespace brn

@@ -301,7 +301,7 @@ EMSCRIPTEN_KEEPALIVE const char* brn_key_labels() {
     JsonText json;
     json.BeginArray();
     if (const Shell* shell = TheShell()) {
-        for (const KeyLabel& label : KeyLabels(shell->screen().screenState)) {
+        for (const KeyLabel& label : TouchKeyLabels(shell->screen().screenState)) {
             json.BeginObject().Key("key").Number(static_cast<int64_t>(label.key));
             json.Key("text").String(Translated(shell->language(), label.text)).EndObject();
         }
