@@ -333,7 +333,12 @@ EMSCRIPTEN_KEEPALIVE const char* brn_menu_bar(int32_t zoom, int32_t fullScreen, 
                                               int32_t canFullScreen, int32_t dialogOpen, int32_t closed,
                                               int32_t fitToScreen) {
     const ViewState view{zoom, fullScreen != 0, speed, fitToScreen != 0};
-    const FrontEndState frontEnd{largestZoom, canFullScreen != 0, true, dialogOpen != 0, closed != 0, true};
+    const FrontEndState frontEnd{.largestZoom = largestZoom,
+                                 .fullScreen = canFullScreen != 0,
+                                 .downloads = true,
+                                 .dialogOpen = dialogOpen != 0,
+                                 .closed = closed != 0,
+                                 .fitToScreen = true};
     if (const Shell* shell = TheShell()) return Keep(MenuBarJson(MenuBar(*shell, view, frontEnd)));
     static const std::unique_ptr<Game> title = MakeGame();
     static WebPlatform platform(*title);
@@ -346,7 +351,8 @@ EMSCRIPTEN_KEEPALIVE const char* brn_menu_bar(int32_t zoom, int32_t fullScreen, 
 EMSCRIPTEN_KEEPALIVE const char* brn_view_command(int32_t command, int32_t zoom, int32_t fullScreen, int32_t speed,
                                                   int32_t largestZoom, int32_t canFullScreen, int32_t fitToScreen) {
     const ViewState before{zoom, fullScreen != 0, speed, fitToScreen != 0};
-    const FrontEndState frontEnd{largestZoom, canFullScreen != 0, true, false, false, true};
+    const FrontEndState frontEnd{
+        .largestZoom = largestZoom, .fullScreen = canFullScreen != 0, .downloads = true, .fitToScreen = true};
     const std::optional<ViewState> after = ViewAfterCommand(before, frontEnd, command);
     const std::optional<Language> language = LanguageOfCommand(command);
     PageSettingsStore store;
