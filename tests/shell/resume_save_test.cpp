@@ -33,25 +33,6 @@ class ResumeSaveTest : public ShellTest {
         ShowScreen(ScreenRaceMenu, 4);
     }
 
-    // A race day from the race menu's race button; `during` runs on its race card.
-    template <typename During>
-    void RunARaceDay(During during) {
-        ShowScreen(ScreenRaceMenu, 4);
-        shell->KeyDown(GameKey::I);
-        if (screen().screenState == ScreenRaceCard) {
-            during();
-            ShowScreen(ScreenRaceCard, 2);
-            shell->KeyDown(GameKey::I);
-            RunRace();
-            ASSERT_EQ(screen().screenState, ScreenRaceResult);
-            shell->KeyDown(GameKey::I);
-        }
-        ASSERT_EQ(screen().screenState, ScreenRaceMenu);
-    }
-    void RunARaceDay() {
-        RunARaceDay([] {});
-    }
-
     fs::path resume() const { return folder / kResumeSaveFileName; }
 };
 

@@ -84,18 +84,10 @@ class SavesTest : public ShellTest {
     }
 
     // A race day from the race menu: the game has changed since the last save.
+    // A race day, after which the game holds what no file holds.
     void RunARaceDay() {
-        ShowScreen(ScreenRaceMenu, 4);
-        shell->KeyDown(GameKey::I);
+        ShellTest::RunARaceDay();
         ASSERT_EQ(shell->dataChangedFlag(), 1);
-        if (screen().screenState == ScreenRaceCard) {
-            ShowScreen(ScreenRaceCard, 2);
-            shell->KeyDown(GameKey::I);
-            RunRace();
-            ASSERT_EQ(screen().screenState, ScreenRaceResult);
-            shell->KeyDown(GameKey::I);
-        }
-        ASSERT_EQ(screen().screenState, ScreenRaceMenu);
     }
 
     // The year's end from the second top-ten list: the turnover, then the autosave.

@@ -116,6 +116,26 @@ class ShellTest : public ::testing::Test {
         return ticks;
     }
 
+    // A race day from the race menu's race button, back to the race menu; `during` runs on
+    // the race card of a day the player rides.
+    template <typename During>
+    void RunARaceDay(During during) {
+        ShowScreen(ScreenRaceMenu, 4);
+        shell->KeyDown(GameKey::I);
+        if (screen().screenState == ScreenRaceCard) {
+            during();
+            ShowScreen(ScreenRaceCard, 2);
+            shell->KeyDown(GameKey::I);
+            RunRace();
+            ASSERT_EQ(screen().screenState, ScreenRaceResult);
+            shell->KeyDown(GameKey::I);
+        }
+        ASSERT_EQ(screen().screenState, ScreenRaceMenu);
+    }
+    void RunARaceDay() {
+        RunARaceDay([] {});
+    }
+
     std::unique_ptr<Game> game;
     std::filesystem::path folder;
     FakePlatform platform;
