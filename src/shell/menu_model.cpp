@@ -209,6 +209,28 @@ void WriteMenuBarJson(JsonText& json, const std::vector<MenuModel>& menus) {
     json.EndArray();
 }
 
+std::string LanguageTableJson() {
+    JsonText json;
+    json.BeginObject().Key("rows").BeginArray();
+    const auto words = [&json](std::span<const std::string_view> list) {
+        json.BeginArray();
+        for (const std::string_view word : list)
+            if (!word.empty()) json.String(word);
+        json.EndArray();
+    };
+    for (const LanguageRow& row : kLanguageTable) {
+        json.BeginObject().Key("code").String(row.code).Key("name").String(row.ownName);
+        json.Key("offered").Bool(row.offered).Key("bitmaps").String(row.bitmapFolder);
+        json.Key("help").String(row.helpFolder).Key("locales");
+        words(row.locales);
+        json.Key("notLocales");
+        words(row.notLocales);
+        json.Key("fallback").String(RowOf(row.fallback).code).EndObject();
+    }
+    json.EndArray().Key("otherSystems").String(RowOf(kLanguageForOtherSystems).code).EndObject();
+    return json.text();
+}
+
 std::string MenuBarJson(const std::vector<MenuModel>& menus) {
     JsonText json;
     WriteMenuBarJson(json, menus);

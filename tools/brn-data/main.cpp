@@ -9,6 +9,7 @@
 
 #include "../tool_main.h"
 #include "data_files.h"
+#include "shell/menu_model.h"
 #include "world/file_access.h"
 
 namespace {
@@ -28,6 +29,8 @@ constexpr std::string_view kUsage =
     "         turns the three data files of GAME_DIR into the three CSV sources, with\n"
     "         their englishName columns when GAME_DIR has a brnname4.dat, and\n"
     "         horse_names.csv when that file spells the horse-name parts\n"
+    "       brn-data languages OUT_JS\n"
+    "         writes the table of languages as the browser edition's page reads it\n"
     "Faults are reported as file:line:column: message; the exit code is then 1\n"
     "(2 for a wrong command line).\n";
 
@@ -36,7 +39,19 @@ int Usage() {
     return kUsageFault;
 }
 
+// The page's script of the table of languages: window.brenlattoLanguages = {...}.
+int WriteLanguages(const std::filesystem::path& file) {
+    const std::string text = "// Made by brn-data languages from src/world/languages.h.\nwindow.brenlattoLanguages = " +
+                             brn::LanguageTableJson() + ";\n";
+    if (!brn::WriteFileAtomically(file, brn::Bytes(text.begin(), text.end()))) {
+        std::cerr << "brn-data: " << brn::Utf8FromPath(file) << ": cannot be written\n";
+        return kDataFault;
+    }
+    return 0;
+}
+
 int Run(const std::vector<std::string>& args) {
+    if (args.size() == 2 && args[0] == "languages") return WriteLanguages(brn::PathFromUtf8(args[1]));
     if (args.size() != 3) return Usage();
     const std::string& command = args[0];
     std::filesystem::path from = brn::PathFromUtf8(args[1]);
