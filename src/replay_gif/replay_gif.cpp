@@ -3,13 +3,12 @@
 #include <gif_lib.h>
 
 #include <algorithm>
-#include <fstream>
-#include <system_error>
 #include <unordered_map>
 #include <vector>
 
 #include "screens/canvas.h"
 #include "screens/paint.h"
+#include "world/file_access.h"
 
 namespace brn {
 namespace {
@@ -78,17 +77,17 @@ class Palette {
     mutable GifPixelType lastIndex_ = 0;
 };
 
-int WriteToStream(GifFileType* gif, const GifByteType* bytes, int length) {
-    auto* out = static_cast<std::ofstream*>(gif->UserData);
-    out->write(reinterpret_cast<const char*>(bytes), length);
-    return out->good() ? length : 0;
+int AppendToBytes(GifFileType* gif, const GifByteType* bytes, int length) {
+    auto* out = static_cast<std::vector<uint8_t>*>(gif->UserData);
+    out->insert(out->end(), bytes, bytes + length);
+    return length;
 }
 
 class GifWriter {
   public:
-    explicit GifWriter(std::ofstream& out) {
+    explicit GifWriter(std::vector<uint8_t>& out) {
         int error = 0;
-        gif_ = EGifOpen(&out, WriteToStream, &error);
+        gif_ = EGifOpen(&out, AppendToBytes, &error);
         if (gif_) EGifSetGifVersion(gif_, true);
     }
     ~GifWriter() { Close(); }
@@ -165,7 +164,7 @@ class Progress {
 // Two passes over the pictures at zoom 1: the first finds what each frame changed and
 // gathers the colours for the file's one colour table, the second writes the frames,
 // enlarging only what changed.
-bool WriteFrames(const Game& game, const GameBitmaps& bitmaps, int32_t zoom, std::ofstream& out,
+bool WriteFrames(const Game& game, const GameBitmaps& bitmaps, int32_t zoom, std::vector<uint8_t>& out,
                  const ReplayProgress& report) {
     const int32_t frames = game.replay.frameCount();
     Progress progress(report, frames);
@@ -196,22 +195,21 @@ bool WriteFrames(const Game& game, const GameBitmaps& bitmaps, int32_t zoom, std
 
 }  // namespace
 
+std::optional<std::vector<uint8_t>> ReplayGifBytes(const Game& game, const GameBitmaps& bitmaps, int32_t zoom,
+                                                   const ReplayProgress& progress) {
+    if (!game.replay.available() || zoom < 1 || zoom > 2) return std::nullopt;
+    std::vector<uint8_t> bytes;
+    if (!WriteFrames(game, bitmaps, zoom, bytes, progress)) return std::nullopt;
+    return bytes;
+}
+
+// The whole file is made in memory first: a stopped or failed GIF never touches the disk,
+// and the file layer's atomic write puts it in place, replacing a link of that name
+// rather than writing through it.
 bool WriteReplayGif(const Game& game, const GameBitmaps& bitmaps, const std::filesystem::path& file, int32_t zoom,
                     const ReplayProgress& progress) {
-    if (!game.replay.available() || zoom < 1 || zoom > 2) return false;
-    bool ok = false;
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        ok = WriteFrames(game, bitmaps, zoom, out, progress);
-        out.close();
-        ok = ok && !out.fail();
-    }
-    if (!ok) {
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-    }
-    return ok;
+    const std::optional<std::vector<uint8_t>> bytes = ReplayGifBytes(game, bitmaps, zoom, progress);
+    return bytes && WriteFileAtomically(file, *bytes);
 }
 
 }  // namespace brn

@@ -32,6 +32,10 @@ class Canvas {
     virtual void Blit(Bitmap bitmap, int32_t srcX, int32_t srcY, int32_t width, int32_t height, int32_t dstX,
                       int32_t dstY) = 0;
     virtual void Text(int32_t x, int32_t y, std::string_view utf8) = 0;
+
+    // The player confirms by tapping a touch screen (the browser on a phone): the screens'
+    // footer says so.
+    bool touchForms = false;
 };
 
 }  // namespace brn

@@ -48,7 +48,7 @@ void DrawHallJockeys(const Game& game, Canvas& canvas) {
     static const ScreenText heading("************ 殿堂　騎手 ************");
     static const ScreenText year("%1年");
     canvas.Text(0, 0, heading.In(language));
-    DrawFooter(canvas, language);
+    DrawFooter(canvas, language, game.keyLabels);
     for (int32_t rank = 0; rank < kHallRows; ++rank) {
         const int32_t y = JockeyRowY(rank);
         const HallJockeyRow& row = world.hallJockeys[rank];
@@ -76,7 +76,7 @@ void DrawHallHorses(const Game& game, Canvas& canvas) {
     DrawAnchored(canvas, layout.year, 20, foaled.In(language));
     DrawRightAligned(canvas, layout.winsRight, 20, wins.In(language));
     DrawRightAligned(canvas, layout.prizeRight, 20, prize.In(language));
-    DrawFooter(canvas, language);
+    DrawFooter(canvas, language, game.keyLabels);
     for (int32_t rank = 0; rank < kHallRows; ++rank) {
         const int32_t y = HorseRowY(rank);
         const HallHorseRow& row = world.hallHorses[rank];

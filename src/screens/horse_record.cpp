@@ -115,7 +115,7 @@ void DrawHorseRecord(const Game& game, int32_t horse, Canvas& canvas) {
                         nextRace.In(language) + RaceNameText(game, week, record.plannedRace(), kEnglishRaceNameChars));
         }
     }
-    DrawFooter(canvas, language);
+    DrawFooter(canvas, language, game.keyLabels);
 }
 
 }  // namespace brn

@@ -58,7 +58,7 @@ void DrawEnglishJockeyList(const Game& game, int32_t page, Canvas& canvas) {
         for (int32_t column = 0; column < 4; ++column)
             DrawRightAligned(canvas, kEnglishCountRights[column], y, Decimal(counts[column]));
     }
-    DrawFooter(canvas, language);
+    DrawFooter(canvas, language, game.keyLabels);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void DrawJockeyList(const Game& game, int32_t page, Canvas& canvas) {
         DrawCount(canvas, 232, y, jockey.careerRides(), kCareerColumns, rides);
         DrawCount(canvas, 282, y, jockey.careerWins(), kCareerColumns, wins);
     }
-    DrawFooter(canvas, language);
+    DrawFooter(canvas, language, game.keyLabels);
 }
 
 }  // namespace brn

@@ -29,7 +29,7 @@ void DrawLastWeek(const Game& game, int32_t page, Canvas& canvas) {
                 Filled(raceMark.In(language), {Decimal(page + 1)}) +
                     RaceNameText(game, previousWeek, page, kWideField) + " " +
                     SurfaceText(race.surfaceCode(), language) + Decimal(race.distance()) + "m");
-    DrawFooter(canvas, language);
+    DrawFooter(canvas, language, game.keyLabels);
 
     const int32_t runners = world.lastWeek[page].count();
     for (int32_t place = 0; place < runners; ++place) {

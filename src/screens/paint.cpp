@@ -71,7 +71,7 @@ void PaintScreen(const Game& game, const ScreenContext& screen, RaceView& raceVi
             DrawHallHorses(game, canvas);
             break;
         case ScreenReplay:
-            DrawReplay(game.replay, screen.replayFrame, raceView, canvas);
+            DrawReplay(game.replay, screen.replayFrame, raceView, canvas, game.keyLabels);
             break;
         // While the race day is prepared the window keeps the race menu it shows.
         case ScreenBusy:

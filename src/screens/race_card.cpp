@@ -110,7 +110,7 @@ void DrawOddsTable(const Game& game, Canvas& canvas) {
 
     // The shell works the table's odds out as the table opens; they stay for the payout.
     canvas.Text(0, 0, heading.In(game.language));
-    DrawFooter(canvas, game.language);
+    DrawFooter(canvas, game.language, game.keyLabels);
     for (int32_t runner = 0; runner < game.race.fieldSize; ++runner) {
         const int32_t y = TableRowY(runner);
         DrawRunnerColumns(game, runner, canvas);
@@ -125,7 +125,7 @@ void DrawOddsTable(const Game& game, Canvas& canvas) {
 void DrawPrizeTable(const Game& game, Canvas& canvas) {
     static const ScreenText heading("番 　　　馬　　名　　　  重   騎手  本賞金");
     canvas.Text(0, 0, heading.In(game.language));
-    DrawFooter(canvas, game.language);
+    DrawFooter(canvas, game.language, game.keyLabels);
     for (int32_t runner = 0; runner < game.race.fieldSize; ++runner) {
         DrawRunnerColumns(game, runner, canvas);
         const HorseRecord& horse = game.world.horses[game.race.field[runner].horse];
@@ -156,7 +156,7 @@ void DrawRaceResult(const Game& game, Canvas& canvas) {
     canvas.Text(0, 290,
                 Filled(winPayout.In(language), {Decimal(race.finishOrder[0] + 1),
                                                 AmountText(WinPayout(race), Decimal(WinPayout(race)), language)}));
-    DrawFooter(canvas, language);
+    DrawFooter(canvas, language, game.keyLabels);
 }
 
 }  // namespace brn

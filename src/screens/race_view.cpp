@@ -7,7 +7,9 @@
 #include <string>
 
 #include "screens/race_view.h"
+#include "screens/screen_text.h"
 #include "screens/screens.h"
+#include "world/sjis.h"
 #include "world/translation.h"
 
 namespace brn {
@@ -96,6 +98,24 @@ void DrawFullFrame(int32_t trackRow, Canvas& canvas) {
         for (int32_t x = 20; x <= 140; x += kTileWidth) DrawTile(canvas, kPlainTrack, trackRow, x, y);
     }
     canvas.Blit(Bitmap::RaceFrame, 0, 0, 214, 356, 160, 0);
+}
+
+// The panel's key caps, one for 8, K, I, U and O, 26 pixels apart: a cap the player bound
+// another key to is cleared and given that key's name, centred on the cap's 16 pixels
+// (a three-byte name runs 8 pixels past it).
+void DrawKeyCaps(const KeyLabels& keys, Canvas& canvas) {
+    constexpr int32_t kCapX = 160 + 14;
+    constexpr int32_t kFirstCapY = 195;
+    constexpr int32_t kCapStep = 26;
+    for (std::size_t k = 0; k < keys.caps.size(); ++k) {
+        const std::string& label = keys.caps[k];
+        if (label.empty()) continue;
+        const int32_t y = kFirstCapY + kCapStep * static_cast<int32_t>(k);
+        canvas.Text(kCapX, y, "  ");
+        const int32_t width = kCharWidth * static_cast<int32_t>(label.size());
+        // The labels are code page 932; the screens draw UTF-8.
+        canvas.Text(width >= 2 * kCharWidth ? kCapX - 1 : kCapX + kCharWidth / 2 - 1, y, ShownUtf8(label));
+    }
 }
 
 void EraseMovedRunners(const RacePicture& picture, const RaceView& view, int32_t followed, int32_t trackRow,
@@ -220,11 +240,14 @@ RacePicture PictureOf(const RaceReplay& replay, int32_t frame) {
     return picture;
 }
 
-void DrawRacePicture(const RacePicture& picture, RaceView& view, Canvas& canvas) {
+void DrawRacePicture(const RacePicture& picture, RaceView& view, Canvas& canvas, const KeyLabels& keys) {
     const int32_t trackRow = picture.raceSurface + 2;
     const int32_t followed = picture.position[picture.followedRunner()];
 
-    if (picture.raceTick == 0 || !view.frameFlag || view.erased) DrawFullFrame(trackRow, canvas);
+    if (picture.raceTick == 0 || !view.frameFlag || view.erased) {
+        DrawFullFrame(trackRow, canvas);
+        DrawKeyCaps(keys, canvas);
+    }
     // The posts move down the column every frame: clear it whole.
     for (int32_t q = 0; q < kStripRows; ++q) DrawTile(canvas, kPlainTrack, trackRow, 0, kTileHeight * q);
     for (int32_t lane = 1; lane <= picture.fieldSize; ++lane) {
@@ -248,15 +271,15 @@ void DrawRaceView(const Game& game, RaceView& view, Canvas& canvas) {
         canvas.Text(0, 100, calculating.In(game.language));
         return;
     }
-    DrawRacePicture(PictureOf(race), view, canvas);
+    DrawRacePicture(PictureOf(race), view, canvas, game.keyLabels);
 }
 
 // A replay has its pictures of every step; a frame beyond them shows the last.
-void DrawReplay(const RaceReplay& replay, int32_t frame, RaceView& view, Canvas& canvas) {
+void DrawReplay(const RaceReplay& replay, int32_t frame, RaceView& view, Canvas& canvas, const KeyLabels& keys) {
     if (!replay.available()) return;
     if (frame >= replay.frameCount()) frame = replay.frameCount() - 1;
     if (frame < 0) frame = 0;
-    DrawRacePicture(PictureOf(replay, frame), view, canvas);
+    DrawRacePicture(PictureOf(replay, frame), view, canvas, keys);
 }
 
 }  // namespace brn

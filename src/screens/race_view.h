@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "screens/canvas.h"
+#include "world/key_labels.h"
 #include "world/race_replay.h"
 #include "world/race_state.h"
 
@@ -54,6 +55,7 @@ RacePicture PictureOf(const RaceReplay& replay, int32_t frame);
 
 // Draws one picture, whole or as a timer frame over the last, and moves the view's
 // memory on to it.
-void DrawRacePicture(const RacePicture& picture, RaceView& view, Canvas& canvas);
+// `keys` names the player's own keys on the panel's caps.
+void DrawRacePicture(const RacePicture& picture, RaceView& view, Canvas& canvas, const KeyLabels& keys = {});
 
 }  // namespace brn

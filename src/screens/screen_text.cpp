@@ -4,6 +4,7 @@
 
 #include "screens/glyphs.h"
 #include "world/languages.h"
+#include "world/sjis.h"
 #include "world/translation.h"
 
 namespace brn {
@@ -119,9 +120,28 @@ void DrawPrize(Canvas& canvas, int32_t x, int32_t y, int32_t prize, Language lan
     }
 }
 
-void DrawFooter(Canvas& canvas, Language language) {
-    static const ScreenText footer("[Ｉ]キーを押すか、左クリックをしてください。");
-    canvas.Text(0, kFooterY, footer.In(language));
+std::string WideKeyName(std::string_view name) {
+    if (name.size() != 1) return std::string(name);
+    const char c = name[0];
+    // Ａ is 82 60 in code page 932, ０ is 82 4F.
+    if (c >= 'A' && c <= 'Z') return {'\x82', static_cast<char>(0x60 + (c - 'A'))};
+    if (c >= '0' && c <= '9') return {'\x82', static_cast<char>(0x4F + (c - '0'))};
+    return std::string(name);
+}
+
+void DrawFooter(Canvas& canvas, Language language, const KeyLabels& keys) {
+    static const ScreenText footer("[%1]キーを押すか、左クリックをしてください。");
+    static const ScreenText touchFooter("I を押すか、タップしてください。");
+    if (canvas.touchForms) {
+        canvas.Text(0, kFooterY, touchFooter.In(language));
+        return;
+    }
+    // The full-width layouts name the key in a full-width letter, the layouts of letters in
+    // its own word; the labels are code page 932, the screens draw UTF-8.
+    const bool fullWidth = !InLetters(language);
+    const std::string& bound = fullWidth ? keys.confirm : keys.confirmEnglish;
+    const std::string key = bound.empty() ? std::string("I") : bound;
+    canvas.Text(0, kFooterY, Filled(footer.In(language), {ShownUtf8(fullWidth ? WideKeyName(key) : key)}));
 }
 
 }  // namespace brn

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "screens/canvas.h"
+#include "world/key_labels.h"
 #include "world/language.h"
 #include "world/languages.h"
 #include "world/records.h"
@@ -85,7 +86,11 @@ inline constexpr int64_t kPurseUnitYen = 10000;   // of a race's purse
 // amount that starts at x would end, so that the amounts line up on the right.
 void DrawPrize(Canvas& canvas, int32_t x, int32_t y, int32_t prize, Language language);
 
-// "[Ｉ]キーを押すか、左クリックをしてください。" at (0, 330).
-void DrawFooter(Canvas& canvas, Language language = Language::Japanese);
+// "[Ｉ]キーを押すか、左クリックをしてください。" at (0, 330), naming the key the player
+// turns the page with (I unless they bound another); on a touch screen
+// "I を押すか、タップしてください。".
+void DrawFooter(Canvas& canvas, Language language = Language::Japanese, const KeyLabels& keys = {});
+// A key's one-byte name as the Japanese screens write it: a letter or digit full width.
+std::string WideKeyName(std::string_view name);
 
 }  // namespace brn

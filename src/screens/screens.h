@@ -37,7 +37,7 @@ void DrawRaceResult(const Game& game, Canvas& canvas);
 
 // race_view.cpp: the running race; the view's memory is in race_view.h.
 void DrawRaceView(const Game& game, RaceView& view, Canvas& canvas);
-void DrawReplay(const RaceReplay& replay, int32_t frame, RaceView& view, Canvas& canvas);
+void DrawReplay(const RaceReplay& replay, int32_t frame, RaceView& view, Canvas& canvas, const KeyLabels& keys = {});
 
 // horse_record.cpp
 void DrawHorseRecord(const Game& game, int32_t horse, Canvas& canvas);

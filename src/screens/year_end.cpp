@@ -24,7 +24,7 @@ void DrawTopHorses(const Game& game, Canvas& canvas) {
     const Language language = game.language;
     static const ScreenText heading("*********** 競走馬賞金十傑 ***********");
     canvas.Text(0, 0, heading.In(language));
-    DrawFooter(canvas, language);
+    DrawFooter(canvas, language, game.keyLabels);
     for (int32_t rank = 0; rank < kTopTen; ++rank) {
         const int32_t horse = world.horseRankOrder[rank];
         const std::string lead = RankLead(rank, language);
@@ -40,7 +40,7 @@ void DrawTopJockeys(const Game& game, Canvas& canvas) {
     static const ScreenText heading("************ 騎手賞金十傑 ************");
     static const ScreenText playerLevel("あなたの騎手レベル　");
     canvas.Text(0, 0, heading.In(language));
-    DrawFooter(canvas, language);
+    DrawFooter(canvas, language, game.keyLabels);
     for (int32_t rank = 0; rank < kTopTen; ++rank) {
         const int32_t jockey = world.jockeyRankOrder[rank];
         const std::string lead = RankLead(rank, language);
@@ -59,7 +59,7 @@ void DrawRecordTimes(const Game& game, Canvas& canvas) {
     static const ScreenText heading("*********** レコードタイム ***********");
     static const ScreenText noRecord("―");
     canvas.Text(0, 0, heading.In(language));
-    DrawFooter(canvas, language);
+    DrawFooter(canvas, language, game.keyLabels);
     for (int32_t row = 0; row < kRecordRows; ++row) {
         const RecordTimeRow& record = world.recordTimes[row];
         const std::string lead = Decimal(record.distance()) + "m  ";

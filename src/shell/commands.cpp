@@ -14,6 +14,9 @@
 namespace brn {
 
 void Shell::MenuCommand(int32_t command) {
+    // A game command goes on with a paused race first: it may leave the race, and a race
+    // left paused would stand still for ever.
+    if (paused_) TogglePause();
     switch (command) {
         case CommandNewGame:
             NewGame();
@@ -51,8 +54,8 @@ void Shell::MenuCommand(int32_t command) {
 // A race still running is abandoned: its timer would otherwise go on stepping it while
 // the settings dialog is open and settle it into the new game.
 void Shell::NewGame() {
-    platform_.StopRaceTimer();
-    game_.replay.Clear();
+    StopRaceAndReplay();
+    known_.clear();
     StartNewGame(game_);
     RunSettingsDialog(game_, platform_, &ridingRule_);
     EnterNewGame();
@@ -62,6 +65,8 @@ void Shell::Load() { LoadSaveFile(saveFolder_ / kSaveFileName); }
 
 void Shell::EnterNewGame() {
     dataChangedFlag_ = 0;
+    raceDayUnderway_ = false;
+    keptGame_ = EncodeSavedGame(game_.world);
     screen_.screenState = ScreenRaceMenu;
     RequestRepaint(Repaint::Erase);
 }
@@ -81,18 +86,18 @@ void Shell::SaveAndQuit() {
                               MessageIcon::Question) != MessageAnswer::Ok) {
         return;
     }
-    MakeSaveFolder();
-    if (!WriteSave(saveFolder_ / kSaveFileName)) return;
+    if (!WriteMainSave()) return;
     platform_.CloseWindow();
 }
 
+bool Shell::MayClose() {
+    return dataChangedFlag_ != 1 ||
+           platform_.ShowMessage(Say("データが変更されていますが保存せずに終了しますか？"), Say("強制終了"),
+                                 MessageButtons::OkCancel, MessageIcon::Question) == MessageAnswer::Ok;
+}
+
 void Shell::ForceQuit() {
-    if (dataChangedFlag_ == 1 &&
-        platform_.ShowMessage(Say("データが変更されていますが保存せずに終了しますか？"), Say("強制終了"),
-                              MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok) {
-        return;
-    }
-    platform_.CloseWindow();
+    if (MayClose()) platform_.CloseWindow();
 }
 
 void Shell::ShowVersion() {

@@ -21,10 +21,24 @@ std::string_view KindName(DialogKind kind) {
             return "saveName";
         case DialogKind::Progress:
             return "progress";
+        case DialogKind::KeyBindings:
+            return "keyBindings";
         case DialogKind::Message:
             break;
     }
     return "message";
+}
+
+std::string_view ButtonActionName(ButtonAction action) {
+    switch (action) {
+        case ButtonAction::ShowSelected:
+            return "showSelected";
+        case ButtonAction::Defaults:
+            return "defaults";
+        case ButtonAction::Close:
+            break;
+    }
+    return "close";
 }
 
 std::string_view FieldKindName(FieldKind kind) {
@@ -103,7 +117,7 @@ void WriteField(JsonText& json, const DialogField& field) {
 void WriteButton(JsonText& json, const DialogButton& button) {
     json.BeginObject().Key("answer").String(button.answer).Key("id").Number(button.id);
     json.Key("text").String(button.text).Key("isDefault").Bool(button.isDefault);
-    json.Key("action").String(button.action == ButtonAction::ShowSelected ? "showSelected" : "close");
+    json.Key("action").String(ButtonActionName(button.action));
     json.Key("needsSelectionOf").String(button.needsSelectionOf).Key("place");
     Place(json, button.place);
     json.EndObject();

@@ -21,7 +21,7 @@
 
 namespace brn {
 
-enum class DialogKind { None, Settings, HorseBrowser, Mount, SaveList, SaveName, Progress, Message };
+enum class DialogKind { None, Settings, HorseBrowser, Mount, SaveList, SaveName, Progress, Message, KeyBindings };
 
 struct DialogRect {
     int32_t x = 0;
@@ -76,6 +76,7 @@ struct DialogField {
 enum class ButtonAction {
     Close,         // answers the dialog with this button
     ShowSelected,  // fills the fields that follow a selection, from the selection now; stays open
+    Defaults,      // shows the defaults again (the key bindings); stays open
 };
 
 struct DialogButton {

@@ -60,6 +60,7 @@ inline constexpr std::string_view kReplayMessageCaption = "確認メッセージ
 inline constexpr std::string_view kViewMenuTitle = "表示";
 inline constexpr std::array<std::string_view, 4> kZoomTexts = {"等倍", "2倍", "3倍", "4倍"};
 inline constexpr std::string_view kFullScreenText = "全画面表示";
+inline constexpr std::string_view kFitToScreenText = "画面に合わせる";
 inline constexpr std::string_view kRaceSpeedMenuTitle = "レース速度";
 struct SpeedItem {
     int speed;
@@ -73,6 +74,35 @@ inline constexpr std::string_view kLanguageMenuTitle = "言語 / Language";
 // The browser edition's own items of ファイル: the save as a file, out and in.
 inline constexpr std::string_view kExportSaveText = "セーブを書き出す";
 inline constexpr std::string_view kImportSaveText = "セーブを読み込む…";
+
+// 表示 > キー設定…: the player's keys and pad buttons.
+inline constexpr std::string_view kKeyBindingsMenuText = "キー設定…";
+inline constexpr std::string_view kKeyBindingsCaption = "キー設定";
+inline constexpr std::string_view kKeyBindingsHint = "変えたい欄を選んで、新しいキーかパッドのボタンを押してください。";
+inline constexpr std::array<std::string_view, 7> kKeyBindingsHeadings = {"キー",   "働き",     "キー１",  "キー２",
+                                                                         "キー３", "パッド１", "パッド２"};
+inline constexpr std::string_view kDefaultsText = "元に戻す";
+// The window's caption while the race stands still.
+inline constexpr std::string_view kPausedText = "一時停止中";
+// Each action of the dialog's lines by its key, and what it does.
+inline constexpr std::array<std::string_view, 6> kBoundActionKeyNames = {"8", "K", "I", "U", "O", "一時停止"};
+inline constexpr std::array<std::string_view, 6> kBoundActionUses = {
+    "メニュー：カーソルを上へ　レース：追う",
+    "メニュー：カーソルを下へ　レース：控える",
+    "メニュー：ボタンを押す・次へ　レース：ムチ",
+    "レース：内へ",
+    "レース：外へ",
+    "レースを止める・続ける",
+};
+// %1 a pad button's name.
+inline constexpr std::string_view kPadButtonName = "パッド %1";
+// %1 the key pressed, %2 and %3 the action that has it now.
+inline constexpr std::string_view kSwapQuestion = "%1 は「%2」（%3）に使われています。\n入れ替えますか？";
+inline constexpr std::string_view kMenuKeyMessage = "%1 はメニューに使うキーなので、設定できません。";
+inline constexpr std::string_view kReplayKeyMessage = "%1 はリプレイに使うキーなので、設定できません。";
+inline constexpr std::string_view kUnknownKeyMessage = "%1 はこの欄には設定できません。";
+inline constexpr std::string_view kLastKeyMessage =
+    "%1 を入れ替えると、キーがひとつもない操作ができるので、設定できません。";
 
 // The help viewer's caption.
 inline constexpr std::string_view kHelpCaption = "ヘルプ";

@@ -22,6 +22,42 @@ const ButtonColumn* ButtonsOf(ScreenState screenState) {
 
 }  // namespace
 
+bool Shell::InputDown(std::string_view code) {
+    // R stays the replay key, by its place.
+    if (code == "KeyR") {
+        KeyDown(GameKey::R);
+        return true;
+    }
+    const std::optional<BoundAction> action = ActionOfInput(keyBindings_, code);
+    if (!action) return false;
+    if (const std::optional<GameKey> key = GameKeyOfAction(*action)) {
+        if (!paused_) KeyDown(*key);
+    } else {
+        TogglePause();
+    }
+    return true;
+}
+
+void Shell::SetKeyBindings(const KeyBindings& bindings) {
+    keyBindings_ = bindings;
+    const KeyLabels labels = KeyLabelsOf(bindings);
+    if (labels == game_.keyLabels) return;
+    game_.keyLabels = labels;
+    RequestRepaint(Repaint::Erase);
+}
+
+void Shell::TogglePause() {
+    if (!paused_ && screen_.screenState != ScreenRaceView) return;
+    // Only a race is paused; the pause ends with it.
+    paused_ = !paused_;
+    if (paused_) {
+        platform_.StopRaceTimer();
+    } else {
+        platform_.StartRaceTimer();
+    }
+    platform_.PauseChanged(paused_);
+}
+
 void Shell::KeyDown(GameKey key) {
     switch (screen_.screenState) {
         case ScreenTitle:
@@ -197,6 +233,7 @@ void Shell::Confirm() {
         case ScreenRecordTimes:
             screen_.menuCursor = 3;
             screen_.screenState = ScreenRaceMenu;
+            EndRaceDay();
             break;
         case ScreenHallJockeys:
         case ScreenHallHorses:

@@ -111,6 +111,12 @@ std::vector<MenuItemModel> ViewItems(const Shell& shell, const ViewState& view, 
         items.push_back(Radio(kZoomCommands[k], kZoomNames[k], TextInEveryLanguage::Of(kZoomTexts[k]),
                               usable && zoom <= frontEnd.largestZoom, zoom == view.zoom));
     }
+    if (frontEnd.fitToScreen) {
+        MenuItemModel fit = Item(CommandFitToScreen, "fitToScreen", TextInEveryLanguage::Of(kFitToScreenText), usable);
+        fit.checkable = true;
+        fit.checked = view.fitToScreen;
+        items.push_back(std::move(fit));
+    }
     items.push_back(Separator());
     MenuItemModel fullScreen =
         Item(CommandFullScreen, "fullScreen", TextInEveryLanguage::Of(kFullScreenText), usable && frontEnd.fullScreen);
@@ -131,6 +137,10 @@ std::vector<MenuItemModel> ViewItems(const Shell& shell, const ViewState& view, 
                                   Untranslated(RowOf(language).ownName), usable, language == shell.language()));
     }
     items.push_back(Submenu("languageMenu", kLanguageMenuTitle, std::move(languages)));
+    if (frontEnd.keyBindings) {
+        items.push_back(Separator());
+        items.push_back(Item(CommandKeyBindings, "keyBindings", TextInEveryLanguage::Of(kKeyBindingsMenuText), usable));
+    }
     return items;
 }
 
@@ -246,8 +256,8 @@ std::string MenuBarJson(const std::vector<MenuModel>& menus) {
 }
 
 bool IsViewCommand(int32_t command) {
-    return command == CommandFullScreen || IndexOf(kZoomCommands, command) || IndexOf(kSpeedCommands, command) ||
-           LanguageOfItem(command).has_value();
+    return command == CommandFullScreen || command == CommandKeyBindings || command == CommandFitToScreen ||
+           IndexOf(kZoomCommands, command) || IndexOf(kSpeedCommands, command) || LanguageOfItem(command).has_value();
 }
 
 std::optional<ViewState> ViewAfterCommand(const ViewState& view, const FrontEndState& frontEnd, int32_t command) {
@@ -259,6 +269,11 @@ std::optional<ViewState> ViewAfterCommand(const ViewState& view, const FrontEndS
         // In full screen the picture takes the largest zoom the screen holds: a zoom
         // chosen there leaves full screen, so that the choice shows.
         after.fullScreen = false;
+        after.fitToScreen = false;
+        return after;
+    }
+    if (command == CommandFitToScreen && frontEnd.fitToScreen) {
+        after.fitToScreen = !view.fitToScreen;
         return after;
     }
     if (const std::optional<std::size_t> speed = IndexOf(kSpeedCommands, command)) {
@@ -281,6 +296,8 @@ void RememberViewCommand(SettingsStore& store, int32_t command, const ViewState&
     }
     if (IndexOf(kZoomCommands, command)) WriteSetting(store, SettingId::Zoom, after.zoom);
     if (IndexOf(kSpeedCommands, command)) WriteSetting(store, SettingId::RaceSpeed, after.raceSpeed);
+    if (command == CommandFitToScreen || before.fitToScreen != after.fitToScreen)
+        WriteSetting(store, SettingId::FitToScreen, after.fitToScreen ? 1 : 0);
     if (command == CommandFullScreen || before.fullScreen != after.fullScreen)
         WriteSetting(store, SettingId::FullScreen, after.fullScreen ? 1 : 0);
 }

@@ -35,17 +35,20 @@ struct ViewState {
     int32_t zoom = 1;
     bool fullScreen = false;
     int32_t raceSpeed = 1;
+    bool fitToScreen = false;  // 画面に合わせる: the picture scaled to the room it has
 
     bool operator==(const ViewState&) const = default;
 };
 
 // What the front-end can do at the moment, which the shell cannot know.
 struct FrontEndState {
-    int32_t largestZoom = 1;  // the largest zoom whose window fits the screen
-    bool fullScreen = true;   // whether it can show the picture full screen
-    bool downloads = false;   // whether it hands the player files (the save out and in)
-    bool dialogOpen = false;  // a dialog or a message box is open: no game command
-    bool closed = false;      // the game has ended (a page stays after its window closed)
+    int32_t largestZoom = 1;   // the largest zoom whose window fits the screen
+    bool fullScreen = true;    // whether it can show the picture full screen
+    bool downloads = false;    // whether it hands the player files (the save out and in)
+    bool dialogOpen = false;   // a dialog or a message box is open: no game command
+    bool closed = false;       // the game has ended (a page stays after its window closed)
+    bool keyBindings = false;  // it has the key bindings dialog (表示 > キー設定…)
+    bool fitToScreen = false;  // whether it can scale the picture to the screen (画面に合わせる)
 
     bool operator==(const FrontEndState&) const = default;
 };

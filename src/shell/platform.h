@@ -75,6 +75,8 @@ class Platform {
     // The 100 ms race timer; starting it while it runs starts it afresh.
     virtual void StartRaceTimer() = 0;
     virtual void StopRaceTimer() = 0;
+    // The race was paused or goes on again: a front-end may say so around the picture.
+    virtual void PauseChanged(bool paused) { (void)paused; }
 
     // Starts a wave file of the game folder and returns at once.
     virtual void PlaySound(std::string_view fileName) = 0;

@@ -12,6 +12,7 @@ namespace brn {
 
 void Shell::RunRaceDay() {
     raceDaysBegun_ += 1;
+    raceDayUnderway_ = true;
     game_.replay.Clear();  // the replay is of the last race only
     const bool held = OpenRace(game_, raceDayUi_);
     RequestRepaint(Repaint::Erase);
@@ -29,6 +30,7 @@ void Shell::RunRaceDay() {
 // With pass mode on, a race the player does not ride is finished at once.
 void Shell::StartRace() {
     screen_.screenState = ScreenRaceView;
+    paused_ = false;
     raceRule_ = ridingRule_;
     raceView_ = OpenRaceView(game_.race);
     if (game_.world.passModeOn() && game_.race.playerRunner == -1) {
@@ -49,7 +51,7 @@ void Shell::TimerTick() {
         StepReplay();
         return;
     }
-    if (screen_.screenState != ScreenRaceView) return;
+    if (screen_.screenState != ScreenRaceView || paused_) return;
     RaceState& race = game_.race;
     if (race.raceTick == 0) platform_.PlaySound(kStartSoundFile);
     AdvanceRace(game_);
@@ -77,12 +79,14 @@ void Shell::ShowNextRaceOrYearEnd() {
     } else {
         screen_.screenState = ScreenRaceMenu;
         screen_.menuCursor = 4;
+        EndRaceDay();
     }
 }
 
 void Shell::ConfirmTopJockeys() {
     TurnOverYear(game_);
     AutosaveAtYearEnd();
+    yearEndsSeen_ += 1;
     screen_.menuCursor = 3;
     screen_.screenState = ScreenRecordTimes;
     RequestRepaint(Repaint::Erase);

@@ -4,9 +4,15 @@
 #include "shell/records.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
+#include "shell/dialog_texts.h"
+#include "shell/save_list.h"
 #include "shell/shell.h"
 #include "shell/window.h"
+#include "world/file_access.h"
+#include "world/romanisation.h"
 #include "world/sjis.h"
 
 namespace brn {
@@ -91,14 +97,36 @@ bool IsRecordsCommand(int32_t command) {
     }
 }
 
-std::string ReplayFileName(const RaceReplay& replay) {
+// A name of the game's own in a file name: a katakana name in Latin letters, else its
+// letters, digits and hyphens.
+std::string FileNamePart(std::string_view cp932) {
+    const std::optional<std::string> romanised = RomanisedKatakana(cp932);
+    return SafeAscii(romanised ? *romanised : cp932);
+}
+
+// The player's name tells one career's replays from another's: a name with nothing of
+// the above is written as its code page 932 bytes in hexadecimal.
+std::string PlayerFileNamePart(std::string_view cp932) {
+    std::string part = FileNamePart(cp932);
+    if (!part.empty() || cp932.empty()) return part;
+    static constexpr char kDigits[] = "0123456789abcdef";
+    for (const char c : cp932) {
+        const auto byte = static_cast<unsigned char>(c);
+        part += kDigits[byte >> 4];
+        part += kDigits[byte & 0xF];
+    }
+    return part;
+}
+
+std::string ReplayFileName(const RaceReplay& replay, std::string_view playerName) {
     const GameClock& clock = replay.clock();
     char date[64];
     std::snprintf(date, sizeof date, "replay-%04d-%02d-w%d-r%02d", static_cast<int>(clock.year),
                   static_cast<int>(clock.month), static_cast<int>(clock.week), static_cast<int>(clock.raceNumber));
     std::string name = date;
-    const std::string race = SafeAscii(replay.raceName());
-    if (!race.empty()) name += "-" + race;
+    for (const std::string& part : {FileNamePart(replay.raceName()), PlayerFileNamePart(playerName)}) {
+        if (!part.empty()) name += "-" + part;
+    }
     return name + ".gif";
 }
 
@@ -126,12 +154,27 @@ void Shell::RecordsCommand(int32_t command) {
             OpenReplay();
             break;
         case CommandSaveReplay:
-            MakeSaveFolder();
-            platform_.ExportReplay(game_, saveFolder_ / ReplayFileName(game_.replay));
+            SaveReplay();
             break;
         default:
             break;
     }
+}
+
+// The GIF goes into the save folder under a name of the race and the career; a file
+// already there (a link too, even one that leads nowhere) is replaced only when the player
+// says so.
+void Shell::SaveReplay() {
+    MakeSaveFolder();
+    const std::string name = ReplayFileName(game_.replay, Text(game_.world.jockeyNames[kPlayerJockey]));
+    const std::filesystem::path file = saveFolder_ / PathFromUtf8(name);
+    std::error_code error;
+    const bool taken = std::filesystem::exists(std::filesystem::symlink_status(file, error));
+    if (taken && platform_.ShowMessage(Sjis(OverwriteQuestion(name, game_.language)), Say(kReplayMessageCaption),
+                                       MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok) {
+        return;
+    }
+    platform_.ExportReplay(game_, file);
 }
 
 // A list returns to where it was opened, like the replay. Going from one list to another

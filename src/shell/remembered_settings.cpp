@@ -19,6 +19,13 @@ constexpr std::array<SettingSpec, kSettingCount> kSchema = {{
     {SettingId::Language, "view/language", "language", SettingType::Word, std::nullopt, {}, kLanguageCodes},
     {SettingId::RidingRule, "game/ridingRule", "ridingRule", SettingType::Word, 0, {}, kRidingRuleWords},
     {SettingId::StorageNoticeSeen, "page/storageNoticeSeen", "storageNoticeSeen", SettingType::Boolean, 0, {}, {}},
+    {SettingId::FitToScreen, "view/fitToScreen", "fitToScreen", SettingType::Boolean, std::nullopt, {}, {}},
+    {SettingId::KeysUrge, "keys/urge", "keys.urge", SettingType::Bindings, std::nullopt, {}, {}},
+    {SettingId::KeysRestrain, "keys/restrain", "keys.restrain", SettingType::Bindings, std::nullopt, {}, {}},
+    {SettingId::KeysWhip, "keys/whip", "keys.whip", SettingType::Bindings, std::nullopt, {}, {}},
+    {SettingId::KeysMoveIn, "keys/moveIn", "keys.moveIn", SettingType::Bindings, std::nullopt, {}, {}},
+    {SettingId::KeysMoveOut, "keys/moveOut", "keys.moveOut", SettingType::Bindings, std::nullopt, {}, {}},
+    {SettingId::KeysPause, "keys/pause", "keys.pause", SettingType::Bindings, std::nullopt, {}, {}},
 }};
 
 bool IsAllowed(const SettingSpec& setting, int32_t value) {
@@ -29,6 +36,8 @@ bool IsAllowed(const SettingSpec& setting, int32_t value) {
             return value == 0 || value == 1;
         case SettingType::Word:
             return value >= 0 && static_cast<std::size_t>(value) < setting.words.size();
+        case SettingType::Bindings:
+            return false;
     }
     return false;
 }
@@ -55,6 +64,8 @@ std::optional<int32_t> Parse(const SettingSpec& setting, std::string_view text) 
             if (found == setting.words.end()) return std::nullopt;
             return static_cast<int32_t>(found - setting.words.begin());
         }
+        case SettingType::Bindings:
+            return std::nullopt;
     }
     return std::nullopt;
 }
@@ -92,6 +103,8 @@ std::optional<std::string> SettingText(const SettingSpec& setting, int32_t value
             return std::string(value ? "true" : "false");
         case SettingType::Word:
             return std::string(setting.words[static_cast<std::size_t>(value)]);
+        case SettingType::Bindings:
+            return std::nullopt;
     }
     return std::nullopt;
 }
@@ -117,6 +130,7 @@ RememberedSettings ReadRememberedSettings(const SettingsStore& store) {
         settings.language = static_cast<Language>(*language);
     settings.ridingRule = read(SettingId::RidingRule).value_or(0) == 1 ? RidingRule::New : RidingRule::Original;
     settings.storageNoticeSeen = read(SettingId::StorageNoticeSeen).value_or(0) == 1;
+    if (const std::optional<int32_t> fit = read(SettingId::FitToScreen)) settings.fitToScreen = *fit == 1;
     return settings;
 }
 

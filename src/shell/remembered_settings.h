@@ -32,13 +32,30 @@ bool IsRaceSpeed(int32_t speed);
 // speed that is none of kRaceSpeeds runs at standard speed.
 int32_t RaceIntervalMilliseconds(int32_t speed);
 
-enum class SettingId { Zoom, FullScreen, RaceSpeed, Language, RidingRule, StorageNoticeSeen };
-inline constexpr std::size_t kSettingCount = 6;
+enum class SettingId {
+    Zoom,
+    FullScreen,
+    RaceSpeed,
+    Language,
+    RidingRule,
+    StorageNoticeSeen,
+    FitToScreen,
+    // The player's keys and buttons, one setting per action in BoundAction's order
+    // (shell/key_bindings.h reads them).
+    KeysUrge,
+    KeysRestrain,
+    KeysWhip,
+    KeysMoveIn,
+    KeysMoveOut,
+    KeysPause,
+};
+inline constexpr std::size_t kSettingCount = 13;
 
 enum class SettingType {
-    Integer,  // a decimal number, one of `allowed`
-    Boolean,  // "true" or "false"; only "true" is on
-    Word,     // one of `words`; the value is the word's index
+    Integer,   // a decimal number, one of `allowed`
+    Boolean,   // "true" or "false"; only "true" is on
+    Word,      // one of `words`; the value is the word's index
+    Bindings,  // an action's keys and buttons: no number, read by ReadKeyBindings
 };
 
 struct SettingSpec {
@@ -58,7 +75,7 @@ const std::array<SettingSpec, kSettingCount>& SettingsSchema();
 const SettingSpec& SpecOf(SettingId id);
 
 // The stored text of a setting as its value: the default for a text that is missing,
-// unreadable or out of bounds.
+// unreadable or out of bounds. Bindings have no number: nothing.
 std::optional<int32_t> SettingFromText(const SettingSpec& setting, std::optional<std::string_view> text);
 // A value as the setting may hold it: the value within bounds, else the default.
 std::optional<int32_t> SettingWithinBounds(const SettingSpec& setting, int32_t value);
@@ -86,6 +103,9 @@ struct RememberedSettings {
     std::optional<Language> language;  // unset before the first choice
     RidingRule ridingRule = RidingRule::Original;
     bool storageNoticeSeen = false;
+    // 画面に合わせる, where a front-end offers it: unset before the first choice (the
+    // front-end's own default: on a touch screen, on).
+    std::optional<bool> fitToScreen;
 
     bool operator==(const RememberedSettings&) const = default;
 };

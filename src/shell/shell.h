@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +14,7 @@
 #include "raceday/race_day_ui.h"
 #include "screens/race_view.h"
 #include "screens/screen_state.h"
+#include "shell/key_bindings.h"
 #include "shell/platform.h"
 #include "world/files.h"
 #include "world/game.h"
@@ -54,6 +56,17 @@ class Shell {
     bool Start(const std::filesystem::path& gameFolder) { return Start(gameFolder, gameFolder); }
 
     void KeyDown(GameKey key);
+    // A key or pad button by its name (shell/key_bindings.h): the game key the player's
+    // bindings make of it, the race's pause, or R's replay. False for a key the game does
+    // not listen to, which the front-end hands on.
+    bool InputDown(std::string_view code);
+    // The player's keys: the game listens to them and the screens name them.
+    const KeyBindings& keyBindings() const { return keyBindings_; }
+    void SetKeyBindings(const KeyBindings& bindings);
+    // The race stands still: the timer is stopped and the riding keys do nothing until
+    // the pause key is pressed again; it goes on from where it stood.
+    bool paused() const { return paused_; }
+    void TogglePause();
     void MouseMove(int32_t x, int32_t y);
     void LeftClick(int32_t x, int32_t y);
     void MenuCommand(int32_t command);
@@ -65,6 +78,10 @@ class Shell {
     // there before it kept aside and named to the player, and is loaded as Load does.
     // False when it could not be written (the player has been told).
     bool TakeUploadedSave(std::span<const uint8_t> bytes);
+    // Whether the window may close without saving: after a race day not saved, only when
+    // the player says so (強制終了's question). The window asks it of a close that the game
+    // did not ask for itself (the close box, the system menu, Alt+F4).
+    bool MayClose();
     // Whether a menu command can be given on the present screen (the records menu's
     // items are not always usable).
     bool CommandEnabled(int32_t command) const;
@@ -88,10 +105,31 @@ class Shell {
     // message boxes'.
     Language language() const { return game_.language; }
 
+    // The resume save (resume_save.cpp), for a front-end whose window can be closed at any
+    // moment without a word to the game (a browser tab): kept once asked for, never on the
+    // desktop. The game at the race menu goes to brnv4-resume.sv at the race menu after
+    // every race day and whenever KeepGameForLater is called; brnv4.sv stays the
+    // player's own save.
+    void KeepResumeSaves() { resumeSaves_ = true; }
+    // The window is hidden or about to go: the game is kept in the resume save when it
+    // changed and stands between race days. Whether the resume save now holds the game.
+    bool KeepGameForLater();
+    // Whether closing the window now would lose something: a race day under way, or a
+    // game that differs from the one last saved, loaded or kept in the resume save.
+    bool HasUnkeptChanges() const;
+    // On the title: whether a resume save of this game can be continued from.
+    bool CanContinue() const;
+    // つづきから: the resume save loaded as Load loads brnv4.sv.
+    void Continue();
+    // The year's ends the player has gone through since the window opened.
+    int32_t yearEndsSeen() const { return yearEndsSeen_; }
+
   private:
     // A fixed text (Japanese, UTF-8) as the message boxes take it: in the game's language,
     // code page 932.
     std::string Say(std::string_view japaneseUtf8) const;
+    // A message and, on a line of its own, why (nothing when there is no reason).
+    std::string SayWithReason(std::string_view japaneseUtf8, std::string_view reasonUtf8) const;
     // Input on the two button screens and on the paging screens.
     void PressRaceMenuButton(int32_t button);
     void PressRaceCardButton(int32_t button);
@@ -108,6 +146,7 @@ class Shell {
 
     // The records menu and the replay (records.cpp).
     void RecordsCommand(int32_t command);
+    void SaveReplay();
     void OpenRecordsList(ScreenState state);
     void CloseRecordsList();
     void OpenReplay();
@@ -127,18 +166,31 @@ class Shell {
     void SaveAs();
     void OpenOtherSave();
     void AutosaveAtYearEnd();
-    // Loads a saved game as Load does: a file that is refused is moved aside and a new
-    // game begins.
+    // Loads a saved game as Load does: a file that is refused is moved aside; at the
+    // title a new game begins, a game in play goes on.
     void LoadSaveFile(const std::filesystem::path& file);
+    void TellLoadRefused(const std::filesystem::path& file, const FileReport& report, bool gameInPlay);
+    // A race under way and the last race's replay end with the game they belong to.
+    void StopRaceAndReplay();
     // Only the race menu can be saved; elsewhere the player is told so. False there.
     bool CanSaveHere();
     // Makes a save folder apart from the data (the player's own) before its first write;
     // a game folder is used as it is.
     void MakeSaveFolder();
-    // Writes the game to a file of the save folder; tells the player when it failed.
-    bool WriteSave(const std::filesystem::path& file);
-    void TellSaveFailed();
+    // Writes a save to a file of the save folder; tells the player when it failed.
+    bool WriteSave(const std::filesystem::path& file, const Bytes& bytes);
+    // The question before a save replaces a file that does not hold what this game last
+    // read or wrote there (UTF-8); nothing when the file is this game's to replace.
+    std::optional<std::string> ReplaceQuestionFor(const std::filesystem::path& file, const Bytes& bytes) const;
+    // An OK or Cancel question; true on OK.
+    bool Ask(std::string_view questionUtf8);
+    // 保存 and 保存終了: brnv4.sv; false when it was not written (the player has been told).
+    bool WriteMainSave();
+    void TellSaveFailed(WriteFailure failure);
     void ForceQuit();
+    // The race menu reached again after a race day.
+    void EndRaceDay();
+    bool WriteResumeSave();
     void ShowVersion();
     void EnterNewGame();
 
@@ -152,6 +204,8 @@ class Shell {
     // A failed autosave is told once; the next one that works clears it.
     bool autosaveFailureTold_ = false;
     RidingRule ridingRule_ = RidingRule::Original;
+    KeyBindings keyBindings_ = DefaultKeyBindings();
+    bool paused_ = false;
     RidingRule raceRule_ = RidingRule::Original;  // the rule of the race being run
     // Where the lists of the records menu return to when the player leaves them.
     ScreenState listReturnState_ = ScreenRaceMenu;
@@ -159,6 +213,16 @@ class Shell {
     // Where the replay returns to when the player leaves it.
     ScreenState replayReturnState_ = ScreenRaceMenu;
     int32_t replayReturnCursor_ = 0;
+    // The resume save: kept at all, a race day under way, the game as it was last saved,
+    // loaded or kept there, and as the resume save holds it.
+    bool resumeSaves_ = false;
+    bool raceDayUnderway_ = false;
+    Bytes keptGame_;
+    Bytes resumeGame_;
+    int32_t yearEndsSeen_ = 0;
+    // What this game last read from or wrote to each file, since it began or was loaded:
+    // a file that holds anything else when a save would replace it is another game's.
+    std::map<std::filesystem::path, Bytes> known_;
     std::filesystem::path dataFolder_ = ".";
     std::filesystem::path saveFolder_ = ".";
 };

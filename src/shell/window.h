@@ -46,6 +46,7 @@ enum Command : int32_t {
     CommandZoom3 = 40203,
     CommandZoom4 = 40204,
     CommandFullScreen = 40210,
+    CommandFitToScreen = 40211,  // where the front-end can scale the picture to the screen
     CommandRaceSpeed1 = 40221,
     CommandRaceSpeed2 = 40222,
     CommandRaceSpeed4 = 40224,
@@ -54,6 +55,8 @@ enum Command : int32_t {
     CommandLanguageFirst = 40231,
     CommandLanguageJapanese = CommandLanguageFirst,
     CommandLanguageEnglish = 40232,
+    // 表示 > キー設定…: the front-end opens the key bindings dialog (shell/key_bindings.h).
+    CommandKeyBindings = 40240,
     // ファイル of a front-end that hands the player files (the browser): the save out and in.
     CommandExportSave = 40301,
     CommandImportSave = 40302,

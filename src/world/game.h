@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "world/game_random.h"
+#include "world/key_labels.h"
 #include "world/language.h"
 #include "world/names_en.h"
 #include "world/race_replay.h"
@@ -30,6 +31,7 @@ struct Game {
     TimeSource timeSource = SystemSeconds;
     Language language = Language::Japanese;  // what the screens are drawn in, never saved
     EnglishNames names{};                    // from brnname4.dat when there is one, never saved
+    KeyLabels keyLabels{};                   // the player's keys, never saved
 
     // Seeds the generator from the current time in seconds, as the game does at start-up
     // and at the start of every race day.

@@ -196,15 +196,19 @@ TEST(Help, PagesQuoteTheGamesKeysAndMessages) {
         const char* text;
     };
     const Quote quotes[] = {
-        {kJapaneseDir, "keys.html", "<span class=\"key\">8</span></td><td>カーソルを上へ</td><td>追う"},
-        {kJapaneseDir, "keys.html", "<span class=\"key\">U</span></td><td>―</td><td>内へ"},
+        {kJapaneseDir, "keys.html",
+         "<span class=\"key\" data-key=\"urge 0\">8</span></td><td>カーソルを上へ</td><td>追う"},
+        {kJapaneseDir, "keys.html", "<span class=\"key\" data-key=\"moveIn 0\">U</span></td><td>―</td><td>内へ"},
         {kJapaneseDir, "saving.html", "レースメニュー以外では、セーブできません。"},
         {kJapaneseDir, "saving.html", "brnv4.sv"},
         {kJapaneseDir, "settings.html", "ただいま計算中！！"},
         {kJapaneseDir, "odds.html", "450 円"},
         {kJapaneseDir, "start.html", "新規ゲーム"},
-        {kJapaneseDir, "keys.html", "<span class=\"key\">↑</span></td><td><span class=\"key\">8</span> と同じ"},
-        {kJapaneseDir, "keys.html", "<span class=\"key\">Enter</span>・<span class=\"key\">Space</span>"},
+        {kJapaneseDir, "keys.html",
+         "<span class=\"key\" data-key=\"urge 1\">↑</span></td><td><span class=\"key\" data-key=\"urge 0\">8</span> "
+         "と同じ"},
+        {kJapaneseDir, "keys.html",
+         "<span class=\"key\" data-key=\"whip 1\">Enter</span>・<span class=\"key\" data-key=\"whip 2\">Space</span>"},
         {kJapaneseDir, "view.html", "全画面表示"},
         {kJapaneseDir, "view.html", "<code>--zoom N</code>"},
         {kJapaneseDir, "view.html", "<code>--speed 1|2|4</code>"},
@@ -216,9 +220,11 @@ TEST(Help, PagesQuoteTheGamesKeysAndMessages) {
         {kJapaneseDir, "records.html", "殿堂 馬"},
         {kJapaneseDir, "records.html", "コースレコード"},
         {kJapaneseDir, "records.html", "リプレイを保存"},
-        {kEnglishDir, "keys.html", "<span class=\"key\">8</span></td><td>Cursor up</td><td>Push"},
-        {kEnglishDir, "keys.html", "<span class=\"key\">U</span></td><td>―</td><td>Move in"},
-        {kEnglishDir, "keys.html", "<span class=\"key\">↑</span></td><td>Same as <span class=\"key\">8</span>"},
+        {kEnglishDir, "keys.html", "<span class=\"key\" data-key=\"urge 0\">8</span></td><td>Cursor up</td><td>Push"},
+        {kEnglishDir, "keys.html", "<span class=\"key\" data-key=\"moveIn 0\">U</span></td><td>―</td><td>Move in"},
+        {kEnglishDir, "keys.html",
+         "<span class=\"key\" data-key=\"urge 1\">↑</span></td><td>Same as <span class=\"key\" data-key=\"urge "
+         "0\">8</span>"},
         {kEnglishDir, "saving.html", "brnv4.sv"},
         {kEnglishDir, "saving.html", "Save and Quit"},
         {kEnglishDir, "odds.html", "¥450"},

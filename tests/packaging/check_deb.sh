@@ -20,7 +20,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 fields_right() {
   [ "$(field Package)" = brenlatto ] && [ "$(field Version)" = "$version" ] && [ "$(field Section)" = games ] &&
     [ "$(field Architecture)" = "$arch" ] || return 1
-  field Depends | grep -q 'libc6' && field Depends | grep -q 'libqt6widgets6' || { echo "  Depends: $(field Depends)"; return 1; }
+  field Depends | grep -q 'libc6' && field Depends | grep -q 'libqt6widgets6' && field Depends | grep -q 'libsdl2-2.0-0' || { echo "  Depends: $(field Depends)"; return 1; }
   # A summary line and an extended description of several lines.
   [ "$(field Description | wc -l)" -ge 4 ] || return 1
 }

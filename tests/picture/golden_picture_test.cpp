@@ -1,6 +1,7 @@
 // The golden screenshots of tests/screens_qt/golden drawn by the game's own canvas, with
 // no Qt in this program: every screen the window shows is the game's picture, pixel for
-// pixel, text included.
+// pixel, text included. They are this program's: --update-golden (scripts/update-golden)
+// writes the pictures drawn now where they differ from the kept ones.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "fixtures/english_golden_scenes.h"
+#include "fixtures/golden_files.h"
 #include "fixtures/golden_game.h"
 #include "png_image/png_image.h"
 #include "raceday/odds.h"
@@ -42,7 +44,15 @@ class GoldenPictureTest : public ::testing::Test {
     }
 
     void ExpectLooksLike(const std::string& name) {
+        if (!testing::NoStrayUpdateVariable()) return;
         const std::optional<PixelImage> golden = ReadPng(kGoldenFolder / (name + ".png"));
+        if (testing::UpdatingGoldenFiles()) {
+            // A picture that did not change keeps its file, byte for byte.
+            if (golden && *golden == picture) return;
+            std::filesystem::create_directories((kGoldenFolder / name).parent_path());
+            ASSERT_TRUE(WritePng(picture, kGoldenFolder / (name + ".png"))) << name;
+            return;
+        }
         ASSERT_TRUE(golden) << "no golden screenshot " << name;
         ASSERT_EQ(golden->width, picture.width);
         ASSERT_EQ(golden->height, picture.height);

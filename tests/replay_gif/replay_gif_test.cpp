@@ -10,6 +10,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "replay_gif/gif_frames.h"
 #include "replay_gif/replay_gif.h"
 #include "screens/paint.h"
+#include "world/file_access.h"
 
 namespace brn::testing {
 namespace {
@@ -117,6 +119,53 @@ TEST_F(ReplayGifTest, NothingIsWrittenWithoutAReplayOrWhereNoFileCanBe) {
     EXPECT_FALSE(WriteReplayGif(*game, Bitmaps(), folder / "no such folder" / "replay.gif", 1));
     EXPECT_FALSE(WriteReplayGif(*game, Bitmaps(), GifPath(), 3));
     EXPECT_FALSE(std::filesystem::exists(GifPath()));
+}
+
+// The GIF reaches its name whole or not at all: an earlier file of that name stays as it
+// was when the disk fills up or the writing is stopped, and no temporary file is left; a
+// link of that name is refused, and what it leads to is never written.
+TEST_F(ReplayGifTest, AFailedGifLeavesTheEarlierFileAndALinkIsNeverFollowed) {
+    RunRace(5, 1000);
+    const std::string earlier = "an earlier replay";
+    auto putEarlier = [&] {
+        std::filesystem::remove(GifPath());
+        std::ofstream(GifPath(), std::ios::binary) << earlier;
+    };
+    auto contents = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::optional<std::vector<uint8_t>> bytes = ReplayGifBytes(*game, Bitmaps(), 1);
+    ASSERT_TRUE(bytes);
+    for (std::size_t limit : {std::size_t{0}, std::size_t{1}, bytes->size() / 2, bytes->size() - 1}) {
+        SCOPED_TRACE(limit);
+        putEarlier();
+        const ScopedWriteLimit full(limit);
+        EXPECT_FALSE(WriteReplayGif(*game, Bitmaps(), GifPath(), 1));
+        EXPECT_EQ(contents(GifPath()), earlier);
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+        }
+    }
+    putEarlier();
+    EXPECT_FALSE(WriteReplayGif(*game, Bitmaps(), GifPath(), 1, [](int32_t, int32_t) { return false; }));
+    EXPECT_EQ(contents(GifPath()), earlier);
+
+    const std::filesystem::path outside = folder / "outside";
+    std::filesystem::create_directories(outside);
+    const std::filesystem::path target = outside / "target.gif";
+    std::ofstream(target, std::ios::binary) << earlier;
+    std::filesystem::remove(GifPath());
+    std::filesystem::create_symlink(target, GifPath());
+    EXPECT_FALSE(WriteReplayGif(*game, Bitmaps(), GifPath(), 1));
+    EXPECT_TRUE(std::filesystem::is_symlink(GifPath()));
+    EXPECT_EQ(contents(target), earlier);
+
+    std::filesystem::remove(GifPath());
+    putEarlier();
+    ASSERT_TRUE(WriteReplayGif(*game, Bitmaps(), GifPath(), 1));
+    const std::string written = contents(GifPath());
+    EXPECT_TRUE(std::vector<uint8_t>(written.begin(), written.end()) == *bytes);
 }
 
 // What a file shows, frame by frame: each frame's place and its pixels' colours, as

@@ -47,15 +47,11 @@ class GoldenScreenTest : public ::testing::Test {
         window = ImageOf(picture);
     }
 
-    // Compares the window with <folder>/<name>.png, or writes it there when asked to.
+    // Compares the window with <folder>/<name>.png, which the core's picture tests write
+    // (tests/picture/golden_picture_test.cpp).
     void ExpectLooksLike(const QString& name) {
         const QString file = folder + "/" + name + ".png";
         if (!testing::NoStrayUpdateVariable()) return;
-        if (testing::UpdatingGoldenFiles()) {
-            ASSERT_TRUE(QDir().mkpath(folder));
-            ASSERT_TRUE(window.save(file)) << file.toStdString();
-            return;
-        }
         const QImage golden(file);
         ASSERT_FALSE(golden.isNull()) << "no golden screenshot " << file.toStdString()
                                       << "; see tests/screens_qt/golden/README.md";

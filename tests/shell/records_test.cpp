@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,10 @@
 #include "shell/records.h"
 #include "shell/shell_fixture.h"
 #include "shell/window.h"
+#include "world/file_access.h"
 #include "world/files.h"
+#include "world/sjis.h"
+#include "world/text_field.h"
 
 namespace brn::testing {
 namespace {
@@ -324,10 +329,11 @@ TEST_F(RecordsTest, TheReplayIsDroppedByTheNextFieldNewGameAndLoad) {
     ReachRaceMenuWithReplay();
     shell->MenuCommand(CommandNewGame);
     EXPECT_FALSE(game->replay.available());
+    ASSERT_EQ(SaveGame(world(), folder), 0);  // a game Load takes: a refused Load keeps the game as it was
 
     ReachRaceMenuWithReplay();
-    ASSERT_EQ(SaveGame(world(), folder), 0);
     shell->MenuCommand(CommandLoad);
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages[0];
     EXPECT_FALSE(game->replay.available());
     EXPECT_FALSE(shell->CommandEnabled(CommandReplay));
 }
@@ -346,13 +352,14 @@ TEST_F(RecordsTest, NewGameDuringAReplayStopsIt) {
 
 // --- The export ---------------------------------------------------------------------
 
-TEST_F(RecordsTest, SavingTheReplayWritesIntoTheSaveFolderUnderANameOfTheRaceAndDate) {
+TEST_F(RecordsTest, SavingTheReplayWritesIntoTheSaveFolderUnderANameOfTheRaceDateAndPlayer) {
     // Installed, the data files lie in one folder and the save in another: the file goes
     // beside the save.
     const std::filesystem::path saveFolder = folder / "player" / "brenlatto";
     shell = std::make_unique<Shell>(*game, platform);
     ASSERT_TRUE(shell->Start(folder, saveFolder));
     platform.Forget();
+    CopyText(world().jockeyNames[kPlayerJockey], "Ken");
     const GameClock raceDay = world().clock;
     ReachRaceMenuWithReplay();
     ShowScreen(ScreenJockeyList1);
@@ -361,30 +368,76 @@ TEST_F(RecordsTest, SavingTheReplayWritesIntoTheSaveFolderUnderANameOfTheRaceAnd
     EXPECT_EQ(platform.exported[0].parent_path(), saveFolder);
     EXPECT_TRUE(std::filesystem::is_directory(saveFolder));  // made before the first write into it
     char expected[64];
-    std::snprintf(expected, sizeof expected, "replay-%04d-%02d-w%d-r%02d.gif", raceDay.year, raceDay.month,
+    std::snprintf(expected, sizeof expected, "replay-%04d-%02d-w%d-r%02d-Ken.gif", raceDay.year, raceDay.month,
                   raceDay.week, raceDay.raceNumber);
     EXPECT_EQ(platform.exported[0].filename().string(), expected);
     EXPECT_EQ(screen().screenState, ScreenJockeyList1);
 }
 
-TEST_F(RecordsTest, TheFileNameKeepsOnlySafeCharactersOfTheRaceName) {
+// The race's name and the player's reach the file name as ASCII letters, digits and
+// hyphens: katakana in Latin letters, a player's name with nothing of those as its bytes.
+TEST_F(RecordsTest, TheFileNameKeepsOnlySafeCharactersOfTheRaceAndPlayerNames) {
     struct Case {
-        const char* name;
+        const char* race;
+        const char* player;
         const char* suffix;
     };
     const Case cases[] = {
-        {"テスト特別", ""},
-        {"../../etc/passwd", "-etcpasswd"},
-        {"Cup 2000 G-1", "-Cup2000G-1"},
-        {"a\\b:c*d?e\"f<g>h|i", "-abcdefghi"},
-        {"長い名前ABCDEFGHIJKLMNOP", "-ABCDEFGHIJKLMNOP"},
+        {"テスト特別", "", ""},
+        {"../../etc/passwd", "", "-etcpasswd"},
+        {"Cup 2000 G-1", "Ken", "-Cup2000G-1-Ken"},
+        {"a\\b:c*d?e\"f<g>h|i", "a/b\\c", "-abcdefghi-abc"},
+        {"長い名前ABCDEFGHIJKLMNOP", "", "-ABCDEFGHIJKLMNOP"},
+        {"ステークス", "タロウ", "-sutekusu-taro"},
+        {"テスト特別", "騎手", "-8b528ee8"},
+        {"", "CON", "-CON"},
+        {"", "..", "-2e2e"},
     };
     world().clock = GameClock{1998, 11, 4, 12};
     for (const Case& c : cases) {
-        fixtures::PutRace(world(), WeekSlot(world()), RaceSlot(world()), {}, c.name);
+        fixtures::PutRace(world(), WeekSlot(world()), RaceSlot(world()), {}, c.race);
         RaceReplay replay;
         replay.Start(game->race, world());
-        EXPECT_EQ(ReplayFileName(replay), std::string("replay-1998-11-w4-r12") + c.suffix + ".gif") << c.name;
+        EXPECT_EQ(ReplayFileName(replay, Sjis(c.player)), std::string("replay-1998-11-w4-r12") + c.suffix + ".gif")
+            << c.race << " " << c.player;
+    }
+}
+
+// A GIF of that name already there, or a link of that name even to nowhere, is replaced
+// only when the player says so; asked nothing, nothing is replaced.
+TEST_F(RecordsTest, AnExistingReplayFileIsReplacedOnlyWhenThePlayerSaysSo) {
+    ReachRaceMenuWithReplay();
+    shell->MenuCommand(CommandSaveReplay);
+    ASSERT_EQ(platform.exported.size(), 1u);
+    EXPECT_TRUE(platform.messages.empty());
+    const std::filesystem::path file = platform.exported[0];
+    struct Case {
+        const char* name;
+        bool link;
+        MessageAnswer answer;
+        std::size_t exports;
+    };
+    for (const Case& c : {Case{"a file, cancelled", false, MessageAnswer::Cancel, 0},
+                          Case{"a file, replaced", false, MessageAnswer::Ok, 1},
+                          Case{"a dangling link, cancelled", true, MessageAnswer::Cancel, 0},
+                          Case{"a dangling link, replaced", true, MessageAnswer::Ok, 1}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file);
+        if (c.link) {
+#ifdef _WIN32
+            continue;  // no symbolic links for a test to make there
+#endif
+            std::filesystem::create_symlink(folder / "nowhere.gif", file);
+        } else {
+            std::ofstream(file) << "an earlier replay";
+        }
+        platform.Forget();
+        platform.exported.clear();
+        platform.answers.push_back(c.answer);
+        shell->MenuCommand(CommandSaveReplay);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_NE(platform.messages[0].text.find(Utf8FromPath(file.filename())), std::string::npos);
+        EXPECT_EQ(platform.exported.size(), c.exports);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "raceday/mount_offer.h"
 #include "shell/dialog_model.h"
+#include "shell/map_store.h"
 #include "shell/menu_model.h"
 #include "shell/records.h"
 #include "shell/remembered_settings.h"
@@ -22,20 +23,6 @@
 
 namespace brn::testing {
 namespace {
-
-// The page's storage or the desktop's file, as a map from key to text.
-class MapStore : public SettingsStore {
-  public:
-    std::optional<std::string> Read(const SettingSpec& setting) const override {
-        const auto found = texts.find(std::string(setting.key));
-        if (found == texts.end()) return std::nullopt;
-        return found->second;
-    }
-    void Write(const SettingSpec& setting, std::string_view text) override {
-        texts[std::string(setting.key)] = std::string(text);
-    }
-    std::map<std::string, std::string> texts;
-};
 
 // ---- The remembered settings ----------------------------------------------------------
 
@@ -54,6 +41,14 @@ TEST(SettingsSchemaTest, KeysDefaultsAndBoundsAreTheOnesPlayersFilesHold) {
         {SettingId::Language, "view/language", "language", std::nullopt, {"ja", "en"}},
         {SettingId::RidingRule, "game/ridingRule", "ridingRule", 0, {"original", "new"}},
         {SettingId::StorageNoticeSeen, "page/storageNoticeSeen", "storageNoticeSeen", 0, {"false", "true"}},
+        {SettingId::FitToScreen, "view/fitToScreen", "fitToScreen", std::nullopt, {"false", "true"}},
+        // The player's keys: texts of their own (key_bindings_test).
+        {SettingId::KeysUrge, "keys/urge", "keys.urge", std::nullopt, {}},
+        {SettingId::KeysRestrain, "keys/restrain", "keys.restrain", std::nullopt, {}},
+        {SettingId::KeysWhip, "keys/whip", "keys.whip", std::nullopt, {}},
+        {SettingId::KeysMoveIn, "keys/moveIn", "keys.moveIn", std::nullopt, {}},
+        {SettingId::KeysMoveOut, "keys/moveOut", "keys.moveOut", std::nullopt, {}},
+        {SettingId::KeysPause, "keys/pause", "keys.pause", std::nullopt, {}},
     };
     ASSERT_EQ(std::size(rows), SettingsSchema().size());
     for (const Row& row : rows) {
@@ -253,6 +248,15 @@ TEST_F(MenuModelTest, TheMenusTheirItemsAndTextsInEveryLanguage) {
     EXPECT_EQ(viewItems[5].shortcut, "F11");
     EXPECT_EQ(viewItems[5].text.In(Language::English), "Full Screen");
     EXPECT_EQ(viewItems[8].name, "languageMenu");
+    // キー設定… where the front-end has its dialog, after a line.
+    FrontEndState withBindings{4, true, false, false, false};
+    withBindings.keyBindings = true;
+    const std::vector<MenuItemModel> bindingItems = Menus(withBindings)[1].items;
+    ASSERT_EQ(bindingItems.size(), 11u);
+    EXPECT_EQ(bindingItems[9].kind, MenuItemKind::Separator);
+    EXPECT_EQ(bindingItems[10].name, "keyBindings");
+    EXPECT_EQ(bindingItems[10].command, CommandKeyBindings);
+    EXPECT_EQ(bindingItems[10].text.In(Language::English), "Key Bindings...");
     EXPECT_EQ(viewItems[8].text.In(Language::Japanese), "言語 / Language");
     // The offered rows of the table of languages, each by its own name in every language;
     // the pseudo-language is not offered.
@@ -406,6 +410,36 @@ TEST_F(MenuModelTest, TheMenuBarAsJson) {
     EXPECT_EQ(fullScreen["checkable"].AsBool(), true);
     EXPECT_EQ(fullScreen["exclusive"].AsBool(), false);
     EXPECT_EQ((*(*json->AsArray())[1]["items"].AsArray())[0]["exclusive"].AsBool(), true);
+}
+
+// 画面に合わせる only where the front-end can scale the picture (the page); a whole zoom
+// chosen turns it off; the choice is remembered.
+TEST_F(MenuModelTest, FitToScreenWhereTheFrontEndCanScaleThePicture) {
+    EXPECT_EQ(Items(Menus({4, true, true, false, false})).count(CommandFitToScreen), 0u) << "not on the desktop";
+    FrontEndState page{4, true, true, false, false};
+    page.fitToScreen = true;
+    view.fitToScreen = true;
+    const std::map<int32_t, MenuItemModel> items = Items(Menus(page));
+    ASSERT_EQ(items.count(CommandFitToScreen), 1u);
+    EXPECT_TRUE(items.at(CommandFitToScreen).checkable);
+    EXPECT_TRUE(items.at(CommandFitToScreen).checked);
+    EXPECT_EQ(items.at(CommandFitToScreen).text.In(Language::English), "Fit to Screen");
+
+    ViewState fitting{2, false, 1};
+    fitting.fitToScreen = true;
+    EXPECT_EQ(ViewAfterCommand({2, false, 1}, page, CommandFitToScreen), fitting);
+    EXPECT_EQ(ViewAfterCommand(fitting, page, CommandFitToScreen), (ViewState{2, false, 1}));
+    EXPECT_EQ(ViewAfterCommand(fitting, page, CommandZoom3), (ViewState{3, false, 1})) << "a zoom chosen";
+    EXPECT_EQ(ViewAfterCommand({2, false, 1}, {4, true, true, false, false}, CommandFitToScreen), std::nullopt);
+    EXPECT_TRUE(IsViewCommand(CommandFitToScreen));
+
+    MapStore store;
+    RememberViewCommand(store, CommandFitToScreen, {2, false, 1}, fitting);
+    EXPECT_EQ(store.texts, (std::map<std::string, std::string>{{"view/fitToScreen", "true"}}));
+    EXPECT_EQ(ReadRememberedSettings(store).fitToScreen, true);
+    RememberViewCommand(store, CommandZoom3, fitting, {3, false, 1});
+    EXPECT_EQ(ReadRememberedSettings(store).fitToScreen, false);
+    EXPECT_EQ(ReadRememberedSettings(MapStore{}).fitToScreen, std::nullopt) << "the front-end's default";
 }
 
 // ---- The dialogs ----------------------------------------------------------------------

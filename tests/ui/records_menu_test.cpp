@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -14,8 +15,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
+#include <string>
 
 #ifdef BRN_HAVE_REPLAY_GIF
 #include <gif_lib.h>
@@ -82,7 +86,9 @@ class ReplayExportTest : public WindowTest {
         while (screen().screenState == ScreenRaceView) window->shell().TimerTick();
         ASSERT_TRUE(game->replay.available());
     }
-    std::filesystem::path ReplayFile() const { return folder / ReplayFileName(game->replay); }
+    std::filesystem::path ReplayFile() const {
+        return folder / ReplayFileName(game->replay, Text(game->world.jockeyNames[kPlayerJockey]));
+    }
 
     // Gives the save command through the menu; `onProgress` sees the progress box as it
     // shows, and the message box after it is read and closed. Returns its text, if any.
@@ -162,6 +168,52 @@ TEST_F(ReplayExportTest, TheGifIsDrawnWithTheBitmapsOfTheGamesLanguage) {
         ReplayPictures japanese(*game, EmbeddedBitmaps(Language::Japanese));
         ASSERT_FALSE(english.Draw(0) == japanese.Draw(0));
         EXPECT_TRUE(first == (language == Language::English ? english : japanese).Draw(0));
+    }
+}
+
+// A file of that name is replaced only when the player says so: the question names the
+// file; Cancel leaves it as it was and makes no GIF, OK writes the GIF in its place.
+TEST_F(ReplayExportTest, AFileOfThatNameIsReplacedOnlyWhenThePlayerSaysSo) {
+    RunRaceToResult();
+    const std::string earlier = "an earlier replay";
+    std::ofstream(ReplayFile(), std::ios::binary) << earlier;
+    auto contents = [this] {
+        std::ifstream in(ReplayFile(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Ok}) {
+        SCOPED_TRACE(answer == QMessageBox::Ok ? "OK" : "Cancel");
+        window->UpdateMenuItems();
+        QAction* save = MenuAction(window->menuBar(), CommandSaveReplay);
+        ASSERT_TRUE(save && save->isEnabled());
+        QString asked;
+        bool askedFirst = false;
+        bool progressSeen = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (qobject_cast<QProgressDialog*>(modal)) progressSeen = true;
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box || !box->isVisible() || box->buttons().isEmpty()) return;
+            const bool first = asked.isEmpty();
+            if (first) {
+                asked = box->text();
+                askedFirst = box->icon() == QMessageBox::Question;
+            }
+            QAbstractButton* button = box->button(first && askedFirst ? answer : QMessageBox::Ok);
+            (button ? button : box->buttons().first())->click();
+        });
+        poll.start(0);
+        save->trigger();
+        poll.stop();
+        EXPECT_TRUE(askedFirst) << asked.toStdString();
+        EXPECT_TRUE(asked.contains(QString::fromStdString(ReplayFile().filename().string()))) << asked.toStdString();
+        EXPECT_EQ(progressSeen, answer == QMessageBox::Ok);
+        if (answer == QMessageBox::Cancel) {
+            EXPECT_EQ(contents(), earlier);
+        } else {
+            EXPECT_EQ(contents().substr(0, 6), "GIF89a");
+        }
     }
 }
 

@@ -28,12 +28,12 @@ TEST_F(WindowTest, ViewMenuStandsBetweenFileAndHelp) {
     EXPECT_EQ(popups.back()->text(), QString::fromUtf8("ヘルプ"));
     QStringList items;
     for (QAction* item : ViewMenu(*window)->actions()) items << (item->isSeparator() ? QString("-") : item->text());
-    EXPECT_EQ(items,
-              (QStringList{"等倍", "2倍", "3倍", "4倍", "-", "全画面表示", "-", "レース速度", "言語 / Language"}));
+    EXPECT_EQ(items, (QStringList{"等倍", "2倍", "3倍", "4倍", "-", "全画面表示", "-", "レース速度", "言語 / Language",
+                                  "-", "キー設定…"}));
     EXPECT_EQ(window->findChild<QAction*>("fullScreen")->shortcut(), QKeySequence(Qt::Key_F11));
     QStringList speeds;
     const QList<QAction*> viewItems = ViewMenu(*window)->actions();
-    for (QAction* item : viewItems[viewItems.size() - 2]->menu()->actions()) speeds << item->text();
+    for (QAction* item : viewItems[viewItems.size() - 4]->menu()->actions()) speeds << item->text();
     EXPECT_EQ(speeds, (QStringList{"標準", "2倍速", "4倍速"}));
 }
 

@@ -32,7 +32,8 @@ export const kPictureHeight = 356;
 export const kSaveFileSize = 168029;
 export const kDataFiles = ['brnjock4.dat', 'brnrace4.dat', 'brnbred4.dat'];
 
-// The screens' numbers, as the shell keeps them (src/screens/screen_state.h).
+// The screens' numbers, as the shell keeps them (src/screens/screen_state.h; tie.test.mjs
+// checks them against the module's).
 export const Screen = {
   Title: 0,
   RaceMenu: 10,
@@ -54,7 +55,8 @@ export const Screen = {
   RecordTimesOnDemand: 82,
 };
 
-// The menu's command numbers (src/shell/window.h).
+// The menu's command numbers (src/shell/window.h); the page takes them from the module, and
+// tie.test.mjs checks that these are the module's.
 export const Command = {
   NewGame: 40005,
   Load: 40006,
@@ -70,7 +72,25 @@ export const Command = {
   RecordTimes: 40103,
   Replay: 40104,
   SaveReplay: 40105,
+  Zoom1: 40201,
+  Zoom2: 40202,
+  Zoom3: 40203,
+  Zoom4: 40204,
+  FullScreen: 40210,
+  FitToScreen: 40211,
+  RaceSpeed1: 40221,
+  RaceSpeed2: 40222,
+  RaceSpeed4: 40224,
+  LanguageJapanese: 40231,
+  LanguageEnglish: 40232,
+  ExportSave: 40301,
+  ImportSave: 40302,
 };
+
+// 表示's commands by what they choose.
+export const zoomCommand = (zoom) => Command[`Zoom${zoom}`];
+export const speedCommand = (speed) => Command[`RaceSpeed${speed}`];
+export const languageCommand = (code) => (code === 'en' ? Command.LanguageEnglish : Command.LanguageJapanese);
 
 // ---------------------------------------------------------------- the browser and server
 
@@ -178,9 +198,13 @@ export function withGame(options) {
     session.suite = await setUpSuite();
     session.game = await GamePage.open(session.suite, options);
   });
+  // No test of the describe may leave a console error or an uncaught exception behind: the
+  // suite fails at its end when the page logged one.
   after(async () => {
+    const errors = session.game?.errors ?? [];
     await session.game?.close();
     await session.suite?.close();
+    assert.deepEqual(errors, [], 'the page logged errors');
   });
   return session;
 }
@@ -188,6 +212,10 @@ export function withGame(options) {
 // ---------------------------------------------------------------- a page of the game
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Chromium takes at most ten download requests a second from a frame; the tests keep under it.
+const kDownloadsASecond = 8;
+const kDownloadWindowMs = 1100;
 
 // Polls `probe` (in node, on real time) until it gives something truthy.
 export async function until(probe, what, timeoutMs = 30000) {
@@ -351,13 +379,27 @@ export class GamePage {
     return Buffer.from(base64, 'base64');
   }
 
-  // ファイル > セーブを書き出す: the downloaded brnv4.sv. Clicked as a player clicks, the
-  // popup (the first, in either language) opened first: Chromium holds back the tenth
-  // download a script starts alone.
+  // The download `trigger()` starts. Chromium drops, without a word, a frame's download
+  // requests past ten in a second (its throttle of download requests from one frame), and
+  // tests that export the game before and after a short step ask faster than that: a
+  // download here waits until fewer than kDownloadsASecond began in the last second.
+  async download(trigger, timeoutMs = 10000) {
+    for (;;) {
+      const now = Date.now();
+      this.downloadTimes = (this.downloadTimes ?? []).filter((time) => now - time < kDownloadWindowMs);
+      if (this.downloadTimes.length < kDownloadsASecond) break;
+      await sleep(kDownloadWindowMs - (now - this.downloadTimes[0]) + 1);
+    }
+    this.downloadTimes.push(Date.now());
+    const [download] = await Promise.all([this.page.waitForEvent('download', { timeout: timeoutMs }), trigger()]);
+    return download;
+  }
+
+  // ファイル > セーブを書き出す: the downloaded brnv4.sv, clicked as a player clicks, the
+  // popup (the first, in either language) opened first.
   async exportSave() {
     await this.page.click('nav#menubar button.menu-title >> nth=0');
-    const [download] = await Promise.all([this.page.waitForEvent('download', { timeout: 10000 }),
-      this.page.click('nav#menubar button.menu-item[data-command="export-save"]')]);
+    const download = await this.download(() => this.page.click(`nav#menubar button.menu-item[data-command="${Command.ExportSave}"]`));
     assert.equal(download.suggestedFilename(), 'brnv4.sv');
     return fs.readFileSync(await download.path());
   }
@@ -402,10 +444,11 @@ export class GamePage {
     return this.finishRaceDay({ raceStep, day, left: false, mountAnswer });
   }
 
-  // The mount dialog's answer: the second candidate is selected first, as a player does.
+  // The mount dialog's answer (0 the first candidate, selected as it opens; 1 the second,
+  // selected first as a player does), given with 騎乗.
   async answerMount(answer) {
     if (answer === 1) await this.page.selectOption('#mount-list', { index: 1 });
-    await this.answer('mount-dialog', String(answer));
+    await this.answer('mount-dialog', 'ride');
   }
 
   // On the race menu: the cursor down to the race button, the last, and I.

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { assertSameBytes, Command, haveBrnSim, Screen, simSave, sleep, until, withGame } from './harness.mjs';
+import { assertSameBytes, Command, haveBrnSim, Screen, simSave, sleep, until, withGame, zoomCommand } from './harness.mjs';
 
 const kSeed = 23;
 
@@ -90,7 +90,7 @@ describe('the page\'s input and choices', () => {
   for (const zoom of [2, 3]) {
     test(`at zoom ${zoom} the pointer and a click find the game's pixels`, async () => {
       const { page } = session.game;
-      await session.game.menu(`zoom-${zoom}`);
+      await session.game.menu(zoomCommand(zoom));
       assert.equal(await page.evaluate(() => document.querySelector('canvas#picture').dataset.zoom), String(zoom));
       assert.equal((await page.locator('canvas#picture').boundingBox()).width, 374 * zoom);
       await session.game.waitForScreen(Screen.RaceMenu);
@@ -117,9 +117,9 @@ describe('the page\'s input and choices', () => {
 
   test('zoom, full screen, race speed and riding rule are remembered', async () => {
     const { game } = session;
-    await game.menu('zoom-2');
-    await game.menu('speed-4');
-    await game.menu('fullscreen');
+    await game.menu(Command.Zoom2);
+    await game.menu(Command.RaceSpeed4);
+    await game.menu(Command.FullScreen);
     await game.menu(Command.NewGame);
     await game.waitForDialog('settings-dialog');
     await game.page.selectOption('select#riding-rule', { index: 1 });
@@ -133,7 +133,8 @@ describe('the page\'s input and choices', () => {
     await game.reload();
     const checked = await game.page.evaluate(() => [...document.querySelectorAll('nav#menubar button.menu-item.checked')]
       .map((item) => item.dataset.command));
-    assert.deepEqual(checked.sort(), ['fullscreen', 'speed-4']);
+    for (const command of [Command.FullScreen, Command.RaceSpeed4]) assert.ok(checked.includes(String(command)), checked);
+    for (const command of [Command.RaceSpeed1, Command.RaceSpeed2]) assert.ok(!checked.includes(String(command)), checked);
     await game.menu(Command.NewGame);
     await game.waitForDialog('settings-dialog');
     assert.equal(await game.page.evaluate(() => document.querySelector('select#riding-rule').selectedIndex), 1);

@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { assertSameBytes, GamePage, haveBrnSim, kSaveFileSize, runBrnSim, scratchDir, setUpSuite, simSave }
+import { assertSameBytes, Command, GamePage, haveBrnSim, kSaveFileSize, runBrnSim, scratchDir, setUpSuite, simSave }
   from './harness.mjs';
 
 // A seed whose first race day offers two mounts and whose player rides on days 1 and 21.
@@ -51,7 +51,7 @@ describe('a key script played in the page', { skip: !haveBrnSim() && 'no brn-sim
     const script = keyScript();
     const game = await GamePage.open(suite, { seed: kSeed, query: { keys: script } });
     try {
-      await game.menu('speed-4');
+      await game.menu(Command.RaceSpeed4);
       await game.newGame();
       let secondMounts = 0;
       const answer = mountAnswers(script);

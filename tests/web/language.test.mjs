@@ -10,8 +10,8 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  assertSameBytes, assertSamePicture, Command, GamePage, haveBrnSim, repoRoot, Screen, setUpSuite, simPicture,
-  simSave, withGame,
+  assertSameBytes, assertSamePicture, Command, GamePage, haveBrnSim, languageCommand, repoRoot, Screen, setUpSuite,
+  simPicture, simSave, withGame,
 } from './harness.mjs';
 
 // po/en.po's English for a Japanese text without context, as the game looks it up.
@@ -41,22 +41,21 @@ async function pageLanguage(game) {
 }
 // 表示 > 言語 > `code`; the picture is drawn on the page's next frame.
 async function chooseLanguage(game, code) {
-  await game.menu(`lang-${code}`);
+  await game.menu(languageCommand(code));
   await game.runFor(50);
 }
 
 describe('the language switch', () => {
   const session = withGame({ seed: 23 });
 
-  test('表示 offers the table\'s languages by their own names in every language, never the pseudo-language', async () => {
-    const items = () => session.game.page.evaluate(() => Array.from(
-      document.querySelectorAll('nav#menubar button.menu-item[data-command^="lang-"]'), (item) =>
-        ({ command: item.dataset.command, text: item.textContent, checked: item.getAttribute('aria-checked') === 'true' })));
-    assert.deepEqual(await items(), [{ command: 'lang-ja', text: '日本語', checked: true },
-      { command: 'lang-en', text: 'English', checked: false }, { command: 'lang-zh-Hans', text: '简体中文', checked: false }]);
+  test('表示 offers 日本語 and English, by the same names in both languages', async () => {
+    const items = () => session.game.page.evaluate((commands) => commands.map((command) => {
+      const item = document.querySelector(`nav#menubar button.menu-item[data-command="${command}"]`);
+      return { text: item.textContent, checked: item.getAttribute('aria-checked') === 'true' };
+    }), [Command.LanguageJapanese, Command.LanguageEnglish]);
+    assert.deepEqual(await items(), [{ text: '日本語', checked: true }, { text: 'English', checked: false }]);
     await chooseLanguage(session.game, 'en');
-    assert.deepEqual(await items(), [{ command: 'lang-ja', text: '日本語', checked: false },
-      { command: 'lang-en', text: 'English', checked: true }, { command: 'lang-zh-Hans', text: '简体中文', checked: false }]);
+    assert.deepEqual(await items(), [{ text: '日本語', checked: false }, { text: 'English', checked: true }]);
     await chooseLanguage(session.game, 'ja');
     session.game.assertNoConsoleErrors();
   });
@@ -71,7 +70,7 @@ describe('the language switch', () => {
     const item = (command) => game.page.evaluate((c) =>
       document.querySelector(`nav#menubar button.menu-item[data-command="${c}"]`).textContent, String(command));
     assert.equal(await item(Command.NewGame), english('新規ゲーム'));
-    assert.equal(await item('export-save'), english('セーブを書き出す'));
+    assert.equal(await item(Command.ExportSave), english('セーブを書き出す'));
     assertSamePicture(await game.picture(), simPicture(23, 0, 'title', 'en'), 'title-en');
     // And back: the Japanese title as it was.
     await chooseLanguage(game, 'ja');
@@ -159,12 +158,11 @@ describe('the language of a visit', () => {
 
   // navigator.languages' first entry decides a first visit, as the desktop's system locale.
   for (const { locale, expected } of [{ locale: 'en-US', expected: 'en' }, { locale: 'ja-JP', expected: 'ja' },
-    { locale: 'ja', expected: 'ja' }, { locale: 'fr-FR', expected: 'en' }, { locale: 'zh-CN', expected: 'zh-Hans' },
-    { locale: 'zh-TW', expected: 'en' }]) {
+    { locale: 'ja', expected: 'ja' }, { locale: 'fr-FR', expected: 'en' }]) {
     test(`a first visit from a ${locale} browser is in ${expected}`, async () => {
       const game = await GamePage.open(suite, { contextOptions: { locale } });
       assert.deepEqual(await pageLanguage(game), { lang: expected, kept: null });
-      if (expected !== 'zh-Hans') assert.deepEqual(await menuTitles(game), expected === 'en' ? kEnglishTitles : kJapaneseTitles);
+      assert.deepEqual(await menuTitles(game), expected === 'en' ? kEnglishTitles : kJapaneseTitles);
       game.assertNoConsoleErrors();
       await game.close();
     });
@@ -177,11 +175,11 @@ describe('the language of a visit', () => {
     assert.deepEqual(await pageLanguage(game), { lang: 'en', kept: 'en' });
     assert.deepEqual(await menuTitles(game), kEnglishTitles);
     const ended = () => game.page.evaluate(() => document.querySelector('#restart').textContent);
-    assert.equal(await ended(), english('もう一度はじめる'));
+    assert.equal(await ended(), english('もう一度遊ぶ'));
     await game.page.goto(`${game.url}?lang=ja`);
     await game.ready();
     assert.deepEqual(await pageLanguage(game), { lang: 'ja', kept: 'en' });
-    assert.equal(await ended(), 'もう一度はじめる');
+    assert.equal(await ended(), 'もう一度遊ぶ');
     await game.page.goto(game.url);
     await game.ready();
     assert.deepEqual(await pageLanguage(game), { lang: 'en', kept: 'en' });
@@ -235,13 +233,19 @@ describe('a game in English', { skip: !haveBrnSim() && 'no brn-sim (BRN_SIM)' },
   });
 
   // The first line of Load's message alone, in English: the game in play goes on.
+  // A file that is no save of this game at all is told so.
   test('an upload refused in English is told in English', async () => {
     const game = session.game;
-    await game.uploadSave(Buffer.alloc(100000));
-    await game.waitForDialog('message-box');
-    const box = await game.messageBox();
-    await game.answer('message-box', 'ok');
-    assert.equal(box.text, 'The saved game is damaged and cannot be read.');
+    const damaged = Buffer.from(await game.exportSave());
+    damaged.writeInt32LE(99, 167997 + 8); // a month of 99
+    for (const [bytes, text] of [[damaged, 'The saved game is damaged and cannot be read.'],
+      [Buffer.alloc(100000), 'This file is not a save of this game.']]) {
+      await game.uploadSave(bytes);
+      await game.waitForDialog('message-box');
+      const box = await game.messageBox();
+      await game.answer('message-box', 'ok');
+      assert.equal(box.text, text);
+    }
     game.assertNoConsoleErrors();
   });
 });

@@ -39,7 +39,7 @@ describe('the menu bar', () => {
     assert.deepEqual(titles, ['ファイル', '表示', '記録', 'ヘルプ']);
     const items = await session.game.menuItems();
     for (const command of kDesktopCommands) assert.ok(String(command) in items, `menu item ${command}`);
-    for (const web of ['export-save', 'import-save']) assert.ok(web in items, `menu item ${web}`);
+    for (const web of [Command.ExportSave, Command.ImportSave]) assert.ok(String(web) in items, `menu item ${web}`);
   });
 
   test('on the title', async () => {

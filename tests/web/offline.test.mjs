@@ -71,6 +71,9 @@ describe('offline after the first visit', () => {
     }), 'the site in the cache');
     const files = siteFiles().filter((file) => file !== 'sw.js');
     assert.deepEqual([...kept].sort(), ['', ...files].sort());
+    // Said only now that every file is kept.
+    await until(() => game.page.evaluate(() => !document.querySelector('#offline').hidden), 'ready to play offline');
+    assert.equal(await game.page.textContent('#offline p'), 'オフラインでも遊べます。');
   });
 
   test('with the server gone the page starts and shows its title', async () => {

@@ -5,23 +5,19 @@
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
-import path from 'node:path';
 import { describe, test } from 'node:test';
 
-import { Command, Screen, kPictureHeight, kPictureWidth, repoRoot, until, withGame } from './harness.mjs';
-
-// The encoder's own package, which scripts/web installs from its lock file, also reads GIFs.
-const require = createRequire(import.meta.url);
-const { GifReader } = require(path.join(repoRoot, 'src/platform/web/gif/node_modules/omggif/omggif.js'));
+import { blitFrame, readGif } from './gif_reader.mjs';
+import { Command, Screen, kPictureHeight, kPictureWidth, until, withGame } from './harness.mjs';
 
 // Every frame drawn over the one before; the picture after the first frame and after the
 // last, each back at zoom 1 (RGBA).
 function framesOf(bytes) {
-  const reader = new GifReader(new Uint8Array(bytes));
+  const reader = readGif(bytes);
   const zoom = reader.width / kPictureWidth;
   assert.ok(Number.isInteger(zoom) && zoom >= 1, `a whole zoom: ${reader.width} x ${reader.height}`);
   assert.equal(reader.height, kPictureHeight * zoom);
+  assert.ok(reader.palette.length <= 256 && reader.palette.length >= 2, 'one colour table for the file');
   const screen = new Uint8Array(reader.width * reader.height * 4);
   const atZoomOne = () => {
     const picture = Buffer.alloc(kPictureWidth * kPictureHeight * 4);
@@ -34,14 +30,13 @@ function framesOf(bytes) {
     return picture;
   };
   let first = null;
-  for (let frame = 0; frame < reader.numFrames(); ++frame) {
-    const info = reader.frameInfo(frame);
-    assert.ok(info.x + info.width <= reader.width && info.y + info.height <= reader.height, `frame ${frame} inside`);
+  reader.frames.forEach((info, frame) => {
+    assert.ok(info.left + info.width <= reader.width && info.top + info.height <= reader.height, `frame ${frame} inside`);
     assert.equal(info.delay, 10, `frame ${frame}: a tenth of a second, the timer's step`);
-    reader.decodeAndBlitFrameRGBA(frame, screen);
+    blitFrame(reader, info, screen);
     if (frame === 0) first = atZoomOne();
-  }
-  return { zoom, frames: reader.numFrames(), first, last: atZoomOne() };
+  });
+  return { zoom, frames: reader.frames.length, first, last: atZoomOne() };
 }
 
 function differing(a, b) {
@@ -61,9 +56,9 @@ describe('the replay GIF', () => {
     await game.pressRaceButton();
     await game.finishRaceDay({ stopAt: (s) => s.screen === Screen.RaceResult });
     await game.page.click('nav#menubar button.menu-title >> nth=2');
-    const [download] = await Promise.all([game.page.waitForEvent('download', { timeout: 60000 }),
-      game.page.click(`nav#menubar button.menu-item[data-command="${Command.SaveReplay}"]`)]);
-    assert.match(download.suggestedFilename(), /\.gif$/);
+    const download = await game.download(
+      () => game.page.click(`nav#menubar button.menu-item[data-command="${Command.SaveReplay}"]`), 60000);
+    assert.match(download.suggestedFilename(), /^replay-\d{4}-\d{2}-w\d-r\d{2}(-[A-Za-z0-9-]+)+\.gif$/);
     const bytes = fs.readFileSync(await download.path());
     assert.equal(bytes.subarray(0, 6).toString('latin1'), 'GIF89a');
     await game.waitForDialog('message-box');

@@ -126,7 +126,7 @@ describe('riding a race with keys', () => {
 
   test('the on-screen keys show on a touch screen', async () => {
     assert.ok(await session.game.page.isVisible('#touch-keys'), '#touch-keys is hidden');
-    const keys = await session.game.page.$$eval('#touch-keys button', (buttons) => buttons.map((b) => b.dataset.key));
+    const keys = await session.game.page.$$eval('#touch-keys button[data-key]', (buttons) => buttons.map((b) => b.dataset.key));
     assert.deepEqual(keys, ['Eight', 'K', 'I', 'U', 'O']);
   });
 

@@ -3,7 +3,7 @@
 
 import { after, before, describe, test } from 'node:test';
 
-import { assertSameBytes, GamePage, haveBrnSim, kSaveFileSize, setUpSuite, simSave } from './harness.mjs';
+import { assertSameBytes, Command, GamePage, haveBrnSim, kSaveFileSize, setUpSuite, simSave } from './harness.mjs';
 
 // A short game, and one that runs past the year's end (June to December: 280 race days,
 // the year-end lists, the autosave, the turn of the year) and on into the next year.
@@ -23,7 +23,7 @@ describe('the same game as brn-sim', { skip: !haveBrnSim() && 'no brn-sim (BRN_S
     test(`seed ${seed}, ${days} race days`, { timeout: 600000 }, async () => {
       const game = await GamePage.open(suite, { seed });
       try {
-        await game.menu('speed-4');  // the race timer's speed is outside the game
+        await game.menu(Command.RaceSpeed4);  // the race timer's speed is outside the game
         await game.newGame();
         await game.playRaceDays(days);
         const saved = await game.exportSave();

@@ -52,7 +52,7 @@ describe('the same picture', () => {
       for (let n = 0; n < 4; ++n) await session.game.key('KeyK');
       await session.game.key('KeyI');
       await session.game.answerMessages();
-      if ((await session.game.openDialog()) === 'mount-dialog') await session.game.answer('mount-dialog', '0');
+      if ((await session.game.openDialog()) === 'mount-dialog') await session.game.answer('mount-dialog', 'ride');
       await session.game.answerMessages();
       await session.game.waitForScreen(Screen.RaceCard);
       assert.equal((await session.game.state()).cursor, 2, 'the race card opens on the start button');

@@ -10,7 +10,7 @@ import { assertSameBytes, Command, haveBrnSim, kSaveFileSize, Screen, simSave, w
 
 const kSeed = 11;
 const kDays = 3;
-const kSavedMessage = 'ゲームデータを保存しました。';
+const kSavedMessage = 'ゲームデータを「brnv4.sv」に保存しました。';
 const kDamagedMessage = 'セーブデータが壊れているので読み込めません。';
 const kVersionMessage = 'バージョンが違うので読み込めません。';
 // Where the clock's words start: the third of them, the month of the year, must be 1 to 12.
@@ -22,10 +22,15 @@ function withWord(bytes, offset, value) {
   return changed;
 }
 
+// A file that is not a save of this game at all (the wrong size, or a first word no save
+// has) is told so in words; a save Load refuses keeps Load's message.
+const kNotASaveMessage = 'このファイルはこのゲームのセーブではありません。';
 const kBadUploads = [
-  { name: 'cut short', make: (b) => b.subarray(0, 100000), message: kDamagedMessage },
-  { name: 'empty', make: () => Buffer.alloc(0), message: kDamagedMessage },
-  { name: 'one byte too many', make: (b) => Buffer.concat([b, Buffer.from([0])]), message: kDamagedMessage },
+  { name: 'cut short', make: (b) => b.subarray(0, 100000), message: kNotASaveMessage },
+  { name: 'empty', make: () => Buffer.alloc(0), message: kNotASaveMessage },
+  { name: 'one byte too many', make: (b) => Buffer.concat([b, Buffer.from([0])]), message: kNotASaveMessage },
+  { name: 'random bytes of a save\'s size', make: (b) => Buffer.from(b.map((x, i) => (i * 7919 + 13) & 0xff)),
+    message: kNotASaveMessage },
   { name: 'a month of 99', make: (b) => withWord(b, kClockOffset + 8, 99), message: kDamagedMessage },
   { name: 'another data version', make: (b) => withWord(b, 4, 77), message: kVersionMessage },
 ];

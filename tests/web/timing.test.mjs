@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { assertSameBytes, haveBrnSim, Screen, simSave, withGame } from './harness.mjs';
+import { assertSameBytes, haveBrnSim, Screen, simSave, speedCommand, withGame } from './harness.mjs';
 
 const kSeed = 41;
 const kFrameMs = 16;
@@ -35,7 +35,7 @@ describe('the race timer', () => {
     let tick = (await game.state()).raceTick;
     assert.equal(tick, 0);
     for (const { speed, jumpMs, intervalMs } of kJumps) {
-      await game.menu(`speed-${speed}`);
+      await game.menu(speedCommand(speed));
       // Whatever was owed at the old pace is run before the pace changes.
       await game.page.clock.runFor(kFrameMs);
       elapsed = 0;

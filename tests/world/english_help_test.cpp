@@ -94,12 +94,12 @@ std::string AllPages() {
 
 // The English of a game text as the help quotes it: a message's lines run on as one, and a
 // value the game fills in is written "…".
-std::string AsQuoted(std::string_view japanese, std::string_view context = {}) {
+std::string AsQuoted(std::string_view japanese, std::string_view context = {}, std::string_view filled = "…") {
     std::string english(Translated(Language::English, japanese, context));
     for (char& c : english) {
         if (c == '\n') c = ' ';
     }
-    return Filled(english, {"…"});
+    return Filled(english, {std::string(filled)});
 }
 
 // The buttons and captions drawn into the English pictures (tools/art/words.cpp).
@@ -124,6 +124,7 @@ TEST(EnglishHelpTest, NamesTheGamesTextsAsTheGameShowsThem) {
     struct Named {
         const char* japanese;
         const char* context = "";
+        const char* filled = "…";  // what the help writes for %1
     };
     const Named named[] = {
         // Menus.
@@ -171,7 +172,7 @@ TEST(EnglishHelpTest, NamesTheGamesTextsAsTheGameShowsThem) {
         {"ゲームデータを保存して終了しますか？"},
         {"レースメニュー以外では、セーブできません。"},
         {"ゲームデータを保存できませんでした。"},
-        {"ゲームデータを保存しました。"},
+        {"ゲームデータを「%1」に保存しました。"},
         {"データが変更されていますが保存せずに終了しますか？"},
         {"ゲームファイルが見つかりません。\nゲームを終了します。"},
         {"バージョンが違うので読み込めません。\n新規ゲームではじめます。"},
@@ -179,11 +180,11 @@ TEST(EnglishHelpTest, NamesTheGamesTextsAsTheGameShowsThem) {
         {"ゲームレベルが変更されると、騎手レベルが初期化されますが\nよろしいですか？"},
         {"ただいま計算中！！"},
         {"今度のレースで%1号に騎乗します。"},
-        {"[Ｉ]キーを押すか、左クリックをしてください。"},
+        {"[%1]キーを押すか、左クリックをしてください。", "", "I"},  // with the default keys
     };
     const std::string help = AllPages();
     for (const Named& text : named) {
-        const std::string quoted = AsQuoted(text.japanese, text.context);
+        const std::string quoted = AsQuoted(text.japanese, text.context, text.filled);
         EXPECT_NE(help.find(quoted), std::string::npos)
             << "the help never says \"" << quoted << "\" (" << text.japanese << ")";
     }

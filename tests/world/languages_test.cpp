@@ -99,8 +99,8 @@ TEST(PseudoLanguageTest, EveryEnglishTextIsAccentedAndLongerWithItsPlaceholders)
         EXPECT_EQ(accented.size() - accented.find_last_not_of(' '), text.size() - text.find_last_not_of(' '))
             << "the blanks at the end of " << text;
     }
-    EXPECT_EQ(Translated(Language::Pseudo, "[Ｉ]キーを押すか、左クリックをしてください。"),
-              "Pŕéšš Î ôŕ çļîçķ ŧô çôñŧîñüé.~~~~~~~~~");
+    EXPECT_EQ(Translated(Language::Pseudo, "[%1]キーを押すか、左クリックをしてください。"),
+              "Pŕéšš %1 ôŕ çļîçķ ŧô çôñŧîñüé.~~~~~~~~~");
 }
 
 }  // namespace

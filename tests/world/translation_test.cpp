@@ -59,12 +59,12 @@ TEST(TranslationTest, LooksUpTheEnglishAndFallsBackToTheJapanese) {
 // The screens draw UTF-8 in every language; the message boxes take code page 932, in which
 // a character it lacks stands as '?' and never stops the game.
 TEST(TranslationTest, TheScreenTextsAreUtf8InEveryLanguage) {
-    const ScreenText text("[Ｉ]キーを押すか、左クリックをしてください。");
-    EXPECT_EQ(text.In(Language::Japanese), "[Ｉ]キーを押すか、左クリックをしてください。");
-    EXPECT_EQ(text.In(Language::English), "Press I or click to continue.");
-    EXPECT_EQ(text.In(Language::Pseudo), "Pŕéšš Î ôŕ çļîçķ ŧô çôñŧîñüé.~~~~~~~~~");
-    EXPECT_EQ(TranslatedSjis(Language::Pseudo, "[Ｉ]キーを押すか、左クリックをしてください。"),
-              "P???? ? ?? ????? ?? ????????.~~~~~~~~~");
+    const ScreenText text("[%1]キーを押すか、左クリックをしてください。");
+    EXPECT_EQ(text.In(Language::Japanese), "[%1]キーを押すか、左クリックをしてください。");
+    EXPECT_EQ(text.In(Language::English), "Press %1 or click to continue.");
+    EXPECT_EQ(text.In(Language::Pseudo), "Pŕéšš %1 ôŕ çļîçķ ŧô çôñŧîñüé.~~~~~~~~~");
+    EXPECT_EQ(TranslatedSjis(Language::Pseudo, "[%1]キーを押すか、左クリックをしてください。"),
+              "P???? %1 ?? ????? ?? ????????.~~~~~~~~~");
     EXPECT_EQ(TranslatedSjis(Language::English, "単勝　%1番　%2円　"),
               "Win No.%1: %2 (per \x81\x8F"
               "100)");
@@ -264,6 +264,8 @@ bool NotAFixedText(const SourceText& text) {
     if (text.file == "world/horse_name_parts.h" || text.file == "world/romanisation.cpp") return true;
     // Each language's own name, the same in every language.
     if (text.file == "world/languages.h") return true;
+    // The labels printed on the keys.
+    if (text.file == "shell/key_names.cpp") return true;
     static const std::set<std::string> kept = {
         "Brenlatto for Windows95 ver1.1β１",  // the window's caption
         " ダ3600m ＷＷＷ 18位",
@@ -299,13 +301,13 @@ TEST(TranslationTest, ThePageScanFindsTheScriptsAndTheMarkupsTexts) {
     std::vector<std::string> texts;
     for (const SourceText& text : found) texts.push_back(text.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"芝", "ダ\n", "芝 > ダ", "勝"}));
-    // The page's script and markup are scanned, the packages its build fetches are not.
+    // The page's script and markup are scanned, the script that serves it is not.
     EXPECT_EQ(CollectorFor("platform/web/site/app.js", ".js"), &CollectScriptLine);
     EXPECT_EQ(CollectorFor("platform/web/site/index.html", ".html"), &CollectMarkupLine);
-    EXPECT_EQ(CollectorFor("platform/web/gif/node_modules/omggif/omggif.js", ".js"), nullptr);
+    EXPECT_EQ(CollectorFor("platform/web/serve.py", ".py"), nullptr);
     const std::vector<SourceText> source = JapaneseTextsOfTheSource();
     EXPECT_TRUE(std::any_of(source.begin(), source.end(), [](const SourceText& text) {
-        return text.file == "platform/web/site/index.html" && text.text == "もう一度はじめる";
+        return text.file == "platform/web/site/index.html" && text.text == "もう一度遊ぶ";
     }));
     EXPECT_TRUE(std::any_of(source.begin(), source.end(), [](const SourceText& text) {
         return text.file == "platform/web/site/app.js" && text.text == "ゲームを始められませんでした: %1";

@@ -1,17 +1,19 @@
 #pragma once
-// The keys the game listens to. The five game keys (the 8 of the main row, K, I, U and O)
-// and R (the replay of the last race) are recognised by their place on the keyboard,
-// through the native scan code, so that they sit where they do on a Japanese or US
-// keyboard whatever the layout (AZERTY, QWERTZ, Dvorak, Cyrillic). Where the platform
-// gives no scan code they are recognised by the key code. Besides them the arrows, Enter
-// and Space stand in for them: Up for 8, Down for K, Enter and Space for I, Left for U
-// and Right for O. The keypad stays out.
+// The keys the game listens to, by their place on the keyboard. A key press becomes the
+// name of its place (the shell's names, shell/key_bindings.h: "Digit8", "KeyK",
+// "ArrowUp"), through the native scan code, so that the keys sit where they do on a
+// Japanese or US keyboard whatever the layout (AZERTY, QWERTZ, Dvorak, Cyrillic); where
+// the platform gives no scan code the key code names the place. The keys whose place
+// every layout agrees on (the arrows, Enter, Space, the function keys) are named by their
+// key code, and the keypad's keys by the keypad's names, so that they never stand in for
+// the main block's. The player's bindings then make a game key of the place.
 
 #include <QtCore/qnamespace.h>
 #include <QtGlobal>
 #include <array>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "shell/shell.h"
 
@@ -19,35 +21,27 @@ namespace brn {
 
 struct ScanCodeKey {
     quint32 scanCode;
-    GameKey key;
+    std::string_view code;
 };
 
-// The native scan codes of the six keys' places, one table per platform: X11 and
-// Wayland give X key codes (evdev codes plus 8), Windows its own scan codes. 17 is the
-// main-row 8 on X11 and W on Windows.
-inline constexpr std::array<ScanCodeKey, 6> kX11ScanCodes = {{
-    {17, GameKey::Eight},
-    {45, GameKey::K},
-    {31, GameKey::I},
-    {30, GameKey::U},
-    {32, GameKey::O},
-    {27, GameKey::R},
-}};
-inline constexpr std::array<ScanCodeKey, 6> kWindowsScanCodes = {{
-    {0x09, GameKey::Eight},
-    {0x25, GameKey::K},
-    {0x17, GameKey::I},
-    {0x16, GameKey::U},
-    {0x18, GameKey::O},
-    {0x13, GameKey::R},
-}};
+// The native scan codes of the keys' places, one table per platform: X11 and Wayland give
+// X key codes (evdev codes plus 8), Windows its own scan codes with 0x100 for the extended
+// keys. 17 is the main-row 8 on X11 and W on Windows.
+extern const std::array<ScanCodeKey, 104> kX11ScanCodes;
+extern const std::array<ScanCodeKey, 104> kWindowsScanCodes;
 
 // The table of the platform the program was built for; empty where scan codes say
 // nothing of a key's place (the key codes are used there).
 std::span<const ScanCodeKey> NativeScanCodes();
 
-// The game key of a key press, with or without Shift; the keypad and every other key
-// give none. A scan code of 0 means the platform gave none.
+// The place of a key press, with or without Shift; nothing for a key the game has no
+// name for. A scan code of 0 means the platform gave none.
+std::optional<std::string_view> KeyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode,
+                                          std::span<const ScanCodeKey> scanCodes);
+std::optional<std::string_view> KeyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode);
+
+// The game key a press gives under the default bindings (R included); the keypad and
+// every other key give none.
 std::optional<GameKey> GameKeyOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode,
                                  std::span<const ScanCodeKey> scanCodes);
 std::optional<GameKey> GameKeyOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/game_keys.h"
+#include "platform/qt/key_bindings_dialog.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/view_settings.h"
 #include "screens/paint.h"
@@ -119,12 +121,10 @@ void GameView::DrawPicture(int zoom) {
 }
 
 void GameView::keyPressEvent(QKeyEvent* event) {
-    const std::optional<GameKey> key = GameKeyOf(event->key(), event->modifiers(), event->nativeScanCode());
-    if (!key) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    shell_.KeyDown(*key);
+    // The key by its place; the player's bindings make a game key of it in the shell.
+    const std::optional<std::string_view> code = KeyCodeOf(event->key(), event->modifiers(), event->nativeScanCode());
+    if (code) RememberKeyLabel(*code, *event);
+    if (!code || !shell_.InputDown(*code)) QWidget::keyPressEvent(event);
 }
 
 std::optional<QPoint> GameView::GamePixelAt(QPointF position) const {

@@ -74,6 +74,29 @@ void HelpViewer::SetLanguage(Language language) {
     if (page != source()) setSource(page);
 }
 
+void HelpViewer::SetKeyBindings(const KeyBindings& bindings) {
+    if (bindings == bindings_) return;
+    bindings_ = bindings;
+    if (!source().isEmpty()) reload();
+}
+
+QVariant HelpViewer::loadResource(int type, const QUrl& name) {
+    QVariant resource = QTextBrowser::loadResource(type, name);
+    if (type != QTextDocument::HtmlResource || !InTheHelp(name)) return resource;
+    // The page's language is the row whose own folder holds it (the Japanese pages stand in
+    // the folder itself).
+    Language language = kLanguageTable[0].language;
+    for (const LanguageRow& row : kLanguageTable) {
+        const QString own = QStringLiteral("/help/") + QStringFromUtf8(row.helpFolder) + QLatin1Char('/');
+        if (!row.helpFolder.empty() && name.path().startsWith(own)) {
+            language = row.language;
+            break;
+        }
+    }
+    const QByteArray page = resource.toByteArray();
+    return QByteArray::fromStdString(HelpWithKeys(page.toStdString(), bindings_, language));
+}
+
 void HelpViewer::changeEvent(QEvent* event) {
     QTextBrowser::changeEvent(event);
     if (event->type() == QEvent::FontChange) FitToFont();

@@ -7,6 +7,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "shell/key_bindings.h"
 #include "world/language.h"
 
 namespace brn {
@@ -28,12 +29,17 @@ class HelpViewer : public QTextBrowser {
     void ShowIndex(Language language = Language::Japanese);
     // Turns the page being read into the given language's, at the same place.
     void SetLanguage(Language language);
+    // The key table names the player's keys; an open page is read again.
+    void SetKeyBindings(const KeyBindings& bindings);
 
   protected:
     void changeEvent(QEvent* event) override;
+    QVariant loadResource(int type, const QUrl& name) override;
 
   private:
     void FitToFont();
+
+    KeyBindings bindings_ = DefaultKeyBindings();
 };
 
 }  // namespace brn

@@ -6,15 +6,18 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QTimerEvent>
 
+#include "platform/qt/game_pads.h"
 #include "platform/qt/game_view.h"
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/horse_browser_dialog.h"
+#include "platform/qt/key_bindings_dialog.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/mount_dialog.h"
 #include "platform/qt/qt_text.h"
@@ -22,6 +25,7 @@
 #include "platform/qt/save_list_dialog.h"
 #include "platform/qt/settings_dialog.h"
 #include "platform/qt/sound.h"
+#include "platform/qt/view_settings.h"
 #include "shell/dialog_model.h"
 #include "shell/dialog_texts.h"
 #include "shell/menu_model.h"
@@ -39,7 +43,9 @@ MainWindow::MainWindow(Game& game, GameFolders folders, QWidget* parent)
       shell_(game, *this),
       view_(new GameView(game, shell_)),
       viewChoices_(new ViewChoices(*this, *view_)),
-      sound_(new Sound(this)) {
+      sound_(new Sound(this)),
+      pads_(new GamePads(this)) {
+    connect(pads_, &GamePads::pressed, this, &MainWindow::PadPressed);
     connect(viewChoices_, &ViewChoices::raceSpeedChanged, this, &MainWindow::ChangeRaceTimerSpeed);
     connect(viewChoices_, &ViewChoices::changed, this, &MainWindow::UpdateMenuItems);
     // A new language renames the menus at once, draws the picture again whole and turns
@@ -50,6 +56,7 @@ MainWindow::MainWindow(Game& game, GameFolders folders, QWidget* parent)
         UpdateMenuItems();
     });
     setWindowTitle(QStringFromUtf8(kWindowCaption));
+    shell_.SetKeyBindings(ReadKeyBindings(IniSettingsStore()));
     BuildMenu();
     setCentralWidget(view_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -106,7 +113,9 @@ void MainWindow::AddMenuItems(QMenu& menu, const std::vector<MenuItemModel>& ite
 }
 
 void MainWindow::MenuCommand(int32_t command) {
-    if (IsViewCommand(command)) {
+    if (command == CommandKeyBindings) {
+        OpenKeyBindings();
+    } else if (IsViewCommand(command)) {
         viewChoices_->Command(command);
     } else {
         shell_.MenuCommand(command);
@@ -120,6 +129,65 @@ void MainWindow::GiveKeysBackToTheGame() {
     QTimer::singleShot(0, this, [this] {
         if (!QApplication::activePopupWidget() && focusWidget() != view_) view_->setFocus(Qt::OtherFocusReason);
     });
+}
+
+// OK keeps the bindings shown, in the INI file and in the game at once.
+void MainWindow::OpenKeyBindings() {
+    KeyBindingsDialog dialog(shell_.keyBindings(), shell_.language(), this);
+    keyBindingsDialog_ = &dialog;
+    const bool kept = dialog.exec() == QDialog::Accepted;
+    keyBindingsDialog_ = nullptr;
+    if (!kept) return;
+    IniSettingsStore store;
+    WriteKeyBindings(store, dialog.bindings());
+    shell_.SetKeyBindings(dialog.bindings());
+    if (help_) help_->SetKeyBindings(dialog.bindings());
+}
+
+namespace {
+
+// The key a pad's button gives in a menu, a dialog or a message box.
+std::optional<Qt::Key> MenuKeyOfButton(const QString& code, bool inAMenu) {
+    if (code == QStringLiteral("PadUp")) return Qt::Key_Up;
+    if (code == QStringLiteral("PadDown")) return Qt::Key_Down;
+    if (code == QStringLiteral("PadLeft")) return inAMenu ? Qt::Key_Left : Qt::Key_Backtab;
+    if (code == QStringLiteral("PadRight")) return inAMenu ? Qt::Key_Right : Qt::Key_Tab;
+    if (code == QStringLiteral("PadA")) return Qt::Key_Return;
+    if (code == QStringLiteral("PadB")) return Qt::Key_Escape;
+    return std::nullopt;
+}
+
+void PressKey(QWidget* target, Qt::Key key) {
+    QWidget* focused = target->focusWidget() ? target->focusWidget() : target;
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(focused, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(focused, &release);
+}
+
+}  // namespace
+
+void MainWindow::PadPressed(const QString& code) {
+    const std::string name = code.toStdString();
+    if (keyBindingsDialog_ && keyBindingsDialog_->waiting()) {
+        keyBindingsDialog_->Press(name);
+        return;
+    }
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* target = popup ? popup : QApplication::activeModalWidget();
+    if (target) {
+        if (const std::optional<Qt::Key> key = MenuKeyOfButton(code, popup != nullptr)) PressKey(target, *key);
+        return;
+    }
+    shell_.InputDown(name);
+}
+
+// The caption says while the race stands still.
+void MainWindow::PauseChanged(bool paused) {
+    QString caption = QStringFromUtf8(kWindowCaption);
+    if (paused) caption += QStringLiteral("  [") + QStringFromUtf8(Translated(shell_.language(), kPausedText)) + "]";
+    setWindowTitle(caption);
 }
 
 void MainWindow::ChangeRaceTimerSpeed() {
@@ -237,16 +305,26 @@ void MainWindow::PlaySound(std::string_view fileName) {
 
 void MainWindow::OpenHelp() {
     if (!help_) help_ = new HelpViewer(this);
+    help_->SetKeyBindings(shell_.keyBindings());
     help_->ShowIndex(shell_.language());
 }
 
 void MainWindow::RequestRepaint(Repaint kind) { view_->RequestRepaint(kind); }
 
-// The window closes once the handler that asked for it has returned.
-void MainWindow::CloseWindow() { QTimer::singleShot(0, this, &QWidget::close); }
+// The window closes once the handler that asked for it has returned. The game has asked
+// whatever it had to ask.
+void MainWindow::CloseWindow() {
+    closeAsked_ = true;
+    QTimer::singleShot(0, this, &QWidget::close);
+}
 
-// However the window closes, nothing is asked and nothing is saved; the help goes too.
+// A close the game did not ask for (the close box, the system menu, Alt+F4) asks what
+// 強制終了 asks, and a race goes on behind the question. Nothing is saved; the help goes too.
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!closeAsked_ && !shell_.MayClose()) {
+        event->ignore();
+        return;
+    }
     raceTimer_.stop();
     if (help_) help_->close();
     event->accept();

@@ -22,7 +22,9 @@
 namespace brn {
 
 class GameView;
+class GamePads;
 class HelpViewer;
+class KeyBindingsDialog;
 class Sound;
 struct CommandLine;
 
@@ -42,6 +44,9 @@ class MainWindow : public QMainWindow, public Platform {
     bool Start();
 
     Shell& shell() { return shell_; }
+    // The key bindings dialog while it is open.
+    KeyBindingsDialog* keyBindingsDialog() const { return keyBindingsDialog_; }
+    GamePads& gamePads() { return *pads_; }
     GameView& view() { return *view_; }
     bool raceTimerRunning() const { return raceTimer_.isActive(); }
     int raceTimerInterval() const { return RaceIntervalMilliseconds(viewChoices_->raceSpeed()); }
@@ -69,6 +74,7 @@ class MainWindow : public QMainWindow, public Platform {
     int32_t OpenMountDialog(const Game& game, int32_t firstRunner, int32_t secondRunner) override;
     void StartRaceTimer() override;
     void StopRaceTimer() override;
+    void PauseChanged(bool paused) override;
     void PlaySound(std::string_view fileName) override;
     void OpenHelp() override;
     void ExportReplay(const Game& game, const std::filesystem::path& file) override;
@@ -90,6 +96,10 @@ class MainWindow : public QMainWindow, public Platform {
     void BuildMenu();
     void AddMenuItems(QMenu& menu, const std::vector<MenuItemModel>& items);
     void GiveKeysBackToTheGame();
+    void OpenKeyBindings();
+    // A pad's button: into the key bindings dialog's waiting box, as a key to an open
+    // menu, dialog or message box (move, confirm, back), else to the game.
+    void PadPressed(const QString& code);
     // Only the interval changes: a running race goes on at the new pace.
     void ChangeRaceTimerSpeed();
 
@@ -98,13 +108,16 @@ class MainWindow : public QMainWindow, public Platform {
     GameView* view_;
     ViewChoices* viewChoices_;
     HelpViewer* help_ = nullptr;
+    KeyBindingsDialog* keyBindingsDialog_ = nullptr;  // while it is open
     Sound* sound_;
+    GamePads* pads_;
     QBasicTimer raceTimer_;
     // The menus and their items, as BuildMenu made them from the model: the menu bar's in
     // order, the submenus in the order the model has them, the items by command.
     std::vector<QMenu*> menus_;
     std::vector<QMenu*> submenus_;
     std::map<int32_t, QAction*> actions_;
+    bool closeAsked_ = false;  // the game closes the window itself
 };
 
 }  // namespace brn

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_canvas.h"
@@ -18,25 +19,26 @@
 
 #ifdef BRN_HAVE_REPLAY_GIF
 #include "replay_gif/replay_gif.h"
+#include "world/file_access.h"
 #endif
 
 namespace brn {
 namespace {
 
 #ifdef BRN_HAVE_REPLAY_GIF
-// The file is written on a worker thread from a copy of the game, so that the window
-// goes on painting and the replay on playing; a progress box shows how far it is and
-// can stop it, and a stopped file is not left behind. Whether the file was written;
-// nothing when the player stopped it.
+// The GIF is made on a worker thread from a copy of the game, so that the window goes on
+// painting and the replay on playing; a progress box shows how far it is and can stop it.
+// Only a whole GIF reaches the disk, in one atomic write: a stopped one leaves nothing, and
+// nothing is removed. Whether the file was written; nothing when the player stopped it.
 std::optional<bool> WriteReplayAside(QWidget& parent, const Game& game, const std::filesystem::path& file, int zoom) {
     const auto copy = std::make_shared<const Game>(game);
     const GameBitmaps* bitmaps = &EmbeddedBitmaps(game.language);
     auto done = std::make_shared<std::atomic<int32_t>>(0);
     auto total = std::make_shared<std::atomic<int32_t>>(1);
     auto stop = std::make_shared<std::atomic<bool>>(false);
-    auto written = std::make_shared<std::atomic<bool>>(false);
+    auto bytes = std::make_shared<std::optional<std::vector<uint8_t>>>();
     std::unique_ptr<QThread> worker(QThread::create([=] {
-        *written = WriteReplayGif(*copy, *bitmaps, file, zoom, [=](int32_t step, int32_t steps) {
+        *bytes = ReplayGifBytes(*copy, *bitmaps, zoom, [=](int32_t step, int32_t steps) {
             *done = step;
             *total = steps;
             return !*stop;
@@ -66,13 +68,9 @@ std::optional<bool> WriteReplayAside(QWidget& parent, const Game& game, const st
     poll.start(50);
     loop.exec();
     worker->wait();
-    if (progress.wasCanceled() || *stop) {
-        // Stopped as the last frame went out: the player asked for no file.
-        std::error_code ignored;
-        if (*written) std::filesystem::remove(file, ignored);
-        return std::nullopt;
-    }
-    return written->load();
+    // Stopped as the last frame was made: the player asked for no file.
+    if (progress.wasCanceled() || *stop) return std::nullopt;
+    return bytes->has_value() && WriteFileAtomically(file, **bytes);
 }
 #endif
 

@@ -33,6 +33,7 @@ FrontEndState ViewChoices::frontEnd() const {
     FrontEndState state;
     state.largestZoom = LargestZoomThatFits();
     state.fullScreen = true;
+    state.keyBindings = true;
     state.dialogOpen = QApplication::activeModalWidget() != nullptr;
     return state;
 }

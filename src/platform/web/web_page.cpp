@@ -1,6 +1,6 @@
 // What the page's script calls in the module: starting the game, the player's input, the
 // menu, the race timer's ticks, the picture, the saves moved in and out of the browser,
-// and the state and timing the page's tests read.
+// and the state the page's tests read.
 
 #include <emscripten.h>
 
@@ -9,19 +9,27 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
-#include "platform/web/json_text.h"
-#include "platform/web/race_timing.h"
 #include "platform/web/web_platform.h"
+#include "shell/dialog_model.h"
 #include "shell/dialog_texts.h"
 #include "shell/horse_browser.h"
+#include "shell/json.h"
+#include "shell/key_labels.h"
+#include "shell/menu_model.h"
+#include "shell/remembered_settings.h"
 #include "shell/save_list.h"
+#include "shell/uploaded_save.h"
 #include "shell/window.h"
 #include "world/file_access.h"
 #include "world/file_messages.h"
 #include "world/files.h"
+#include "world/names_en.h"
 #include "world/save_folder.h"
 #include "world/sjis.h"
+#include "world/text_field.h"
 #include "world/translation.h"
 
 namespace {
@@ -50,11 +58,6 @@ Language LanguageFromPage(int32_t language) {
     return kLanguageTable[static_cast<std::size_t>(language)].language;
 }
 
-RaceTiming& LastTiming() {
-    static RaceTiming timing;
-    return timing;
-}
-
 Shell* TheShell() { return TheGame().platform ? &TheGame().platform->shell() : nullptr; }
 
 const char* Keep(std::string text) {
@@ -63,31 +66,15 @@ const char* Keep(std::string text) {
     return kept.c_str();
 }
 
-void Menus(JsonText& json, Language language) {
-    json.BeginArray();
-    for (const MenuPopup& popup : kMainMenu) {
-        json.BeginObject().Key("title").String(Translated(language, popup.title)).Key("items").BeginArray();
-        for (const MenuItem& item : popup.items) {
-            json.BeginObject().Key("text").String(Translated(language, item.text));
-            json.Key("command").Number(item.command).EndObject();
-        }
-        json.EndArray().EndObject();
-    }
-    json.EndArray();
-}
-
 void DialogTexts(JsonText& json, Language language) {
     json.BeginObject();
     const std::pair<const char*, std::string_view> texts[] = {
         {"ok", kOkText},
         {"cancel", kCancelText},
-        {"yes", kYesText},
-        {"no", kNoText},
         {"settingsCaption", kSettingsCaption},
         {"playerNameLabel", kPlayerNameLabel},
         {"passModeLabel", kPassModeLabel},
         {"passModeOn", kPassModeOnText},
-        {"passModeOff", kPassModeOffText},
         {"ridingRuleLabel", kRidingRuleLabel},
         {"gameLevelLabel", kGameLevelLabel},
         {"horseBrowserCaption", kHorseBrowserCaption},
@@ -96,6 +83,7 @@ void DialogTexts(JsonText& json, Language language) {
         {"mountCaption", kMountCaption},
         {"mountCandidatesLabel", kMountCandidatesLabel},
         {"mountDetailsLabel", kMountDetailsLabel},
+        {"showResults", kShowResultsText},
         {"lastRaceLabel", kLastRaceLabel},
         {"raceBeforeLastLabel", kRaceBeforeLastLabel},
         {"threeRacesBackLabel", kThreeRacesBackLabel},
@@ -105,51 +93,143 @@ void DialogTexts(JsonText& json, Language language) {
         {"open", kOpenText},
         {"replaySaving", kReplaySavingText},
         {"replaySaveCaption", kReplaySaveCaption},
-        {"viewMenuTitle", kViewMenuTitle},
-        {"fullScreen", kFullScreenText},
-        {"raceSpeedMenuTitle", kRaceSpeedMenuTitle},
-        {"helpCaption", kHelpCaption},
         {"exportSave", kExportSaveText},
-        {"importSave", kImportSaveText},
-        {"windowCaption", kWindowCaption},
-        {"confirmCaption", kReplayMessageCaption},
-        {"languageMenuTitle", kLanguageMenuTitle},
     };
     for (const auto& [name, text] : texts) json.Key(name).String(Translated(language, text));
-    json.Key("showResults").String(Translated(language, kShowResultsText, kShowResultsContext));
-    json.Key("zooms");
-    TranslatedStrings(json, kZoomTexts, language);
-    json.Key("bands");
-    TranslatedStrings(json, kBandNames, language);
-    json.Key("speeds").BeginArray();
-    for (const SpeedItem& item : kSpeedItems) {
-        json.BeginObject().Key("speed").Number(item.speed);
-        json.Key("text").String(Translated(language, item.text)).EndObject();
+    json.EndObject();
+}
+
+// The numbers the page passes to the module and reads from it, each under the name the
+// page and its tests use: the menu's commands, the screens, the keys, the message boxes'
+// answers, and the limits and files the page needs. The page writes none of them itself.
+constexpr std::pair<const char*, int32_t> kCommandNumbers[] = {
+    {"NewGame", CommandNewGame},
+    {"Load", CommandLoad},
+    {"SaveAndQuit", CommandSaveAndQuit},
+    {"Save", CommandSave},
+    {"SaveAs", CommandSaveAs},
+    {"OpenOtherSave", CommandOpenOtherSave},
+    {"ForceQuit", CommandForceQuit},
+    {"Version", CommandVersion},
+    {"Help", CommandHelp},
+    {"HallJockeys", CommandHallJockeys},
+    {"HallHorses", CommandHallHorses},
+    {"RecordTimes", CommandRecordTimes},
+    {"Replay", CommandReplay},
+    {"SaveReplay", CommandSaveReplay},
+    {"Zoom1", CommandZoom1},
+    {"Zoom2", CommandZoom2},
+    {"Zoom3", CommandZoom3},
+    {"Zoom4", CommandZoom4},
+    {"FullScreen", CommandFullScreen},
+    {"FitToScreen", CommandFitToScreen},
+    {"RaceSpeed1", CommandRaceSpeed1},
+    {"RaceSpeed2", CommandRaceSpeed2},
+    {"RaceSpeed4", CommandRaceSpeed4},
+    {"LanguageJapanese", CommandLanguageJapanese},
+    {"LanguageEnglish", CommandLanguageEnglish},
+    {"ExportSave", CommandExportSave},
+    {"ImportSave", CommandImportSave},
+};
+
+constexpr std::pair<const char*, ScreenState> kScreenNumbers[] = {
+    {"Title", ScreenTitle},
+    {"RaceMenu", ScreenRaceMenu},
+    {"JockeyList1", ScreenJockeyList1},
+    {"JockeyList2", ScreenJockeyList2},
+    {"JockeyList3", ScreenJockeyList3},
+    {"HorseRecord", ScreenHorseRecord},
+    {"LastWeek1", ScreenLastWeek1},
+    {"LastWeek2", ScreenLastWeek2},
+    {"LastWeek3", ScreenLastWeek3},
+    {"LastWeek4", ScreenLastWeek4},
+    {"LastWeek5", ScreenLastWeek5},
+    {"Busy", ScreenBusy},
+    {"RaceCard", ScreenRaceCard},
+    {"OddsTable", ScreenOddsTable},
+    {"PrizeTable", ScreenPrizeTable},
+    {"RaceView", ScreenRaceView},
+    {"Replay", ScreenReplay},
+    {"RaceResult", ScreenRaceResult},
+    {"TopHorses", ScreenTopHorses},
+    {"TopJockeys", ScreenTopJockeys},
+    {"RecordTimes", ScreenRecordTimes},
+    {"HallJockeys", ScreenHallJockeys},
+    {"HallHorses", ScreenHallHorses},
+    {"RecordTimesOnDemand", ScreenRecordTimesOnDemand},
+};
+
+constexpr std::pair<const char*, GameKey> kKeyNumbers[] = {
+    {"Eight", GameKey::Eight}, {"K", GameKey::K}, {"I", GameKey::I},
+    {"U", GameKey::U},         {"O", GameKey::O}, {"R", GameKey::R},
+};
+
+constexpr MessageAnswer kMessageAnswers[] = {MessageAnswer::Ok, MessageAnswer::Cancel, MessageAnswer::Yes,
+                                             MessageAnswer::No};
+
+template <typename Table>
+void NumberObject(JsonText& json, const Table& table) {
+    json.BeginObject();
+    for (const auto& [name, value] : table) json.Key(name).Number(static_cast<int64_t>(value));
+    json.EndObject();
+}
+
+std::string NumbersJson() {
+    JsonText json;
+    json.BeginObject().Key("picture").BeginObject().Key("width").Number(kPictureWidth);
+    json.Key("height").Number(kPictureHeight).EndObject();
+    json.Key("commands");
+    NumberObject(json, kCommandNumbers);
+    json.Key("screens");
+    NumberObject(json, kScreenNumbers);
+    json.Key("keys");
+    NumberObject(json, kKeyNumbers);
+    json.Key("messageAnswers").BeginObject();
+    for (const MessageAnswer answer : kMessageAnswers)
+        json.Key(AnswerName(answer)).Number(static_cast<int64_t>(answer));
+    json.EndObject();
+    // The table of languages (world/languages.h), every row in its order: the codes, and
+    // each row's folders of pictures and help.
+    json.Key("languages").BeginArray();
+    for (const LanguageRow& row : kLanguageTable) json.String(row.code);
+    json.EndArray().Key("languageFolders").BeginArray();
+    for (const LanguageRow& row : kLanguageTable) {
+        json.BeginObject().Key("bitmaps").String(row.bitmapFolder).Key("help").String(row.helpFolder);
+        json.Key("fallback").String(RowOf(row.fallback).code).EndObject();
     }
-    // Each offered language by its own name, in every language.
-    json.EndArray().Key("languages").BeginArray();
-    for (const Language offered : OfferedLanguages()) json.String(RowOf(offered).ownName);
-    json.EndArray().EndObject();
+    json.EndArray();
+    json.Key("nameBytes").Number(static_cast<int64_t>(kPlayerNameBytes));
+    json.Key("maxZoom").Number(kMaxZoom);
+    json.Key("raceSpeeds").BeginArray();
+    for (const int32_t speed : kRaceSpeeds) json.Number(speed);
+    json.EndArray();
+    json.Key("bitmaps").Number(static_cast<int64_t>(std::tuple_size_v<GameBitmaps>));
+    json.Key("dataFiles").BeginArray();
+    for (const char* name : {kJockeyFileName, kRaceFileName, kBloodlineFileName}) json.String(name);
+    json.EndArray().Key("nameFile").String(kNameFileName).Key("soundFile").String(kStartSoundFile);
+    json.Key("saveFile").String(kSaveFileName).EndObject();
+    return json.text();
 }
 
 // A notice in a message box; `text` is UTF-8 in the game's language already.
 void Tell(std::string_view text) {
     const Language language = TheGame().game->language;
-    TheGame().platform->ShowMessage(Sjis(text), TranslatedSjis(language, kReplayMessageCaption), MessageButtons::Ok,
-                                    MessageIcon::Exclamation);
+    TheGame().platform->ShowMessage(ShownSjis(text), TranslatedSjis(language, kReplayMessageCaption),
+                                    MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 }  // namespace
 
 extern "C" {
 
-// The menus, the dialogs' texts and the other texts the page shows, as JSON, in the
+// The numbers the page uses, as JSON (NumbersJson above).
+EMSCRIPTEN_KEEPALIVE const char* brn_numbers() { return Keep(NumbersJson()); }
+
+// The dialogs' texts and the other texts the page shows, as JSON, in the
 // language `language` (0 Japanese, 1 English).
 EMSCRIPTEN_KEEPALIVE const char* brn_texts(int32_t language) {
     JsonText json;
-    json.BeginObject().Key("menus");
-    Menus(json, LanguageFromPage(language));
-    json.Key("dialogs");
+    json.BeginObject().Key("dialogs");
     DialogTexts(json, LanguageFromPage(language));
     json.EndObject();
     return Keep(json.text());
@@ -173,7 +253,7 @@ EMSCRIPTEN_KEEPALIVE void brn_set_bitmap(int32_t language, int32_t n, int32_t wi
 // starts there and counts up by one at each reading (the page's tests); else it is the
 // system's. The game is shown in `language` (0 Japanese, 1 English). Whether the game runs.
 EMSCRIPTEN_KEEPALIVE int32_t brn_start(const char* dataFolder, const char* saveFolder, int32_t useSeed, double seed,
-                                       int32_t ridingRule, int32_t language) {
+                                       int32_t language) {
     WebGame& web = TheGame();
     if (useSeed) {
         auto next = static_cast<int64_t>(seed);
@@ -184,7 +264,9 @@ EMSCRIPTEN_KEEPALIVE int32_t brn_start(const char* dataFolder, const char* saveF
     web.platform = std::make_unique<WebPlatform>(*web.game);
     web.platform->bitmaps() = PendingBitmaps();
     web.game->language = LanguageFromPage(language);
-    web.platform->shell().SetRidingRule(ridingRule == 1 ? RidingRule::New : RidingRule::Original);
+    web.platform->shell().SetRidingRule(ReadRememberedSettings(PageSettingsStore()).ridingRule);
+    web.platform->shell().KeepResumeSaves();  // a tab closes without a word to the game
+    SyncFoldersToBrowser();
     return web.platform->shell().Start(dataFolder, saveFolder) ? 1 : 0;
 }
 
@@ -213,15 +295,129 @@ EMSCRIPTEN_KEEPALIVE void brn_tick() {
         shell->TimerTick();
     }
 }
+// The tab is hidden or closing: the game kept in the resume save when the shell's rules
+// say so. Whether the resume save holds the game now.
+EMSCRIPTEN_KEEPALIVE int32_t brn_keep_for_later() {
+    Shell* shell = TheShell();
+    return shell && shell->KeepGameForLater() ? 1 : 0;
+}
+// Whether closing the tab now would lose something of the game.
+EMSCRIPTEN_KEEPALIVE int32_t brn_unkept_changes() {
+    const Shell* shell = TheShell();
+    return shell && shell->HasUnkeptChanges() ? 1 : 0;
+}
+// The touch keys' words on the screen shown, in the game's language: [{key, text}] for the
+// keys that do something there.
+EMSCRIPTEN_KEEPALIVE const char* brn_key_labels() {
+    JsonText json;
+    json.BeginArray();
+    if (const Shell* shell = TheShell()) {
+        for (const KeyLabel& label : TouchKeyLabels(shell->screen().screenState)) {
+            json.BeginObject().Key("key").Number(static_cast<int64_t>(label.key));
+            json.Key("text").String(Translated(shell->language(), label.text)).EndObject();
+        }
+    }
+    json.EndArray();
+    return Keep(json.text());
+}
+// The player plays by touch (1) or not (0): the screens' footer follows.
+EMSCRIPTEN_KEEPALIVE void brn_set_touch_forms(int32_t touch) {
+    if (TheGame().platform) TheGame().platform->SetTouchForms(touch != 0);
+}
+// On the title: whether つづきから can be offered, and つづきから itself.
+EMSCRIPTEN_KEEPALIVE int32_t brn_can_continue() {
+    const Shell* shell = TheShell();
+    return shell && shell->CanContinue() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void brn_continue() {
+    if (Shell* shell = TheShell()) shell->Continue();
+}
 // The page tests' key script (?keys=); whether it is played.
 EMSCRIPTEN_KEEPALIVE int32_t brn_play_key_script(const char* text) {
     return TheGame().platform && TheGame().platform->PlayKeyScript(text) ? 1 : 0;
 }
-// Whether a menu item can be given on the present screen, as the desktop's menu shows it.
-EMSCRIPTEN_KEEPALIVE int32_t brn_command_enabled(int32_t command) {
-    const Shell* shell = TheShell();
-    return shell && shell->CommandEnabled(command) ? 1 : 0;
+// The menu bar as it stands (shell/menu_model.h), as JSON: the page's 表示 as it shows
+// it now (`zoom`, `fullScreen`, `speed`), what it can do (`largestZoom`, `canFullScreen`),
+// and whether a dialog is open or the game has ended. Before the game starts, the menu of
+// the title screen.
+EMSCRIPTEN_KEEPALIVE const char* brn_menu_bar(int32_t zoom, int32_t fullScreen, int32_t speed, int32_t largestZoom,
+                                              int32_t canFullScreen, int32_t dialogOpen, int32_t closed,
+                                              int32_t fitToScreen) {
+    const ViewState view{zoom, fullScreen != 0, speed, fitToScreen != 0};
+    const FrontEndState frontEnd{largestZoom, canFullScreen != 0, true, dialogOpen != 0, closed != 0, true};
+    if (const Shell* shell = TheShell()) return Keep(MenuBarJson(MenuBar(*shell, view, frontEnd)));
+    static const std::unique_ptr<Game> title = MakeGame();
+    static WebPlatform platform(*title);
+    return Keep(MenuBarJson(MenuBar(platform.shell(), view, frontEnd)));
 }
+
+// A command of 表示, which the page carries out: {view: {zoom, fullScreen, speed} or null,
+// language: "ja" | "en" | null}, the choice remembered in the page's storage; both null
+// for any other command.
+EMSCRIPTEN_KEEPALIVE const char* brn_view_command(int32_t command, int32_t zoom, int32_t fullScreen, int32_t speed,
+                                                  int32_t largestZoom, int32_t canFullScreen, int32_t fitToScreen) {
+    const ViewState before{zoom, fullScreen != 0, speed, fitToScreen != 0};
+    const FrontEndState frontEnd{largestZoom, canFullScreen != 0, true, false, false, true};
+    const std::optional<ViewState> after = ViewAfterCommand(before, frontEnd, command);
+    const std::optional<Language> language = LanguageOfCommand(command);
+    PageSettingsStore store;
+    if (after || language) RememberViewCommand(store, command, before, after.value_or(before));
+    JsonText json;
+    json.BeginObject().Key("view");
+    if (after) {
+        json.BeginObject().Key("zoom").Number(after->zoom).Key("fullScreen").Bool(after->fullScreen);
+        json.Key("speed").Number(after->raceSpeed).Key("fitToScreen").Bool(after->fitToScreen).EndObject();
+    } else {
+        json.Null();
+    }
+    json.Key("language");
+    if (language) {
+        json.String(LanguageCode(*language));
+    } else {
+        json.Null();
+    }
+    json.EndObject();
+    return Keep(json.text());
+}
+
+// What the page remembers for the player, read through the settings' schema: {zoom (null
+// before the first choice), fullScreen, speed, interval (the race timer's, in ms),
+// storageNoticeSeen, language: the one this visit starts in, from `given` (the address's
+// ?lang=), else the last chosen, else the browser's `system` language}.
+EMSCRIPTEN_KEEPALIVE const char* brn_remembered(const char* given, const char* system) {
+    const RememberedSettings remembered = ReadRememberedSettings(PageSettingsStore());
+    JsonText json;
+    json.BeginObject().Key("zoom");
+    if (remembered.zoom) {
+        json.Number(*remembered.zoom);
+    } else {
+        json.Null();
+    }
+    json.Key("fullScreen").Bool(remembered.fullScreen).Key("speed").Number(remembered.raceSpeed);
+    json.Key("storageNoticeSeen").Bool(remembered.storageNoticeSeen).Key("fitToScreen");
+    if (remembered.fitToScreen) {
+        json.Bool(*remembered.fitToScreen);
+    } else {
+        json.Null();
+    }
+    const Language language = StartLanguage(LanguageFromCode(given), remembered.language, system);
+    json.Key("language").String(LanguageCode(language)).EndObject();
+    return Keep(json.text());
+}
+
+// The race timer's interval at `speed`, in ms.
+EMSCRIPTEN_KEEPALIVE int32_t brn_race_interval(int32_t speed) { return RaceIntervalMilliseconds(speed); }
+
+// Remembers that the player closed the notice about the browser's storage; full screen as
+// the page left it (the browser's own way out of full screen).
+EMSCRIPTEN_KEEPALIVE void brn_remember(int32_t storageNoticeSeen, int32_t fullScreen) {
+    PageSettingsStore store;
+    if (storageNoticeSeen) WriteSetting(store, SettingId::StorageNoticeSeen, 1);
+    if (fullScreen >= 0) WriteSetting(store, SettingId::FullScreen, fullScreen);
+}
+
+// The player's name as the game keeps it of what was typed (UTF-8): the field shows that.
+EMSCRIPTEN_KEEPALIVE const char* brn_kept_name(const char* typed) { return Keep(KeepPlayerName(typed).utf8); }
 
 // The picture's RGBA bytes when something was drawn since the last call, else null.
 EMSCRIPTEN_KEEPALIVE const uint8_t* brn_paint(int32_t shownZoom) {
@@ -238,6 +434,7 @@ EMSCRIPTEN_KEEPALIVE const char* brn_state() {
         const RaceState& race = TheGame().game->race;
         json.Key("screen").Number(static_cast<int64_t>(shell->screen().screenState));
         json.Key("cursor").Number(shell->screen().menuCursor);
+        json.Key("yearEnds").Number(shell->yearEndsSeen());
         json.Key("raceTick").Number(race.raceTick);
         json.Key("playerRunner").Number(race.playerRunner);
         json.Key("fieldSize").Number(race.fieldSize);
@@ -276,6 +473,10 @@ EMSCRIPTEN_KEEPALIVE int32_t brn_import_save(const char* uploaded) {
     Shell* shell = TheShell();
     if (!shell) return 0;
     const Bytes bytes = ReadWholeFile(uploaded, kSaveFileSize).value_or(Bytes());
+    if (!IsSaveOfThisGame(bytes)) {
+        Tell(Translated(TheGame().game->language, kNotASaveMessage));
+        return 0;
+    }
     FileReport report;
     report.fault = CheckSavedGameBytes(bytes, TheGame().game->world);
     if (report.fault != FileFault::None) {
@@ -287,14 +488,5 @@ EMSCRIPTEN_KEEPALIVE int32_t brn_import_save(const char* uploaded) {
     }
     return shell->TakeUploadedSave(bytes) ? 1 : 0;
 }
-
-// The race step's timing: microseconds a step; brn_bench_steps then gives the steps of
-// one race.
-EMSCRIPTEN_KEEPALIVE double brn_bench_step_race() {
-    const RaceTiming timing = TimeWholeRace();
-    LastTiming() = timing;
-    return timing.microsecondsPerStep;
-}
-EMSCRIPTEN_KEEPALIVE int32_t brn_bench_steps() { return LastTiming().steps; }
 
 }  // extern "C"

@@ -6,12 +6,13 @@
 #include <array>
 #include <cstdlib>
 
-#include "platform/web/json_text.h"
 #include "raceday/mount_offer.h"
-#include "replay_gif/replay_pictures.h"
+#include "replay_gif/replay_gif.h"
 #include "screens/paint.h"
+#include "shell/dialog_model.h"
 #include "shell/dialog_texts.h"
 #include "shell/horse_browser.h"
+#include "shell/json.h"
 #include "shell/save_list.h"
 #include "shell/settings.h"
 #include "world/file_access.h"
@@ -29,9 +30,17 @@ EM_JS(void, js_stop_timer, (), { Module.page.stopTimer(); });
 EM_JS(void, js_play_sound, (const char* name), { Module.page.playSound(UTF8ToString(name)); });
 EM_JS(void, js_open_help, (), { Module.page.openHelp(); });
 EM_JS(void, js_close_window, (), { Module.page.closeWindow(); });
-EM_JS(void, js_remember_riding_rule, (int rule), { Module.page.rememberRidingRule(rule); });
-EM_ASYNC_JS(int, js_message, (const char* text, const char* caption, int buttons, int icon), {
-    return await Module.page.message(UTF8ToString(text), UTF8ToString(caption), buttons, icon);
+EM_JS(void, js_folder_changed, (const char* folder), { Module.page.folderChanged(UTF8ToString(folder)); });
+EM_JS(char*, js_setting_read, (const char* key), {
+    return Module.page.allocString(Module.page.readSetting(UTF8ToString(key)));
+});
+EM_JS(void, js_setting_write, (const char* key, const char* text), {
+    Module.page.writeSetting(UTF8ToString(key), UTF8ToString(text));
+});
+// The dialogs: each is handed the shell's model as JSON and answers with the raw answer
+// as JSON (DialogAnswer); the settings dialog stays open while the shell asks its question.
+EM_ASYNC_JS(char*, js_message, (const char* json), {
+    return Module.page.allocString(await Module.page.message(JSON.parse(UTF8ToString(json))));
 });
 EM_JS(void, js_settings_open, (const char* json), { Module.page.openSettings(JSON.parse(UTF8ToString(json))); });
 EM_ASYNC_JS(char*, js_settings_wait, (), { return Module.page.allocString(await Module.page.waitSettings()); });
@@ -39,31 +48,23 @@ EM_JS(void, js_settings_close, (), { Module.page.closeSettings(); });
 EM_ASYNC_JS(char*, js_horse_browser, (const char* json), {
     return Module.page.allocString(await Module.page.horseBrowser(JSON.parse(UTF8ToString(json))));
 });
-EM_ASYNC_JS(int, js_mount_dialog, (const char* json), {
-    return await Module.page.mountDialog(JSON.parse(UTF8ToString(json)));
+EM_ASYNC_JS(char*, js_mount_dialog, (const char* json), {
+    return Module.page.allocString(await Module.page.mountDialog(JSON.parse(UTF8ToString(json))));
 });
-EM_ASYNC_JS(char*, js_save_name, (), { return Module.page.allocString(await Module.page.askSaveName()); });
-EM_ASYNC_JS(int, js_choose_save, (const char* json), {
-    return await Module.page.chooseSave(JSON.parse(UTF8ToString(json)));
+EM_ASYNC_JS(char*, js_save_name, (const char* json), {
+    return Module.page.allocString(await Module.page.askSaveName(JSON.parse(UTF8ToString(json))));
 });
-EM_JS(void, js_replay_begin, (int width, int height, int frames), { Module.page.replay.begin(width, height, frames); });
-EM_JS(void, js_replay_colours, (const uint32_t* pixels, int stride, int left, int top, int width, int height), {
-    Module.page.replay.colours(pixels, stride, left, top, width, height);
-});
-EM_JS(void, js_replay_size, (int bytes), { Module.page.replay.size(bytes); });
-EM_JS(int, js_replay_frame, (const uint32_t* pixels, int stride, int left, int top, int width, int height, int zoom), {
-    return Module.page.replay.frame(pixels, stride, left, top, width, height, zoom);
+EM_ASYNC_JS(char*, js_choose_save, (const char* json), {
+    return Module.page.allocString(await Module.page.chooseSave(JSON.parse(UTF8ToString(json))));
 });
 EM_ASYNC_JS(int, js_replay_progress, (int done, int total), { return await Module.page.replay.progress(done, total); });
-EM_JS(int, js_replay_end, (const char* name, int written), {
-    return Module.page.replay.end(UTF8ToString(name), written);
+EM_JS(void, js_replay_end, (const uint8_t* bytes, int length, const char* name), {
+    Module.page.replay.end(bytes ? HEAPU8.slice(bytes, bytes + length) : null, UTF8ToString(name));
 });
 // clang-format on
 
 namespace brn {
 namespace {
-
-std::string Utf8(std::string_view cp932) { return Utf8FromCp932(cp932).value_or(std::string()); }
 
 // A string the page allocated with the module's malloc, taken over; empty for none.
 std::optional<std::string> TakeString(char* text) {
@@ -75,7 +76,27 @@ std::optional<std::string> TakeString(char* text) {
 
 constexpr uint32_t kBackground = 0xFFFFFFu;  // white, as a cleared window
 
+// The page's answer to a dialog; one it could not give reads as closed without a button.
+DialogAnswer AnswerOf(char* json) {
+    const std::optional<std::string> text = TakeString(json);
+    return text ? DialogAnswerFromJson(*text).value_or(DialogAnswer{}) : DialogAnswer{};
+}
+
 }  // namespace
+
+std::optional<std::string> PageSettingsStore::Read(const SettingSpec& setting) const {
+    return TakeString(js_setting_read(std::string(setting.pageKey).c_str()));
+}
+
+void PageSettingsStore::Write(const SettingSpec& setting, std::string_view text) {
+    js_setting_write(std::string(setting.pageKey).c_str(), std::string(text).c_str());
+}
+
+// Every write, rename and removal of the file layer reaches the browser's lasting storage:
+// the page copies the folder to IndexedDB (FS.syncfs) after each, in order.
+void SyncFoldersToBrowser() {
+    SetFolderChangedHook([](const std::filesystem::path& folder) { js_folder_changed(Utf8FromPath(folder).c_str()); });
+}
 
 bool WebPlatform::Paint() {
     if (!repaintPending_) return false;
@@ -83,6 +104,7 @@ bool WebPlatform::Paint() {
     repaintPending_ = false;
     erasePending_ = false;
     PixelCanvas canvas(pixels_, bitmaps_.Of(game_.language));
+    canvas.touchForms = touchForms_;
     PaintScreen(game_, shell_.screen(), shell_.raceView(), canvas);
     uint8_t* out = rgba_.data();
     for (const uint32_t rgb : pixels_.pixels) {
@@ -106,89 +128,38 @@ void WebPlatform::RequestRepaint(Repaint kind) {
 MessageAnswer WebPlatform::ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
                                        MessageIcon icon) {
     ShowPictureBeforeDialog();
-    const int answer =
-        js_message(Utf8(text).c_str(), Utf8(caption).c_str(), static_cast<int>(buttons), static_cast<int>(icon));
-    return static_cast<MessageAnswer>(answer);
+    const DialogModel box = MessageBoxModel(text, caption, buttons, icon, game_.language, openDialog_);
+    return MessageAnswerFrom(AnswerOf(js_message(DialogJson(box).c_str())), buttons);
 }
-
-namespace {
-
-std::string SettingsJson(const SettingsValues& values, Language language) {
-    JsonText json;
-    json.BeginObject();
-    json.Key("levelEntry").Number(values.levelEntry);
-    json.Key("playerName").String(Utf8(values.playerName));
-    json.Key("passModeOn").Bool(values.passModeOn);
-    json.Key("nameBytes").Number(static_cast<int64_t>(kPlayerNameBytes));
-    json.Key("ridingRule").Number(values.ridingRule == RidingRule::New ? 1 : 0);
-    json.Key("levels");
-    TranslatedStrings(json, kLevelNames, language);
-    json.Key("ridingRules");
-    TranslatedStrings(json, kRidingRuleNames, language);
-    json.EndObject();
-    return json.text();
-}
-
-// "level|passMode|rule|name": what the page's settings dialog returned at OK.
-SettingsValues SettingsFromPage(const std::string& answer) {
-    SettingsValues chosen;
-    const std::size_t a = answer.find('|');
-    const std::size_t b = answer.find('|', a + 1);
-    const std::size_t c = answer.find('|', b + 1);
-    chosen.levelEntry = std::atoi(answer.substr(0, a).c_str());
-    chosen.passModeOn = answer.substr(a + 1, b - a - 1) == "1";
-    chosen.ridingRule = answer.substr(b + 1, c - b - 1) == "1" ? RidingRule::New : RidingRule::Original;
-    // Characters code page 932 cannot hold are left out, as the desktop's field does.
-    const std::string name = Cp932FromTyped(std::string_view(answer).substr(c + 1));
-    chosen.playerName = std::string(SjisPrefix(name, kPlayerNameBytes));
-    return chosen;
-}
-
-}  // namespace
 
 std::optional<SettingsValues> WebPlatform::OpenSettingsDialog(
     const SettingsValues& shown, const std::function<SettingsValues(const SettingsValues&)>& beforeClosing) {
     ShowPictureBeforeDialog();
-    js_settings_open(SettingsJson(shown, game_.language).c_str());
-    const std::optional<std::string> answer = TakeString(js_settings_wait());
+    js_settings_open(DialogJson(SettingsDialogModel(shown, game_.language)).c_str());
+    openDialog_ = DialogKind::Settings;
+    const DialogAnswer answer = AnswerOf(js_settings_wait());
     std::optional<SettingsValues> choice;
-    if (answer) choice = beforeClosing(SettingsFromPage(*answer));
+    if (answer.button == "ok") choice = beforeClosing(SettingsFromAnswer(answer, shown));
+    openDialog_ = DialogKind::None;
     js_settings_close();
-    if (choice) js_remember_riding_rule(choice->ridingRule == RidingRule::New ? 1 : 0);
+    if (choice) {
+        PageSettingsStore store;
+        WriteSetting(store, SettingId::RidingRule, static_cast<int32_t>(choice->ridingRule));
+    }
     return choice;
 }
 
 std::optional<HorseBrowserChoice> WebPlatform::OpenHorseBrowser(const Game& game) {
     ShowPictureBeforeDialog();
-    JsonText json;
-    json.BeginObject().Key("bands").BeginArray();
-    for (int32_t band = 0; band < kBands; ++band) {
-        json.BeginObject().Key("name").String(kBandNames[band]).Key("horses").BeginArray();
-        for (const std::string& name : HorseBrowserLines(game, band)) json.String(Utf8(name));
-        json.EndArray().EndObject();
-    }
-    json.EndArray().EndObject();
-    const std::optional<std::string> answer = TakeString(js_horse_browser(json.text().c_str()));
-    if (!answer) return std::nullopt;
-    const std::size_t bar = answer->find('|');
-    return HorseBrowserChoice{std::atoi(answer->substr(0, bar).c_str()), std::atoi(answer->substr(bar + 1).c_str())};
+    const DialogAnswer answer = AnswerOf(js_horse_browser(DialogJson(HorseBrowserModel(game)).c_str()));
+    if (answer.button != "ok") return std::nullopt;
+    return HorseBrowserFromAnswer(answer, game);
 }
 
 int32_t WebPlatform::OpenMountDialog(const Game& game, int32_t firstRunner, int32_t secondRunner) {
     ShowPictureBeforeDialog();
-    JsonText json;
-    json.BeginObject().Key("caption").String(Utf8(MountCaptionText(game)));
-    json.Key("horses").BeginArray();
-    for (const int32_t runner : {firstRunner, secondRunner}) {
-        const int32_t horse = game.race.field[runner].horse;
-        json.BeginObject().Key("name").String(Utf8(ShownHorseName(game, Text(game.world.horseNames[horse]))));
-        json.Key("details").String(Utf8(MountDetailsText(game, horse)));
-        json.Key("results").BeginArray();
-        for (int32_t entry = 0; entry < 3; ++entry) json.String(Utf8(MountResultText(game, horse, entry)));
-        json.EndArray().EndObject();
-    }
-    json.EndArray().EndObject();
-    return js_mount_dialog(json.text().c_str()) == 1 ? 1 : 0;
+    const DialogModel dialog = MountDialogModel(game, firstRunner, secondRunner);
+    return MountChoiceFromAnswer(AnswerOf(js_mount_dialog(DialogJson(dialog).c_str())));
 }
 
 void WebPlatform::StartRaceTimer() { js_start_timer(); }
@@ -199,64 +170,28 @@ void WebPlatform::CloseWindow() { js_close_window(); }
 
 std::optional<std::string> WebPlatform::AskSaveName(const std::filesystem::path&) {
     ShowPictureBeforeDialog();
-    return TakeString(js_save_name());
+    return SaveNameFromAnswer(AnswerOf(js_save_name(DialogJson(SaveNameModel(game_.language)).c_str())));
 }
 
 std::optional<std::size_t> WebPlatform::ChooseSave(const std::vector<SaveListLine>& lines) {
     ShowPictureBeforeDialog();
-    JsonText json;
-    json.BeginObject().Key("headings");
-    TranslatedStrings(json, kSaveListHeadings, game_.language);
-    json.Key("lines").BeginArray();
-    for (const SaveListLine& line : lines) {
-        json.BeginObject().Key("openable").Bool(line.openable).Key("columns").BeginArray();
-        for (const std::string& column : line.columns) json.String(column);
-        json.EndArray().EndObject();
-    }
-    json.EndArray().EndObject();
-    const int chosen = js_choose_save(json.text().c_str());
-    if (chosen < 0 || static_cast<std::size_t>(chosen) >= lines.size()) return std::nullopt;
-    return static_cast<std::size_t>(chosen);
+    const DialogModel dialog = SaveListModel(lines, game_.language);
+    return SaveChoiceFromAnswer(AnswerOf(js_choose_save(DialogJson(dialog).c_str())), lines);
 }
 
 namespace {
 
-constexpr int32_t kProgressEvery = 64;  // frames between two looks at the page
+constexpr int32_t kProgressEvery = 128;  // steps of the work between two looks at the page
 
-// The GIF's frames, handed to the page's encoder: a first pass gives the colours and
-// the size of every frame's rectangle, the second the frames. Whether the file was made;
-// nothing when the player stopped it.
-std::optional<bool> EncodeReplay(const Game& game, const GameBitmaps& bitmaps, int32_t zoom) {
-    const int32_t frames = game.replay.frameCount();
-    std::vector<PixelArea> areas(static_cast<std::size_t>(frames));
-    js_replay_begin(kPictureWidth * zoom, kPictureHeight * zoom, frames);
-    int64_t bytes = 1024;
-    {
-        ReplayPictures pictures(game, bitmaps);
-        PixelImage previous;
-        for (int32_t frame = 0; frame < frames; ++frame) {
-            const PixelImage& picture = pictures.Draw(frame);
-            PixelArea area =
-                frame == 0 ? PixelArea{0, 0, picture.width, picture.height} : ChangedArea(previous, picture);
-            // An unchanged picture keeps a frame of its top left pixel.
-            if (area.empty()) area = PixelArea{0, 0, 1, 1};
-            js_replay_colours(picture.pixels.data(), picture.width, area.left, area.top, area.width, area.height);
-            areas[static_cast<std::size_t>(frame)] = area;
-            bytes += int64_t{area.width} * area.height * zoom * zoom * 2 + 64;
-            previous = picture;
-            if (frame % kProgressEvery == 0 && !js_replay_progress(frame, 2 * frames)) return std::nullopt;
-        }
-    }
-    js_replay_size(static_cast<int>(std::min<int64_t>(bytes, 1 << 30)));
-    ReplayPictures pictures(game, bitmaps);
-    for (int32_t frame = 0; frame < frames; ++frame) {
-        const PixelImage& picture = pictures.Draw(frame);
-        const PixelArea& area = areas[static_cast<std::size_t>(frame)];
-        if (!js_replay_frame(picture.pixels.data(), picture.width, area.left, area.top, area.width, area.height, zoom))
-            return false;
-        if (frame % kProgressEvery == 0 && !js_replay_progress(frames + frame, 2 * frames)) return std::nullopt;
-    }
-    return true;
+// The GIF, made by the desktop's own writer; the page shows its progress box, which can
+// stop it. Nothing when the player stopped it or it could not be made.
+std::optional<std::vector<uint8_t>> MakeReplayGif(const Game& game, const GameBitmaps& bitmaps, int32_t zoom,
+                                                  bool* stopped) {
+    return ReplayGifBytes(game, bitmaps, zoom, [stopped](int32_t done, int32_t total) {
+        if ((done - 1) % kProgressEvery != 0 && done != total) return true;
+        *stopped = js_replay_progress(done, total) == 0;
+        return !*stopped;
+    });
 }
 
 }  // namespace
@@ -266,16 +201,12 @@ std::optional<bool> EncodeReplay(const Game& game, const GameBitmaps& bitmaps, i
 void WebPlatform::ExportReplay(const Game& game, const std::filesystem::path& file) {
     ShowPictureBeforeDialog();
     const std::string name = Utf8FromPath(file.filename());
-    const std::optional<bool> encoded = game.replay.available()
-                                            ? EncodeReplay(game, bitmaps_.Of(game.language), shownZoom_ >= 2 ? 2 : 1)
-                                            : std::optional<bool>(false);
-    const bool written = js_replay_end(name.c_str(), encoded.value_or(false) ? 1 : 0) != 0;
-    if (!encoded) return;
-    const std::string text =
-        std::string(Translated(game.language, written ? kReplaySavedMessage : kReplayNotSavedMessage)) + "\n" + name;
-    js_message(text.c_str(), std::string(Translated(game.language, kReplayMessageCaption)).c_str(),
-               static_cast<int>(MessageButtons::Ok),
-               static_cast<int>(written ? MessageIcon::Information : MessageIcon::Exclamation));
+    bool stopped = false;
+    const std::optional<std::vector<uint8_t>> gif =
+        MakeReplayGif(game, bitmaps_.Of(game.language), ReplayZoom(shownZoom_), &stopped);
+    js_replay_end(gif ? gif->data() : nullptr, gif ? static_cast<int>(gif->size()) : 0, name.c_str());
+    if (stopped) return;
+    AnswerOf(js_message(DialogJson(ReplayResultModel(gif.has_value(), name, game.language)).c_str()));
 }
 
 // ---- The page tests' key script -------------------------------------------------------

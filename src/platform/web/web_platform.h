@@ -14,7 +14,9 @@
 
 #include "raceday/key_script.h"
 #include "screens/pixel_canvas.h"
+#include "shell/dialog_model.h"
 #include "shell/platform.h"
+#include "shell/remembered_settings.h"
 #include "shell/shell.h"
 #include "world/game.h"
 #include "world/languages.h"
@@ -33,6 +35,17 @@ struct WebBitmaps {
     }
 };
 
+// The remembered settings in the browser's localStorage, as "brenlatto." + the page key.
+class PageSettingsStore : public SettingsStore {
+  public:
+    std::optional<std::string> Read(const SettingSpec& setting) const override;
+    void Write(const SettingSpec& setting, std::string_view text) override;
+};
+
+// Hands every change the file layer makes in a folder to the page, which copies the save
+// folder to IndexedDB.
+void SyncFoldersToBrowser();
+
 class WebPlatform : public Platform {
   public:
     explicit WebPlatform(Game& game) : game_(game), shell_(game, *this), pixels_(kPictureWidth, kPictureHeight) {}
@@ -46,6 +59,12 @@ class WebPlatform : public Platform {
     const uint8_t* rgba() const { return rgba_.data(); }
     // The zoom the page shows the picture at, which the replay's GIF follows.
     void SetShownZoom(int32_t zoom) { shownZoom_ = zoom; }
+    // The player plays by touch: the screens' footer says "tap" (drawn again whole).
+    void SetTouchForms(bool touch) {
+        if (touch == touchForms_) return;
+        touchForms_ = touch;
+        RequestRepaint(Repaint::Erase);
+    }
 
     MessageAnswer ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
                               MessageIcon icon) override;
@@ -82,6 +101,9 @@ class WebPlatform : public Platform {
     bool repaintPending_ = true;
     bool erasePending_ = true;
     int32_t shownZoom_ = 1;
+    bool touchForms_ = false;
+    // The dialog open now, which a message box stands on.
+    DialogKind openDialog_ = DialogKind::None;
     std::optional<KeyScript> keyScript_;
     int64_t scriptDay_ = 0;  // the race day whose keys are being pressed
     std::size_t nextPress_ = 0;

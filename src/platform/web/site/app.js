@@ -5,42 +5,22 @@
 (function () {
   'use strict';
 
-  const kWidth = 374;
-  const kHeight = 356;
   const kMaxStepsPerFrame = 40; // a background tab catches up over several frames
   const kDataFolder = '/data';
   const kSaveFolder = '/save';
-  const kDataFiles = ['brnjock4.dat', 'brnrace4.dat', 'brnbred4.dat'];
-  // Optional beside the three: the English names; without it the English game shows them in Japanese.
-  const kNameFile = 'brnname4.dat';
-  const kSoundFile = 'BRGATE2.WAV';
-  const kBitmaps = 10;
   // The smallest module that uses WebAssembly's SIMD, which the game's module is built with.
   const kSimdModule = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0,
     65, 0, 253, 15, 253, 98, 11]);
-  // The command numbers of the game's menu (shell/window.h) the page itself needs.
-  const kCommandLoad = 40006;
-  const kCommandOpenOtherSave = 40011;
-  const kScreenTitle = 0;
-  // The shell's GameKey numbers.
-  const kKeys = { Eight: 0, K: 1, I: 2, U: 3, O: 4, R: 5 };
-  const kKeyCodes = {
-    Digit8: 0, KeyK: 1, KeyI: 2, KeyU: 3, KeyO: 4, KeyR: 5,
-    ArrowUp: 0, ArrowDown: 1, Enter: 2, Space: 2, ArrowLeft: 3, ArrowRight: 4,
+  // Every number of the game (commands, screens, keys, the picture's size, the files and
+  // limits) is the module's (brn_numbers), read once it runs; the page writes none.
+  let numbers = null;
+  // The game's keys by name, for the keyboard's keys (KeyboardEvent.code).
+  const kKeyOfCode = {
+    Digit8: 'Eight', KeyK: 'K', KeyI: 'I', KeyU: 'U', KeyO: 'O', KeyR: 'R',
+    ArrowUp: 'Eight', ArrowDown: 'K', Enter: 'I', Space: 'I', ArrowLeft: 'U', ArrowRight: 'O',
   };
-  const kMessageButtons = [['ok'], ['ok', 'cancel'], ['yes', 'no']];
-  const kMessageIcons = ['', '\u26a0', '?', '\u2139'];
-  // The page's languages: the game's table of languages (languages.js, written from
-  // src/world/languages.h by brn-data), in the order the module numbers them; the English
-  // texts of the page's own (english.js, made from po/en.po as the module's table is).
-  const kLanguageTable = window.brenlattoLanguages ||
-    { rows: [{ code: 'ja', name: '日本語', offered: true, bitmaps: '', help: '', locales: ['ja'], notLocales: [], fallback: 'ja' },
-      { code: 'en', name: 'English', offered: true, bitmaps: 'en', help: 'en', locales: [], notLocales: [], fallback: 'en' }],
-    otherSystems: 'en' };
-  const kLanguageRows = kLanguageTable.rows;
-  const kLanguages = kLanguageRows.map((row) => row.code);
-  const kOffered = kLanguageRows.filter((row) => row.offered);
-  const rowOf = (code) => kLanguageRows[Math.max(0, kLanguages.indexOf(code))];
+  const kMessageIcons = { none: '', exclamation: '\u26a0', question: '?', information: '\u2139' };
+  // The English texts of the page's own (english.js, made from po/en.po as the module's table is).
   const kEnglish = window.brenlattoEnglish || {};
 
   const $ = (selector, root) => (root || document).querySelector(selector);
@@ -59,8 +39,13 @@
     },
     // The browser optimises the module's code between calls into it, not inside a long
     // one: the first calls warm it up; the figure is the median of the last three.
+    // Only a bench build of the module has the timing (scripts/web --bench).
+    // The numbers the module gave the page, and the calls the page made into it (the
+    // page's tests check them against each other).
+    numbers: () => numbers,
+    calls: [],
     benchStepRace: () => {
-      if (!Module || busy) return null;
+      if (!Module || busy || !Module._brn_bench_step_race) return null;
       const timed = [];
       for (let n = 0; n < 6; ++n) timed.push(Module._brn_bench_step_race());
       const microsecondsPerStep = timed.slice(3).sort((a, b) => a - b)[1];
@@ -78,36 +63,25 @@
   let storageOk = true;
 
   // ---- Remembered choices (never in the saved game) ----------------------------------
+  // The texts as the browser keeps them; what they mean, their defaults and bounds are the
+  // module's (its settings' schema reads and writes them through readSetting/writeSetting).
   const store = {
     get(key) { try { return window.localStorage.getItem('brenlatto.' + key); } catch (e) { return null; } },
     set(key, value) { try { window.localStorage.setItem('brenlatto.' + key, String(value)); } catch (e) { /* none kept */ } },
   };
-  const view = {
-    zoom: [1, 2, 3, 4].includes(Number(store.get('zoom'))) ? Number(store.get('zoom')) : null,
-    fullScreen: store.get('fullScreen') === 'true',
-    speed: [1, 2, 4].includes(Number(store.get('speed'))) ? Number(store.get('speed')) : 1,
-    shown: 1,
-  };
+  // 表示 as the page shows it: the module gives the remembered choice at the start.
+  // `fit`: 画面に合わせる as the player chose it (null: not chosen, the picture scaled only
+  // where a whole zoom fills the room poorly; on by default on a touch screen); `fitting`:
+  // whether the picture is scaled now.
+  const view = { zoom: null, fullScreen: false, speed: 1, interval: 100, shown: 1, fit: null, fitting: false };
+  const touchScreen = window.matchMedia('(pointer: coarse)').matches;
 
   // ---- The language ---------------------------------------------------------------------
-  // ?lang=ja|en for this visit; else the one chosen in 表示 > 言語; else, on a first visit,
-  // Japanese when the browser's first language is, English otherwise.
-  function firstLanguage() {
-    const asked = params.get('lang');
-    if (kLanguages.includes(asked)) return asked;
-    const chosen = store.get('language');
-    if (kLanguages.includes(chosen)) return chosen;
-    const preferred = (navigator.languages && navigator.languages[0]) || navigator.language || '';
-    // As the desktop's first start: the first offered row that claims the browser's language.
-    const lower = preferred.toLowerCase();
-    const base = lower.split(/[-_.@]/)[0];
-    const claims = (row) => row.locales.some((locale) => locale.toLowerCase() === base) &&
-      !row.notLocales.some((refused) => lower.startsWith(refused.toLowerCase().replace('_', '-')) ||
-        lower.startsWith(refused.toLowerCase()));
-    const found = kOffered.find(claims);
-    return found ? found.code : kLanguageTable.otherSystems;
-  }
-  let language = firstLanguage();
+  // The module decides the language a visit starts in (?lang=, else the one chosen in
+  // 表示 > 言語, else the browser's). Until it runs (and where it cannot run) the page's own
+  // texts are in the browser's language.
+  const systemLanguage = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+  let language = /^ja(-|$)/i.test(systemLanguage) ? 'ja' : 'en';
   let languagePending = false; // the module has yet to take the page's language
   // A text of the page's own, written in Japanese, in the page's language; %1 is `value`.
   function say(japanese, value) {
@@ -139,13 +113,12 @@
 
   // ---- Calls into the module ----------------------------------------------------------
   // Every call that may reach a dialog goes through here: while one runs or waits, input
-  // is dropped, as a desktop modal dialog drops it. Afterwards the picture, the menu and
-  // the save folder are brought up to date; a race step writes no file, so the folder is
-  // not looked at after one.
+  // is dropped, as a desktop modal dialog drops it. Afterwards the picture and the menu are
+  // brought up to date.
   function call(name, argTypes, args) {
-    const mayWriteSaves = name !== 'brn_tick';
     if (busy || ended || !Module) return Promise.resolve(undefined);
     busy = true;
+    if (brenlatto.calls.length < 10000) brenlatto.calls.push([name, ...args]);
     let result;
     try {
       result = Module.ccall(name, 'number', argTypes, args);
@@ -154,24 +127,28 @@
       throw error;
     }
     if (result && typeof result.then === 'function') {
-      return result.then((value) => { finishCall(mayWriteSaves); return value; });
+      return result.then((value) => { finishCall(); return value; });
     }
-    finishCall(mayWriteSaves);
+    finishCall();
     return Promise.resolve(result);
   }
 
-  function finishCall(mayWriteSaves) {
+  function finishCall() {
     busy = false;
     present();
     updateMenu();
-    if (mayWriteSaves) saveFolderChanged();
+    showContinue();
+    remindAtYearEnd();
+    labelTouchKeys();
     if (languagePending) giveLanguage();
   }
 
   // ---- The picture ---------------------------------------------------------------------
-  const image = context.createImageData(kWidth, kHeight);
+  let image = null;
   function showPicture(pointer) {
-    image.data.set(Module.HEAPU8.subarray(pointer, pointer + kWidth * kHeight * 4));
+    const { width, height } = numbers.picture;
+    if (!image) image = context.createImageData(width, height);
+    image.data.set(Module.HEAPU8.subarray(pointer, pointer + width * height * 4));
     context.putImageData(image, 0, 0);
     if (brenlatto.firstPictureMs === null) {
       brenlatto.firstPictureMs = performance.now();
@@ -188,67 +165,141 @@
   // pixels, counted in device pixels so that every game pixel is an exact block.
   function fittingZoom(width, height) {
     const ratio = window.devicePixelRatio || 1;
-    const zoom = Math.floor(Math.min((width * ratio) / kWidth, (height * ratio) / kHeight));
-    return Math.max(1, Math.min(4, zoom));
+    const picture = numbers ? numbers.picture : { width: canvas.width, height: canvas.height };
+    const zoom = Math.floor(Math.min((width * ratio) / picture.width, (height * ratio) / picture.height));
+    return Math.max(1, Math.min(numbers ? numbers.maxZoom : 1, zoom));
+  }
+  // The room the picture has in CSS pixels: the window less the safe-area insets (the
+  // body's padding), the menu bar, the touch keys where they stand beside or under it, and
+  // the banners that stay in the page.
+  function room() {
+    const body = window.getComputedStyle(document.body);
+    const inset = (side) => parseFloat(body['padding' + side]) || 0;
+    const keys = $('#touch-keys');
+    const beside = window.getComputedStyle(keys).position === 'fixed';
+    const banners = $('#fault').offsetHeight;
+    return {
+      width: window.innerWidth - inset('Left') - inset('Right') - (beside ? keys.offsetWidth : 0),
+      height: window.innerHeight - inset('Top') - inset('Bottom') - $('#menubar').offsetHeight - banners -
+        (beside ? 0 : keys.offsetHeight),
+    };
   }
   function roomZoom() {
-    const menu = $('#menubar').offsetHeight;
-    const keys = $('#touch-keys').offsetHeight;
-    const banners = ['#fault', '#notice', '#ended'].reduce((sum, id) => sum + $(id).offsetHeight, 0);
-    return fittingZoom(window.innerWidth, window.innerHeight - menu - keys - banners);
+    const { width, height } = room();
+    return fittingZoom(width, height);
   }
+  // The picture at a whole zoom where that fills the room well; scaled to the room, every
+  // game pixel a block of the nearest device pixels, where 画面に合わせる is on or where
+  // the whole zoom would leave more than a quarter of the room unused (the zoom chosen in
+  // 表示 stands as chosen).
+  const kPoorFill = 0.75;
   function layout() {
-    const fits = roomZoom();
-    const zoom = view.fullScreen || view.zoom === null ? fits : Math.min(view.zoom, fits);
+    const space = room();
+    const fits = fittingZoom(space.width, space.height);
+    const automatic = view.fullScreen || view.zoom === null;
+    const zoom = automatic ? fits : Math.min(view.zoom, fits);
     const ratio = window.devicePixelRatio || 1;
+    const scale = Math.max(0, Math.min(space.width / canvas.width, space.height / canvas.height));
+    const whole = (canvas.width * zoom) / ratio;
+    const fit = scale > 0 && (view.fit === null ? automatic && whole < kPoorFill * canvas.width * scale : view.fit);
     view.shown = zoom;
+    view.fitting = fit;
     canvas.dataset.zoom = String(zoom);
-    canvas.style.width = (kWidth * zoom) / ratio + 'px';
-    canvas.style.height = (kHeight * zoom) / ratio + 'px';
-    updateViewMenu();
+    canvas.dataset.fit = String(fit);
+    const shownScale = fit ? Math.floor(scale * ratio * 1000) / (ratio * 1000) : zoom / ratio;
+    canvas.style.width = canvas.width * shownScale + 'px';
+    canvas.style.height = canvas.height * shownScale + 'px';
+    updateMenu();
   }
   window.addEventListener('resize', layout);
   document.addEventListener('fullscreenchange', () => {
     if (!document.fullscreenElement && view.fullScreen) {
       view.fullScreen = false;
-      store.set('fullScreen', false);
+      if (Module) Module._brn_remember(0, 0);
     }
     layout();
   });
 
-  function setZoom(zoom) {
-    view.zoom = zoom;
-    store.set('zoom', zoom);
-    if (view.fullScreen) setFullScreen(false);
-    layout();
+  // 表示's commands: the module says what each chooses and remembers it; the page shows it.
+  function viewCommand(command) {
+    const fits = roomZoom();
+    const chosen = JSON.parse(Module.UTF8ToString(Module._brn_view_command(command, view.shown, view.fullScreen ? 1 : 0,
+      view.speed, fits, document.documentElement.requestFullscreen ? 1 : 0, view.fitting ? 1 : 0)));
+    if (chosen.view) showView(chosen.view, Object.keys(numbers.commands).some((name) => /^Zoom\d$/.test(name) &&
+      numbers.commands[name] === command));
+    if (chosen.language) setLanguage(chosen.language);
+    return chosen.view !== null || chosen.language !== null;
   }
-  function setFullScreen(on) {
-    view.fullScreen = on;
-    store.set('fullScreen', on);
-    const root = document.documentElement;
-    if (on && !document.fullscreenElement && root.requestFullscreen) root.requestFullscreen().catch(() => {});
-    if (!on && document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(() => {});
+  // The view chosen; a zoom command's zoom stays the player's until another.
+  function showView(chosen, zoomChosen) {
+    if (zoomChosen) view.zoom = chosen.zoom;
+    if (chosen.fitToScreen !== view.fitting) view.fit = chosen.fitToScreen;
+    view.speed = chosen.speed;
+    view.interval = Module._brn_race_interval(chosen.speed);
+    if (chosen.fullScreen !== view.fullScreen) {
+      view.fullScreen = chosen.fullScreen;
+      const root = document.documentElement;
+      if (view.fullScreen && !document.fullscreenElement && root.requestFullscreen) root.requestFullscreen().catch(() => {});
+      if (!view.fullScreen && document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(() => {});
+    }
     layout();
-  }
-  function setSpeed(speed) {
-    view.speed = speed;
-    store.set('speed', speed);
-    updateViewMenu();
   }
 
   // ---- The race timer --------------------------------------------------------------------
   // Each frame runs as many whole steps as the time since the last one holds at the
   // chosen pace and carries the rest; while a dialog is open it does not run, and that
   // time is not made up.
-  const timer = { running: false, last: 0, carry: 0 };
-  function startTimer() { timer.running = true; timer.last = performance.now(); timer.carry = 0; }
-  function stopTimer() { timer.running = false; }
+  // A race pauses while the tab is hidden and when the player pauses it (the pause button,
+  // P, Start on a gamepad); it goes on from where it stood, the paused time never made up.
+  const timer = { running: false, last: 0, carry: 0, paused: false, hidden: false };
+  function startTimer() { timer.running = true; timer.last = performance.now(); timer.carry = 0; showPause(); }
+  function stopTimer() { timer.running = false; timer.paused = false; showPause(); }
+  function racePaused() { return timer.paused || timer.hidden; }
+  function showPause() {
+    const racing = timer.running && !ended;
+    document.body.classList.toggle('racing', racing);
+    document.body.classList.toggle('paused', racing && timer.paused);
+    const button = $('#pause-button');
+    button.hidden = !racing;
+    button.textContent = timer.paused ? say('再開') : say('一時停止');
+    button.setAttribute('aria-pressed', String(timer.paused));
+    $('#paused').hidden = !(racing && timer.paused);
+    keepAwake(racing && !racePaused());
+  }
+  function setPaused(paused) {
+    if (!timer.running || ended || timer.paused === paused) return;
+    timer.paused = paused;
+    if (!paused) timer.last = performance.now();
+    showPause();
+  }
+  function togglePause() { setPaused(!timer.paused); }
+  document.addEventListener('visibilitychange', () => {
+    timer.hidden = document.visibilityState === 'hidden';
+    if (!timer.hidden) timer.last = performance.now();
+    showPause();
+  });
+  // While a race runs the screen stays on (Screen Wake Lock, where the browser has it).
+  let wakeLock = null;
+  function keepAwake(wanted) {
+    if (!navigator.wakeLock) return;
+    if (wanted && !wakeLock && document.visibilityState === 'visible') {
+      wakeLock = navigator.wakeLock.request('screen').then((lock) => {
+        lock.addEventListener('release', () => { wakeLock = null; });
+        return lock;
+      }, () => { wakeLock = null; return null; });
+    } else if (!wanted && wakeLock) {
+      const held = wakeLock;
+      wakeLock = null;
+      held.then((lock) => lock && lock.release()).catch(() => {});
+    }
+  }
   async function frame() {
     window.requestAnimationFrame(frame);
+    pollGamepads();
     const now = performance.now();
     if (!timer.running || ended) return;
-    if (busy) { timer.last = now; return; }
-    const interval = 100 / view.speed;
+    if (busy || racePaused()) { timer.last = now; return; }
+    const interval = view.interval;
     timer.carry += now - timer.last;
     timer.last = now;
     let steps = Math.floor(timer.carry / interval);
@@ -261,12 +312,15 @@
   }
 
   // ---- Saves in the browser ------------------------------------------------------------------
-  // The save folder is IndexedDB's (IDBFS): read from it before every load, written to it
-  // once the module has changed a file there.
+  // The save folder is IndexedDB's (IDBFS): read from it before every load; written to it
+  // after every write, rename and removal the game's file layer makes there, which tells
+  // the page (folderChanged). The copies run one after the other; a change while one waits
+  // to start is taken by it.
   let syncQueue = Promise.resolve();
-  let folderSignature = '';
+  let syncWaiting = false;
   function syncFolder(populate) {
     syncQueue = syncQueue.then(() => new Promise((resolve) => {
+      if (!populate) syncWaiting = false;
       if (!storageOk) { resolve(false); return; }
       Module.FS.syncfs(populate, (error) => {
         if (error && !populate) {
@@ -277,25 +331,21 @@
     }));
     return syncQueue;
   }
-  function signatureOf(folder) {
-    try {
-      return Module.FS.readdir(folder).filter((name) => name !== '.' && name !== '..').map((name) => {
-        const stat = Module.FS.stat(folder + '/' + name);
-        return name + ':' + stat.size + ':' + stat.mtime.getTime();
-      }).join('|');
-    } catch (e) { return ''; }
+  // The first save asks the browser to keep the site's storage for good (the save list
+  // says whether it agreed).
+  let persistenceAsked = false;
+  function askPersistence() {
+    if (persistenceAsked || !navigator.storage || !navigator.storage.persist) return;
+    persistenceAsked = true;
+    navigator.storage.persist().catch(() => false);
   }
-  function saveFolderChanged() {
-    if (!Module || !storageOk) return;
-    const signature = signatureOf(kSaveFolder);
-    if (signature === folderSignature) return;
-    folderSignature = signature;
+  function folderChanged(folder) {
+    if (folder === kSaveFolder && storageOk) askPersistence();
+    if (folder !== kSaveFolder || !storageOk || syncWaiting) return;
+    syncWaiting = true;
     syncFolder(false);
   }
-  async function loadFromBrowser() {
-    await syncFolder(true);
-    folderSignature = signatureOf(kSaveFolder);
-  }
+  function loadFromBrowser() { return syncFolder(true); }
 
   // Input that may load a save reads the folder first: the title's buttons, ロード and
   // ほかのセーブを開く.
@@ -305,7 +355,46 @@
     try { await loadFromBrowser(); } finally { busy = false; }
     return true;
   }
-  function onTitle() { return Module && brenlatto.state().screen === kScreenTitle; }
+  function onTitle() { return Module && brenlatto.state().screen === numbers.screens.Title; }
+
+  // ---- A game that survives the tab ------------------------------------------------------
+  // The module keeps the game between race days in the resume save (its rules: when it is
+  // written, what counts as a change); the page tells it when the tab is hidden or goes,
+  // and offers つづきから on the title when there is one.
+  function keepForLater() {
+    if (Module && started && !busy && !ended) Module._brn_keep_for_later();
+  }
+  document.addEventListener('visibilitychange', () => { if (document.visibilityState === 'hidden') keepForLater(); });
+  window.addEventListener('pagehide', keepForLater);
+  window.addEventListener('beforeunload', (event) => {
+    if (!Module || !started || ended) return;
+    keepForLater();
+    if (busy || Module._brn_unkept_changes()) {
+      event.preventDefault();
+      event.returnValue = '';
+    }
+  });
+  let continueClosed = false;
+  function showContinue() {
+    const offered = Boolean(Module && started && !busy && !ended && !continueClosed && onTitle() && Module._brn_can_continue());
+    $('#continue').hidden = !offered;
+  }
+  $('#continue-button').addEventListener('click', async () => {
+    $('#continue').hidden = true;
+    if (!(await beforeLoad())) return;
+    call('brn_continue', [], []);
+  });
+  $('#continue-close').addEventListener('click', () => { continueClosed = true; $('#continue').hidden = true; });
+  // At each year's end, once: the export keeps a copy outside the browser.
+  let yearEndsTold = 0;
+  function remindAtYearEnd() {
+    if (!Module || !started) return;
+    const ends = brenlatto.state().yearEnds || 0;
+    if (ends <= yearEndsTold) return;
+    yearEndsTold = ends;
+    $('#reminder').hidden = false;
+  }
+  $('#reminder-close').addEventListener('click', () => { $('#reminder').hidden = true; });
 
   // ---- Input -----------------------------------------------------------------------------
   async function gameKey(key) {
@@ -314,29 +403,95 @@
     if (onTitle() && !(await beforeLoad())) return;
     call('brn_key', ['number'], [key]);
   }
-  function openDialog() { return document.querySelector('dialog[open]'); }
+  function openDialog() { const top = topDialog(); return top ? top.dialog : document.querySelector('dialog[open]'); }
   window.addEventListener('keydown', (event) => {
     if (event.code === 'F11') {
       event.preventDefault();
-      setFullScreen(!view.fullScreen);
+      if (Module && numbers) viewCommand(numbers.commands.FullScreen);
       return;
     }
     const dialog = openDialog();
     if (dialog) { dialogKey(dialog, event); return; }
+    if (menuKey(event)) return;
     if (event.ctrlKey || event.altKey || event.metaKey) return;
-    if (event.code === 'Escape') { closeMenus(); return; }
-    const key = kKeyCodes[event.code];
+    if (event.code === 'KeyP' && timer.running) { event.preventDefault(); togglePause(); return; }
+    const key = numbers && kKeyOfCode[event.code] !== undefined ? numbers.keys[kKeyOfCode[event.code]] : undefined;
     if (key === undefined) return;
     event.preventDefault(); // arrows and Space never scroll
     closeMenus();
     gameKey(key);
   });
 
+  // The menu bar from the keyboard: F10 or Alt opens its first menu, the arrows move
+  // through the items and from menu to menu, Enter chooses, Escape closes. A key the menus
+  // take never reaches the game, nor does one pressed on a focused menu title.
+  let altAlone = false;
+  window.addEventListener('keyup', (event) => {
+    if ((event.key === 'Alt' || event.code === 'AltLeft' || event.code === 'AltRight') && altAlone && !openDialog()) {
+      event.preventDefault();
+      if (document.querySelector('.menu.open')) closeMenus(); else openMenu(0);
+    }
+    altAlone = false;
+  });
+  function openMenu(index) {
+    const menus = [...document.querySelectorAll('#menubar .menu')];
+    if (menus.length === 0) return;
+    const menu = menus[(index + menus.length) % menus.length];
+    closeMenus();
+    updateMenu();
+    menu.classList.add('open');
+    const first = menu.querySelector('.menu-item:not([disabled])');
+    (first || menu.querySelector('.menu-title')).focus();
+  }
+  function menuKey(event) {
+    altAlone = event.key === 'Alt' && !event.repeat;
+    if (event.code === 'F10') {
+      event.preventDefault();
+      if (document.querySelector('.menu.open')) closeMenus(); else openMenu(0);
+      return true;
+    }
+    const open = document.querySelector('.menu.open');
+    if (!open) {
+      // A focused menu title takes Enter and Space as a button does; the game never sees them.
+      return Boolean(event.target.closest && event.target.closest('#menubar'));
+    }
+    const menus = [...document.querySelectorAll('#menubar .menu')];
+    const items = [...open.querySelectorAll('.menu-item:not([disabled])')];
+    const at = items.indexOf(document.activeElement);
+    switch (event.code) {
+      case 'ArrowDown':
+      case 'ArrowUp': {
+        const step = event.code === 'ArrowDown' ? 1 : -1;
+        if (items.length > 0) items[(at + step + items.length) % items.length].focus();
+        break;
+      }
+      case 'ArrowLeft':
+      case 'ArrowRight':
+        openMenu(menus.indexOf(open) + (event.code === 'ArrowRight' ? 1 : -1));
+        break;
+      case 'Enter':
+      case 'NumpadEnter':
+      case 'Space':
+        if (at >= 0) items[at].click();
+        break;
+      case 'Escape':
+        closeMenus();
+        document.activeElement.blur();
+        break;
+      default:
+        if (event.key === 'Alt') return true;
+        closeMenus();
+        return false;
+    }
+    event.preventDefault();
+    return true;
+  }
+
   function gamePixel(event) {
     const rect = canvas.getBoundingClientRect();
-    const x = Math.floor(((event.clientX - rect.left) * kWidth) / rect.width + 1e-3);
-    const y = Math.floor(((event.clientY - rect.top) * kHeight) / rect.height + 1e-3);
-    if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return null;
+    const x = Math.floor(((event.clientX - rect.left) * canvas.width) / rect.width + 1e-3);
+    const y = Math.floor(((event.clientY - rect.top) * canvas.height) / rect.height + 1e-3);
+    if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return null;
     return [x, y];
   }
   canvas.addEventListener('pointermove', (event) => {
@@ -354,12 +509,113 @@
     if (onTitle() && !(await beforeLoad())) return;
     call('brn_click', ['number', 'number'], at);
   });
-  document.querySelectorAll('#touch-keys button').forEach((button) => {
+  // The touch keys say what each does on the screen shown, in the game's language (the
+  // module's words); a key that does nothing there is hidden.
+  let keyLabelsFor = '';
+  function labelTouchKeys() {
+    if (!Module || !started || busy) return;
+    const state = brenlatto.state();
+    const shownFor = `${state.screen}/${language}`;
+    if (shownFor === keyLabelsFor) return;
+    keyLabelsFor = shownFor;
+    const labels = JSON.parse(Module.UTF8ToString(Module._brn_key_labels()));
+    document.querySelectorAll('#touch-keys button[data-key]').forEach((button) => {
+      const label = labels.find((entry) => entry.key === numbers.keys[button.dataset.key]);
+      button.hidden = !label;
+      $('.key-word', button).textContent = label ? label.text : '';
+      button.setAttribute('aria-label', label ? label.text : button.dataset.key);
+    });
+    layout();
+  }
+  // The screens' footer says "tap" while the player plays by touch.
+  let touchForms = null;
+  function useTouchForms(touch) {
+    if (!Module || !started || busy || touch === touchForms) return;
+    touchForms = touch;
+    Module._brn_set_touch_forms(touch ? 1 : 0);
+    present();
+  }
+  window.addEventListener('pointerdown', (event) => {
+    if (event.pointerType === 'touch') { document.body.classList.remove('gamepad'); useTouchForms(true); }
+    else if (event.pointerType === 'mouse') useTouchForms(false);
+  }, true);
+  $('#pause-button').addEventListener('click', togglePause);
+  $('#paused').addEventListener('click', () => setPaused(false));
+  document.querySelectorAll('#touch-keys button[data-key]').forEach((button) => {
     button.addEventListener('pointerdown', (event) => {
       event.preventDefault();
-      gameKey(kKeys[button.dataset.key]);
+      if (numbers) gameKey(numbers.keys[button.dataset.key]);
     });
   });
+
+  // ---- Gamepads ------------------------------------------------------------------------------
+  // The Gamepad API's standard mapping, read at every frame: the d-pad or the left stick up
+  // and down are 8 and K, A (the bottom face button) is I, the d-pad left and right or the
+  // shoulder buttons are U and O, Start pauses a race. In a dialog up and down move through
+  // it (and through a list's lines), A chooses, B is Escape. A press acts once, on its way
+  // down; a gamepad in use hides the touch keys until the next touch.
+  const kPadButtons = { 12: 'up', 13: 'down', 14: 'left', 15: 'right', 0: 'a', 1: 'b', 4: 'left', 5: 'right', 9: 'start' };
+  const kPadGameKeys = { up: 'Eight', down: 'K', a: 'I', left: 'U', right: 'O' };
+  const padHeld = new Map(); // gamepad index -> the set of its directions and buttons held
+  function padDirections(pad) {
+    const held = new Set();
+    pad.buttons.forEach((button, k) => {
+      if (kPadButtons[k] && (button.pressed || button.value > 0.5)) held.add(kPadButtons[k]);
+    });
+    const vertical = pad.axes.length > 1 ? pad.axes[1] : 0;
+    const horizontal = pad.axes.length > 0 ? pad.axes[0] : 0;
+    if (vertical < -0.5) held.add('up');
+    if (vertical > 0.5) held.add('down');
+    if (horizontal < -0.5) held.add('left');
+    if (horizontal > 0.5) held.add('right');
+    return held;
+  }
+  function pollGamepads() {
+    if (!navigator.getGamepads) return;
+    let pads;
+    try { pads = navigator.getGamepads(); } catch (e) { return; }
+    for (const pad of pads || []) {
+      if (!pad || !pad.connected || (pad.mapping && pad.mapping !== 'standard')) continue;
+      const held = padDirections(pad);
+      const before = padHeld.get(pad.index) || new Set();
+      padHeld.set(pad.index, held);
+      for (const press of held) if (!before.has(press)) padPress(press);
+    }
+  }
+  function padPress(press) {
+    document.body.classList.add('gamepad');
+    const top = topDialog();
+    if (top) { padInDialog(top.dialog, press); return; }
+    if (press === 'start') { togglePause(); return; }
+    if (press === 'b') return;
+    if (numbers) { closeMenus(); gameKey(numbers.keys[kPadGameKeys[press]]); }
+  }
+  // Up and down move the focus through the dialog's parts (a list's own lines first); A
+  // presses the part that has the focus, or the default button; B answers as Escape does.
+  function padInDialog(dialog, press) {
+    const parts = [...dialog.querySelectorAll('button, input, select')]
+      .filter((part) => !part.disabled && !part.readOnly && !part.hidden && part.offsetParent !== null && part.type !== 'hidden');
+    const focused = dialog.contains(document.activeElement) ? document.activeElement : null;
+    if (press === 'up' || press === 'down') {
+      const step = press === 'down' ? 1 : -1;
+      if (focused && focused.tagName === 'SELECT' && focused.size > 1) {
+        const next = focused.selectedIndex + step;
+        if (next >= 0 && next < focused.options.length) {
+          focused.selectedIndex = next;
+          focused.dispatchEvent(new Event('change', { bubbles: true }));
+          return;
+        }
+      }
+      const at = parts.indexOf(focused);
+      const next = parts[(at + step + parts.length) % parts.length];
+      if (next) next.focus();
+    } else if (press === 'a') {
+      const chosen = focused && focused.tagName !== 'SELECT' ? focused : dialog.querySelector('.default:not([disabled])');
+      if (chosen) chosen.click();
+    } else if (press === 'b') {
+      dialogKey(dialog, { code: 'Escape', preventDefault() {} });
+    }
+  }
 
   // ---- Sound -----------------------------------------------------------------------------
   // The browser lets a page sound only after the player's first press, which unlocks it;
@@ -396,12 +652,12 @@
     setTimeout(() => URL.revokeObjectURL(url), 60000);
   }
   async function exportSave() {
-    const file = '/tmp/brnv4.sv';
+    const file = '/tmp/' + numbers.saveFile;
     const made = await call('brn_export_save', ['string'], [file]);
     if (!made) return;
     const bytes = Module.FS.readFile(file);
     Module.FS.unlink(file);
-    download(bytes, 'brnv4.sv', 'application/octet-stream');
+    download(bytes, numbers.saveFile, 'application/octet-stream');
   }
   const upload = $('#save-upload');
   upload.addEventListener('change', async () => {
@@ -417,94 +673,103 @@
   });
 
   // ---- The menu bar ------------------------------------------------------------------------
-  const menuItems = []; // [element, command number] of the game's own items
-  const viewItems = {};
+  // The module's menu bar (shell/menu_model.h): its menus, items, texts in both languages
+  // and states, asked for again after every change. The page only draws it: a submenu as a
+  // heading and its items, a checkable item marked as a radio item.
+  let menuModel = null;
+  const menuElements = new Map(); // command -> the item's button
   function closeMenus() { document.querySelectorAll('.menu.open').forEach((menu) => menu.classList.remove('open')); }
   document.addEventListener('pointerdown', (event) => { if (!event.target.closest('#menubar')) closeMenus(); });
 
-  function addItem(popup, text, command, action) {
-    const item = document.createElement('button');
-    item.type = 'button';
-    item.className = 'menu-item';
-    item.textContent = text;
-    item.dataset.command = String(command);
-    item.addEventListener('click', () => { closeMenus(); action(); });
-    popup.appendChild(item);
-    return item;
+  function fetchMenuModel() {
+    const fits = view.fullScreen ? numbers.maxZoom : roomZoom();
+    return JSON.parse(Module.UTF8ToString(Module._brn_menu_bar(view.shown, view.fullScreen ? 1 : 0, view.speed, fits,
+      document.documentElement.requestFullscreen ? 1 : 0, busy ? 1 : 0, ended ? 1 : 0, view.fitting ? 1 : 0)));
   }
-  function addSeparator(popup) {
-    const line = document.createElement('div');
-    line.className = 'menu-separator';
-    popup.appendChild(line);
+  function addItem(popup, item) {
+    const element = document.createElement('button');
+    element.type = 'button';
+    element.className = 'menu-item';
+    element.textContent = item.text[language];
+    element.dataset.command = String(item.command);
+    if (item.name) element.dataset.name = item.name;
+    if (item.checkable) element.setAttribute('role', item.exclusive ? 'menuitemradio' : 'menuitemcheckbox');
+    element.addEventListener('click', () => { closeMenus(); menuCommand(item.command); });
+    popup.appendChild(element);
+    menuElements.set(item.command, element);
   }
-  function addPopup(title) {
-    const menu = document.createElement('div');
-    menu.className = 'menu';
+  function addItems(popup, items) {
+    for (const item of items) {
+      if (item.kind === 'separator') {
+        const line = document.createElement('div');
+        line.className = 'menu-separator';
+        popup.appendChild(line);
+      } else if (item.kind === 'submenu') {
+        const heading = document.createElement('div');
+        heading.className = 'menu-heading';
+        heading.textContent = item.text[language];
+        popup.appendChild(heading);
+        addItems(popup, item.items);
+      } else {
+        addItem(popup, item);
+      }
+    }
+  }
+  function addPopup(menu) {
+    const element = document.createElement('div');
+    element.className = 'menu';
+    element.dataset.name = menu.name;
     const button = document.createElement('button');
     button.type = 'button';
     button.className = 'menu-title';
-    button.textContent = title;
+    button.textContent = menu.title[language];
     const popup = document.createElement('div');
     popup.className = 'menu-popup';
     button.addEventListener('click', () => {
-      const open = menu.classList.contains('open');
+      const open = element.classList.contains('open');
       closeMenus();
-      if (!open) { updateMenu(); menu.classList.add('open'); }
+      if (!open) { updateMenu(); element.classList.add('open'); }
     });
     button.addEventListener('pointerenter', () => {
-      if (document.querySelector('.menu.open') && !menu.classList.contains('open')) { closeMenus(); updateMenu(); menu.classList.add('open'); }
+      if (document.querySelector('.menu.open') && !element.classList.contains('open')) { closeMenus(); updateMenu(); element.classList.add('open'); }
     });
-    menu.append(button, popup);
-    $('#menubar').appendChild(menu);
-    return popup;
-  }
-  async function gameCommand(command) {
-    if (busy || ended) return;
-    if ((command === kCommandLoad || command === kCommandOpenOtherSave) && !(await beforeLoad())) return;
-    call('brn_menu', ['number'], [command]);
+    element.append(button, popup);
+    $('#menubar').appendChild(element);
+    addItems(popup, menu.items);
   }
   function buildMenus() {
-    const dialogs = texts.dialogs;
+    if (!Module) return;
+    menuModel = fetchMenuModel();
     $('#menubar').textContent = '';
-    menuItems.length = 0;
-    texts.menus.forEach((menu, index) => {
-      const popup = addPopup(menu.title);
-      for (const item of menu.items) {
-        if (item.command === 0) { addSeparator(popup); continue; }
-        const command = item.command;
-        menuItems.push([addItem(popup, item.text, command, () => gameCommand(command)), command]);
-      }
-      if (index === 0) {
-        // The browser's own: the save as a file, both ways.
-        addSeparator(popup);
-        menuItems.push([addItem(popup, dialogs.exportSave, 'export-save', exportSave), 40009]);
-        menuItems.push([addItem(popup, dialogs.importSave, 'import-save', () => { if (!busy && !ended) upload.click(); }), kCommandLoad]);
-        buildViewMenu(addPopup(dialogs.viewMenuTitle));
-      }
-    });
+    menuElements.clear();
+    menuModel.forEach(addPopup);
+    showMenuStates(menuModel);
   }
-  // 表示, after ファイル: the zooms, full screen and the race speed.
-  function buildViewMenu(popup) {
-    const dialogs = texts.dialogs;
-    dialogs.zooms.forEach((text, k) => { viewItems['zoom-' + (k + 1)] = addItem(popup, text, 'zoom-' + (k + 1), () => setZoom(k + 1)); });
-    addSeparator(popup);
-    viewItems.fullscreen = addItem(popup, dialogs.fullScreen, 'fullscreen', () => setFullScreen(!view.fullScreen));
-    addSeparator(popup);
-    const heading = document.createElement('div');
-    heading.className = 'menu-heading';
-    heading.textContent = dialogs.raceSpeedMenuTitle;
-    popup.appendChild(heading);
-    for (const item of dialogs.speeds) viewItems['speed-' + item.speed] = addItem(popup, item.text, 'speed-' + item.speed, () => setSpeed(item.speed));
-    addSeparator(popup);
-    const languages = document.createElement('div');
-    languages.className = 'menu-heading';
-    languages.textContent = dialogs.languageMenuTitle;
-    popup.appendChild(languages);
-    for (const { code, name } of kOffered) {
-      // A choice of one of several, marked as a menu's radio item.
-      viewItems['lang-' + code] = addItem(popup, name, 'lang-' + code, () => { store.set('language', code); setLanguage(code); });
-      viewItems['lang-' + code].setAttribute('role', 'menuitemradio');
-    }
+  function showMenuStates(menus) {
+    const show = (items) => items.forEach((item) => {
+      if (item.kind === 'submenu') { show(item.items); return; }
+      const element = menuElements.get(item.command);
+      if (!element) return;
+      element.disabled = !item.enabled;
+      element.classList.toggle('checked', item.checked);
+      if (item.checkable) element.setAttribute('aria-checked', String(item.checked));
+    });
+    menus.forEach((menu) => show(menu.items));
+  }
+  // The states after every change; while the module waits in a dialog none of its own
+  // items can be given (the module says so too).
+  function updateMenu() {
+    if (!Module || !menuModel) return;
+    menuModel = fetchMenuModel();
+    showMenuStates(menuModel);
+  }
+  async function menuCommand(command) {
+    if (viewCommand(command)) return;
+    if (busy || ended) return;
+    if (command === numbers.commands.ExportSave) { exportSave(); return; }
+    if (command === numbers.commands.ImportSave) { upload.click(); return; }
+    if ((command === numbers.commands.Load || command === numbers.commands.OpenOtherSave) && !(await beforeLoad())) return;
+    call('brn_menu', ['number'], [command]);
   }
 
   // 表示 > 言語: the menus are renamed and the page's texts rewritten at once, the picture
@@ -514,7 +779,6 @@
     language = code;
     texts = textsOf[code];
     buildMenus();
-    updateMenu();
     layout();
     sayPageTexts();
     fillNoticeLink();
@@ -524,28 +788,7 @@
   function giveLanguage() {
     if (busy || ended || !Module || !started) return;
     languagePending = false;
-    call('brn_set_language', ['number'], [kLanguages.indexOf(language)]);
-  }
-  // The game's items as the desktop enables them on the present screen; while the module
-  // waits in a dialog none can be given.
-  function updateMenu() {
-    if (!Module) return;
-    for (const [element, command] of menuItems) {
-      const enabled = !busy && !ended && Module._brn_command_enabled(command) === 1;
-      element.disabled = !enabled;
-    }
-  }
-  function updateViewMenu() {
-    if (!viewItems.fullscreen) return;
-    const fits = view.fullScreen ? 4 : roomZoom();
-    for (let zoom = 1; zoom <= 4; ++zoom) {
-      const item = viewItems['zoom-' + zoom];
-      item.disabled = zoom > fits;
-      item.classList.toggle('checked', !view.fullScreen && zoom === view.shown);
-    }
-    viewItems.fullscreen.classList.toggle('checked', view.fullScreen);
-    for (const speed of [1, 2, 4]) viewItems['speed-' + speed].classList.toggle('checked', speed === view.speed);
-    for (const { code } of kOffered) viewItems['lang-' + code].setAttribute('aria-checked', String(code === language));
+    call('brn_set_language', ['number'], [numbers.languages.indexOf(language)]);
   }
 
   // ---- Dialogs ------------------------------------------------------------------------------
@@ -557,31 +800,76 @@
       if (text !== undefined) element.textContent = text;
     });
   }
-  let answerDialog = null; // the open dialog's answer function
+  // The open dialogs, the last on top: a question the module asks from a dialog (the level
+  // question from the settings dialog) stands above it, takes the focus and the keys, and
+  // the dialog under it takes no input until it is answered.
+  const dialogStack = []; // {dialog, onAnswer}
+  const topDialog = () => dialogStack[dialogStack.length - 1] || null;
   function openGameDialog(dialog, onAnswer) {
     closeMenus();
-    saveFolderChanged();
-    answerDialog = onAnswer;
+    const under = topDialog();
+    if (under) under.dialog.inert = true;
+    dialogStack.push({ dialog, onAnswer });
+    dialog.classList.toggle('over', Boolean(under));
+    dialog.style.zIndex = String(10 + dialogStack.length);
+    dialog.inert = false;
+    passPressThrough(dialog);
     fillTexts(dialog); // in the language of the moment
     updateMenu(); // no game item while the module waits
     dialog.show();
+    dialog.scrollTop = 0;
     const focus = dialog.querySelector('.default:not([disabled])') || dialog.querySelector('button');
     if (focus) focus.focus();
   }
   function closeGameDialog(dialog) {
-    answerDialog = null;
+    const at = dialogStack.findIndex((entry) => entry.dialog === dialog);
+    if (at >= 0) dialogStack.splice(at, 1);
     dialog.close();
+    dialog.inert = false;
+    const top = topDialog();
+    if (top) {
+      top.dialog.inert = false;
+      const focus = top.dialog.querySelector('.default:not([disabled])') || top.dialog.querySelector('button');
+      if (focus) focus.focus();
+    }
+  }
+  function answerTop(answer) {
+    const top = topDialog();
+    if (top && top.onAnswer) top.onAnswer(answer);
+  }
+  // One tap or click makes one action: a dialog opened by a press (a tap on the picture or
+  // on a touch key) lets that press's pointer sequence pass through it, its click and the
+  // choice a list makes on it included; it takes the player's next press.
+  let pointerDown = false;
+  const passedThrough = new Set();
+  function releasePressedDialogs() {
+    passedThrough.forEach((dialog) => dialog.classList.remove('pass-through'));
+    passedThrough.clear();
+  }
+  window.addEventListener('pointerdown', () => { pointerDown = true; }, true);
+  for (const type of ['pointerup', 'pointercancel']) {
+    window.addEventListener(type, () => {
+      pointerDown = false;
+      if (passedThrough.size > 0) setTimeout(releasePressedDialogs, 500); // a press that ends in no click
+    }, true);
+  }
+  window.addEventListener('click', releasePressedDialogs); // after the press's own click
+  function passPressThrough(dialog) {
+    if (!pointerDown) return;
+    dialog.classList.add('pass-through');
+    passedThrough.add(dialog);
   }
   document.addEventListener('click', (event) => {
     const button = event.target.closest('dialog[open] button[data-answer]');
-    if (button && answerDialog && !button.disabled) answerDialog(button.dataset.answer);
+    const top = topDialog();
+    if (button && top && button.closest('dialog') === top.dialog && !button.disabled) answerTop(button.dataset.answer);
   });
   // Enter gives the default button, Escape the dialog's cancel; the game never sees them.
   function dialogKey(dialog, event) {
     if (event.code === 'Escape') {
       event.preventDefault();
       const escape = dialog.querySelector('button[data-answer="cancel"]') || dialog.querySelector('.buttons button:last-child');
-      if (escape && answerDialog) answerDialog(escape.dataset.answer);
+      if (escape) answerTop(escape.dataset.answer);
     } else if (event.code === 'Enter' || event.code === 'NumpadEnter') {
       if (event.target.tagName === 'BUTTON') return; // the button's own click
       event.preventDefault();
@@ -590,231 +878,213 @@
     }
   }
 
-  function message(text, caption, buttons, icon) {
+  // The dialogs are the module's models (shell/dialog_model.h) drawn into the page's
+  // dialogs; each answers with the raw answer, as JSON: the button, what was typed, what
+  // was selected. What an answer means is the module's.
+  const fieldOf = (model, name) => model.fields.find((field) => field.name === name);
+  const buttonOf = (model, answer) => model.buttons.find((button) => button.answer === answer);
+  function answerJson(button, texts, selections) {
+    return JSON.stringify({ button: button || '', texts: texts || {}, selections: selections || {} });
+  }
+  function fillOptions(select, entries, selected) {
+    select.textContent = '';
+    entries.forEach((text) => select.appendChild(new Option(text)));
+    select.selectedIndex = selected;
+  }
+  // The dialog's caption and its buttons' texts, from the model.
+  function fillModelTexts(dialog, model) {
+    const caption = $('.caption span', dialog);
+    if (caption) caption.textContent = model.caption;
+    dialog.querySelectorAll('button[data-answer]').forEach((element) => {
+      const button = buttonOf(model, element.dataset.answer);
+      if (button && !element.classList.contains('close')) element.textContent = button.text;
+    });
+  }
+
+  function message(model) {
     const box = $('#message-box');
-    $('.message-text', box).textContent = text;
-    $('.message-caption', box).textContent = caption;
-    $('.message-icon', box).textContent = kMessageIcons[icon] || '';
+    $('.message-text', box).textContent = model.text;
+    $('.message-caption', box).textContent = model.caption;
+    $('.message-icon', box).textContent = kMessageIcons[model.icon] || '';
     const row = $('.buttons', box);
     row.textContent = '';
-    const answers = kMessageButtons[buttons] || kMessageButtons[0];
-    answers.forEach((answer, k) => {
-      const button = document.createElement('button');
-      button.type = 'button';
-      button.dataset.answer = answer;
-      button.textContent = texts.dialogs[answer];
-      if (k === 0) button.className = 'default';
-      row.appendChild(button);
+    model.buttons.forEach((button) => {
+      const element = document.createElement('button');
+      element.type = 'button';
+      element.dataset.answer = button.answer;
+      element.textContent = button.text;
+      if (button.isDefault) element.className = 'default';
+      row.appendChild(element);
     });
-    const numbers = { ok: 0, cancel: 1, yes: 2, no: 3 };
     return new Promise((resolve) => {
-      openGameDialog(box, (answer) => { closeGameDialog(box); resolve(numbers[answer]); });
+      openGameDialog(box, (answer) => { closeGameDialog(box); resolve(answerJson(answer)); });
     });
   }
   // The settings dialog stays open after OK while the module asks its question, and closes
   // when the module says so.
   let settingsAnswer = null;
-  function openSettings(shown) {
+  function openSettings(model) {
     const dialog = $('#settings-dialog');
+    fillModelTexts(dialog, model);
     const levels = $('#level');
-    levels.textContent = '';
-    shown.levels.forEach((text) => levels.appendChild(new Option(text)));
-    levels.selectedIndex = shown.levelEntry;
+    const level = fieldOf(model, 'level');
+    fillOptions(levels, level.entries, level.selected);
     const rules = $('#riding-rule');
-    rules.textContent = '';
-    shown.ridingRules.forEach((text) => rules.appendChild(new Option(text)));
-    rules.selectedIndex = shown.ridingRule;
-    $('#pass-mode').checked = shown.passModeOn;
+    const rule = fieldOf(model, 'ridingRule');
+    fillOptions(rules, rule.entries, rule.selected);
+    // 有効 is the pass mode's first button, 無効 its second.
+    $('#pass-mode').checked = fieldOf(model, 'passMode').selected === 0;
     const name = $('#player-name');
-    name.value = shown.playerName;
-    name.dataset.bytes = String(shown.nameBytes);
+    name.value = fieldOf(model, 'playerName').text;
     openGameDialog(dialog, (answer) => {
       if (!settingsAnswer) return;
       const resolve = settingsAnswer;
       settingsAnswer = null;
-      if (answer !== 'ok') { resolve(null); return; }
-      resolve([levels.selectedIndex, $('#pass-mode').checked ? 1 : 0, rules.selectedIndex, name.value].join('|'));
+      resolve(answerJson(answer, { playerName: name.value },
+        { level: levels.selectedIndex, passMode: $('#pass-mode').checked ? 0 : 1, ridingRule: rules.selectedIndex }));
     });
     name.focus();
   }
-  // The field keeps what the game keeps: code page 932 holds ASCII and the half-width
-  // katakana in a byte, everything else in two.
+  // The field shows what the game keeps of what is typed (the module's rule: code page
+  // 932's bytes, never half a character, a character it cannot hold left out).
   $('#player-name').addEventListener('input', (event) => {
     const field = event.target;
-    const limit = Number(field.dataset.bytes || 5);
-    let bytes = 0;
-    let kept = '';
-    for (const character of field.value) {
-      const code = character.codePointAt(0);
-      const size = code < 0x80 || (code >= 0xff61 && code <= 0xff9f) ? 1 : 2;
-      if (bytes + size > limit) break;
-      bytes += size;
-      kept += character;
-    }
+    if (!Module) return;
+    const pointer = Module._malloc(Module.lengthBytesUTF8(field.value) + 1);
+    Module.stringToUTF8(field.value, pointer, Module.lengthBytesUTF8(field.value) + 1);
+    const kept = Module.UTF8ToString(Module._brn_kept_name(pointer));
+    Module._free(pointer);
     if (kept !== field.value) field.value = kept;
   });
   function waitSettings() { return new Promise((resolve) => { settingsAnswer = resolve; }); }
   function closeSettings() { closeGameDialog($('#settings-dialog')); }
 
-  function horseBrowser(shown) {
+  function horseBrowser(model) {
     const dialog = $('#horse-browser');
+    fillModelTexts(dialog, model);
     const bands = $('#bands');
     const list = $('#horse-list');
+    const band = fieldOf(model, 'band');
+    const horses = fieldOf(model, 'horse');
     bands.textContent = '';
-    const showBand = (band, selectFirst) => {
-      list.textContent = '';
-      shown.bands[band].horses.forEach((name) => list.appendChild(new Option(name)));
-      list.selectedIndex = selectFirst && list.options.length > 0 ? 0 : -1;
+    const showBand = (k, selectFirst) => {
+      fillOptions(list, horses.entrySets[k], selectFirst && horses.entrySets[k].length > 0 ? 0 : -1);
     };
-    shown.bands.forEach((band, k) => {
+    band.entries.forEach((text, k) => {
       const label = document.createElement('label');
       const radio = document.createElement('input');
       radio.type = 'radio';
       radio.name = 'band';
       radio.value = String(k);
-      radio.checked = k === 0;
+      radio.checked = k === band.selected;
       radio.addEventListener('click', () => showBand(k, true));
-      const text = document.createElement('span');
-      text.textContent = texts.dialogs.bands[k];
-      label.append(radio, text);
+      const caption = document.createElement('span');
+      caption.textContent = text;
+      label.append(radio, caption);
       bands.appendChild(label);
     });
-    showBand(0, false);
+    showBand(Math.max(0, band.selected), false);
     return new Promise((resolve) => {
       openGameDialog(dialog, (answer) => {
         closeGameDialog(dialog);
-        if (answer !== 'ok') { resolve(null); return; }
         const checked = bands.querySelector('input:checked');
-        resolve((checked ? checked.value : '0') + '|' + list.selectedIndex);
+        resolve(answerJson(answer, {}, { band: checked ? Number(checked.value) : -1, horse: list.selectedIndex }));
       });
     });
   }
 
-  function mountDialog(shown) {
+  function mountDialog(model) {
     const dialog = $('#mount-dialog');
+    fillModelTexts(dialog, model);
     const list = $('#mount-list');
-    const ride = $('#ride');
-    dialog.querySelector('.caption span').textContent = shown.caption;
-    list.textContent = '';
-    shown.horses.forEach((horse) => list.appendChild(new Option(horse.name)));
-    list.selectedIndex = 0;
-    $('#mount-details').value = '';
-    dialog.querySelectorAll('.result').forEach((field) => { field.value = ''; });
-    // 騎乗 rides the selected candidate; a list without a selection keeps the first.
-    const chosen = () => (list.selectedIndex === 1 ? 1 : 0);
-    const follow = () => { ride.dataset.answer = String(chosen()); };
-    list.onchange = follow;
-    follow();
+    const candidate = fieldOf(model, 'candidate');
+    fillOptions(list, candidate.entries, candidate.selected);
+    const following = [['details', $('#mount-details')]].concat(['lastRace', 'raceBeforeLast', 'threeRacesBack']
+      .map((name, k) => [name, dialog.querySelectorAll('.result')[k]]));
+    following.forEach(([, field]) => { field.value = ''; });
+    // 前走結果 fills the fields with what the model gives for the selection.
     $('#show-results').onclick = () => {
-      const horse = shown.horses[list.selectedIndex === 0 ? 0 : 1];
-      $('#mount-details').value = horse.details;
-      dialog.querySelectorAll('.result').forEach((field, k) => { field.value = horse.results[k]; });
+      following.forEach(([name, element]) => {
+        const field = fieldOf(model, name);
+        const k = list.selectedIndex >= 0 ? list.selectedIndex : field.shownWithoutSelection;
+        element.value = (field.entrySets[k] || [''])[0];
+      });
     };
     return new Promise((resolve) => {
       openGameDialog(dialog, (answer) => {
         closeGameDialog(dialog);
-        resolve(answer === '1' ? 1 : 0);
+        resolve(answerJson(answer, {}, { candidate: list.selectedIndex }));
       });
     });
   }
 
-  function askSaveName() {
+  function askSaveName(model) {
     const dialog = $('#save-name');
+    fillModelTexts(dialog, model);
     const field = $('#save-name-input');
     field.value = '';
     return new Promise((resolve) => {
       openGameDialog(dialog, (answer) => {
         closeGameDialog(dialog);
-        resolve(answer === 'ok' && field.value !== '' ? field.value : null);
+        resolve(answerJson(answer, { fileName: field.value }));
       });
       field.focus();
     });
   }
 
-  function chooseSave(shown) {
+  function chooseSave(model) {
     const dialog = $('#save-list');
+    fillModelTexts(dialog, model);
+    const table = fieldOf(model, 'save');
     const head = $('thead tr', dialog);
     const body = $('tbody', dialog);
-    const open = $('button[data-answer="ok"]', dialog);
+    const open = $('button[data-answer="open"]', dialog);
     head.textContent = '';
     body.textContent = '';
-    shown.headings.forEach((text) => { const cell = document.createElement('th'); cell.textContent = text; head.appendChild(cell); });
+    table.entries.forEach((text) => { const cell = document.createElement('th'); cell.textContent = text; head.appendChild(cell); });
     let chosen = -1;
-    shown.lines.forEach((line, k) => {
+    table.rows.forEach((columns, k) => {
+      const openable = table.rowEnabled[k];
       const row = document.createElement('tr');
       row.dataset.line = String(k);
-      if (!line.openable) row.className = 'closed';
-      line.columns.forEach((text) => { const cell = document.createElement('td'); cell.textContent = text; row.appendChild(cell); });
+      if (!openable) row.className = 'closed';
+      columns.forEach((text) => { const cell = document.createElement('td'); cell.textContent = text; row.appendChild(cell); });
       row.addEventListener('click', () => {
-        if (!line.openable) return;
+        if (!openable) return;
         body.querySelectorAll('tr.chosen').forEach((other) => other.classList.remove('chosen'));
         row.classList.add('chosen');
         chosen = k;
         open.disabled = false;
       });
-      row.addEventListener('dblclick', () => { if (line.openable) open.click(); });
+      row.addEventListener('dblclick', () => { if (openable) open.click(); });
       body.appendChild(row);
     });
     open.disabled = true;
+    const storageState = $('.storage-state', dialog);
+    storageState.textContent = '';
+    if (navigator.storage && navigator.storage.persisted) {
+      navigator.storage.persisted().then((kept) => {
+        storageState.textContent = kept ? say('このブラウザはセーブを消さずに残すと約束しています。')
+          : say('このブラウザは空き容量が足りないとき、セーブを消すことがあります。書き出しておくと安心です。');
+        storageState.dataset.persisted = String(kept);
+      }, () => {});
+    }
     return new Promise((resolve) => {
       openGameDialog(dialog, (answer) => {
         closeGameDialog(dialog);
-        resolve(answer === 'ok' ? chosen : -1);
+        resolve(answerJson(answer, {}, { save: chosen }));
       });
     });
   }
 
-  // The replay's GIF, made with omggif from the frames the module draws: one colour table
-  // for the whole file, every frame the rectangle that changed, a tenth of a second each.
+  // The replay's GIF is the module's, made by the desktop's writer: the page shows how far
+  // it is, in a box that can stop it, and downloads the bytes.
   const replay = {
-    begin(width, height) {
-      this.width = width;
-      this.height = height;
-      this.index = new Map();
-      this.table = [];
-      this.writer = null;
-      this.cancelled = false;
-    },
-    colours(pointer, stride, left, top, width, height) {
-      const pixels = Module.HEAPU32;
-      const base = pointer >> 2;
-      for (let y = top; y < top + height; ++y) {
-        for (let x = left; x < left + width; ++x) {
-          const rgb = pixels[base + y * stride + x];
-          if (!this.index.has(rgb)) { this.index.set(rgb, this.table.length); this.table.push(rgb); }
-        }
-      }
-    },
-    size(bytes) {
-      let count = 2;
-      while (count < this.table.length) count *= 2;
-      const palette = this.table.slice();
-      while (palette.length < count) palette.push(0);
-      this.buffer = new Uint8Array(bytes);
-      this.writer = this.table.length <= 256 ? new GifWriter(this.buffer, this.width, this.height, { palette }) : null;
-    },
-    frame(pointer, stride, left, top, width, height, zoom) {
-      if (!this.writer) return 0;
-      const pixels = Module.HEAPU32;
-      const base = pointer >> 2;
-      const indexed = new Uint8Array(width * zoom * height * zoom);
-      let at = 0;
-      for (let y = top; y < top + height; ++y) {
-        const line = at;
-        for (let x = left; x < left + width; ++x) {
-          const index = this.index.get(pixels[base + y * stride + x]);
-          for (let k = 0; k < zoom; ++k) indexed[at++] = index;
-        }
-        for (let k = 1; k < zoom; ++k) { indexed.copyWithin(at, line, line + width * zoom); at += width * zoom; }
-      }
-      try {
-        this.writer.addFrame(left * zoom, top * zoom, width * zoom, height * zoom, indexed, { delay: 10, disposal: 1 });
-      } catch (e) { return 0; }
-      return 1;
-    },
+    cancelled: false,
     async progress(done, total) {
       const dialog = $('#replay-progress');
       if (!dialog.open) {
+        this.cancelled = false;
         openGameDialog(dialog, () => { this.cancelled = true; });
       }
       $('progress', dialog).max = total;
@@ -822,15 +1092,10 @@
       await new Promise((resolve) => setTimeout(resolve, 0));
       return this.cancelled ? 0 : 1;
     },
-    end(name, written) {
+    end(bytes, name) {
       const dialog = $('#replay-progress');
       if (dialog.open) closeGameDialog(dialog);
-      if (!written || !this.writer) { this.buffer = null; return 0; }
-      const length = this.writer.end();
-      download(this.buffer.slice(0, length), name, 'image/gif');
-      this.buffer = null;
-      this.writer = null;
-      return 1;
+      if (bytes) download(bytes, name, 'image/gif');
     },
   };
 
@@ -841,7 +1106,19 @@
     updateMenu();
     $('#ended').hidden = false;
     layout();
+    $('#restart').focus();
   }
+  // The page says the game plays offline only once the service worker has kept every file
+  // of the site (its install keeps them all or fails) and is in charge: once, as the
+  // worker of this build first takes over.
+  function sayWhenOffline(registration) {
+    const worker = registration && (registration.installing || registration.waiting);
+    if (!worker) return;
+    const told = () => { if (worker.state === 'activated') $('#offline').hidden = false; };
+    worker.addEventListener('statechange', told);
+    told();
+  }
+  $('#offline-close').addEventListener('click', () => { $('#offline').hidden = true; });
   $('#restart').addEventListener('click', () => location.reload());
 
   // What the module calls (EM_JS in web_platform.cpp).
@@ -851,11 +1128,13 @@
     stopTimer,
     playSound,
     openHelp: () => {
-      const folder = rowOf(language).help;
+      const folder = languageFolder(language, 'help');
       window.open((folder ? 'help/' + folder + '/' : 'help/') + 'index.html', '_blank', 'noopener');
     },
     closeWindow,
-    rememberRidingRule: (rule) => store.set('ridingRule', rule === 1 ? 'new' : 'original'),
+    folderChanged,
+    readSetting: (key) => store.get(key),
+    writeSetting: (key, text) => store.set(key, text),
     message,
     openSettings,
     waitSettings,
@@ -880,9 +1159,15 @@
     if (!response.ok) throw new Error(name + ': ' + response.status);
     return new Uint8Array(await response.arrayBuffer());
   }
-  // BITMAPn of the set of `code`: the Japanese set in bitmaps/, the English in bitmaps/en/.
+  // The folder of a language's pictures or help (the table of languages), '' for the
+  // Japanese ones in bitmaps/ and help/ themselves.
+  function languageFolder(code, kind) {
+    const row = numbers && numbers.languageFolders[numbers.languages.indexOf(code)];
+    return row ? row[kind] : (code === 'ja' ? '' : code);
+  }
+  // BITMAPn of the set of `code`: the Japanese set in bitmaps/, each other in its folder.
   async function decodeBitmap(code, n) {
-    const folder = rowOf(code).bitmaps;
+    const folder = languageFolder(code, 'bitmaps');
     const name = (folder ? folder + '/' : '') + 'BITMAP' + n + '.png';
     const response = await fetch('bitmaps/' + name);
     if (!response.ok) throw new Error(name);
@@ -912,7 +1197,6 @@
       FS.mount(Module.IDBFS, {}, kSaveFolder);
       const ok = await new Promise((resolve) => FS.syncfs(true, (error) => resolve(!error)));
       if (!ok) throw new Error('IndexedDB refused');
-      folderSignature = signatureOf(kSaveFolder);
     } catch (e) {
       storageOk = false;
       try { FS.unmount(kSaveFolder); } catch (ignored) { /* not mounted */ }
@@ -923,14 +1207,14 @@
 
   // The notice's link names the menu item it gives: ファイル > セーブを書き出す.
   function fillNoticeLink() {
-    if (texts) $('#notice-download').textContent = texts.menus[0].title + ' > ' + texts.dialogs.exportSave;
+    if (texts && menuModel) $('#notice-download').textContent = menuModel[0].title[language] + ' > ' + texts.dialogs.exportSave;
   }
-  function showNotice() {
+  function showNotice(seen) {
     fillNoticeLink();
-    if (store.get('storageNoticeSeen') === 'true') return;
+    if (seen) return;
     const notice = $('#notice');
     notice.hidden = false;
-    $('#notice-close').addEventListener('click', () => { notice.hidden = true; store.set('storageNoticeSeen', true); layout(); });
+    $('#notice-close').addEventListener('click', () => { notice.hidden = true; Module._brn_remember(1, -1); layout(); });
     $('#notice-download').addEventListener('click', (event) => { event.preventDefault(); exportSave(); });
   }
 
@@ -939,65 +1223,98 @@
   const kPictureFault = 'ゲームの画像 %1 をサーバーから読み込めませんでした。\nゲームを始められません。セーブはそのまま残っています。';
   let started = false; // brn_start has been called
 
+  // A text for the module, in its memory; freed by the caller.
+  function moduleString(text) {
+    const size = Module.lengthBytesUTF8(text) + 1;
+    const pointer = Module._malloc(size);
+    Module.stringToUTF8(text, pointer, size);
+    return pointer;
+  }
+  // What the module remembers for the player, and the language this visit starts in.
+  function rememberedChoices() {
+    const given = moduleString(params.get('lang') || '');
+    const system = moduleString(systemLanguage);
+    const remembered = JSON.parse(Module.UTF8ToString(Module._brn_remembered(given, system)));
+    Module._free(given);
+    Module._free(system);
+    return remembered;
+  }
+
   async function start() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function' || !WebAssembly.validate(kSimdModule)) {
       showFault('no-wasm', 'このブラウザは WebAssembly に対応していないため、ゲームを動かせません。\n新しいブラウザで開いてください。');
       return;
     }
+    const module = await createBrenlatto({ page });
+    numbers = JSON.parse(module.UTF8ToString(module._brn_numbers()));
+    canvas.width = numbers.picture.width;
+    canvas.height = numbers.picture.height;
+    const remembered = (() => { Module = module; const choices = rememberedChoices(); Module = null; return choices; })();
+    language = remembered.language;
+    sayPageTexts();
     let files;
     let bitmaps;
     try {
-      files = await Promise.all(kDataFiles.map((name) => fetchBytes(name).catch(() => { throw new Error(name); })));
+      files = await Promise.all(numbers.dataFiles.map((name) => fetchBytes(name).catch(() => { throw new Error(name); })));
     } catch (error) {
       showFault('data', kFileFault, error.message);
       return;
     }
     try {
-      // One decoding for each set; a language whose set the site does not have yet shows its
+      // One decoding for each folder; a language whose set the site lacks shows its
       // fallback's (the module stands it in).
       const sets = {};
-      bitmaps = await Promise.all(kLanguageRows.map((row) => {
-        if (!(row.bitmaps in sets)) {
-          sets[row.bitmaps] = Promise.all(Array.from({ length: kBitmaps }, (unused, n) => decodeBitmap(row.code, n)))
-            .catch((error) => { if (row.fallback !== row.code) return null; throw error; });
+      bitmaps = await Promise.all(numbers.languages.map((code, k) => {
+        const folder = numbers.languageFolders[k].bitmaps;
+        if (!(folder in sets)) {
+          sets[folder] = Promise.all(Array.from({ length: numbers.bitmaps }, (unused, n) => decodeBitmap(code, n)))
+            .catch((error) => { if (numbers.languageFolders[k].fallback !== code) return null; throw error; });
         }
-        return sets[row.bitmaps];
+        return sets[folder];
       }));
     } catch (error) {
       showFault('data', kPictureFault, error.message);
       return;
     }
-    fetchBytes(kSoundFile).then((bytes) => { sound.bytes = bytes.buffer; }, () => {});
-    const names = await fetchBytes(kNameFile).catch(() => null);
+    fetchBytes(numbers.soundFile).then((bytes) => { sound.bytes = bytes.buffer; }, () => {});
+    // Optional beside the three: the English names; without it the English game shows them in Japanese.
+    const names = await fetchBytes(numbers.nameFile).catch(() => null);
 
-    Module = await createBrenlatto({ page });
+    Module = module;
     page.module = Module;
     Module.page = page;
-    textsOf = Object.fromEntries(kLanguages.map((code, k) => [code, JSON.parse(Module.UTF8ToString(Module._brn_texts(k)))]));
+    view.zoom = remembered.zoom;
+    view.fullScreen = remembered.fullScreen;
+    view.fit = remembered.fitToScreen === null ? (touchScreen ? true : null) : remembered.fitToScreen;
+    view.speed = remembered.speed;
+    view.interval = Module._brn_race_interval(view.speed);
+    textsOf = Object.fromEntries(numbers.languages.map((code, k) => [code, JSON.parse(Module.UTF8ToString(Module._brn_texts(k)))]));
     texts = textsOf[language];
     fillTexts();
     buildMenus();
     layout();
     const FS = Module.FS;
     FS.mkdir(kDataFolder);
-    kDataFiles.forEach((name, k) => FS.writeFile(kDataFolder + '/' + name, files[k]));
-    if (names) FS.writeFile(kDataFolder + '/' + kNameFile, names);
+    numbers.dataFiles.forEach((name, k) => FS.writeFile(kDataFolder + '/' + name, files[k]));
+    if (names) FS.writeFile(kDataFolder + '/' + numbers.nameFile, names);
     bitmaps.forEach((set, k) => { if (set) set.forEach((pixels, n) => handBitmap(k, n, pixels)); });
     await mountSaveFolder();
-    showNotice();
+    showNotice(remembered.storageNoticeSeen);
     layout();
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-      navigator.serviceWorker.register('sw.js').catch(() => {});
+      navigator.serviceWorker.register('sw.js').then(sayWhenOffline, () => {});
     }
 
     const seed = params.get('seed');
     const useSeed = seed !== null && /^-?\d+$/.test(seed);
-    const rule = store.get('ridingRule') === 'new' ? 1 : 0;
     window.requestAnimationFrame(frame);
     started = true;
     languagePending = false; // the game starts in the page's language
-    const running = await call('brn_start', ['string', 'string', 'number', 'number', 'number', 'number'],
-      [kDataFolder, kSaveFolder, useSeed ? 1 : 0, useSeed ? Number(seed) : 0, rule, kLanguages.indexOf(language)]);
+    const running = await call('brn_start', ['string', 'string', 'number', 'number', 'number'],
+      [kDataFolder, kSaveFolder, useSeed ? 1 : 0, useSeed ? Number(seed) : 0, numbers.languages.indexOf(language)]);
+    buildMenus();
+    useTouchForms(touchScreen);
+    labelTouchKeys();
     if (!running) closeWindow();
     // The tests' ridden game: a key script (?keys=) the module plays at the race timer's ticks.
     if (params.get('keys') !== null) Module.ccall('brn_play_key_script', 'number', ['string'], [params.get('keys')]);

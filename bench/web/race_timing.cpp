@@ -1,16 +1,23 @@
-#include "platform/web/race_timing.h"
+// The race step as the page runs it, timed with the page's clock: a whole 3,600 m race of
+// twelve in a scratch game, as the native benchmark's StepRace runs it. Only a bench build
+// of the module has it (scripts/web --bench); the shipped site does not.
 
 #include <emscripten.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "fixtures/race_day.h"
 #include "raceday/simulation.h"
 
 namespace brn {
-
 namespace {
+
+struct RaceTiming {
+    int32_t steps = 0;  // of one race
+    double microsecondsPerStep = 0;
+};
 
 constexpr int kRaces = 10;  // a batch, so the clock's resolution does not matter
 // Batches timed one after the other; the median is the figure, as the native benchmark's
@@ -34,8 +41,6 @@ int64_t RunRaces(Game& game, const RaceState& start, int races) {
     return steps;
 }
 
-}  // namespace
-
 RaceTiming TimeWholeRace() {
     auto game = fixtures::MakeStartedRace(3600);
     if (!game) return {};
@@ -55,4 +60,22 @@ RaceTiming TimeWholeRace() {
     return timing;
 }
 
+RaceTiming& LastTiming() {
+    static RaceTiming timing;
+    return timing;
+}
+
+}  // namespace
 }  // namespace brn
+
+extern "C" {
+
+// The race step's timing: microseconds a step; brn_bench_steps then gives the steps of
+// one race.
+EMSCRIPTEN_KEEPALIVE double brn_bench_step_race() {
+    brn::LastTiming() = brn::TimeWholeRace();
+    return brn::LastTiming().microsecondsPerStep;
+}
+EMSCRIPTEN_KEEPALIVE int32_t brn_bench_steps() { return brn::LastTiming().steps; }
+
+}  // extern "C"
