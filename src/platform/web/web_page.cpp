@@ -52,6 +52,14 @@ WebBitmaps& PendingBitmaps() {
     return bitmaps;
 }
 
+// A row's folder of pictures or help as the site has it: its own, or its fallback's when the
+// site has none of its own (`present`: ",en,zh-Hans,", the build's list).
+std::string_view SiteFolder(const LanguageRow& row, std::string_view LanguageRow::*folder, std::string_view present) {
+    const std::string_view own = row.*folder;
+    if (own.empty() || present.find("," + std::string(own) + ",") != std::string_view::npos) return own;
+    return RowOf(row.fallback).*folder;
+}
+
 // A language as the page gives it: its row's index in the table (the order of brn_languages).
 Language LanguageFromPage(int32_t language) {
     if (language < 0 || static_cast<std::size_t>(language) >= kLanguageCount) return kLanguageTable[0].language;
@@ -194,7 +202,8 @@ std::string NumbersJson() {
     for (const LanguageRow& row : kLanguageTable) json.String(row.code);
     json.EndArray().Key("languageFolders").BeginArray();
     for (const LanguageRow& row : kLanguageTable) {
-        json.BeginObject().Key("bitmaps").String(row.bitmapFolder).Key("help").String(row.helpFolder);
+        json.BeginObject().Key("bitmaps").String(SiteFolder(row, &LanguageRow::bitmapFolder, BRN_SITE_BITMAPS_FOLDERS));
+        json.Key("help").String(SiteFolder(row, &LanguageRow::helpFolder, BRN_SITE_HELP_FOLDERS));
         json.Key("fallback").String(RowOf(row.fallback).code).EndObject();
     }
     json.EndArray();
