@@ -3,7 +3,9 @@
 #include <string>
 
 #include "world/horse_words.h"
+#include "world/languages.h"
 #include "world/names_en.h"
+#include "world/sjis.h"
 #include "world/translation.h"
 
 namespace brn {
@@ -18,7 +20,7 @@ std::string SurfaceLabel(Surface surface, Language language) {
 std::string MountDetailsText(const Game& game, int32_t horse) {
     const Language language = game.language;
     const HorseRecord& h = game.world.horses[horse];
-    return AgeText(language, h.age()) + SexText(language, h.age(), h.sexCode()) +
+    return ShownSjis(AgeText(language, h.age()) + SexText(language, h.age(), h.sexCode())) +
            Filled(TranslatedSjis(language, "%1戦%2勝          "),
                   {std::to_string(h.starts()), std::to_string(h.wins())});
 }
@@ -43,7 +45,7 @@ std::string MountResultText(const Game& game, int32_t horse, int32_t entry) {
 
 std::string MountCaptionText(const Game& game) {
     const World& world = game.world;
-    if (game.language != Language::English) return TranslatedSjis(game.language, "騎乗馬選択");
+    if (!InLetters(game.language)) return TranslatedSjis(game.language, "騎乗馬選択");
     return Filled(TranslatedSjis(game.language, "%1Ｒ %2の騎乗馬選択"),
                   {std::to_string(world.clock.raceNumber), ShownRaceName(game, WeekSlot(world), RaceSlot(world))});
 }

@@ -9,6 +9,7 @@
 #include "screens/race_view.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
+#include "world/sjis.h"
 #include "world/translation.h"
 
 namespace brn {
@@ -112,7 +113,8 @@ void DrawKeyCaps(const KeyLabels& keys, Canvas& canvas) {
         const int32_t y = kFirstCapY + kCapStep * static_cast<int32_t>(k);
         canvas.Text(kCapX, y, "  ");
         const int32_t width = kCharWidth * static_cast<int32_t>(label.size());
-        canvas.Text(width >= 2 * kCharWidth ? kCapX - 1 : kCapX + kCharWidth / 2 - 1, y, label);
+        // The labels are code page 932; the screens draw UTF-8.
+        canvas.Text(width >= 2 * kCharWidth ? kCapX - 1 : kCapX + kCharWidth / 2 - 1, y, ShownUtf8(label));
     }
 }
 

@@ -1,5 +1,10 @@
 #include "screens/screen_text.h"
 
+#include <algorithm>
+
+#include "screens/glyphs.h"
+#include "world/languages.h"
+#include "world/sjis.h"
 #include "world/translation.h"
 
 namespace brn {
@@ -28,7 +33,7 @@ std::string RaceTimeText(int32_t steps, bool twoDigitSeconds) {
 }
 
 std::string RaceTimeText(int32_t steps, bool twoDigitSeconds, Language language) {
-    return RaceTimeText(steps, twoDigitSeconds || language == Language::English);
+    return RaceTimeText(steps, twoDigitSeconds || InLetters(language));
 }
 
 namespace {
@@ -58,7 +63,7 @@ std::string ThreeFigures(int64_t value, int64_t unit) {
 }  // namespace
 
 std::string YenText(int64_t yen) {
-    static const std::string sign = "\x81\x8F";  // ￥
+    static const std::string sign = "￥";
     if (yen < 0) return "-" + YenText(-yen);
     if (yen < 100000) return sign + WithCommas(yen);
     if (yen < 1000000) return sign + ThreeFigures(yen, 1000) + "k";
@@ -79,7 +84,7 @@ const std::string& ShortSurfaceText(Surface surface, Language language) {
 }
 
 void DrawRightAligned(Canvas& canvas, int32_t rightX, int32_t y, std::string_view text) {
-    canvas.Text(rightX - kCharWidth * static_cast<int32_t>(text.size()), y, text);
+    canvas.Text(rightX - kCharWidth * TextCells(text), y, text);
 }
 
 void DrawAnchored(Canvas& canvas, Anchor anchor, int32_t y, std::string_view text) {
@@ -91,23 +96,24 @@ void DrawAnchored(Canvas& canvas, Anchor anchor, int32_t y, std::string_view tex
 }
 
 std::string RankLead(int32_t rank, Language language) {
-    static const ScreenText shortRank("%1位  ");
-    static const ScreenText longRank("%1位 ");
-    return Filled((rank >= 9 ? longRank : shortRank).In(language), {PlaceNumber(language, rank + 1)});
+    static const ScreenText rankText("%1位", "top ten");
+    std::string lead = Filled(rankText.In(language), {PlaceNumber(language, rank + 1)});
+    lead.append(static_cast<std::size_t>(std::max(1, kRankLeadCells - TextCells(lead))), ' ');
+    return lead;
 }
 
 std::string AmountText(int64_t yen, std::string japanese, Language language) {
-    return language == Language::English ? YenText(yen) : japanese;
+    return InLetters(language) ? YenText(yen) : japanese;
 }
 
 std::string PrizeText(int32_t prize, Language language) {
-    static const ScreenText tenThousandYen("0万円");
-    return AmountText(prize * kPrizeUnitYen, Decimal(prize) + tenThousandYen.In(language), language);
+    static const ScreenText tenThousandYen("%10万円");
+    return AmountText(prize * kPrizeUnitYen, Filled(tenThousandYen.In(language), {Decimal(prize)}), language);
 }
 
 void DrawPrize(Canvas& canvas, int32_t x, int32_t y, int32_t prize, Language language) {
     const std::string text = PrizeText(prize, language);
-    if (language == Language::English) {
+    if (InLetters(language)) {
         DrawRightAligned(canvas, x + kCharWidth * kYenTextBytes, y, text);
     } else {
         canvas.Text(x, y, text);
@@ -130,10 +136,12 @@ void DrawFooter(Canvas& canvas, Language language, const KeyLabels& keys) {
         canvas.Text(0, kFooterY, touchFooter.In(language));
         return;
     }
-    const bool japanese = language == Language::Japanese;
-    const std::string& bound = japanese ? keys.confirm : keys.confirmEnglish;
+    // The full-width layouts name the key in a full-width letter, the layouts of letters in
+    // its own word; the labels are code page 932, the screens draw UTF-8.
+    const bool fullWidth = !InLetters(language);
+    const std::string& bound = fullWidth ? keys.confirm : keys.confirmEnglish;
     const std::string key = bound.empty() ? std::string("I") : bound;
-    canvas.Text(0, kFooterY, Filled(footer.In(language), {japanese ? WideKeyName(key) : key}));
+    canvas.Text(0, kFooterY, Filled(footer.In(language), {ShownUtf8(fullWidth ? WideKeyName(key) : key)}));
 }
 
 }  // namespace brn

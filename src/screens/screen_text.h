@@ -10,6 +10,7 @@
 #include "screens/canvas.h"
 #include "world/key_labels.h"
 #include "world/language.h"
+#include "world/languages.h"
 #include "world/records.h"
 
 namespace brn {
@@ -41,7 +42,7 @@ std::string RaceTimeText(int32_t steps, bool twoDigitSeconds, Language language)
 // in full with a comma ("¥270", "¥12,340"), from there in three significant figures, cut
 // and not rounded, with k, m or bn ("¥400k", "¥5.1m", "¥165m", "¥3.43bn"). The sign is
 // the full-width ￥ of code page 932 (two bytes), the rest one-byte characters; at most
-// kYenTextBytes bytes ("￥9.99bn", "￥99,990").
+// kYenTextBytes cells ("￥9.99bn", "￥99,990").
 inline constexpr int32_t kYenTextBytes = 8;
 std::string YenText(int64_t yen);
 
@@ -63,11 +64,12 @@ void DrawAnchored(Canvas& canvas, Anchor anchor, int32_t y, std::string_view tex
 
 template <typename Layout>
 const Layout& ByLanguage(const Layout (&layouts)[2], Language language) {
-    return layouts[language == Language::English ? 1 : 0];
+    return layouts[InLetters(language) ? 1 : 0];
 }
 
-// "1位  " to "10位 ": the rank before a name in the top-ten lists; one space less after
-// the two-digit rank keeps the names in one column.
+// "1位  " to "10位 ": the rank before a name in the top-ten lists, padded with blanks to
+// kRankLeadCells (one blank at least) so that the names stand in one column.
+inline constexpr int32_t kRankLeadCells = 5;
 std::string RankLead(int32_t rank, Language language = Language::Japanese);
 
 // An amount of yen in its column: English writes it as YenText, Japanese as the number

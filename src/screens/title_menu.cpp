@@ -6,6 +6,7 @@
 #include "screens/screen_text.h"
 #include "screens/screens.h"
 #include "screens/shown_names.h"
+#include "world/languages.h"
 #include "world/translation.h"
 
 namespace brn {
@@ -26,7 +27,7 @@ void DrawRaceMenu(const Game& game, int32_t menuCursor, Canvas& canvas) {
     const World& world = game.world;
     const Language language = game.language;
     static const ScreenText raceMark("%1Ｒ ");
-    static const ScreenText tenThousandYen("万円");
+    static const ScreenText tenThousandYen("%1万円");
     static const ScreenText mixed("混合");
     static const ScreenText designated("指定");
     static const ScreenText raceAndDistance("戦  距離 ");
@@ -36,7 +37,7 @@ void DrawRaceMenu(const Game& game, int32_t menuCursor, Canvas& canvas) {
 
     const RaceDefinition& race = CurrentRace(world);
     const std::string lead = Filled(raceMark.In(language), {Decimal(world.clock.raceNumber)});
-    if (language == Language::English) {
+    if (InLetters(language)) {
         // The purse ends inside the box's right border; the name has the room before it.
         const std::string purse = YenText(race.prize() * kPurseUnitYen);
         DrawRightAligned(canvas, kMenuBoxTextRight, 60, purse);
@@ -46,7 +47,7 @@ void DrawRaceMenu(const Game& game, int32_t menuCursor, Canvas& canvas) {
     } else {
         canvas.Text(40, 60,
                     lead + RaceNameText(game, WeekSlot(world), RaceSlot(world), kEnglishRaceNameChars) + "  " +
-                        Decimal(race.prize()) + tenThousandYen.In(language));
+                        Filled(tenThousandYen.In(language), {Decimal(race.prize())}));
     }
     canvas.Text(100, 80,
                 (race.entryCategoryCode() == EntryCategory::Mixed ? mixed : designated).In(language) +

@@ -7,6 +7,7 @@
 #include "shell/key_names.h"
 #include "shell/remembered_settings.h"
 #include "shell/shell.h"
+#include "world/languages.h"
 #include "world/sjis.h"
 #include "world/translation.h"
 
@@ -194,7 +195,7 @@ BindResult BindInput(const KeyBindings& bindings, const BindingPlace& place, std
 std::string InputName(std::string_view code, Language language) {
     const KeyInfo* input = FindInput(code);
     if (!input) return std::string(code);
-    const std::string& name = language == Language::English && !input->english.empty() ? input->english : input->name;
+    const std::string& name = InLetters(language) && !input->english.empty() ? input->english : input->name;
     if (!IsButtonCode(code)) return name;
     return Filled(Translated(language, kPadButtonName), {name});
 }

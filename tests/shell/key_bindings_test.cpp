@@ -344,8 +344,9 @@ TEST_F(PauseTest, PausesLeaveTheRaceAndTheSaveAsTheyWere) {
 class TextCanvas : public Canvas {
   public:
     void Blit(Bitmap, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
-    void Text(int32_t x, int32_t y, std::string_view cp932) override {
-        texts.push_back(std::to_string(x) + "," + std::to_string(y) + ":" + std::string(cp932));
+    // The screens draw UTF-8; the texts are kept in code page 932, as the checks write them.
+    void Text(int32_t x, int32_t y, std::string_view utf8) override {
+        texts.push_back(std::to_string(x) + "," + std::to_string(y) + ":" + ShownSjis(utf8));
     }
     std::vector<std::string> texts;
 };

@@ -55,7 +55,8 @@
 namespace brn::testing {
 namespace {
 
-constexpr Language kLanguages[] = {Language::Japanese, Language::English};
+constexpr Language kLanguages[] = {Language::Japanese, Language::English, Language::ChineseSimplified,
+                                   Language::Pseudo};
 
 // The longest names the generator makes (UTF-8): every name of its parts as long as the
 // longest, in bytes of the Japanese or in letters of the English the game data spells.

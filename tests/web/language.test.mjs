@@ -158,11 +158,12 @@ describe('the language of a visit', () => {
 
   // navigator.languages' first entry decides a first visit, as the desktop's system locale.
   for (const { locale, expected } of [{ locale: 'en-US', expected: 'en' }, { locale: 'ja-JP', expected: 'ja' },
-    { locale: 'ja', expected: 'ja' }, { locale: 'fr-FR', expected: 'en' }]) {
+    { locale: 'ja', expected: 'ja' }, { locale: 'fr-FR', expected: 'en' }, { locale: 'zh-CN', expected: 'zh-Hans' },
+    { locale: 'zh-TW', expected: 'en' }]) {
     test(`a first visit from a ${locale} browser is in ${expected}`, async () => {
       const game = await GamePage.open(suite, { contextOptions: { locale } });
       assert.deepEqual(await pageLanguage(game), { lang: expected, kept: null });
-      assert.deepEqual(await menuTitles(game), expected === 'en' ? kEnglishTitles : kJapaneseTitles);
+      if (expected !== 'zh-Hans') assert.deepEqual(await menuTitles(game), expected === 'en' ? kEnglishTitles : kJapaneseTitles);
       game.assertNoConsoleErrors();
       await game.close();
     });

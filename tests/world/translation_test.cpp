@@ -45,8 +45,8 @@ TEST(TranslationTest, LooksUpTheEnglishAndFallsBackToTheJapanese) {
         {Language::English, "芝生", "", "芝生"},
         {Language::English, "", "", ""},
         // Spaces belong to the text.
-        {Language::English, "%1位  ", "", "%1  "},
-        {Language::English, "%1位 ", "", "%1 "},
+        {Language::English, "%1位　", "", "%1 "},
+        {Language::English, "%1位", "top ten", "%1"},
         {Language::English, "新規ゲーム", "", "New Game"},
         {Language::English, "ゲームファイルが見つかりません。\nゲームを終了します。", "",
          "A game file is missing.\nThe game will close."},
@@ -56,10 +56,15 @@ TEST(TranslationTest, LooksUpTheEnglishAndFallsBackToTheJapanese) {
     }
 }
 
-TEST(TranslationTest, TheScreenTextsAreCodePage932InBothLanguages) {
+// The screens draw UTF-8 in every language; the message boxes take code page 932, in which
+// a character it lacks stands as '?' and never stops the game.
+TEST(TranslationTest, TheScreenTextsAreUtf8InEveryLanguage) {
     const ScreenText text("[%1]キーを押すか、左クリックをしてください。");
-    EXPECT_EQ(text.In(Language::Japanese), Sjis("[%1]キーを押すか、左クリックをしてください。"));
+    EXPECT_EQ(text.In(Language::Japanese), "[%1]キーを押すか、左クリックをしてください。");
     EXPECT_EQ(text.In(Language::English), "Press %1 or click to continue.");
+    EXPECT_EQ(text.In(Language::Pseudo), "Pŕéšš %1 ôŕ çļîçķ ŧô çôñŧîñüé.~~~~~~~~~");
+    EXPECT_EQ(TranslatedSjis(Language::Pseudo, "[%1]キーを押すか、左クリックをしてください。"),
+              "P???? %1 ?? ????? ?? ????????.~~~~~~~~~");
     EXPECT_EQ(TranslatedSjis(Language::English, "単勝　%1番　%2円　"),
               "Win No.%1: %2 (per \x81\x8F"
               "100)");
@@ -257,6 +262,8 @@ std::vector<SourceText> JapaneseTextsOfTheSource() {
 bool NotAFixedText(const SourceText& text) {
     // The parts of the horses' names and the kana they are romanised from.
     if (text.file == "world/horse_name_parts.h" || text.file == "world/romanisation.cpp") return true;
+    // Each language's own name, the same in every language.
+    if (text.file == "world/languages.h") return true;
     // The labels printed on the keys.
     if (text.file == "shell/key_names.cpp") return true;
     static const std::set<std::string> kept = {
@@ -264,6 +271,7 @@ bool NotAFixedText(const SourceText& text) {
         " ダ3600m ＷＷＷ 18位",
         " ダ3600m WWWWWW 18位",  // the widest past race, measured
         "日本語",                // the language's own name, in either
+        "￥",                    // the sign before an amount of money
     };
     return kept.count(text.text) > 0;
 }

@@ -77,14 +77,21 @@ inline constexpr std::array<MarkerPlace, 13> kMarkerPlaces{{{'0', 63, 73},
 
 using BitmapSet = std::array<QImage, kBitmapCount>;  // BITMAP0 .. BITMAP9
 
+// The languages whose sets the tool draws, each with its words (words.cpp) and its sample
+// race (contact_sheet.cpp); the order of Artwork::sets.
 inline constexpr std::array<Language, 2> kLanguages{Language::Japanese, Language::English};
+constexpr std::size_t ArtIndex(Language language) {
+    for (std::size_t n = 0; n < kLanguages.size(); ++n)
+        if (kLanguages[n] == language) return n;
+    return 0;
+}
 
 struct Artwork {
     std::array<BitmapSet, kLanguages.size()> sets;  // in the order of kLanguages
     QByteArray startSound;                          // BRGATE2.WAV
     std::array<QImage, kIconCount> icons;           // icon-16 .. icon-256, transparent around the badge
 
-    const BitmapSet& bitmaps(Language language) const { return sets[language == Language::English ? 1 : 0]; }
+    const BitmapSet& bitmaps(Language language) const { return sets[ArtIndex(language)]; }
 };
 
 // The lettered pictures take the words of their set; the others are the same in every set.

@@ -1,5 +1,7 @@
 #include "words.h"
 
+#include "artwork.h"
+
 namespace brn::art {
 namespace {
 
@@ -36,8 +38,11 @@ const Words kEnglish{
     .cardButtons = {QStringLiteral("Odds"), QStringLiteral("Entries"), QStringLiteral("Start the Race")},
 };
 
+// In the order of kLanguages.
+const std::array<const Words*, kLanguages.size()> kWordsOfSets = {&kJapanese, &kEnglish};
+
 }  // namespace
 
-const Words& WordsOf(Language language) { return language == Language::English ? kEnglish : kJapanese; }
+const Words& WordsOf(Language language) { return *kWordsOfSets[ArtIndex(language)]; }
 
 }  // namespace brn::art

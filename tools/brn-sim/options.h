@@ -38,7 +38,7 @@ struct Options {
 inline constexpr char kUsage[] =
     "usage: brn-sim --data DIR --seed S --race-days K [--load FILE] [--level L] [--save FILE] [--json] [--check]\n"
     "               [--rider none|steady|smart|fair | --keys FILE] [--record-keys FILE] [--riding-rule original|new]\n"
-    "               [--picture FILE.png [--screen NAME] [--zoom N] [--lang ja|en] [--bitmaps DIR]]\n"
+    "               [--picture FILE.png [--screen NAME] [--zoom N] [--lang CODE] [--bitmaps DIR]]\n"
     "  --data DIR       folder with brnjock4.dat, brnrace4.dat, brnbred4.dat (default: the installed game data,\n"
     "                   or the built game folder)\n"
     "  --seed S         the clock starts at S seconds and moves on by one at every reading\n"
@@ -62,10 +62,11 @@ inline constexpr char kUsage[] =
     "                   race-card, odds, prizes, race-view, result (the last race day's race), top-horses,\n"
     "                   top-jockeys, record-times (the year-end pages), hall-jockeys, hall-horses\n"
     "  --zoom N         every pixel as an N x N block, 1 to 4 (default 1)\n"
-    "  --lang ja|en     the language the picture is drawn in, with that language's set of pictures\n"
-    "                   (default ja)\n"
-    "  --bitmaps DIR    the game's pictures: BITMAP0.png to BITMAP9.png of the Japanese set, the English\n"
-    "                   set in its subfolder en (default: the source tree's resources/bitmaps)\n";
+    "  --lang CODE      the language the picture is drawn in, with that language's set of pictures:\n"
+    "                   ja (the default), en, zh-Hans, or the pseudo-language qps\n"
+    "  --bitmaps DIR    the game's pictures: BITMAP0.png to BITMAP9.png of the Japanese set, each other\n"
+    "                   language's in its subfolder (en, zh-Hans; default: the source tree's\n"
+    "                   resources/bitmaps)\n";
 
 // Empty optional and an error message when the arguments are bad.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultData,

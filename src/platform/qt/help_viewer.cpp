@@ -1,12 +1,14 @@
 #include "platform/qt/help_viewer.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QFontMetrics>
 #include <QScreen>
 #include <algorithm>
 
 #include "platform/qt/qt_text.h"
 #include "shell/dialog_texts.h"
+#include "world/languages.h"
 #include "world/translation.h"
 
 namespace brn {
@@ -19,7 +21,15 @@ constexpr double kFacePixels = 16.0;
 
 // Where each language's pages lie among the embedded resources.
 QString HelpFolder(Language language) {
-    return language == Language::English ? QStringLiteral("/help/en/") : QStringLiteral("/help/");
+    const std::string_view folder = RowOf(language).helpFolder;
+    if (folder.empty()) return QStringLiteral("/help/");
+    const QString path = QStringLiteral("/help/") +
+                         QString::fromUtf8(folder.data(), static_cast<qsizetype>(folder.size())) + QLatin1Char('/');
+    // A language whose pages are not written yet shows its fallback's.
+    const Language fallback = RowOf(language).fallback;
+    if (fallback != language && !QFile::exists(QLatin1Char(':') + path + QStringLiteral("index.html")))
+        return HelpFolder(fallback);
+    return path;
 }
 
 QString HelpTitle(Language language) { return QStringFromUtf8(Translated(language, kHelpCaption)); }
@@ -73,8 +83,16 @@ void HelpViewer::SetKeyBindings(const KeyBindings& bindings) {
 QVariant HelpViewer::loadResource(int type, const QUrl& name) {
     QVariant resource = QTextBrowser::loadResource(type, name);
     if (type != QTextDocument::HtmlResource || !InTheHelp(name)) return resource;
-    const Language language =
-        name.path().startsWith(HelpFolder(Language::English)) ? Language::English : Language::Japanese;
+    // The page's language is the row whose own folder holds it (the Japanese pages stand in
+    // the folder itself).
+    Language language = kLanguageTable[0].language;
+    for (const LanguageRow& row : kLanguageTable) {
+        const QString own = QStringLiteral("/help/") + QStringFromUtf8(row.helpFolder) + QLatin1Char('/');
+        if (!row.helpFolder.empty() && name.path().startsWith(own)) {
+            language = row.language;
+            break;
+        }
+    }
     const QByteArray page = resource.toByteArray();
     return QByteArray::fromStdString(HelpWithKeys(page.toStdString(), bindings_, language));
 }

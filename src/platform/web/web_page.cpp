@@ -52,7 +52,19 @@ WebBitmaps& PendingBitmaps() {
     return bitmaps;
 }
 
-Language LanguageFromPage(int32_t language) { return language == 1 ? Language::English : Language::Japanese; }
+// A row's folder of pictures or help as the site has it: its own, or its fallback's when the
+// site has none of its own (`present`: ",en,zh-Hans,", the build's list).
+std::string_view SiteFolder(const LanguageRow& row, std::string_view LanguageRow::*folder, std::string_view present) {
+    const std::string_view own = row.*folder;
+    if (own.empty() || present.find("," + std::string(own) + ",") != std::string_view::npos) return own;
+    return RowOf(row.fallback).*folder;
+}
+
+// A language as the page gives it: its row's index in the table (the order of brn_languages).
+Language LanguageFromPage(int32_t language) {
+    if (language < 0 || static_cast<std::size_t>(language) >= kLanguageCount) return kLanguageTable[0].language;
+    return kLanguageTable[static_cast<std::size_t>(language)].language;
+}
 
 Shell* TheShell() { return TheGame().platform ? &TheGame().platform->shell() : nullptr; }
 
@@ -184,8 +196,16 @@ std::string NumbersJson() {
     for (const MessageAnswer answer : kMessageAnswers)
         json.Key(AnswerName(answer)).Number(static_cast<int64_t>(answer));
     json.EndObject();
+    // The table of languages (world/languages.h), every row in its order: the codes, and
+    // each row's folders of pictures and help.
     json.Key("languages").BeginArray();
-    for (const Language language : kLanguages) json.String(LanguageCode(language));
+    for (const LanguageRow& row : kLanguageTable) json.String(row.code);
+    json.EndArray().Key("languageFolders").BeginArray();
+    for (const LanguageRow& row : kLanguageTable) {
+        json.BeginObject().Key("bitmaps").String(SiteFolder(row, &LanguageRow::bitmapFolder, BRN_SITE_BITMAPS_FOLDERS));
+        json.Key("help").String(SiteFolder(row, &LanguageRow::helpFolder, BRN_SITE_HELP_FOLDERS));
+        json.Key("fallback").String(RowOf(row.fallback).code).EndObject();
+    }
     json.EndArray();
     json.Key("nameBytes").Number(static_cast<int64_t>(kPlayerNameBytes));
     json.Key("maxZoom").Number(kMaxZoom);

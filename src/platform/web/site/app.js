@@ -1127,7 +1127,10 @@
     startTimer,
     stopTimer,
     playSound,
-    openHelp: () => { window.open(language === 'en' ? 'help/en/index.html' : 'help/index.html', '_blank', 'noopener'); },
+    openHelp: () => {
+      const folder = languageFolder(language, 'help');
+      window.open((folder ? 'help/' + folder + '/' : 'help/') + 'index.html', '_blank', 'noopener');
+    },
     closeWindow,
     folderChanged,
     readSetting: (key) => store.get(key),
@@ -1156,9 +1159,16 @@
     if (!response.ok) throw new Error(name + ': ' + response.status);
     return new Uint8Array(await response.arrayBuffer());
   }
-  // BITMAPn of the set of `code`: the Japanese set in bitmaps/, the English in bitmaps/en/.
+  // The folder of a language's pictures or help (the table of languages), '' for the
+  // Japanese ones in bitmaps/ and help/ themselves.
+  function languageFolder(code, kind) {
+    const row = numbers && numbers.languageFolders[numbers.languages.indexOf(code)];
+    return row ? row[kind] : (code === 'ja' ? '' : code);
+  }
+  // BITMAPn of the set of `code`: the Japanese set in bitmaps/, each other in its folder.
   async function decodeBitmap(code, n) {
-    const name = (code === 'en' ? 'en/' : '') + 'BITMAP' + n + '.png';
+    const folder = languageFolder(code, 'bitmaps');
+    const name = (folder ? folder + '/' : '') + 'BITMAP' + n + '.png';
     const response = await fetch('bitmaps/' + name);
     if (!response.ok) throw new Error(name);
     const bitmap = await createImageBitmap(await response.blob(), { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
@@ -1251,8 +1261,17 @@
       return;
     }
     try {
-      bitmaps = await Promise.all(numbers.languages.map((code) =>
-        Promise.all(Array.from({ length: numbers.bitmaps }, (unused, n) => decodeBitmap(code, n)))));
+      // One decoding for each folder; a language whose set the site lacks shows its
+      // fallback's (the module stands it in).
+      const sets = {};
+      bitmaps = await Promise.all(numbers.languages.map((code, k) => {
+        const folder = numbers.languageFolders[k].bitmaps;
+        if (!(folder in sets)) {
+          sets[folder] = Promise.all(Array.from({ length: numbers.bitmaps }, (unused, n) => decodeBitmap(code, n)))
+            .catch((error) => { if (numbers.languageFolders[k].fallback !== code) return null; throw error; });
+        }
+        return sets[folder];
+      }));
     } catch (error) {
       showFault('data', kPictureFault, error.message);
       return;
@@ -1278,7 +1297,7 @@
     FS.mkdir(kDataFolder);
     numbers.dataFiles.forEach((name, k) => FS.writeFile(kDataFolder + '/' + name, files[k]));
     if (names) FS.writeFile(kDataFolder + '/' + numbers.nameFile, names);
-    bitmaps.forEach((set, k) => set.forEach((pixels, n) => handBitmap(k, n, pixels)));
+    bitmaps.forEach((set, k) => { if (set) set.forEach((pixels, n) => handBitmap(k, n, pixels)); });
     await mountSaveFolder();
     showNotice(remembered.storageNoticeSeen);
     layout();
