@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the mount dialog and of the mount announcement, built from the world in the
-// game's language with the names it shows (code page 932 bytes, ready to show).
+// game's language with the names it shows, as UTF-8 (the world's names converted once, as
+// they are put in).
 
 #include <cstdint>
 #include <string>

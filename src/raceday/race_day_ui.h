@@ -18,7 +18,7 @@ class RaceDayUi {
     // The player is booked on runners first and second of the field: 0 keeps the first,
     // 1 the second.
     virtual int32_t ChooseMount(const Game& game, int32_t firstRunner, int32_t secondRunner) = 0;
-    // The announcement text (code page 932), caption "確認メッセージ", OK only.
+    // The announcement text (UTF-8), caption "確認メッセージ", OK only.
     virtual void AnnounceMount(const std::string& text) = 0;
 };
 

@@ -104,8 +104,8 @@ void Shell::ShowVersion() {
     // The Japanese box shows the caption as it always was; English the program's name and
     // version as --version prints them.
     const std::string_view version = InLetters(game_.language) ? " " BRN_VERSION : "";
-    std::string text = TranslatedSjis(game_.language, kWindowCaption, kVersionContext) + std::string(version) + "\n" +
-                       Sjis(kAuthorshipLine);
+    std::string text = std::string(Translated(game_.language, kWindowCaption, kVersionContext)) + std::string(version) +
+                       "\n" + std::string(kAuthorshipLine);
     platform_.ShowMessage(text, Say("バージョン情報 "), MessageButtons::Ok, MessageIcon::Information);
 }
 

@@ -125,8 +125,8 @@ DialogModel SettingsDialogModel(const SettingsValues& shown, Language language) 
 }
 
 DialogModel LevelQuestionModel(Language language) {
-    return MessageBoxModel(TranslatedSjis(language, kLevelQuestion), TranslatedSjis(language, kLevelQuestionCaption),
-                           MessageButtons::YesNo, MessageIcon::None, language, DialogKind::Settings);
+    return MessageBoxModel(Say(language, kLevelQuestion), Say(language, kLevelQuestionCaption), MessageButtons::YesNo,
+                           MessageIcon::None, language, DialogKind::Settings);
 }
 
 KeptName KeepPlayerName(std::string_view typedUtf8) {
@@ -212,7 +212,7 @@ DialogModel MountDialogModel(const Game& game, int32_t firstRunner, int32_t seco
     const MountRows& rows = kMountRows[InLetters(language) ? 1 : 0];
     const std::array<int32_t, 2> horses = {game.race.field[firstRunner].horse, game.race.field[secondRunner].horse};
     // The English caption says which race the choice is for.
-    DialogModel dialog = Dialog(DialogKind::Mount, ShownUtf8(MountCaptionText(game)), 255, 107);
+    DialogModel dialog = Dialog(DialogKind::Mount, MountCaptionText(game), 255, 107);
     dialog.fields.push_back(Label(Say(language, kMountCandidatesLabel), {7, 7, 37, 9}, 1015));
     DialogField candidates = Field(FieldKind::List, "candidate", 1006, {7, 17, 127, 21});
     for (const int32_t horse : horses)
@@ -225,7 +225,7 @@ DialogModel MountDialogModel(const Game& game, int32_t firstRunner, int32_t seco
         DialogField field = Field(FieldKind::ReadOnly, name, id, place);
         field.follows = "candidate";
         field.shownWithoutSelection = MountDetailsEntry(-1);
-        for (const int32_t horse : horses) field.entrySets.push_back({ShownUtf8(text(horse))});
+        for (const int32_t horse : horses) field.entrySets.push_back({text(horse)});
         return field;
     };
     dialog.fields.push_back(
@@ -364,11 +364,11 @@ std::string_view AnswerName(MessageAnswer answer) {
     return "ok";
 }
 
-DialogModel MessageBoxModel(std::string_view textCp932, std::string_view captionCp932, MessageButtons buttons,
+DialogModel MessageBoxModel(std::string_view textUtf8, std::string_view captionUtf8, MessageButtons buttons,
                             MessageIcon icon, Language language, DialogKind over) {
-    DialogModel dialog = Dialog(DialogKind::Message, ShownUtf8(captionCp932));
+    DialogModel dialog = Dialog(DialogKind::Message, ShownUnicode(captionUtf8));
     dialog.over = over;
-    dialog.text = ShownUtf8(textCp932);
+    dialog.text = ShownUnicode(textUtf8);
     dialog.icon = icon;
     const std::vector<MessageButtonSpec> specs = ButtonsOf(buttons);
     for (std::size_t k = 0; k < specs.size(); ++k)

@@ -196,10 +196,10 @@ int32_t ReplayZoom(int32_t shownZoom);
 // What the player is told after the export: written or not, and where (UTF-8).
 DialogModel ReplayResultModel(bool written, std::string_view whereUtf8, Language language);
 
-// A message box: text and caption in code page 932 as the shell asks them (shown as
-// UTF-8), its buttons in order with the first the default; Escape and the close box give
-// the last button's answer.
-DialogModel MessageBoxModel(std::string_view textCp932, std::string_view captionCp932, MessageButtons buttons,
+// A message box: text and caption in UTF-8 as the shell asks them (in the game's
+// language; a byte that starts no character is shown as kStandIn), its buttons in order with the first the default;
+// Escape and the close box give the last button's answer.
+DialogModel MessageBoxModel(std::string_view textUtf8, std::string_view captionUtf8, MessageButtons buttons,
                             MessageIcon icon, Language language, DialogKind over = DialogKind::None);
 // The button's answer; a box closed without one, or with a button it does not have,
 // gives the escape answer.

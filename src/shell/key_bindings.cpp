@@ -348,9 +348,8 @@ DialogModel SwapQuestionModel(const BindResult& result, std::string_view code, L
     const std::string text = Filled(Translated(language, kSwapQuestion),
                                     {InputName(code, language), Say(language, kBoundActionKeyNames[other]),
                                      Say(language, kBoundActionUses[other])});
-    DialogModel dialog =
-        MessageBoxModel(Sjis(text), TranslatedSjis(language, kKeyBindingsCaption), MessageButtons::YesNo,
-                        MessageIcon::Question, language, DialogKind::KeyBindings);
+    DialogModel dialog = MessageBoxModel(text, Say(language, kKeyBindingsCaption), MessageButtons::YesNo,
+                                         MessageIcon::Question, language, DialogKind::KeyBindings);
     return dialog;
 }
 
@@ -360,8 +359,8 @@ DialogModel RefusalModel(Refusal refusal, std::string_view code, Language langua
     if (refusal == Refusal::ReplayKey) message = kReplayKeyMessage;
     if (refusal == Refusal::LastKey) message = kLastKeyMessage;
     const std::string text = Filled(Translated(language, message), {InputName(code, language)});
-    return MessageBoxModel(Sjis(text), TranslatedSjis(language, kKeyBindingsCaption), MessageButtons::Ok,
-                           MessageIcon::Exclamation, language, DialogKind::KeyBindings);
+    return MessageBoxModel(text, Say(language, kKeyBindingsCaption), MessageButtons::Ok, MessageIcon::Exclamation,
+                           language, DialogKind::KeyBindings);
 }
 
 }  // namespace brn

@@ -58,7 +58,7 @@ class Platform {
   public:
     virtual ~Platform() = default;
 
-    // A modal message box over the window; text and caption are code page 932 bytes.
+    // A modal message box over the window; text and caption are UTF-8, in the game's language.
     virtual MessageAnswer ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
                                       MessageIcon icon) = 0;
 

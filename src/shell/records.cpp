@@ -170,8 +170,9 @@ void Shell::SaveReplay() {
     const std::filesystem::path file = saveFolder_ / PathFromUtf8(name);
     std::error_code error;
     const bool taken = std::filesystem::exists(std::filesystem::symlink_status(file, error));
-    if (taken && platform_.ShowMessage(Sjis(OverwriteQuestion(name, game_.language)), Say(kReplayMessageCaption),
-                                       MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok) {
+    if (taken &&
+        platform_.ShowMessage(ShownUnicode(OverwriteQuestion(name, game_.language)), Say(kReplayMessageCaption),
+                              MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok) {
         return;
     }
     platform_.ExportReplay(game_, file);

@@ -57,8 +57,8 @@ void Shell::TellLoadRefused(const std::filesystem::path& file, const FileReport&
     std::string message = SayWithReason(LoadFailureMessage(report, gameInPlay), ReadFailureMessage(report.readFailure));
     if (report.fault != FileFault::Missing) {
         const auto kept = KeepRefusedSave(file, game_.timeSource());
-        message +=
-            "\n" + (kept ? ShownSjis(RefusedSaveKeptMessage(*kept, game_.language)) : Say(kRefusedSaveNotMovedMessage));
+        message += "\n" + (kept ? ShownUnicode(RefusedSaveKeptMessage(*kept, game_.language))
+                                : Say(kRefusedSaveNotMovedMessage));
     }
     platform_.ShowMessage(message, Say(kConfirmCaption), MessageButtons::Ok, MessageIcon::Exclamation);
 }
@@ -116,7 +116,7 @@ std::optional<std::string> Shell::ReplaceQuestionFor(const std::filesystem::path
 }
 
 bool Shell::Ask(std::string_view questionUtf8) {
-    return platform_.ShowMessage(ShownSjis(questionUtf8), Say(kConfirmCaption), MessageButtons::OkCancel,
+    return platform_.ShowMessage(ShownUnicode(questionUtf8), Say(kConfirmCaption), MessageButtons::OkCancel,
                                  MessageIcon::Question) == MessageAnswer::Ok;
 }
 
@@ -133,7 +133,7 @@ bool Shell::WriteMainSave() {
 void Shell::Save() {
     if (!CanSaveHere() || !WriteMainSave()) return;
     dataChangedFlag_ = 0;
-    platform_.ShowMessage(ShownSjis(SavedToMessage(kSaveFileName, game_.language)), Say(kConfirmCaption),
+    platform_.ShowMessage(ShownUnicode(SavedToMessage(kSaveFileName, game_.language)), Say(kConfirmCaption),
                           MessageButtons::Ok, MessageIcon::Information);
 }
 
@@ -159,7 +159,7 @@ void Shell::SaveAs() {
     }
     if (!WriteSave(file, bytes)) return;
     dataChangedFlag_ = 0;
-    platform_.ShowMessage(ShownSjis(SavedAsMessage(check.fileName, game_.language)), Say(kConfirmCaption),
+    platform_.ShowMessage(ShownUnicode(SavedAsMessage(check.fileName, game_.language)), Say(kConfirmCaption),
                           MessageButtons::Ok, MessageIcon::Information);
 }
 
@@ -200,7 +200,7 @@ bool Shell::TakeUploadedSave(std::span<const uint8_t> bytes) {
     }
     Load();
     if (kept) {
-        platform_.ShowMessage(ShownSjis(ReplacedSaveKeptMessage(*kept, game_.language)), Say(kConfirmCaption),
+        platform_.ShowMessage(ShownUnicode(ReplacedSaveKeptMessage(*kept, game_.language)), Say(kConfirmCaption),
                               MessageButtons::Ok, MessageIcon::Information);
     }
     return true;

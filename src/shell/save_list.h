@@ -1,6 +1,6 @@
 #pragma once
 // The texts of the saved games: the lines of ほかのセーブを開く and what the player is told
-// when a save is written, refused or kept aside. UTF-8; the messages go through ShownSjis().
+// when a save is written, refused or kept aside. UTF-8; the messages go through ShownUnicode().
 
 #include <array>
 #include <string>

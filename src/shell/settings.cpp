@@ -52,9 +52,9 @@ bool ChangesLevel(const World& world, const SettingsValues& chosen) {
 
 SettingsValues ConfirmLevelChange(const World& world, SettingsValues chosen, Platform& platform, Language language) {
     if (!ChangesLevel(world, chosen)) return chosen;
-    const MessageAnswer answer =
-        platform.ShowMessage(TranslatedSjis(language, kLevelQuestion), TranslatedSjis(language, kLevelQuestionCaption),
-                             MessageButtons::YesNo, MessageIcon::None);
+    const MessageAnswer answer = platform.ShowMessage(std::string(Translated(language, kLevelQuestion)),
+                                                      std::string(Translated(language, kLevelQuestionCaption)),
+                                                      MessageButtons::YesNo, MessageIcon::None);
     if (answer != MessageAnswer::Yes) chosen.levelEntry = -1;
     return chosen;
 }

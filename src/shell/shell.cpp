@@ -13,8 +13,8 @@
 namespace brn {
 
 void PlatformRaceDayUi::ShowRaceNotHeld() {
-    platform_.ShowMessage(TranslatedSjis(language_, "出走登録が５頭を満たしませんでした。"),
-                          TranslatedSjis(language_, "確認メッセージ "), MessageButtons::Ok, MessageIcon::None);
+    platform_.ShowMessage(std::string(Translated(language_, "出走登録が５頭を満たしませんでした。")),
+                          std::string(Translated(language_, "確認メッセージ ")), MessageButtons::Ok, MessageIcon::None);
 }
 
 int32_t PlatformRaceDayUi::ChooseMount(const Game& game, int32_t firstRunner, int32_t secondRunner) {
@@ -22,7 +22,8 @@ int32_t PlatformRaceDayUi::ChooseMount(const Game& game, int32_t firstRunner, in
 }
 
 void PlatformRaceDayUi::AnnounceMount(const std::string& text) {
-    platform_.ShowMessage(text, TranslatedSjis(language_, "確認メッセージ"), MessageButtons::Ok, MessageIcon::None);
+    platform_.ShowMessage(text, std::string(Translated(language_, "確認メッセージ")), MessageButtons::Ok,
+                          MessageIcon::None);
 }
 
 // The English names are optional: without them, or with a file the game refuses, the
@@ -41,7 +42,9 @@ void Shell::SetLanguage(Language language) {
     RequestRepaint(Repaint::Erase);
 }
 
-std::string Shell::Say(std::string_view japaneseUtf8) const { return TranslatedSjis(game_.language, japaneseUtf8); }
+std::string Shell::Say(std::string_view japaneseUtf8) const {
+    return std::string(Translated(game_.language, japaneseUtf8));
+}
 
 // An erased picture has lost the race's track, however many ticks come before the paint:
 // the race view draws its next picture whole.
@@ -61,7 +64,7 @@ bool Shell::Start(const std::filesystem::path& dataFolder, const std::filesystem
         return true;
     }
     std::cerr << Utf8FromPath(dataFolder_ / PathFromUtf8(report.fileName)) << ": " << report.detail << "\n";
-    platform_.ShowMessage(ShownSjis(DataFileMessage(report, game_.language)), Say("確認メッセージ "),
+    platform_.ShowMessage(ShownUnicode(DataFileMessage(report, game_.language)), Say("確認メッセージ "),
                           MessageButtons::Ok, MessageIcon::Exclamation);
     platform_.CloseWindow();
     return false;

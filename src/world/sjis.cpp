@@ -134,6 +134,21 @@ std::string ShownUtf8(std::string_view cp932) {
     return out;
 }
 
+std::string ShownUnicode(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t start = i;
+        if (NextCodePoint(utf8, i)) {
+            out.append(utf8.substr(start, i - start));
+        } else {
+            out += kStandIn;
+            ++i;
+        }
+    }
+    return out;
+}
+
 std::optional<std::string> Utf8FromCp932(std::string_view cp932) {
     std::string out;
     out.reserve(cp932.size() * 3 / 2);

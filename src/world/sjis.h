@@ -28,6 +28,9 @@ std::string Sjis(std::string_view utf8);
 inline constexpr char kStandIn = '?';
 std::string ShownSjis(std::string_view utf8);
 std::string ShownUtf8(std::string_view cp932);
+// Outside UTF-8 text as a message box shows it, in every language: each byte that starts no
+// UTF-8 character becomes kStandIn; every character stays as it is. Never fails.
+std::string ShownUnicode(std::string_view utf8);
 
 // True when byte b starts a two-byte code page 932 character.
 inline bool IsSjisLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }

@@ -9,6 +9,9 @@
 namespace brn::testing {
 namespace {
 
+// The texts are UTF-8; the Japanese bytes the tests spell out are their code page 932 form.
+std::string Cp932(const std::string& utf8) { return Cp932FromUtf8(utf8).value_or("<not cp932>"); }
+
 class MountOfferTest : public RaceFixture {
   protected:
     // A past race at week slot 5, race slot s, named in code page 932.
@@ -69,7 +72,7 @@ TEST_F(MountOfferTest, DetailsGiveAgeSexStartsAndWins) {
         h.sex() = c.sex;
         h.starts() = c.starts;
         h.wins() = c.wins;
-        EXPECT_EQ(MountDetailsText(*game, 9), c.text);
+        EXPECT_EQ(Cp932(MountDetailsText(*game, 9)), c.text);
     }
 }
 
@@ -77,10 +80,10 @@ TEST_F(MountOfferTest, ResultLinesNameRaceSurfaceDistanceJockeyAndPlace) {
     PutHorseWithTwoRaces();
 
     // 芝 8EC5, ダ 835F, 位 88CA.
-    EXPECT_EQ(MountResultText(*game, 9, 0),
+    EXPECT_EQ(Cp932(MountResultText(*game, 9, 0)),
               "\x93\x8C\x8B\x9E\x97\x44\x8F\x78 \x8E\xC5"
               "2400m J3 1\x88\xCA");
-    EXPECT_EQ(MountResultText(*game, 9, 1),
+    EXPECT_EQ(Cp932(MountResultText(*game, 9, 1)),
               "Cup \x83\x5F"
               "1000m Me 12\x88\xCA");
     EXPECT_EQ(MountResultText(*game, 9, 2), "");
@@ -96,7 +99,7 @@ TEST_F(MountOfferTest, AnnouncementNamesTheHorse) {
     AddHorse(4, 0, 2);
     CopyText(world().horseNames[4], "\x93\x8C\x8B\x9E");  // 東京
     // 今度のレースで + name + 号に騎乗します。
-    EXPECT_EQ(MountAnnouncementText(*game, 4),
+    EXPECT_EQ(Cp932(MountAnnouncementText(*game, 4)),
               "\x8D\xA1\x93\x78\x82\xCC\x83\x8C\x81\x5B\x83\x58\x82\xC5"
               "\x93\x8C\x8B\x9E"
               "\x8D\x86\x82\xC9\x8B\x52\x8F\xE6\x82\xB5\x82\xDC\x82\xB7\x81\x42");
@@ -116,7 +119,7 @@ TEST_F(MountOfferTest, InEnglishTheTextsShowTheEnglishNames) {
     EXPECT_EQ(MountAnnouncementText(*game, 9), "You ride Sakura Musashi in this race.");
 
     game->language = Language::Japanese;
-    EXPECT_EQ(MountAnnouncementText(*game, 9), Sjis("今度のレースでサクラムサシ号に騎乗します。"));
+    EXPECT_EQ(MountAnnouncementText(*game, 9), "今度のレースでサクラムサシ号に騎乗します。");
 }
 
 }  // namespace

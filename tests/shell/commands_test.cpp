@@ -13,6 +13,8 @@
 #include "shell/shell_fixture.h"
 #include "shell/window.h"
 #include "world/file_messages.h"
+#include "world/sjis.h"
+#include "world/translation.h"
 
 namespace brn::testing {
 namespace {
@@ -168,6 +170,40 @@ TEST_F(ShellTest, TheEnglishVersionBoxTellsTheProgramsVersion) {
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0], (ShownMessage{"Brenlatto " BRN_VERSION "\n" + std::string(kAuthorshipLine),
                                                   "About Brenlatto", MessageButtons::Ok, MessageIcon::Information}));
+}
+
+// The characters of a translation code page 932 lacks.
+std::u32string BeyondCodePage932(std::string_view utf8) {
+    std::u32string beyond;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::optional<char32_t> c = NextUtf8CodePoint(utf8, i);
+        if (!c) return U"<not utf-8>";
+        if (CodePage932Bytes(*c) == 0) beyond += *c;
+    }
+    return beyond;
+}
+
+// A message box carries its text as Unicode from the translation to the front-end: in the
+// pseudo-language (accented letters) and in Simplified Chinese every character arrives as
+// the translation has it, none as '?'.
+TEST_F(ShellTest, AMessageCarriesEveryCharacterOfItsTranslation) {
+    const std::string_view refused = "レースメニュー以外では、セーブできません。";
+    for (const Language language : {Language::Pseudo, Language::ChineseSimplified}) {
+        SCOPED_TRACE(std::string(kLanguageCodes[LanguageIndex(language)]));
+        game->language = language;
+        platform.Forget();
+        ShowScreen(ScreenJockeyList2);
+        shell->MenuCommand(CommandSaveAndQuit);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0], (ShownMessage{std::string(Translated(language, refused)),
+                                                      std::string(Translated(language, kConfirmCaption)),
+                                                      MessageButtons::Ok, MessageIcon::Exclamation}));
+    }
+    // The pseudo-language's text is one the old code page 932 boxes could not show.
+    const std::string_view pseudo = Translated(Language::Pseudo, refused);
+    EXPECT_FALSE(BeyondCodePage932(pseudo).empty()) << pseudo;
+    EXPECT_EQ(pseudo.find(kStandIn), std::string_view::npos) << pseudo;
+    EXPECT_EQ(platform.messages[0].text.find(kStandIn), std::string::npos);
 }
 
 TEST_F(ShellTest, CancelKeepsTheWindowOpen) {

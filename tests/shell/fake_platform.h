@@ -57,8 +57,7 @@ class FakePlatform : public Platform {
 
     MessageAnswer ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
                               MessageIcon icon) override {
-        messages.push_back({Utf8FromCp932(text).value_or("<not cp932>"), Utf8FromCp932(caption).value_or("<not cp932>"),
-                            buttons, icon});
+        messages.push_back({std::string(text), std::string(caption), buttons, icon});
         log.push_back("message");
         if (!answers.empty()) {
             MessageAnswer answer = answers.front();

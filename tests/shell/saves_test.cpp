@@ -660,18 +660,19 @@ TEST_F(SavesTest, SaveAsWritesACopyUnderThePlayersName) {
 }
 
 // Whatever the player types, the game goes on: a name code page 932 cannot hold is saved
-// under that very name and shown with a stand-in for each character the messages cannot
-// show, before the file is written and after, the second time through the question.
+// under that very name and the messages show it as typed (they are Unicode), before the
+// file is written and after, the second time through the question.
 TEST_F(SavesTest, SaveAsUnderAnyNameNeverStopsTheGame) {
     struct Named {
         std::string typed;
         std::string shown;  // the file's name as the messages show it
     };
     std::vector<Named> names = {
-        {"caf\u00e9", "caf?.sv"},
-        {"na\u00efve", "na?ve.sv"},
-        {"emoji\U0001F600", "emoji?.sv"},
-        {"COM\u00b9", "COM?.sv"},
+        {"caf\u00e9", "caf\u00e9.sv"},
+        {"na\u00efve", "na\u00efve.sv"},
+        {"emoji\U0001F600", "emoji\U0001F600.sv"},
+        {"COM\u00b9", "COM\u00b9.sv"},
+        {"\u8fd9\u4eec\u9a91\u9a6c", "\u8fd9\u4eec\u9a91\u9a6c.sv"},  // 这们骑马
     };
     // Random names from every plane: letters the code page holds and letters it lacks,
     // accents that combine, emoji, private use, the replacement character. The table is

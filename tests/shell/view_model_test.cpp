@@ -616,8 +616,7 @@ TEST_F(MenuModelTest, TheEnglishMountSaysItsRaceAndShowsEachRaceOnTwoLines) {
     const DialogField* race = dialog.Field("lastRace");
     const DialogField* rest = dialog.Field("lastRaceRest");
     ASSERT_NE(rest, nullptr);
-    EXPECT_EQ(race->entrySets[0][0] + " " + rest->entrySets[0][0],
-              Utf8FromCp932(MountResultText(*game, 0, 0)).value_or(""));
+    EXPECT_EQ(race->entrySets[0][0] + " " + rest->entrySets[0][0], MountResultText(*game, 0, 0));
     EXPECT_TRUE(rest->entrySets[0][0].ends_with(" 2nd")) << rest->entrySets[0][0];
     EXPECT_EQ(rest->place.y, race->place.y + 13);
     game->language = Language::Japanese;
@@ -662,8 +661,7 @@ TEST(MessageBoxModelTest, ButtonsDefaultAndEscape) {
         {MessageButtons::YesNo, {"yes", "no"}, {"はい", "いいえ"}},
     };
     for (const Row& row : rows) {
-        const DialogModel box =
-            MessageBoxModel(Sjis("本文"), Sjis("題"), row.buttons, MessageIcon::Question, Language::Japanese);
+        const DialogModel box = MessageBoxModel("本文", "題", row.buttons, MessageIcon::Question, Language::Japanese);
         EXPECT_EQ(box.text, "本文");
         EXPECT_EQ(box.caption, "題");
         std::vector<std::string> answers;

@@ -298,7 +298,7 @@ class MountDialogTest : public ::testing::Test {
     }
     QLineEdit* Field(int id) { return ById<QLineEdit>(dialog.get(), id); }
     QListWidget* List() { return ById<QListWidget>(dialog.get(), MountDialog::Candidates); }
-    QString Shown(std::string cp932) { return QString::fromUtf8(Utf8FromCp932(cp932).value_or("?")); }
+    QString Shown(const std::string& utf8) { return QString::fromUtf8(utf8); }
 
     std::unique_ptr<Game> game;
     std::unique_ptr<MountDialog> dialog;

@@ -131,7 +131,7 @@ TEST_F(LanguageTest, TheWindowsOwnTextsFollowTheChoice) {
             for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) texts << button->text();
             ClickButton(box, texts.value(0));
         });
-        window->ShowMessage(Sjis("確認"), Sjis("確認メッセージ"), MessageButtons::OkCancel, MessageIcon::None);
+        window->ShowMessage("確認", "確認メッセージ", MessageButtons::OkCancel, MessageIcon::None);
         texts.sort();
         return texts;
     };

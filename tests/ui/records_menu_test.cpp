@@ -60,7 +60,7 @@ TEST_F(WindowTest, RecordsItemsFollowTheScreenAndAreOffWhileABoxIsOpen) {
         answered = true;
         box->close();
     });
-    window->ShowMessage(Sjis("確認"), Sjis("確認メッセージ"), MessageButtons::Ok, MessageIcon::None);
+    window->ShowMessage("確認", "確認メッセージ", MessageButtons::Ok, MessageIcon::None);
     EXPECT_TRUE(answered);
     EXPECT_FALSE(enabledWhileOpen);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>
@@ -11,18 +12,22 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/settings_dialog.h"
 #include "screens/paint.h"
 #include "season/new_game.h"
 #include "shell/window.h"
 #include "ui/modal.h"
 #include "ui/window_fixture.h"
+#include "world/sjis.h"
+#include "world/translation.h"
 
 namespace brn::testing {
 namespace {
@@ -240,7 +245,7 @@ TEST_P(MessageBoxTest, ButtonsIconsAndAnswers) {
             }
         });
         const MessageAnswer answer =
-            ShowMessageBox(window.get(), Sjis("一行目\n二行目"), Sjis("確認メッセージ "), c.buttons, c.icon);
+            ShowMessageBox(window.get(), "一行目\n二行目", "確認メッセージ ", c.buttons, c.icon);
         EXPECT_EQ(answer, answers[std::min(pressed, answers.size() - 1)]) << pressed;
     }
 }
@@ -253,8 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{MessageButtons::YesNo, MessageIcon::None, QMessageBox::NoIcon, {"はい", "いいえ"}},
                       BoxCase{MessageButtons::Ok, MessageIcon::Information, QMessageBox::Information, {"OK"}}));
 
-// A message whose bytes are not all code page 932 (a name from a damaged file) still shows,
-// with a stand-in where a character could not be read.
+// A message whose bytes are not all UTF-8 (a name from a damaged file) still shows, with a
+// stand-in where a character could not be read.
 TEST_F(WindowTest, AMessageWithBytesThatAreNoCharacterStillShows) {
     QString shown;
     auto answer = OnNextModal([&](QWidget* modal) {
@@ -263,10 +268,48 @@ TEST_F(WindowTest, AMessageWithBytesThatAreNoCharacterStillShows) {
         shown = box->text();
         ClickButton(box, "OK");
     });
-    ShowMessageBox(window.get(), Sjis("名前：") + "\x82", Sjis("確認メッセージ "), MessageButtons::Ok,
+    ShowMessageBox(window.get(), std::string("名前：") + "\xE5", "確認メッセージ ", MessageButtons::Ok,
                    MessageIcon::None);  // a lead byte that ends the text
     ASSERT_TRUE(answer->answered());
     EXPECT_EQ(shown, QString::fromUtf8("名前：?"));
+}
+
+// A message box shows the characters of its translation, not '?': the shell's refusal to
+// save in the pseudo-language (accented letters code page 932 lacks), and a message that
+// names a save in Simplified Chinese.
+TEST_F(WindowTest, AMessageBoxShowsEveryCharacterOfItsTranslation) {
+    QString title;
+    QString shown;
+    QStringList buttons;
+    const auto read = [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        shown = box->text();
+        buttons.clear();
+        for (QAbstractButton* button : box->buttons()) buttons << button->text();
+        ClickButton(box, buttons.value(0));
+    };
+    game->language = Language::Pseudo;
+    ShowScreen(ScreenJockeyList2);
+    auto answer = OnNextModal(read);
+    MenuAction(window->menuBar(), CommandSaveAndQuit)->trigger();
+    ASSERT_TRUE(answer->answered());
+    const std::string_view refused = Translated(Language::Pseudo, "レースメニュー以外では、セーブできません。");
+    EXPECT_NE(refused, "レースメニュー以外では、セーブできません。");
+    EXPECT_EQ(shown, QStringFromUtf8(refused));
+    EXPECT_EQ(title, QStringFromUtf8(Translated(Language::Pseudo, "確認メッセージ ")));
+    EXPECT_FALSE(shown.contains(QLatin1Char(kStandIn))) << shown.toStdString();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](QChar c) { return CodePage932Bytes(c.unicode()) == 0; }))
+        << shown.toStdString();
+    EXPECT_EQ(buttons, QStringList{QStringFromUtf8(Translated(Language::Pseudo, "OK"))});
+
+    game->language = Language::ChineseSimplified;
+    answer = OnNextModal(read);
+    window->ShowMessage("「这们骑马.sv」に保存しました。", "确认", MessageButtons::Ok, MessageIcon::Information);
+    ASSERT_TRUE(answer->answered());
+    EXPECT_EQ(shown, QString::fromUtf8("「这们骑马.sv」に保存しました。"));
+    EXPECT_EQ(title, QString::fromUtf8("确认"));
 }
 
 class RaceWindowTest : public WindowTest {

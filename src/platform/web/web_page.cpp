@@ -223,7 +223,7 @@ std::string NumbersJson() {
 // A notice in a message box; `text` is UTF-8 in the game's language already.
 void Tell(std::string_view text) {
     const Language language = TheGame().game->language;
-    TheGame().platform->ShowMessage(ShownSjis(text), TranslatedSjis(language, kReplayMessageCaption),
+    TheGame().platform->ShowMessage(ShownUnicode(text), std::string(Translated(language, kReplayMessageCaption)),
                                     MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
