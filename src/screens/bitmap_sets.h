@@ -2,7 +2,7 @@
 // The game's pictures come in one set for each language the player can read: the same ten
 // pictures of the same sizes, with the same places to click, lettered in that language.
 // The Japanese set stands in the bitmap folder itself, BITMAP0.png to BITMAP9.png; the
-// English set in its subfolder "en", under the same file names.
+// English set in its subfolder "en", the Chinese one in "zh-Hans", under the same file names.
 
 #include <string_view>
 
@@ -12,7 +12,8 @@ namespace brn {
 
 // The subfolder of the bitmap folder holding the set of `language`; empty for Japanese.
 constexpr std::string_view BitmapSetSubfolder(Language language) {
-    return language == Language::English ? std::string_view("en") : std::string_view();
+    if (language == Language::ChineseSimplified) return "zh-Hans";
+    return language == Language::English || language == Language::Pseudo ? std::string_view("en") : std::string_view();
 }
 
 }  // namespace brn

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 
 #include "world/language.h"
 
@@ -77,14 +78,21 @@ inline constexpr std::array<MarkerPlace, 13> kMarkerPlaces{{{'0', 63, 73},
 
 using BitmapSet = std::array<QImage, kBitmapCount>;  // BITMAP0 .. BITMAP9
 
-inline constexpr std::array<Language, 2> kLanguages{Language::Japanese, Language::English};
+// The languages with a set of their own (the pseudo-language reads the English one).
+inline constexpr std::array<Language, 3> kLanguages{Language::Japanese, Language::English, Language::ChineseSimplified};
+
+constexpr std::size_t SetIndex(Language language) {
+    std::size_t n = 0;
+    while (n + 1 < kLanguages.size() && kLanguages[n] != language) ++n;
+    return kLanguages[n] == language ? n : 0;
+}
 
 struct Artwork {
     std::array<BitmapSet, kLanguages.size()> sets;  // in the order of kLanguages
     QByteArray startSound;                          // BRGATE2.WAV
     std::array<QImage, kIconCount> icons;           // icon-16 .. icon-256, transparent around the badge
 
-    const BitmapSet& bitmaps(Language language) const { return sets[language == Language::English ? 1 : 0]; }
+    const BitmapSet& bitmaps(Language language) const { return sets[SetIndex(language)]; }
 };
 
 // The lettered pictures take the words of their set; the others are the same in every set.
@@ -107,9 +115,8 @@ QImage EnlargeIcon(const QImage& master, int factor);
 Artwork DrawArtwork();
 
 // Writes bitmaps/BITMAP0.png .. BITMAP9.png (the Japanese set), bitmaps/en/BITMAP0.png ..
-// BITMAP9.png (the English set), sound/BRGATE2.WAV and icons/icon-16.png .. icon-256.png
-// under `resourcesDir`.
-// Returns an empty string on success, otherwise what failed.
+// BITMAP9.png (the English set), bitmaps/zh-Hans/... (the Chinese set), sound/BRGATE2.WAV and icons/icon-16.png ..
+// icon-256.png under `resourcesDir`. Returns an empty string on success, otherwise what failed.
 QString WriteArtwork(const Artwork& artwork, const QString& resourcesDir);
 
 // The file of a set under the resources folder: "bitmaps/BITMAP3.png", "bitmaps/en/BITMAP3.png".
