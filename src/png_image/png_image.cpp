@@ -62,7 +62,13 @@ GameBitmaps ReadGameBitmaps(const std::filesystem::path& folder) {
 
 std::filesystem::path BitmapSetFolder(const std::filesystem::path& bitmaps, Language language) {
     const std::string_view subfolder = BitmapSetSubfolder(language);
-    return subfolder.empty() ? bitmaps : bitmaps / subfolder;
+    if (subfolder.empty()) return bitmaps;
+    // A language whose set is not drawn yet shows its fallback's.
+    const Language fallback = RowOf(language).fallback;
+    std::error_code absent;
+    if (fallback != language && !std::filesystem::exists(bitmaps / subfolder / "BITMAP0.png", absent))
+        return BitmapSetFolder(bitmaps, fallback);
+    return bitmaps / subfolder;
 }
 
 }  // namespace brn

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "world/horse_words.h"
+#include "world/languages.h"
 #include "world/names_en.h"
 #include "world/translation.h"
 
@@ -43,7 +44,7 @@ std::string MountResultText(const Game& game, int32_t horse, int32_t entry) {
 
 std::string MountCaptionText(const Game& game) {
     const World& world = game.world;
-    if (game.language != Language::English) return TranslatedSjis(game.language, "騎乗馬選択");
+    if (!InLetters(game.language)) return TranslatedSjis(game.language, "騎乗馬選択");
     return Filled(TranslatedSjis(game.language, "%1Ｒ %2の騎乗馬選択"),
                   {std::to_string(world.clock.raceNumber), ShownRaceName(game, WeekSlot(world), RaceSlot(world))});
 }

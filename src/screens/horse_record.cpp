@@ -7,6 +7,7 @@
 #include "screens/screens.h"
 #include "screens/shown_names.h"
 #include "world/horse_words.h"
+#include "world/languages.h"
 #include "world/translation.h"
 
 namespace brn {
@@ -35,7 +36,7 @@ void DrawParticulars(const Game& game, int32_t horse, Canvas& canvas) {
     const std::string ageAndSex = AgeText(language, record.age()) + SexText(language, record.age(), record.sexCode());
     const std::string sireLine =
         sire.In(language) + BloodlineNameText(game, record.sireLine(), kEnglishBloodlineNameChars);
-    if (language == Language::English) {
+    if (InLetters(language)) {
         // A record card: the name and the career on the first line, the horse under it,
         // its origin in words with the mark the narrower lists use.
         static const ScreenText localLong("地", "horse record");

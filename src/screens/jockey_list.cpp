@@ -6,6 +6,7 @@
 #include "screens/screen_text.h"
 #include "screens/screens.h"
 #include "screens/shown_names.h"
+#include "world/languages.h"
 #include "world/translation.h"
 
 namespace brn {
@@ -65,7 +66,7 @@ void DrawEnglishJockeyList(const Game& game, int32_t page, Canvas& canvas) {
 void DrawJockeyList(const Game& game, int32_t page, Canvas& canvas) {
     const World& world = game.world;
     const Language language = game.language;
-    if (language == Language::English) {
+    if (InLetters(language)) {
         DrawEnglishJockeyList(game, page, canvas);
         return;
     }

@@ -1,5 +1,6 @@
 #include "screens/screen_text.h"
 
+#include "world/languages.h"
 #include "world/translation.h"
 
 namespace brn {
@@ -28,7 +29,7 @@ std::string RaceTimeText(int32_t steps, bool twoDigitSeconds) {
 }
 
 std::string RaceTimeText(int32_t steps, bool twoDigitSeconds, Language language) {
-    return RaceTimeText(steps, twoDigitSeconds || language == Language::English);
+    return RaceTimeText(steps, twoDigitSeconds || InLetters(language));
 }
 
 namespace {
@@ -97,7 +98,7 @@ std::string RankLead(int32_t rank, Language language) {
 }
 
 std::string AmountText(int64_t yen, std::string japanese, Language language) {
-    return language == Language::English ? YenText(yen) : japanese;
+    return InLetters(language) ? YenText(yen) : japanese;
 }
 
 std::string PrizeText(int32_t prize, Language language) {
@@ -107,7 +108,7 @@ std::string PrizeText(int32_t prize, Language language) {
 
 void DrawPrize(Canvas& canvas, int32_t x, int32_t y, int32_t prize, Language language) {
     const std::string text = PrizeText(prize, language);
-    if (language == Language::English) {
+    if (InLetters(language)) {
         DrawRightAligned(canvas, x + kCharWidth * kYenTextBytes, y, text);
     } else {
         canvas.Text(x, y, text);

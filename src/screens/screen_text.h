@@ -9,6 +9,7 @@
 
 #include "screens/canvas.h"
 #include "world/language.h"
+#include "world/languages.h"
 #include "world/records.h"
 
 namespace brn {
@@ -62,7 +63,7 @@ void DrawAnchored(Canvas& canvas, Anchor anchor, int32_t y, std::string_view tex
 
 template <typename Layout>
 const Layout& ByLanguage(const Layout (&layouts)[2], Language language) {
-    return layouts[language == Language::English ? 1 : 0];
+    return layouts[InLetters(language) ? 1 : 0];
 }
 
 // "1位  " to "10位 ": the rank before a name in the top-ten lists; one space less after

@@ -1,5 +1,6 @@
 #include "screens/shown_names.h"
 
+#include "world/languages.h"
 #include "world/names_en.h"
 #include "world/sjis.h"
 
@@ -7,7 +8,7 @@ namespace brn {
 namespace {
 
 std::string Fitted(const Game& game, std::string shown, int32_t fieldChars) {
-    if (game.language != Language::English) return shown;
+    if (!InLetters(game.language)) return shown;
     return FitToField(shown, fieldChars);
 }
 

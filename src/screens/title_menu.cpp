@@ -6,6 +6,7 @@
 #include "screens/screen_text.h"
 #include "screens/screens.h"
 #include "screens/shown_names.h"
+#include "world/languages.h"
 #include "world/translation.h"
 
 namespace brn {
@@ -36,7 +37,7 @@ void DrawRaceMenu(const Game& game, int32_t menuCursor, Canvas& canvas) {
 
     const RaceDefinition& race = CurrentRace(world);
     const std::string lead = Filled(raceMark.In(language), {Decimal(world.clock.raceNumber)});
-    if (language == Language::English) {
+    if (InLetters(language)) {
         // The purse ends inside the box's right border; the name has the room before it.
         const std::string purse = YenText(race.prize() * kPurseUnitYen);
         DrawRightAligned(canvas, kMenuBoxTextRight, 60, purse);

@@ -6,6 +6,7 @@
 #include "screens/screen_text.h"
 #include "screens/screens.h"
 #include "screens/shown_names.h"
+#include "world/languages.h"
 #include "world/translation.h"
 
 namespace brn {
@@ -63,8 +64,7 @@ void DrawRecordTimes(const Game& game, Canvas& canvas) {
         const RecordTimeRow& record = world.recordTimes[row];
         const std::string lead = Decimal(record.distance()) + "m  ";
         // English shows a distance no race has been run at as a dash, not as a time of 5:00.0.
-        if (language == Language::English && record.time() == kUnsetRecordTime &&
-            Text(world.recordHolderNames[row]).empty()) {
+        if (InLetters(language) && record.time() == kUnsetRecordTime && Text(world.recordHolderNames[row]).empty()) {
             canvas.Text(10, RowY(row), lead);
             canvas.Text(300, RowY(row), noRecord.In(language));
             continue;

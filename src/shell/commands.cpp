@@ -7,6 +7,7 @@
 #include "shell/window.h"
 #include "world/file_messages.h"
 #include "world/files.h"
+#include "world/languages.h"
 #include "world/sjis.h"
 #include "world/translation.h"
 
@@ -97,7 +98,7 @@ void Shell::ForceQuit() {
 void Shell::ShowVersion() {
     // The Japanese box shows the caption as it always was; English the program's name and
     // version as --version prints them.
-    const std::string_view version = game_.language == Language::English ? " " BRN_VERSION : "";
+    const std::string_view version = InLetters(game_.language) ? " " BRN_VERSION : "";
     std::string text = TranslatedSjis(game_.language, kWindowCaption, kVersionContext) + std::string(version) + "\n" +
                        Sjis(kAuthorshipLine);
     platform_.ShowMessage(text, Say("バージョン情報 "), MessageButtons::Ok, MessageIcon::Information);

@@ -5,6 +5,7 @@
 #include "shell/horse_browser.h"
 #include "shell/save_list.h"
 #include "shell/settings.h"
+#include "world/languages.h"
 #include "world/names_en.h"
 #include "world/sjis.h"
 #include "world/text_field.h"
@@ -210,7 +211,7 @@ constexpr MountRows kMountRows[2] = {
 
 DialogModel MountDialogModel(const Game& game, int32_t firstRunner, int32_t secondRunner) {
     const Language language = game.language;
-    const MountRows& rows = kMountRows[language == Language::English ? 1 : 0];
+    const MountRows& rows = kMountRows[InLetters(language) ? 1 : 0];
     const std::array<int32_t, 2> horses = {game.race.field[firstRunner].horse, game.race.field[secondRunner].horse};
     // The English caption says which race the choice is for.
     DialogModel dialog = Dialog(DialogKind::Mount, Utf8(MountCaptionText(game)), 255, 107);

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "world/language.h"
+#include "world/languages.h"
 
 namespace brn {
 
@@ -66,14 +66,9 @@ struct SpeedItem {
     std::string_view text;
 };
 inline constexpr std::array<SpeedItem, 3> kSpeedItems = {{{1, "標準"}, {2, "2倍速"}, {4, "4倍速"}}};
-// The language items of 表示: each language by its own name, the same in either language.
+// The language items of 表示: each offered row of world/languages.h by its own name, the
+// same in every language.
 inline constexpr std::string_view kLanguageMenuTitle = "言語 / Language";
-struct LanguageItem {
-    Language language;
-    std::string_view name;
-};
-inline constexpr std::array<LanguageItem, 2> kLanguageItems = {
-    {{Language::Japanese, "日本語"}, {Language::English, "English"}}};
 
 // The browser edition's own items of ファイル: the save as a file, out and in.
 inline constexpr std::string_view kExportSaveText = "セーブを書き出す";

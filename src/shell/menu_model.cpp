@@ -11,13 +11,29 @@ namespace {
 
 constexpr std::array<int32_t, kMaxZoom> kZoomCommands = {CommandZoom1, CommandZoom2, CommandZoom3, CommandZoom4};
 constexpr std::array<int32_t, 3> kSpeedCommands = {CommandRaceSpeed1, CommandRaceSpeed2, CommandRaceSpeed4};
-constexpr std::array<int32_t, kLanguageCount> kLanguageCommands = {CommandLanguageJapanese, CommandLanguageEnglish};
 constexpr std::array<std::string_view, kMaxZoom> kZoomNames = {"zoom1", "zoom2", "zoom3", "zoom4"};
 constexpr std::array<std::string_view, 3> kSpeedNames = {"speed1", "speed2", "speed4"};
-constexpr std::array<std::string_view, kLanguageCount> kLanguageNames = {"language_ja", "language_en"};
 static_assert(kZoomTexts.size() == kMaxZoom);
 static_assert(kSpeedItems.size() == kRaceSpeeds.size());
-static_assert(kLanguageItems.size() == kLanguageCount);
+
+// A language's command: the table's row after CommandLanguageFirst.
+int32_t LanguageCommand(Language language) {
+    return CommandLanguageFirst + static_cast<int32_t>(LanguageIndex(language));
+}
+std::optional<Language> LanguageOfItem(int32_t command) {
+    const int32_t index = command - CommandLanguageFirst;
+    if (index < 0 || static_cast<std::size_t>(index) >= kLanguageCount) return std::nullopt;
+    return kLanguageTable[static_cast<std::size_t>(index)].language;
+}
+// "language_ja", "language_zh-Hans": the item's name, made once.
+std::string_view LanguageItemName(Language language) {
+    static const std::array<std::string, kLanguageCount> names = [] {
+        std::array<std::string, kLanguageCount> made;
+        for (std::size_t n = 0; n < kLanguageCount; ++n) made[n] = "language_" + std::string(kLanguageTable[n].code);
+        return made;
+    }();
+    return names[LanguageIndex(language)];
+}
 
 // The same text in every language: a language by its own name.
 TextInEveryLanguage Untranslated(std::string_view text) {
@@ -110,9 +126,9 @@ std::vector<MenuItemModel> ViewItems(const Shell& shell, const ViewState& view, 
     }
     items.push_back(Submenu("speedMenu", kRaceSpeedMenuTitle, std::move(speeds)));
     std::vector<MenuItemModel> languages;
-    for (std::size_t k = 0; k < kLanguageItems.size(); ++k) {
-        languages.push_back(Radio(kLanguageCommands[k], kLanguageNames[k], Untranslated(kLanguageItems[k].name), usable,
-                                  kLanguageItems[k].language == shell.language()));
+    for (const Language language : OfferedLanguages()) {
+        languages.push_back(Radio(LanguageCommand(language), LanguageItemName(language),
+                                  Untranslated(RowOf(language).ownName), usable, language == shell.language()));
     }
     items.push_back(Submenu("languageMenu", kLanguageMenuTitle, std::move(languages)));
     return items;
@@ -144,7 +160,7 @@ std::string_view KindName(MenuItemKind kind) {
 
 void WriteText(JsonText& json, const TextInEveryLanguage& text) {
     json.BeginObject();
-    for (const Language language : kLanguages) json.Key(LanguageCode(language)).String(text.In(language));
+    for (const LanguageRow& row : kLanguageTable) json.Key(row.code).String(text.In(row.language));
     json.EndObject();
 }
 
@@ -166,8 +182,8 @@ void WriteItems(JsonText& json, const std::vector<MenuItemModel>& items) {
 
 TextInEveryLanguage TextInEveryLanguage::Of(std::string_view japaneseUtf8) {
     TextInEveryLanguage text;
-    for (const Language language : kLanguages)
-        text.texts[static_cast<std::size_t>(language)] = std::string(Translated(language, japaneseUtf8));
+    for (const LanguageRow& row : kLanguageTable)
+        text.texts[LanguageIndex(row.language)] = std::string(Translated(row.language, japaneseUtf8));
     return text;
 }
 
@@ -201,7 +217,7 @@ std::string MenuBarJson(const std::vector<MenuModel>& menus) {
 
 bool IsViewCommand(int32_t command) {
     return command == CommandFullScreen || IndexOf(kZoomCommands, command) || IndexOf(kSpeedCommands, command) ||
-           IndexOf(kLanguageCommands, command);
+           LanguageOfItem(command).has_value();
 }
 
 std::optional<ViewState> ViewAfterCommand(const ViewState& view, const FrontEndState& frontEnd, int32_t command) {
@@ -226,11 +242,7 @@ std::optional<ViewState> ViewAfterCommand(const ViewState& view, const FrontEndS
     return std::nullopt;
 }
 
-std::optional<Language> LanguageOfCommand(int32_t command) {
-    if (const std::optional<std::size_t> language = IndexOf(kLanguageCommands, command))
-        return kLanguageItems[*language].language;
-    return std::nullopt;
-}
+std::optional<Language> LanguageOfCommand(int32_t command) { return LanguageOfItem(command); }
 
 void RememberViewCommand(SettingsStore& store, int32_t command, const ViewState& before, const ViewState& after) {
     if (const std::optional<Language> language = LanguageOfCommand(command)) {

@@ -13,16 +13,12 @@
 #include <vector>
 
 #include "shell/json.h"
-#include "world/language.h"
+#include "world/languages.h"
 
 namespace brn {
 
 class Shell;
 class SettingsStore;
-
-inline constexpr std::size_t kLanguageCount = 2;
-// In Language's order.
-inline constexpr std::array<Language, kLanguageCount> kLanguages = {Language::Japanese, Language::English};
 
 // A fixed text (written in Japanese, UTF-8) in every language, indexed by Language.
 struct TextInEveryLanguage {

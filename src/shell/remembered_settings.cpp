@@ -7,7 +7,6 @@ namespace brn {
 namespace {
 
 constexpr std::array<int32_t, kMaxZoom> kZooms = {1, 2, 3, 4};
-constexpr std::array<std::string_view, 2> kLanguageCodes = {"ja", "en"};  // in Language's order
 // RidingRuleName's words, in RidingRule's order.
 constexpr std::array<std::string_view, 2> kRidingRuleWords = {"original", "new"};
 
@@ -121,7 +120,7 @@ RememberedSettings ReadRememberedSettings(const SettingsStore& store) {
     return settings;
 }
 
-std::string_view LanguageCode(Language language) { return kLanguageCodes[static_cast<std::size_t>(language)]; }
+std::string_view LanguageCode(Language language) { return RowOf(language).code; }
 
 std::optional<Language> LanguageFromCode(std::string_view code) {
     const std::optional<int32_t> value = Parse(SpecOf(SettingId::Language), code);
@@ -129,12 +128,7 @@ std::optional<Language> LanguageFromCode(std::string_view code) {
     return static_cast<Language>(*value);
 }
 
-Language FirstStartLanguage(std::string_view systemLanguage) {
-    const std::string_view language = systemLanguage.substr(0, systemLanguage.find_first_of("-_.@"));
-    const bool japanese = language.size() == 2 && (language[0] == 'j' || language[0] == 'J') &&
-                          (language[1] == 'a' || language[1] == 'A');
-    return japanese ? Language::Japanese : Language::English;
-}
+Language FirstStartLanguage(std::string_view systemLanguage) { return LanguageOfLocale(systemLanguage); }
 
 Language StartLanguage(std::optional<Language> given, std::optional<Language> remembered,
                        std::string_view systemLanguage) {

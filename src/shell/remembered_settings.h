@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "raceday/riding_keys.h"
-#include "world/language.h"
+#include "world/languages.h"
 
 namespace brn {
 
@@ -91,11 +91,12 @@ struct RememberedSettings {
 };
 RememberedSettings ReadRememberedSettings(const SettingsStore& store);
 
-// "ja" and "en", in the stores, on the command line and in the page's address.
+// A language's code (world/languages.h: "ja", "en", "zh-Hans", "qps"), in the stores, on
+// the command line and in the page's address.
 std::string_view LanguageCode(Language language);
 std::optional<Language> LanguageFromCode(std::string_view code);
 // The first start's language from the system's (a locale name such as "ja_JP" or a
-// language tag such as "ja-JP"): Japanese on a Japanese system, English on any other.
+// language tag such as "ja-JP"): the offered language that claims it (LanguageOfLocale).
 Language FirstStartLanguage(std::string_view systemLanguage);
 // The language a run starts in: the one asked for on the command line (or the address),
 // else the one the player chose last, else the first start's.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "shell/settings.h"
+#include "world/languages.h"
 #include "world/names_en.h"
 #include "world/sjis.h"
 #include "world/translation.h"
@@ -32,7 +33,7 @@ constexpr std::array<std::string_view, 12> kEnglishMonths = {"Jan", "Feb", "Mar"
                                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 std::string MonthText(int32_t month, Language language) {
-    if (language == Language::English && month >= 1 && month <= 12)
+    if (InLetters(language) && month >= 1 && month <= 12)
         return std::string(kEnglishMonths[static_cast<std::size_t>(month - 1)]);
     return std::to_string(month);
 }
@@ -45,7 +46,7 @@ std::string LocalTimeText(int64_t seconds, Language language) {
     std::snprintf(day, sizeof day, "%04d/%02d/%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     const std::string english = std::to_string(local.tm_mday) + " " + MonthText(local.tm_mon + 1, language) + " " +
                                 std::to_string(local.tm_year + 1900);
-    return (language == Language::English ? english : std::string(day)) + " " + clock;
+    return (InLetters(language) ? english : std::string(day)) + " " + clock;
 }
 
 std::string DateText(const GameClock& clock, Language language) {

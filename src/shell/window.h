@@ -49,7 +49,10 @@ enum Command : int32_t {
     CommandRaceSpeed1 = 40221,
     CommandRaceSpeed2 = 40222,
     CommandRaceSpeed4 = 40224,
-    CommandLanguageJapanese = 40231,
+    // 表示 > 言語 / Language: a command for each row of the table of languages
+    // (world/languages.h), CommandLanguageFirst + the row's index.
+    CommandLanguageFirst = 40231,
+    CommandLanguageJapanese = CommandLanguageFirst,
     CommandLanguageEnglish = 40232,
     // ファイル of a front-end that hands the player files (the browser): the save out and in.
     CommandExportSave = 40301,

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "world/languages.h"
 #include "world/translation.h"
 
 namespace brn {
@@ -12,7 +13,7 @@ constexpr int32_t kLastYoungAge = 4;
 
 }  // namespace
 
-int32_t ShownAge(Language language, int32_t age) { return language == Language::English ? age - 1 : age; }
+int32_t ShownAge(Language language, int32_t age) { return RowOf(language).internationalAges ? age - 1 : age; }
 
 std::string AgeText(Language language, int32_t age) {
     static const ScreenText years("歳");
@@ -25,7 +26,7 @@ std::string SexText(Language language, int32_t age, Sex sex) {
                                                    ScreenText("騙馬 ")};
     const auto code = static_cast<int32_t>(sex);
     if (code < 0 || code > 2) return {};
-    const bool isAged = language == Language::English && ShownAge(language, age) > kLastYoungAge;
+    const bool isAged = RowOf(language).internationalAges && ShownAge(language, age) > kLastYoungAge;
     return (isAged ? aged : young)[static_cast<std::size_t>(code)].In(language);
 }
 

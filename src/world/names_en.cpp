@@ -2,12 +2,13 @@
 
 #include "world/game.h"
 #include "world/horse_name_parts.h"
+#include "world/languages.h"
 #include "world/romanisation.h"
 
 namespace brn {
 namespace {
 
-bool InEnglish(const Game& game) { return game.language == Language::English && game.names.loaded; }
+bool InEnglish(const Game& game) { return RowOf(game.language).names == NameSource::EnglishFile && game.names.loaded; }
 
 // The English name when the game is in English and has one, else the stored name.
 template <std::size_t N, std::size_t M>
@@ -60,7 +61,7 @@ std::string ShownHorseName(const Game& game, std::string_view cp932Name) {
 }
 
 std::string ShownHorseName(Language language, const EnglishNames& names, std::string_view cp932Name) {
-    if (language != Language::English) return std::string(cp932Name);
+    if (RowOf(language).names != NameSource::EnglishFile) return std::string(cp932Name);
     if (const auto split = SplitHorseName(cp932Name))
         return EnglishPrefix(names, split->prefix) + " " + EnglishSuffix(names, split->suffix);
     return RomanisedName(cp932Name).value_or(std::string(cp932Name));

@@ -81,6 +81,26 @@ uint16_t NextCharacter(std::string_view cp932, std::size_t& i) {
     return cp932::kPairTable[cp932::LeadIndex(lead) * cp932::kTrailCount + (trail - cp932::kTrailFirst)];
 }
 
+// What cannot be converted is left out, or stands as standIn when there is one.
+std::string Cp932Converting(std::string_view utf8, std::optional<char> standIn) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::optional<char32_t> c = NextCodePoint(utf8, i);
+        if (!c) {
+            ++i;  // a byte that starts no character
+            if (standIn) out += *standIn;
+            continue;
+        }
+        if (IsDropped(*c)) continue;
+        if (const std::optional<uint16_t> code = CodeOf(*c)) {
+            AppendCode(out, *code);
+        } else if (standIn) {
+            out += *standIn;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::string> Cp932FromUtf8(std::string_view utf8) {
@@ -97,16 +117,19 @@ std::optional<std::string> Cp932FromUtf8(std::string_view utf8) {
     return out;
 }
 
-std::string Cp932FromTyped(std::string_view utf8) {
+std::string Cp932FromTyped(std::string_view utf8) { return Cp932Converting(utf8, std::nullopt); }
+
+std::string ShownSjis(std::string_view utf8) { return Cp932Converting(utf8, kStandIn); }
+
+std::string ShownUtf8(std::string_view cp932) {
     std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const std::optional<char32_t> c = NextCodePoint(utf8, i);
-        if (!c) {
-            ++i;  // a byte that starts no character
-            continue;
+    for (std::size_t i = 0; i < cp932.size();) {
+        const uint16_t c = NextCharacter(cp932, i);
+        if (c == kNoCharacter) {
+            out += kStandIn;
+        } else {
+            AppendUtf8(out, c);
         }
-        if (IsDropped(*c)) continue;
-        if (const std::optional<uint16_t> code = CodeOf(*c)) AppendCode(out, *code);
     }
     return out;
 }

@@ -21,6 +21,14 @@ std::string Cp932FromTyped(std::string_view utf8);
 // For literals of the program's own texts, which are known to convert.
 std::string Sjis(std::string_view utf8);
 
+// Outside text (a file name, a name typed or read from a file) as a message shows it: a
+// character code page 932 cannot hold, and a byte that starts no character, each become
+// kStandIn. Never fails, so that no name can stop the game. A message that carries outside
+// text goes through ShownSjis whole, its own words included.
+inline constexpr char kStandIn = '?';
+std::string ShownSjis(std::string_view utf8);
+std::string ShownUtf8(std::string_view cp932);
+
 // True when byte b starts a two-byte code page 932 character.
 inline bool IsSjisLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 

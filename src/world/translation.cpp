@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "world/languages.h"
 #include "world/sjis.h"
 
 namespace brn {
@@ -9,30 +10,45 @@ namespace {
 
 using Entry = std::pair<std::string_view, std::string_view>;
 
-std::vector<Entry> SortedTable() {
-    std::vector<Entry> table = {
-#include "translations_en.inc"
+struct CompiledTable {
+    std::string_view code;
+    std::vector<Entry> entries;
+};
+
+// Each language's table by the row's index, sorted by key; empty for a row without a PO
+// file (the game's own Japanese, a language not translated yet).
+std::array<std::vector<Entry>, kLanguageCount> SortedTables() {
+    std::vector<CompiledTable> compiled = {
+#include "translations_all.inc"
     };
-    std::sort(table.begin(), table.end());
-    return table;
+    std::array<std::vector<Entry>, kLanguageCount> tables;
+    for (CompiledTable& table : compiled) {
+        const std::optional<Language> language = LanguageOfCode(table.code);
+        if (!language) continue;
+        std::sort(table.entries.begin(), table.entries.end());
+        tables[LanguageIndex(*language)] = std::move(table.entries);
+    }
+    return tables;
 }
 
 }  // namespace
 
-const std::vector<Entry>& EnglishTable() {
-    static const std::vector<Entry> table = SortedTable();
-    return table;
+const std::vector<Entry>& TableOf(Language language) {
+    static const std::array<std::vector<Entry>, kLanguageCount> tables = SortedTables();
+    return tables[LanguageIndex(language)];
 }
 
+const std::vector<Entry>& EnglishTable() { return TableOf(Language::English); }
+
 std::string_view Translated(Language language, std::string_view japaneseUtf8, std::string_view context) {
-    if (language == Language::Japanese) return japaneseUtf8;
+    const std::vector<Entry>& table = TableOf(language);
+    if (table.empty()) return japaneseUtf8;
     std::string contextKey;
     std::string_view key = japaneseUtf8;
     if (!context.empty()) {
         contextKey = std::string(context) + '\x04' + std::string(japaneseUtf8);
         key = contextKey;
     }
-    const std::vector<Entry>& table = EnglishTable();
     const auto found =
         std::lower_bound(table.begin(), table.end(), key,
                          [](const Entry& entry, std::string_view wanted) { return entry.first < wanted; });
@@ -40,12 +56,12 @@ std::string_view Translated(Language language, std::string_view japaneseUtf8, st
 }
 
 std::string TranslatedSjis(Language language, std::string_view japaneseUtf8, std::string_view context) {
-    return Sjis(Translated(language, japaneseUtf8, context));
+    return ShownSjis(Translated(language, japaneseUtf8, context));
 }
 
 std::string PlaceNumber(Language language, int32_t place) {
     std::string text = std::to_string(place);
-    if (language == Language::Japanese) return text;
+    if (!InLetters(language)) return text;
     const int32_t lastTwo = place % 100;
     const int32_t last = place % 10;
     if (lastTwo >= 11 && lastTwo <= 13) return text + "th";
@@ -73,7 +89,11 @@ std::string Filled(std::string_view pattern, std::initializer_list<std::string_v
     return text;
 }
 
-ScreenText::ScreenText(std::string_view japaneseUtf8, std::string_view context)
-    : japanese_(Sjis(japaneseUtf8)), english_(TranslatedSjis(Language::English, japaneseUtf8, context)) {}
+ScreenText::ScreenText(std::string_view japaneseUtf8, std::string_view context) {
+    for (const LanguageRow& row : kLanguageTable)
+        texts_[LanguageIndex(row.language)] = TranslatedSjis(row.language, japaneseUtf8, context);
+}
+
+const std::string& ScreenText::In(Language language) const { return texts_[LanguageIndex(language)]; }
 
 }  // namespace brn

@@ -4,6 +4,7 @@
 // has it) in a table compiled from po/en.po. Japanese, or a text the table lacks, gives the
 // Japanese text back.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -12,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "world/language.h"
+#include "world/languages.h"
 
 namespace brn {
 
@@ -36,15 +37,16 @@ std::string PlaceNumber(Language language, int32_t place);
 class ScreenText {
   public:
     explicit ScreenText(std::string_view japaneseUtf8, std::string_view context = {});
-    const std::string& In(Language language) const { return language == Language::English ? english_ : japanese_; }
+    const std::string& In(Language language) const;
 
   private:
-    std::string japanese_;
-    std::string english_;
+    std::array<std::string, kLanguageCount> texts_;
 };
 
-// Every {key, English} pair of the table, in the key's byte order. A key is the Japanese
-// text, or its context, the byte 4 and the text.
+// Every {key, translation} pair of a language's table (compiled from its PO file), in the
+// key's byte order; empty for Japanese. A key is the Japanese text, or its context, the
+// byte 4 and the text.
+const std::vector<std::pair<std::string_view, std::string_view>>& TableOf(Language language);
 const std::vector<std::pair<std::string_view, std::string_view>>& EnglishTable();
 
 }  // namespace brn

@@ -113,7 +113,7 @@ TEST(SettingsSchemaTest, DamagedOrOutOfRangeTextsReadAsTheDefault) {
     for (const auto& [id, value] : {std::pair{SettingId::Zoom, 5},
                                     {SettingId::RaceSpeed, 3},
                                     {SettingId::FullScreen, 2},
-                                    {SettingId::Language, 2}}) {
+                                    {SettingId::Language, static_cast<int32_t>(kLanguageCount)}}) {
         EXPECT_FALSE(SettingText(SpecOf(id), value).has_value());
         MapStore store;
         WriteSetting(store, id, value);
@@ -254,9 +254,17 @@ TEST_F(MenuModelTest, TheMenusTheirItemsAndTextsInEveryLanguage) {
     EXPECT_EQ(viewItems[5].text.In(Language::English), "Full Screen");
     EXPECT_EQ(viewItems[8].name, "languageMenu");
     EXPECT_EQ(viewItems[8].text.In(Language::Japanese), "言語 / Language");
-    ASSERT_EQ(viewItems[8].items.size(), 2u);
+    // The offered rows of the table of languages, each by its own name in every language;
+    // the pseudo-language is not offered.
+    ASSERT_EQ(viewItems[8].items.size(), 3u);
     EXPECT_EQ(viewItems[8].items[0].text.In(Language::English), "日本語");
     EXPECT_EQ(viewItems[8].items[1].text.In(Language::Japanese), "English");
+    EXPECT_EQ(viewItems[8].items[2].text.In(Language::Pseudo), "简体中文");
+    EXPECT_EQ(viewItems[8].items[2].name, "language_zh-Hans");
+    EXPECT_EQ(viewItems[8].items[2].command, CommandLanguageFirst + 2);
+    EXPECT_EQ(LanguageOfCommand(CommandLanguageFirst + 2), Language::ChineseSimplified);
+    EXPECT_EQ(LanguageOfCommand(CommandLanguageFirst + 3), Language::Pseudo);
+    EXPECT_EQ(LanguageOfCommand(CommandLanguageFirst + 4), std::nullopt);
     EXPECT_EQ(viewItems[7].text.In(Language::English), "Race Speed");
     std::vector<int32_t> speeds;
     for (const MenuItemModel& item : viewItems[7].items) speeds.push_back(item.command);

@@ -28,8 +28,8 @@ TEST(SimOptions, RefusesBadArguments) {
          "last-week-4, last-week-5, race-card, odds, prizes, race-view, result, top-horses, top-jockeys, "
          "record-times, hall-jockeys, hall-horses"},
         {{"--seed", "1", "--race-days", "1", "--picture"}, "--picture needs a value"},
-        {{"--seed", "1", "--race-days", "1", "--lang", "jp"}, "--lang takes ja or en"},
-        {{"--seed", "1", "--race-days", "1", "--lang", "EN"}, "--lang takes ja or en"},
+        {{"--seed", "1", "--race-days", "1", "--lang", "jp"}, "--lang takes a language's code: ja, en, zh-Hans or qps"},
+        {{"--seed", "1", "--race-days", "1", "--lang", "EN"}, "--lang takes a language's code: ja, en, zh-Hans or qps"},
         {{"--seed", "1", "--race-days", "1", "--lang"}, "--lang needs a value"},
     };
     for (const BadArguments& c : cases) {

@@ -84,10 +84,10 @@ TEST(CommandLineTest, HelpIsInTheLanguageGiven) {
     const QString english = Parse({"--lang", "en", "--help"}).output;
     const QString japanese = Parse({"--lang", "ja", "--help"}).output;
     for (const char* text :
-         {"Usage: ", "Options:", "Starts in full screen.", "Displays version information.", "--lang <ja|en>"})
+         {"Usage: ", "Options:", "Starts in full screen.", "Displays version information.", "--lang <ja|en|zh-Hans>"})
         EXPECT_TRUE(english.contains(QString::fromUtf8(text))) << text;
     for (const char* text : {"使い方： ", "オプション：", "全画面表示で始めます。", "バージョン情報を表示します。",
-                             "--zoom <N>", "--lang <ja|en>"})
+                             "--zoom <N>", "--lang <ja|en|zh-Hans>"})
         EXPECT_TRUE(japanese.contains(QString::fromUtf8(text))) << text;
     for (const char* text : {"Usage:", "Options:", "Displays", "Starts in", "Race speed", "Brenlatto:"})
         EXPECT_FALSE(japanese.contains(QString::fromUtf8(text))) << text;

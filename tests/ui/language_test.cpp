@@ -62,17 +62,19 @@ class LanguageTest : public WindowTest {
     }
 };
 
-TEST_F(LanguageTest, TheViewMenuOffersBothLanguagesByTheirOwnNames) {
+TEST_F(LanguageTest, TheViewMenuOffersTheTablesLanguagesByTheirOwnNames) {
     const QMenu* languages = window->findChild<QMenu*>(QStringLiteral("languageMenu"));
     ASSERT_NE(languages, nullptr);
     EXPECT_EQ(languages->title(), QString::fromUtf8("言語 / Language"));
     QStringList items;
     for (QAction* item : languages->actions()) items << item->text();
-    EXPECT_EQ(items, (QStringList{QString::fromUtf8("日本語"), QStringLiteral("English")}));
+    EXPECT_EQ(items,
+              (QStringList{QString::fromUtf8("日本語"), QStringLiteral("English"), QString::fromUtf8("简体中文")}));
     Choose("language_en");
     items.clear();
     for (QAction* item : languages->actions()) items << item->text();
-    EXPECT_EQ(items, (QStringList{QString::fromUtf8("日本語"), QStringLiteral("English")}));
+    EXPECT_EQ(items,
+              (QStringList{QString::fromUtf8("日本語"), QStringLiteral("English"), QString::fromUtf8("简体中文")}));
     EXPECT_EQ(languages->title(), QStringLiteral("Language"));
     EXPECT_TRUE(window->findChild<QAction*>("language_en")->isChecked());
     EXPECT_FALSE(window->findChild<QAction*>("language_ja")->isChecked());
@@ -193,9 +195,12 @@ TEST(LangOptionTest, ReadsJaAndEnAndRefusesTheRest) {
     EXPECT_FALSE(ParseCommandLine({"brenlatto"}).language.has_value());
     const CommandLine wrong = ParseCommandLine({"brenlatto", "--lang", "de"});
     EXPECT_EQ(wrong.exitCode, 2);
-    EXPECT_EQ(wrong.output, QStringLiteral("--lang takes ja or en\n"));
+    EXPECT_EQ(wrong.output, QStringLiteral("--lang takes a language's code: ja, en, zh-Hans or qps\n"));
+    // The pseudo-language is taken though never offered, for tests.
+    EXPECT_EQ(ParseCommandLine({"brenlatto", "--lang", "qps"}).language, Language::Pseudo);
+    EXPECT_EQ(ParseCommandLine({"brenlatto", "--lang", "zh-Hans"}).language, Language::ChineseSimplified);
     const CommandLine help = ParseCommandLine({"brenlatto", "--help"});
-    EXPECT_TRUE(help.output.contains(QStringLiteral("--lang <ja|en>"))) << help.output.toStdString();
+    EXPECT_TRUE(help.output.contains(QStringLiteral("--lang <ja|en|zh-Hans>"))) << help.output.toStdString();
 }
 
 TEST(ViewSettingsLanguageTest, CodesReadBackAndUnknownOnesAreUnset) {

@@ -257,6 +257,8 @@ std::vector<SourceText> JapaneseTextsOfTheSource() {
 bool NotAFixedText(const SourceText& text) {
     // The parts of the horses' names and the kana they are romanised from.
     if (text.file == "world/horse_name_parts.h" || text.file == "world/romanisation.cpp") return true;
+    // Each language's own name, the same in every language.
+    if (text.file == "world/languages.h") return true;
     static const std::set<std::string> kept = {
         "Brenlatto for Windows95 ver1.1β１",  // the window's caption
         " ダ3600m ＷＷＷ 18位",

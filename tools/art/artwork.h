@@ -78,13 +78,14 @@ inline constexpr std::array<MarkerPlace, 13> kMarkerPlaces{{{'0', 63, 73},
 
 using BitmapSet = std::array<QImage, kBitmapCount>;  // BITMAP0 .. BITMAP9
 
-// The languages with a set of their own (the pseudo-language reads the English one).
+// The languages whose sets the tool draws, each with its words (words.cpp) and its sample
+// race (contact_sheet.cpp); the order of Artwork::sets. The pseudo-language reads the
+// English set.
 inline constexpr std::array<Language, 3> kLanguages{Language::Japanese, Language::English, Language::ChineseSimplified};
-
-constexpr std::size_t SetIndex(Language language) {
-    std::size_t n = 0;
-    while (n + 1 < kLanguages.size() && kLanguages[n] != language) ++n;
-    return kLanguages[n] == language ? n : 0;
+constexpr std::size_t ArtIndex(Language language) {
+    for (std::size_t n = 0; n < kLanguages.size(); ++n)
+        if (kLanguages[n] == language) return n;
+    return 0;
 }
 
 struct Artwork {
@@ -92,7 +93,7 @@ struct Artwork {
     QByteArray startSound;                          // BRGATE2.WAV
     std::array<QImage, kIconCount> icons;           // icon-16 .. icon-256, transparent around the badge
 
-    const BitmapSet& bitmaps(Language language) const { return sets[SetIndex(language)]; }
+    const BitmapSet& bitmaps(Language language) const { return sets[ArtIndex(language)]; }
 };
 
 // The lettered pictures take the words of their set; the others are the same in every set.

@@ -47,14 +47,16 @@ struct SampleRace {
 };
 
 SampleRace SampleOf(Language language) {
-    if (language == Language::ChineseSimplified)
-        return {QStringLiteral("11Ｒ 日本杯  25000万円"), QStringLiteral("混合赛  距离 草2400m"),
-                QStringLiteral("12Ｒ 若叶锦标公开赛  "), QStringLiteral("混 泥1800m")};
-    if (language == Language::English)
-        return {QStringLiteral("11R Japan Cup  250,000,000 yen"), QStringLiteral("Open  Turf 2400m"),
-                QStringLiteral("12R Wakaba Stakes (Open)"), QStringLiteral("Mx D1800m")};
-    return {QStringLiteral("11Ｒ ジャパンカップ  25000万円"), QStringLiteral("混合戦  距離 芝2400m"),
-            QStringLiteral("12Ｒ 若葉ステークスオープン  "), QStringLiteral("混 ダ1800m")};
+    // In the order of kLanguages.
+    const std::array<SampleRace, kLanguages.size()> samples = {{
+        {QStringLiteral("11Ｒ ジャパンカップ  25000万円"), QStringLiteral("混合戦  距離 芝2400m"),
+         QStringLiteral("12Ｒ 若葉ステークスオープン  "), QStringLiteral("混 ダ1800m")},
+        {QStringLiteral("11R Japan Cup  250,000,000 yen"), QStringLiteral("Open  Turf 2400m"),
+         QStringLiteral("12R Wakaba Stakes (Open)"), QStringLiteral("Mx D1800m")},
+        {QStringLiteral("11Ｒ 日本杯  25000万円"), QStringLiteral("混合赛  距离 草2400m"),
+         QStringLiteral("12Ｒ 若叶锦标公开赛  "), QStringLiteral("混 泥1800m")},
+    }};
+    return samples[ArtIndex(language)];
 }
 
 QImage MockTitle(const BitmapSet& art) {

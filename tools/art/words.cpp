@@ -1,5 +1,7 @@
 #include "words.h"
 
+#include "artwork.h"
+
 namespace brn::art {
 namespace {
 
@@ -54,11 +56,11 @@ const Words kChinese{
     .cardButtons = {QStringLiteral("赔率表"), QStringLiteral("出赛表"), QStringLiteral("开始比赛")},
 };
 
+// In the order of kLanguages.
+const std::array<const Words*, kLanguages.size()> kWordsOfSets = {&kJapanese, &kEnglish, &kChinese};
+
 }  // namespace
 
-const Words& WordsOf(Language language) {
-    if (language == Language::ChineseSimplified) return kChinese;
-    return language == Language::English ? kEnglish : kJapanese;
-}
+const Words& WordsOf(Language language) { return *kWordsOfSets[ArtIndex(language)]; }
 
 }  // namespace brn::art

@@ -6,6 +6,7 @@
 
 #include "picture.h"
 #include "world/file_access.h"
+#include "world/languages.h"
 
 namespace brn::sim {
 namespace {
@@ -58,8 +59,9 @@ std::optional<std::string> TakePictureValue(const std::string& arg, const std::s
     } else if (arg == "--bitmaps") {
         options.bitmapDir = PathFromUtf8(value);
     } else if (arg == "--lang") {
-        if (value != "ja" && value != "en") return "--lang takes ja or en";
-        options.pictureLanguage = value == "en" ? Language::English : Language::Japanese;
+        const std::optional<Language> language = LanguageOfCode(value);
+        if (!language) return "--lang takes a language's code: " + LanguageCodeList();
+        options.pictureLanguage = *language;
     }
     return std::nullopt;
 }

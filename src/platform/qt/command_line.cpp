@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "platform/qt/view_settings.h"
+#include "world/languages.h"
 #include "world/translation.h"
 
 namespace brn {
@@ -45,7 +46,9 @@ CommandLine ReadOptions(const QCommandLineParser& parser) {
     }
     if (parser.isSet(kLangOption)) {
         line.language = LanguageFromCode(parser.value(kLangOption));
-        if (!line.language) return Finish(2, QStringLiteral("--lang takes ja or en\n"));
+        if (!line.language)
+            return Finish(2, QStringLiteral("--lang takes a language's code: ") +
+                                 QString::fromStdString(LanguageCodeList()) + QLatin1Char('\n'));
     }
     line.fullScreen = parser.isSet(kFullScreenOption);
     line.gameDir = parser.value(kGameDirOption);
@@ -104,7 +107,8 @@ void AddProgramOptions(QCommandLineParser& parser, Language language) {
         const std::string_view shown = Translated(language, japanese);
         return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
     };
-    const QString sentenceGap = language == Language::English ? QStringLiteral(" ") : QString();
+    // Words are parted by blanks, full-width sentences are not.
+    const QString sentenceGap = InLetters(language) ? QStringLiteral(" ") : QString();
     parser.setApplicationDescription(
         text("Brenlatto：騎手として競馬のシーズンを戦うゲーム。") + sentenceGap +
         text("ゲームフォルダで始めるとそこで読み書きし、インストール版はプレイヤーのデータフォルダに保存します。"));
@@ -115,16 +119,26 @@ void AddProgramOptions(QCommandLineParser& parser, Language language) {
     parser.addOption(QCommandLineOption(kFullScreenOption, text("全画面表示で始めます。")));
     parser.addOption(QCommandLineOption(
         kSpeedOption, text("レース速度：1 標準（1歩 100 ms）、2（50 ms）、4（25 ms）。"), QStringLiteral("1|2|4")));
-    parser.addOption(QCommandLineOption(
-        kLangOption, text("この起動の言語：日本語（ja）か英語（en）。表示メニューでの選択は記憶されます。"),
-        QStringLiteral("ja|en")));
+    // The languages the menu offers, from the table: "日本語 (ja), English (en)" and "ja|en".
+    std::string named;
+    std::string codes;
+    for (const Language offered : OfferedLanguages()) {
+        const LanguageRow& row = RowOf(offered);
+        named += (named.empty() ? "" : ", ") + std::string(row.ownName) + " (" + std::string(row.code) + ")";
+        codes += (codes.empty() ? "" : "|") + std::string(row.code);
+    }
+    const std::string langText =
+        Filled(Translated(language, "この起動の言語：%1。表示メニューでの選択は記憶されます。"), {named});
+    parser.addOption(QCommandLineOption(kLangOption, QString::fromStdString(langText), QString::fromStdString(codes)));
     parser.addOption(QCommandLineOption(
         kGameDirOption, text("データファイルを DIR から読み、セーブデータも DIR に置きます。"), QStringLiteral("DIR")));
 }
 
 namespace {
 
-// What Qt writes in every help text, in English whatever the language, and its Japanese.
+// What Qt writes in every help text, in its own language whatever the game's, by the
+// Japanese that po/*.po translate.
+constexpr Language kQtOwnLanguage = Language::English;
 constexpr std::string_view kQtHelpTexts[] = {
     "使い方：",
     "オプション：",
@@ -136,11 +150,12 @@ constexpr std::string_view kQtHelpTexts[] = {
 // The help with Qt's own lines, too, in `language`.
 QString HelpText(const QCommandLineParser& parser, Language language) {
     QString help = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("brenlatto"));
-    if (language == Language::English) return help;
     for (const std::string_view japanese : kQtHelpTexts) {
-        const std::string_view english = Translated(Language::English, japanese);
-        help.replace(QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size())),
-                     QString::fromUtf8(japanese.data(), static_cast<qsizetype>(japanese.size())));
+        const std::string_view qtWords = Translated(kQtOwnLanguage, japanese);
+        const std::string_view shown = Translated(language, japanese);
+        if (qtWords == shown) continue;
+        help.replace(QString::fromUtf8(qtWords.data(), static_cast<qsizetype>(qtWords.size())),
+                     QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
     }
     return help;
 }
@@ -158,7 +173,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    AddProgramOptions(parser, Language::English);
+    AddProgramOptions(parser, kQtOwnLanguage);
     if (!parser.parse(program)) return Finish(2, parser.errorText() + QStringLiteral("\n"));
     // Without an application object the usage line has no program name of its own.
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {

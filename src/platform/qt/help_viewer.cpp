@@ -1,12 +1,14 @@
 #include "platform/qt/help_viewer.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QFontMetrics>
 #include <QScreen>
 #include <algorithm>
 
 #include "platform/qt/qt_text.h"
 #include "shell/dialog_texts.h"
+#include "world/languages.h"
 #include "world/translation.h"
 
 namespace brn {
@@ -19,7 +21,15 @@ constexpr double kFacePixels = 16.0;
 
 // Where each language's pages lie among the embedded resources.
 QString HelpFolder(Language language) {
-    return language == Language::English ? QStringLiteral("/help/en/") : QStringLiteral("/help/");
+    const std::string_view folder = RowOf(language).helpFolder;
+    if (folder.empty()) return QStringLiteral("/help/");
+    const QString path = QStringLiteral("/help/") +
+                         QString::fromUtf8(folder.data(), static_cast<qsizetype>(folder.size())) + QLatin1Char('/');
+    // A language whose pages are not written yet shows its fallback's.
+    const Language fallback = RowOf(language).fallback;
+    if (fallback != language && !QFile::exists(QLatin1Char(':') + path + QStringLiteral("index.html")))
+        return HelpFolder(fallback);
+    return path;
 }
 
 QString HelpTitle(Language language) { return QStringFromUtf8(Translated(language, kHelpCaption)); }

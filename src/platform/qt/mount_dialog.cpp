@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/qt/qt_text.h"
+#include "world/languages.h"
 #include "world/names_en.h"
 
 namespace brn {
@@ -71,7 +72,7 @@ MountDialog::MountDialog(const Game& game, const DialogModel& model, QWidget* pa
         Place(edit, field.place, field.id);
         edit->setText(QStringFromUtf8(field.text));
         following_.push_back({edit, field.entrySets});
-        if (game.language == Language::English) WidenToHold(edit, ShownTexts(field));
+        if (InLetters(game.language)) WidenToHold(edit, ShownTexts(field));
         return edit;
     };
     addFollowing("details");
@@ -81,7 +82,7 @@ MountDialog::MountDialog(const Game& game, const DialogModel& model, QWidget* pa
     showResults->setDefault(showModel.isDefault);
     // English fields stand a blank or two clear of the longest of the labels before them;
     // Japanese keeps the template's places, the results made for the widest lines.
-    const bool english = game.language == Language::English;
+    const bool english = InLetters(game.language);
     int labelsEnd = 0;
     for (QLabel* label : labels) {
         if (english && label->y() > showResults->y() - label->height())

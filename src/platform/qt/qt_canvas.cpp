@@ -1,9 +1,12 @@
 #include "platform/qt/qt_canvas.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <optional>
 
 #include "screens/bitmap_sets.h"
 
@@ -65,9 +68,18 @@ QString EmbeddedBitmapFolder(Language language) {
 }
 
 const GameBitmaps& EmbeddedBitmaps(Language language) {
-    static const GameBitmaps japanese = LoadGameBitmaps(EmbeddedBitmapFolder(Language::Japanese));
-    static const GameBitmaps english = LoadGameBitmaps(EmbeddedBitmapFolder(Language::English));
-    return language == Language::English ? english : japanese;
+    // Each language's set, decoded on its first use; a language whose set is not built in
+    // yet shows its fallback's.
+    static std::array<std::optional<GameBitmaps>, kLanguageCount> sets;
+    std::optional<GameBitmaps>& set = sets[LanguageIndex(language)];
+    if (!set) {
+        const QString folder = EmbeddedBitmapFolder(language);
+        const Language fallback = RowOf(language).fallback;
+        if (fallback != language && !QFile::exists(folder + QStringLiteral("/BITMAP0.png")))
+            return EmbeddedBitmaps(fallback);
+        set = LoadGameBitmaps(folder);
+    }
+    return *set;
 }
 
 void ShowPicture(const PixelImage& picture, const PixelArea& area, int zoom, QImage& shown) {

@@ -44,7 +44,11 @@ WebBitmaps& PendingBitmaps() {
     return bitmaps;
 }
 
-Language LanguageFromPage(int32_t language) { return language == 1 ? Language::English : Language::Japanese; }
+// A language as the page gives it: its row's index in the table (the order of brn_languages).
+Language LanguageFromPage(int32_t language) {
+    if (language < 0 || static_cast<std::size_t>(language) >= kLanguageCount) return kLanguageTable[0].language;
+    return kLanguageTable[static_cast<std::size_t>(language)].language;
+}
 
 RaceTiming& LastTiming() {
     static RaceTiming timing;
@@ -122,9 +126,9 @@ void DialogTexts(JsonText& json, Language language) {
         json.BeginObject().Key("speed").Number(item.speed);
         json.Key("text").String(Translated(language, item.text)).EndObject();
     }
-    // Each language by its own name, in either language.
+    // Each offered language by its own name, in every language.
     json.EndArray().Key("languages").BeginArray();
-    for (const LanguageItem& item : kLanguageItems) json.String(item.name);
+    for (const Language offered : OfferedLanguages()) json.String(RowOf(offered).ownName);
     json.EndArray().EndObject();
 }
 

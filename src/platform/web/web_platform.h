@@ -17,15 +17,20 @@
 #include "shell/platform.h"
 #include "shell/shell.h"
 #include "world/game.h"
+#include "world/languages.h"
 
 namespace brn {
 
-// The picture's two sets of bitmaps, one for each language.
+// The picture's sets of bitmaps, one for each row of the table of languages; a language
+// whose set the page did not give shows its fallback's.
 struct WebBitmaps {
-    GameBitmaps japanese;
-    GameBitmaps english;
-    GameBitmaps& Of(Language language) { return language == Language::English ? english : japanese; }
-    const GameBitmaps& Of(Language language) const { return language == Language::English ? english : japanese; }
+    std::array<GameBitmaps, kLanguageCount> sets;
+    GameBitmaps& Of(Language language) { return sets[LanguageIndex(language)]; }
+    const GameBitmaps& Of(Language language) const {
+        const GameBitmaps& set = sets[LanguageIndex(language)];
+        const Language fallback = RowOf(language).fallback;
+        return fallback != language && set[0].pixels.empty() ? Of(fallback) : set;
+    }
 };
 
 class WebPlatform : public Platform {
