@@ -1,6 +1,8 @@
 // po/glossary, the English word for each racing and game term, and po/en.po, which must
 // follow it: a text that is one term alone is translated by its word, and no English text
 // uses a word the glossary rules out ("Open race" for a mixed race, "yen", "Expert").
+// po/glossary.zh-Hans and po/zh-Hans.po the same for Simplified Chinese (a Chinese word
+// has no letters around it, so a word ruled out is ruled out anywhere in a text).
 
 #include <gtest/gtest.h>
 
@@ -209,6 +211,57 @@ TEST_F(Glossary, ATextWaitsOnlyWhileItBreaksTheGlossary) {
         EXPECT_TRUE(std::any_of(terms.begin(), terms.end(), [&](const Term& t) { return !Breach(*entry, t).empty(); }))
             << "\"" << entry->text << "\" (" << id << ") follows the glossary: take it off kAwaitingTheirScreens";
     }
+}
+
+struct ChineseGlossary : ::testing::Test {
+    std::vector<std::string> faults;
+    std::vector<Term> terms = ReadGlossary(ReadText(BRN_SOURCE_DIR "/po/glossary.zh-Hans"), faults);
+    std::vector<PoEntry> po = ReadPo(ReadText(BRN_SOURCE_DIR "/po/zh-Hans.po"));
+};
+
+TEST_F(ChineseGlossary, GivesOneChineseWordForEachTerm) {
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_GT(terms.size(), 80u);
+    std::set<std::string> japanese;
+    for (const Term& term : terms)
+        EXPECT_TRUE(japanese.insert(term.japanese).second) << "line " << term.line << ": " << term.japanese;
+    const auto chinese = [&](const std::string& japanese) {
+        auto it = std::find_if(terms.begin(), terms.end(), [&](const Term& t) { return t.japanese == japanese; });
+        return it == terms.end() ? std::string() : it->english.front();
+    };
+    // The words of Chinese racing coverage.
+    EXPECT_EQ(chinese("騎手"), "骑师");
+    EXPECT_EQ(chinese("出馬表"), "出马表");
+    EXPECT_EQ(chinese("オッズ"), "赔率");
+    EXPECT_EQ(chinese("賞金"), "奖金");
+    EXPECT_EQ(chinese("芝"), "草地");
+    EXPECT_EQ(chinese("ダート"), "泥地");
+    EXPECT_EQ(chinese("ハンデ"), "让磅");
+    EXPECT_EQ(chinese("単勝"), "独赢");
+    EXPECT_EQ(chinese("騎乗"), "策骑");
+    EXPECT_EQ(chinese("調教師"), "练马师");
+    EXPECT_EQ(chinese("コースレコード"), chinese("レコードタイム"));
+}
+
+TEST_F(ChineseGlossary, TheChineseTextsUseItsWords) {
+    ASSERT_GT(po.size(), 150u);
+    int32_t oneTermTexts = 0;
+    for (const PoEntry& entry : po) {
+        EXPECT_FALSE(entry.text.empty()) << entry.id << " has no Chinese";
+        for (const Term& term : terms) {
+            oneTermTexts += entry.context.empty() && Trimmed(entry.id) == term.japanese;
+            EXPECT_EQ(Breach(entry, term), "");
+        }
+    }
+    EXPECT_GT(oneTermTexts, 20);
+}
+
+// The Chinese texts are those of the English: every text the game translates, no other.
+TEST_F(ChineseGlossary, EveryEnglishTextHasItsChinese) {
+    std::set<std::pair<std::string, std::string>> english, chinese;
+    for (const PoEntry& entry : ReadPo(ReadText(BRN_SOURCE_DIR "/po/en.po"))) english.insert({entry.context, entry.id});
+    for (const PoEntry& entry : po) chinese.insert({entry.context, entry.id});
+    EXPECT_EQ(english, chinese);
 }
 
 // The checks themselves.
