@@ -5,6 +5,7 @@
 #include "world/horse_words.h"
 #include "world/languages.h"
 #include "world/names_en.h"
+#include "world/sjis.h"
 #include "world/translation.h"
 
 namespace brn {
@@ -19,7 +20,7 @@ std::string SurfaceLabel(Surface surface, Language language) {
 std::string MountDetailsText(const Game& game, int32_t horse) {
     const Language language = game.language;
     const HorseRecord& h = game.world.horses[horse];
-    return AgeText(language, h.age()) + SexText(language, h.age(), h.sexCode()) +
+    return ShownSjis(AgeText(language, h.age()) + SexText(language, h.age(), h.sexCode())) +
            Filled(TranslatedSjis(language, "%1戦%2勝          "),
                   {std::to_string(h.starts()), std::to_string(h.wins())});
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What a screen draws with: opaque copies of regions of the game's bitmaps, and text
-// (code page 932 bytes) at a pixel position, black on white cells, a one-byte character
-// 8 pixels wide and a two-byte character 16.
+// (UTF-8) at a pixel position, black on white cells of 8 pixels, a character one cell
+// wide or two (the full-width ones: the cells of its code page 932 form, one for a byte
+// and two for a pair, or for any other character its glyph's width).
 
 #include <cstdint>
 #include <string_view>
@@ -30,7 +31,7 @@ class Canvas {
     virtual ~Canvas() = default;
     virtual void Blit(Bitmap bitmap, int32_t srcX, int32_t srcY, int32_t width, int32_t height, int32_t dstX,
                       int32_t dstY) = 0;
-    virtual void Text(int32_t x, int32_t y, std::string_view cp932) = 0;
+    virtual void Text(int32_t x, int32_t y, std::string_view utf8) = 0;
 };
 
 }  // namespace brn

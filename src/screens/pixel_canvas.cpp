@@ -9,8 +9,7 @@ namespace brn {
 namespace {
 
 constexpr int32_t kCellHeight = 16;
-constexpr int32_t kNarrowCell = 8;  // one byte
-constexpr int32_t kWideCell = 16;   // two bytes
+constexpr int32_t kNarrowCell = 8;  // one cell; a wide character takes two
 
 // The part of `area` inside an image of width x height.
 PixelArea Clipped(const PixelArea& area, int32_t width, int32_t height) {
@@ -22,20 +21,25 @@ PixelArea Clipped(const PixelArea& area, int32_t width, int32_t height) {
     return PixelArea{left, top, right - left, bottom - top};
 }
 
-// One character of a text on the byte grid: its code and where its cell starts.
+// One character of a text on the grid of 8-pixel cells: its glyph (null for a character
+// the table lacks), where its cell starts and how wide the cell is.
 struct Cell {
-    uint16_t code;
+    const Glyph* glyph;
     int32_t x;
     int32_t width;
 };
 
-// The next character at byte i: a lead byte and the byte after it make a pair, whatever
-// that byte is; a lead byte at the end stands alone.
-Cell NextCell(std::string_view cp932, std::size_t& i, int32_t x) {
-    const auto lead = static_cast<unsigned char>(cp932[i++]);
-    if (!IsSjisLeadByte(lead) || i == cp932.size()) return Cell{lead, x, kNarrowCell};
-    const auto trail = static_cast<unsigned char>(cp932[i++]);
-    return Cell{static_cast<uint16_t>(lead << 8 | trail), x, kWideCell};
+// The next character at byte i of a UTF-8 text. A byte that starts no character takes a
+// cell of its own, drawn as a missing glyph.
+Cell NextCell(std::string_view utf8, std::size_t& i, int32_t x) {
+    const std::optional<char32_t> character = NextUtf8CodePoint(utf8, i);
+    if (!character) {
+        ++i;
+        return Cell{nullptr, x, kNarrowCell};
+    }
+    const Glyph* glyph = GlyphOfCharacter(*character);
+    const int32_t cells = glyph ? glyph->cells : MissingGlyphCells(*character);
+    return Cell{glyph, x, cells * kNarrowCell};
 }
 
 }  // namespace
@@ -81,18 +85,21 @@ void PixelCanvas::Fill(PixelArea area, uint32_t colour) {
     Touch(area);
 }
 
-void PixelCanvas::Text(int32_t x, int32_t y, std::string_view cp932) {
+void PixelCanvas::Text(int32_t x, int32_t y, std::string_view utf8) {
     std::vector<Cell> cells;
-    cells.reserve(cp932.size());
+    cells.reserve(utf8.size());
     int32_t textWidth = 0;
-    for (std::size_t i = 0; i < cp932.size();) {
-        cells.push_back(NextCell(cp932, i, textWidth));
+    for (std::size_t i = 0; i < utf8.size();) {
+        cells.push_back(NextCell(utf8, i, textWidth));
         textWidth += cells.back().width;
     }
     Fill(PixelArea{x, y, textWidth, kCellHeight}, kTextPaper);
     for (const Cell& cell : cells) {
-        const Glyph* glyph = GlyphOf(cell.code);
-        if (!glyph) continue;
+        if (!cell.glyph) {
+            DrawMissingGlyph(x + cell.x, y, cell.width);
+            continue;
+        }
+        const Glyph* glyph = cell.glyph;
         // A glyph may be narrower than its cell, or (the control characters' boxes) wider.
         const PixelArea box =
             Clipped(PixelArea{x + cell.x, y, glyph->width, kCellHeight}, target_.width, target_.height);
@@ -106,6 +113,19 @@ void PixelCanvas::Text(int32_t x, int32_t y, std::string_view cp932) {
         }
         Touch(box);
     }
+}
+
+// The replacement box: the cell's outline, a pixel in from its sides and two from its top
+// and bottom, so that a missing character shows where it stands.
+void PixelCanvas::DrawMissingGlyph(int32_t x, int32_t y, int32_t width) {
+    const int32_t left = x + 1;
+    const int32_t right = x + width - 2;
+    const int32_t top = y + 2;
+    const int32_t bottom = y + kCellHeight - 3;
+    Fill(PixelArea{left, top, right - left + 1, 1}, kTextInk);
+    Fill(PixelArea{left, bottom, right - left + 1, 1}, kTextInk);
+    Fill(PixelArea{left, top, 1, bottom - top + 1}, kTextInk);
+    Fill(PixelArea{right, top, 1, bottom - top + 1}, kTextInk);
 }
 
 PixelImage Zoomed(const PixelImage& image, int32_t zoom) {

@@ -64,9 +64,10 @@ class PixelCanvas : public Canvas {
     void Blit(Bitmap bitmap, int32_t srcX, int32_t srcY, int32_t width, int32_t height, int32_t dstX,
               int32_t dstY) override;
     // The white cells first, 16 pixels high, then the glyphs in black, each at the left of
-    // its cell. Bytes that are no character, a lead byte cut off at the end and a
-    // character the face lacks keep their white cell.
-    void Text(int32_t x, int32_t y, std::string_view cp932) override;
+    // its cell. A character the glyph table lacks, and a byte that starts no character,
+    // are drawn as a box in their cell: nothing a translation or a name holds stops the
+    // drawing.
+    void Text(int32_t x, int32_t y, std::string_view utf8) override;
 
     // What the drawing through this canvas has changed so far, within the target.
     const PixelArea& changed() const { return changed_; }
@@ -74,6 +75,7 @@ class PixelCanvas : public Canvas {
   private:
     void Touch(const PixelArea& area) { changed_ = changed_.United(area); }
     void Fill(PixelArea area, uint32_t colour);
+    void DrawMissingGlyph(int32_t x, int32_t y, int32_t width);
 
     PixelImage& target_;
     const GameBitmaps& bitmaps_;

@@ -6,6 +6,7 @@
 
 #include "raceday/odds.h"
 #include "screens/button_column.h"
+#include "screens/glyphs.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
 #include "screens/shown_names.h"
@@ -96,7 +97,7 @@ void DrawRaceCard(const Game& game, int32_t menuCursor, Canvas& canvas) {
     // The name has the room up to the condition, a blank kept between them.
     const std::string lead = Filled(raceMark.In(language), {Decimal(world.clock.raceNumber)});
     const int32_t conditionX =
-        conditionAnchor.right ? conditionAnchor.x - kCharWidth * static_cast<int32_t>(condition.size()) : kPictureWidth;
+        conditionAnchor.right ? conditionAnchor.x - kCharWidth * TextCells(condition) : kPictureWidth;
     const int32_t nameX = ByLanguage(kCardNameX, language);
     const int32_t nameChars =
         std::min(static_cast<int32_t>(kEnglishRaceNameChars), FieldCharsAfter(lead, nameX, conditionX - kCharWidth));

@@ -1,5 +1,6 @@
 #include "screens/screen_text.h"
 
+#include "screens/glyphs.h"
 #include "world/languages.h"
 #include "world/translation.h"
 
@@ -59,7 +60,7 @@ std::string ThreeFigures(int64_t value, int64_t unit) {
 }  // namespace
 
 std::string YenText(int64_t yen) {
-    static const std::string sign = "\x81\x8F";  // ￥
+    static const std::string sign = "￥";
     if (yen < 0) return "-" + YenText(-yen);
     if (yen < 100000) return sign + WithCommas(yen);
     if (yen < 1000000) return sign + ThreeFigures(yen, 1000) + "k";
@@ -80,7 +81,7 @@ const std::string& ShortSurfaceText(Surface surface, Language language) {
 }
 
 void DrawRightAligned(Canvas& canvas, int32_t rightX, int32_t y, std::string_view text) {
-    canvas.Text(rightX - kCharWidth * static_cast<int32_t>(text.size()), y, text);
+    canvas.Text(rightX - kCharWidth * TextCells(text), y, text);
 }
 
 void DrawAnchored(Canvas& canvas, Anchor anchor, int32_t y, std::string_view text) {

@@ -41,7 +41,7 @@ std::string RaceTimeText(int32_t steps, bool twoDigitSeconds, Language language)
 // in full with a comma ("¥270", "¥12,340"), from there in three significant figures, cut
 // and not rounded, with k, m or bn ("¥400k", "¥5.1m", "¥165m", "¥3.43bn"). The sign is
 // the full-width ￥ of code page 932 (two bytes), the rest one-byte characters; at most
-// kYenTextBytes bytes ("￥9.99bn", "￥99,990").
+// kYenTextBytes cells ("￥9.99bn", "￥99,990").
 inline constexpr int32_t kYenTextBytes = 8;
 std::string YenText(int64_t yen);
 

@@ -7,18 +7,20 @@
 namespace brn {
 namespace {
 
-std::string Fitted(const Game& game, std::string shown, int32_t fieldChars) {
+// The name (code page 932, from the world or its names) as the screens draw it: UTF-8,
+// converted here once; fitted to its field in the layout of letters.
+std::string Fitted(const Game& game, std::string_view shownCp932, int32_t fieldChars) {
+    std::string shown = ShownUtf8(shownCp932);
     if (!InLetters(game.language)) return shown;
     return FitToField(shown, fieldChars);
 }
 
 }  // namespace
 
-std::string FitToField(std::string_view cp932, int32_t fieldChars) {
+std::string FitToField(std::string_view utf8, int32_t fieldChars) {
     if (fieldChars < 1) return {};
-    const auto room = static_cast<std::size_t>(fieldChars);
-    if (cp932.size() <= room) return std::string(cp932);
-    return std::string(SjisPrefix(cp932, room - 1)) + kNameCutMark;
+    if (TextCells(utf8) <= fieldChars) return std::string(utf8);
+    return std::string(CellPrefix(utf8, fieldChars - 1)) + kNameCutMark;
 }
 
 std::string HorseNameText(const Game& game, std::string_view cp932Name, int32_t fieldChars) {

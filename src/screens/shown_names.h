@@ -14,21 +14,22 @@
 #include <string>
 #include <string_view>
 
+#include "screens/glyphs.h"
 #include "world/game.h"
 
 namespace brn {
 
 inline constexpr char kNameCutMark = '.';
 
-// The text cut to `fieldChars` one-byte characters with the cut mark when it is longer;
-// a two-byte character is never split.
-std::string FitToField(std::string_view cp932, int32_t fieldChars);
+// The text (UTF-8) cut to `fieldChars` cells with the cut mark when it is longer; a wide
+// character is never split.
+std::string FitToField(std::string_view utf8, int32_t fieldChars);
 
 // The one-byte characters from a text's start at x to the next column at nextX.
 inline constexpr int32_t FieldChars(int32_t x, int32_t nextX) { return (nextX - x) / 8; }
 // The same, for a name drawn after `lead` (a rank, a distance) in one text from x.
 inline int32_t FieldCharsAfter(std::string_view lead, int32_t x, int32_t nextX) {
-    return FieldChars(x, nextX) - static_cast<int32_t>(lead.size());
+    return FieldChars(x, nextX) - TextCells(lead);
 }
 
 std::string HorseNameText(const Game& game, std::string_view cp932Name, int32_t fieldChars);

@@ -1,5 +1,6 @@
 #pragma once
-// A horse's age, sex and origin as each language writes them (code page 932 bytes).
+// A horse's age, sex and origin as each language writes them (UTF-8, as the screens draw
+// them).
 //
 // The game keeps the Japanese count of ages, in which a horse is one in the year it is
 // foaled and a year older every new year; Japanese racing counted so until 2001. English

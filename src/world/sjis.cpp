@@ -161,4 +161,12 @@ std::string_view SjisPrefix(std::string_view cp932, std::size_t maxBytes) {
     return cp932.substr(0, i);
 }
 
+std::optional<char32_t> NextUtf8CodePoint(std::string_view utf8, std::size_t& i) { return NextCodePoint(utf8, i); }
+
+int CodePage932Bytes(char32_t c) {
+    if (IsDropped(c)) return 0;
+    const std::optional<uint16_t> code = CodeOf(c);
+    return !code ? 0 : *code > 0xFF ? 2 : 1;
+}
+
 }  // namespace brn

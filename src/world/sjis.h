@@ -35,4 +35,10 @@ inline bool IsSjisLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) ||
 // The longest prefix of at most maxBytes that does not cut a two-byte character in two.
 std::string_view SjisPrefix(std::string_view cp932, std::size_t maxBytes);
 
+// The character of a UTF-8 text at byte i, moving i past it; nullopt (i unmoved) for a
+// byte that starts no character.
+std::optional<char32_t> NextUtf8CodePoint(std::string_view utf8, std::size_t& i);
+// The bytes of a character's code page 932 form, 1 or 2; 0 when code page 932 has none.
+int CodePage932Bytes(char32_t c);
+
 }  // namespace brn

@@ -91,7 +91,7 @@ std::string Filled(std::string_view pattern, std::initializer_list<std::string_v
 
 ScreenText::ScreenText(std::string_view japaneseUtf8, std::string_view context) {
     for (const LanguageRow& row : kLanguageTable)
-        texts_[LanguageIndex(row.language)] = TranslatedSjis(row.language, japaneseUtf8, context);
+        texts_[LanguageIndex(row.language)] = std::string(Translated(row.language, japaneseUtf8, context));
 }
 
 const std::string& ScreenText::In(Language language) const { return texts_[LanguageIndex(language)]; }

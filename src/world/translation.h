@@ -32,8 +32,9 @@ std::string Filled(std::string_view pattern, std::initializer_list<std::string_v
 // the ordinal in English: 1st, 2nd, 3rd, 4th, 11th, 12th, 13th, 21st.
 std::string PlaceNumber(Language language, int32_t place);
 
-// A fixed text of a screen, ready in code page 932 in both languages: made once (as a
-// function's static), it costs a drawing nothing.
+// A fixed text of a screen, ready in every language (UTF-8, as the screens draw it): made
+// once (as a function's static), it costs a drawing nothing. Nothing in a translation can
+// make it fail: a character the screens' glyphs lack is drawn as a box.
 class ScreenText {
   public:
     explicit ScreenText(std::string_view japaneseUtf8, std::string_view context = {});

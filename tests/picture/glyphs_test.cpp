@@ -6,11 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "screens/glyphs.h"
 #include "screens/pixel_canvas.h"
+#include "world/languages.h"
 #include "world/sjis.h"
+#include "world/translation.h"
 
 namespace brn {
 namespace {
@@ -85,7 +91,7 @@ TEST(GlyphsTest, ANarrowGlyphStandsAtTheLeftOfAWideCell) {
     PixelImage image(32, 16, 0xFF00FFu);
     const GameBitmaps none;
     PixelCanvas canvas(image, none);
-    canvas.Text(0, 0, Sjis("Α"));
+    canvas.Text(0, 0, "Α");
     const Glyph* alpha = GlyphOf(0x839F);
     ASSERT_NE(alpha, nullptr);
     for (int32_t y = 0; y < 16; ++y) {
@@ -94,6 +100,96 @@ TEST(GlyphsTest, ANarrowGlyphStandsAtTheLeftOfAWideCell) {
             ASSERT_EQ(image.At(x, y), ink ? kTextInk : kTextPaper) << x << "," << y;
         }
         EXPECT_EQ(image.At(16, y), 0xFF00FFu);
+    }
+}
+
+// Every character of every translation and of every names file has its glyph: the list of
+// those without one is empty (`cmake --build <dir> --target glyph_table` adds them).
+TEST(GlyphsTest, EveryCharacterOfEveryTranslationHasAGlyph) {
+    std::vector<std::string> missing;
+    const auto check = [&](std::string_view where, std::string_view text) {
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t start = at;
+            const std::optional<char32_t> character = NextUtf8CodePoint(text, at);
+            if (!character) {
+                missing.push_back(std::string(where) + ": a byte that starts no character");
+                ++at;
+                continue;
+            }
+            if (*character == '\n' || GlyphOfCharacter(*character)) continue;
+            missing.push_back(std::string(where) + ": " + std::string(text.substr(start, at - start)));
+        }
+    };
+    for (const LanguageRow& row : kLanguageTable) {
+        for (const auto& [key, text] : TableOf(row.language))
+            check(std::string(row.code) + " " + std::string(key), text);
+    }
+    std::error_code absent;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(BRN_SOURCE_DIR) / "data/names", absent)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        check(entry.path().filename().string(), text.str());
+    }
+    EXPECT_EQ(missing, std::vector<std::string>{});
+}
+
+// A character the table lacks is drawn as a box in its cell, two cells wide for the wide
+// scripts, and the text goes on after it; a byte that starts no character is a box too.
+TEST(GlyphsTest, ACharacterWithoutAGlyphIsDrawnAsABox) {
+    ASSERT_EQ(GlyphOfCharacter(U'\u0E01'), nullptr);  // Thai, which no text of the game uses
+    ASSERT_EQ(GlyphOfCharacter(U'\uD55C'), nullptr);  // Hangul
+    PixelImage image(64, 16, 0xFF00FFu);
+    const GameBitmaps none;
+    PixelCanvas canvas(image, none);
+    canvas.Text(0, 0,
+                "\u0E01\uD55C\xFF"
+                "A");
+    EXPECT_EQ(TextCells("\u0E01\uD55C\xFF"
+                        "A"),
+              5);
+    // The boxes' corners: the Thai letter's cell of 8, the Hangul syllable's of 16, the
+    // stray byte's of 8, and the A after them in its own place.
+    for (const auto& [left, width] : {std::pair{0, 8}, {8, 16}, {24, 8}}) {
+        SCOPED_TRACE(left);
+        EXPECT_EQ(image.At(left + 1, 2), kTextInk);
+        EXPECT_EQ(image.At(left + width - 2, 2), kTextInk);
+        EXPECT_EQ(image.At(left + 1, 13), kTextInk);
+        EXPECT_EQ(image.At(left + width - 2, 13), kTextInk);
+        EXPECT_EQ(image.At(left + width / 2, 8), kTextPaper);  // hollow
+        EXPECT_EQ(image.At(left, 8), kTextPaper);
+    }
+    const Glyph* a = GlyphOfCharacter(U'A');
+    ASSERT_NE(a, nullptr);
+    for (int32_t y = 0; y < 16; ++y) {
+        for (int32_t x = 0; x < 8; ++x) {
+            const bool ink = (a->rows[static_cast<std::size_t>(y)] & (0x8000u >> x)) != 0;
+            ASSERT_EQ(image.At(32 + x, y), ink ? kTextInk : kTextPaper) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(image.At(40, 8), 0xFF00FFu);
+}
+
+// A translation with characters code page 932 lacks ("Drücken Sie…", Chinese) draws
+// them from Unifont's own glyphs, and converting it for a message box never throws.
+TEST(GlyphsTest, CharactersBeyondCodePage932DrawFromUnifont) {
+    const std::string german = "Drücken Sie…";
+    EXPECT_NO_THROW((void)ShownSjis(german));
+    EXPECT_EQ(ShownSjis(german), "Dr?cken Sie\x81\x63");
+    EXPECT_EQ(TextCells(german), 13);  // … is a pair of code page 932
+    PixelImage image(120, 16, 0xFF00FFu);
+    const GameBitmaps none;
+    PixelCanvas canvas(image, none);
+    canvas.Text(0, 0, german);
+    const Glyph* u = GlyphOfCharacter(U'ü');
+    ASSERT_NE(u, nullptr);  // the pseudo-language's accents are in the table
+    EXPECT_EQ(u->cells, 1);
+    for (int32_t y = 0; y < 16; ++y) {
+        for (int32_t x = 0; x < 8; ++x) {
+            const bool ink = (u->rows[static_cast<std::size_t>(y)] & (0x8000u >> x)) != 0;
+            ASSERT_EQ(image.At(16 + x, y), ink ? kTextInk : kTextPaper) << x << "," << y;
+        }
     }
 }
 

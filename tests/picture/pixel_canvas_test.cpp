@@ -109,18 +109,25 @@ TEST_F(PixelCanvasTest, AMissingPictureDrawsNothing) {
 }
 
 // Text stands in white cells 16 pixels high, 8 wide per byte, and has no grey.
+// A character takes the cells of its code page 932 form, one for each byte, or for one
+// code page 932 lacks the cells of its glyph.
 TEST_F(PixelCanvasTest, TextFillsOneCellPerByteInBlackAndWhite) {
-    const std::string texts[] = {
-        "A",
-        Sjis("あ"),
-        Sjis("1Ｒ a"),
-        Sjis("※※※※※※※　騎手一覧　※※※※※※※"),
-        Sjis("[Ｉ]キーを押すか、左クリックをしてください。"),
-        Sjis("ｱｲｳ"),  // half-width katakana are one byte each
+    const std::pair<std::string, int32_t> texts[] = {
+        {"A", 1},
+        {"あ", 2},
+        {"1Ｒ a", 5},
+        {"※※※※※※※　騎手一覧　※※※※※※※", 40},
+        {"[Ｉ]キーを押すか、左クリックをしてください。", 44},
+        {"ｱｲｳ", 3},  // half-width katakana are one byte each
+        {"Ŧĥé", 3},
+        {"赛马", 4},
     };
-    for (const std::string& text : texts) {
-        const int32_t width = 8 * static_cast<int32_t>(text.size());
-        SCOPED_TRACE(Utf8FromCp932(text).value_or("?"));
+    for (const auto& [text, cells] : texts) {
+        const int32_t width = 8 * cells;
+        SCOPED_TRACE(text);
+        if (const std::optional<std::string> cp932 = Cp932FromUtf8(text)) {
+            EXPECT_EQ(static_cast<int32_t>(cp932->size()), cells);
+        }
         PixelImage image = Blank();
         const PixelArea changed = Draw(image, [&](PixelCanvas& canvas) { canvas.Text(8, 20, text); });
         int32_t black = 0;
@@ -145,14 +152,13 @@ TEST_F(PixelCanvasTest, TextFillsOneCellPerByteInBlackAndWhite) {
 // columns.
 TEST_F(PixelCanvasTest, EachCharacterLandsOnItsByteColumn) {
     PixelImage whole = Blank();
-    Draw(whole, [](PixelCanvas& canvas) { canvas.Text(10, 30, Sjis("1Ｒ 安田記念  1500万円")); });
+    Draw(whole, [](PixelCanvas& canvas) { canvas.Text(10, 30, "1Ｒ 安田記念  1500万円"); });
     PixelImage apart = Blank();
     Draw(apart, [](PixelCanvas& canvas) {
         int32_t x = 10;
         for (const char* piece : {"1", "Ｒ", " ", "安", "田", "記", "念", " ", " ", "1", "5", "0", "0", "万", "円"}) {
-            const std::string bytes = Sjis(piece);
-            canvas.Text(x, 30, bytes);
-            x += 8 * static_cast<int32_t>(bytes.size());
+            canvas.Text(x, 30, piece);
+            x += 8 * static_cast<int32_t>(Sjis(piece).size());
         }
     });
     EXPECT_EQ(whole, apart);
@@ -174,6 +180,8 @@ TEST_F(PixelCanvasTest, TextCoversWhatWasUnderIt) {
 
 // Bytes that are no character of the code page, and a lead byte cut off at the end,
 // keep their cells white and draw nothing; the readable characters still land in place.
+// A byte that starts no UTF-8 character takes a cell of its own, drawn as the box of a
+// character without a glyph (Thai's first letter, which no text of the game uses).
 TEST_F(PixelCanvasTest, UnreadableBytesKeepTheirCells) {
     PixelImage image = Blank();
     Draw(image, [](PixelCanvas& canvas) {
@@ -184,16 +192,17 @@ TEST_F(PixelCanvasTest, UnreadableBytesKeepTheirCells) {
         canvas.Text(0, 20,
                     std::string("\x81\x20"
                                 "A",
-                                3));  // a pair that is no character
+                                3));  // code page 932 bytes given as UTF-8
     });
     PixelImage alone = Blank();
     Draw(alone, [](PixelCanvas& canvas) {
-        canvas.Text(0, 0, " ");
+        canvas.Text(0, 0, "\u0E01");
         canvas.Text(8, 0, "A");
-        canvas.Text(16, 0, " ");
-        canvas.Text(0, 20, "  A");
+        canvas.Text(16, 0, "\u0E01");
+        canvas.Text(0, 20, "\u0E01 A");
     });
     EXPECT_EQ(image, alone);
+    EXPECT_NE(image, Blank(image.width, image.height));
 
     PixelImage empty = Blank();
     EXPECT_TRUE(Draw(empty, [](PixelCanvas& canvas) { canvas.Text(0, 0, ""); }).empty());
@@ -203,11 +212,11 @@ TEST_F(PixelCanvasTest, UnreadableBytesKeepTheirCells) {
 // Text at the picture's edges draws what falls inside.
 TEST_F(PixelCanvasTest, TextIsClippedAtTheEdges) {
     PixelImage image = Blank(20, 10);
-    const PixelArea changed = Draw(image, [](PixelCanvas& canvas) { canvas.Text(-4, -8, Sjis("あい")); });
+    const PixelArea changed = Draw(image, [](PixelCanvas& canvas) { canvas.Text(-4, -8, "あい"); });
     EXPECT_EQ(changed, (PixelArea{0, 0, 20, 8}));
     EXPECT_EQ(image.At(0, 8), kBackground);
     PixelImage reference = Blank(40, 30);
-    Draw(reference, [](PixelCanvas& canvas) { canvas.Text(0, 0, Sjis("あい")); });
+    Draw(reference, [](PixelCanvas& canvas) { canvas.Text(0, 0, "あい"); });
     for (int32_t y = 0; y < 8; ++y) {
         for (int32_t x = 0; x < 20; ++x) ASSERT_EQ(image.At(x, y), reference.At(x + 4, y + 8)) << x << "," << y;
     }

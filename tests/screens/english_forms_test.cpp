@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/glyphs.h"
 #include "screens/screen_fixture.h"
 #include "screens/screen_text.h"
 #include "world/horse_words.h"
@@ -15,7 +16,8 @@
 namespace brn::testing {
 namespace {
 
-const std::string kYen = "\x81\x8F";  // ￥, the full-width sign of code page 932
+const std::string kYen = "￥";               // the full-width sign, two cells
+const std::string kYenAsDrawn = Sjis(kYen);  // as the recording canvas keeps it
 
 TEST(YenTextTest, OneFormForEveryAmount) {
     const std::vector<std::pair<int64_t, std::string>> cases = {
@@ -38,9 +40,9 @@ TEST(YenTextTest, OneFormForEveryAmount) {
     };
     for (const auto& [yen, text] : cases) EXPECT_EQ(YenText(yen), kYen + text) << yen;
     // The widest amount the screens can show fits the columns made for it.
-    EXPECT_EQ(YenText(99999 * kPrizeUnitYen).size(), std::size_t{kYenTextBytes});
+    EXPECT_EQ(TextCells(YenText(99999 * kPrizeUnitYen)), kYenTextBytes);
     EXPECT_EQ(PrizeText(51, Language::English), kYen + "5.1m");
-    EXPECT_EQ(PrizeText(51, Language::Japanese), "51" + Sjis("0万円"));
+    EXPECT_EQ(PrizeText(51, Language::Japanese), "510万円");
 }
 
 TEST(HorseWordsTest, EnglishCountsOneYearLessAndNamesTheSexByThatAge) {
@@ -57,10 +59,10 @@ TEST(HorseWordsTest, EnglishCountsOneYearLessAndNamesTheSexByThatAge) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AgeText(Language::English, c.age) + SexText(Language::English, c.age, c.sex), c.english);
-        EXPECT_EQ(AgeText(Language::Japanese, c.age) + SexText(Language::Japanese, c.age, c.sex), Sjis(c.japanese));
+        EXPECT_EQ(AgeText(Language::Japanese, c.age) + SexText(Language::Japanese, c.age, c.sex), c.japanese);
     }
     EXPECT_EQ(OriginMark(Language::English, Origin::ForeignBred), "(FB) ");
-    EXPECT_EQ(OriginMark(Language::Japanese, Origin::ForeignBred), Sjis("外  "));
+    EXPECT_EQ(OriginMark(Language::Japanese, Origin::ForeignBred), "外  ");
 }
 
 TEST(RaceTimeTextTest, EnglishWritesTwoDigitSecondsEverywhere) {
@@ -80,7 +82,7 @@ class EnglishColumnsTest : public ScreenTest {
 TEST_F(EnglishColumnsTest, TheRaceMenuEndsThePurseInsideItsBox) {
     CurrentRace(world()).prize() = 13000;  // ¥130m
     Paint(ScreenRaceMenu);
-    EXPECT_EQ(canvas.TextAt(336 - 8 * 6, 60), kYen + "130m");
+    EXPECT_EQ(canvas.TextAt(336 - 8 * 6, 60), kYenAsDrawn + "130m");
 }
 
 TEST_F(EnglishColumnsTest, TheResultWritesTwoDigitSecondsAndMarksTheRecordApart) {
@@ -126,7 +128,7 @@ TEST_F(EnglishColumnsTest, TheJockeyListRightAlignsItsNumbersUnderTheirHeadings)
         return 8 * static_cast<int32_t>(heading.find(word, from) + word.size());
     };
     EXPECT_EQ(canvas.TextAt(endOf("No", 0) - 8, 80), "2");
-    EXPECT_EQ(canvas.TextAt(endOf("Prize", 0) - 8 * 6, 80), kYen + "5.1m");
+    EXPECT_EQ(canvas.TextAt(endOf("Prize", 0) - 8 * 6, 80), kYenAsDrawn + "5.1m");
     EXPECT_EQ(canvas.TextAt(endOf("Rides", 0) - 8, 80), "7");
     EXPECT_EQ(canvas.TextAt(endOf("Wins", 0) - 8, 80), "2");
     EXPECT_EQ(canvas.TextAt(endOf("Rides", 30) - 8 * 4, 80), "1234");

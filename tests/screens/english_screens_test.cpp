@@ -459,8 +459,10 @@ TEST(EnglishLayoutCheckTest, FindsEachFault) {
 TEST(FitToField, CutsWithTheMarkAndNeverSplitsATwoByteCharacter) {
     EXPECT_EQ(FitToField("Takano", 6), "Takano");
     EXPECT_EQ(FitToField("Tsukimori", 6), "Tsuki.");
-    EXPECT_EQ(FitToField(Sjis("アイウ"), 4), Sjis("ア") + ".");
-    EXPECT_EQ(FitToField(Sjis("アイウ"), 5), Sjis("アイ") + ".");
+    EXPECT_EQ(FitToField("アイウ", 4), "ア.");
+    EXPECT_EQ(FitToField("アイウ", 5), "アイ.");
+    EXPECT_EQ(FitToField("Ŧĥé ŕàçé", 5), "Ŧĥé .");  // one cell each
+    EXPECT_EQ(FitToField("赛马骑师", 6), "赛马.");
     EXPECT_EQ(FitToField("abc", 0), "");
 }
 

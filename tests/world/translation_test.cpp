@@ -56,10 +56,15 @@ TEST(TranslationTest, LooksUpTheEnglishAndFallsBackToTheJapanese) {
     }
 }
 
-TEST(TranslationTest, TheScreenTextsAreCodePage932InBothLanguages) {
+// The screens draw UTF-8 in every language; the message boxes take code page 932, in which
+// a character it lacks stands as '?' and never stops the game.
+TEST(TranslationTest, TheScreenTextsAreUtf8InEveryLanguage) {
     const ScreenText text("[Ｉ]キーを押すか、左クリックをしてください。");
-    EXPECT_EQ(text.In(Language::Japanese), Sjis("[Ｉ]キーを押すか、左クリックをしてください。"));
+    EXPECT_EQ(text.In(Language::Japanese), "[Ｉ]キーを押すか、左クリックをしてください。");
     EXPECT_EQ(text.In(Language::English), "Press I or click to continue.");
+    EXPECT_EQ(text.In(Language::Pseudo), "Pŕéšš Î ôŕ çļîçķ ŧô çôñŧîñüé.~~~~~~~~~");
+    EXPECT_EQ(TranslatedSjis(Language::Pseudo, "[Ｉ]キーを押すか、左クリックをしてください。"),
+              "P???? ? ?? ????? ?? ????????.~~~~~~~~~");
     EXPECT_EQ(TranslatedSjis(Language::English, "単勝　%1番　%2円　"),
               "Win No.%1: %2 (per \x81\x8F"
               "100)");
@@ -264,6 +269,7 @@ bool NotAFixedText(const SourceText& text) {
         " ダ3600m ＷＷＷ 18位",
         " ダ3600m WWWWWW 18位",  // the widest past race, measured
         "日本語",                // the language's own name, in either
+        "￥",                    // the sign before an amount of money
     };
     return kept.count(text.text) > 0;
 }

@@ -1,12 +1,17 @@
 #include "glyph_source.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
 #include "world/cp932_table.h"
+#include "world/sjis.h"
 
 namespace brn {
 namespace cp932 {
@@ -21,9 +26,10 @@ constexpr std::size_t kWideDigits = 64;    // 16 rows of 16 pixels
 
 bool IsHexDigits(const std::string& text) { return text.find_first_not_of("0123456789ABCDEF") == std::string::npos; }
 
-// Code point -> the glyph's hex digits, for the basic plane (code page 932 goes no further).
-std::optional<std::map<uint16_t, std::string>> ReadHex(std::istream& in, std::string* error) {
-    std::map<uint16_t, std::string> glyphs;
+// Code point -> the glyph's hex digits, for the basic plane (code page 932 goes no
+// further, and Unifont's hex file no further than its planes give).
+std::optional<std::map<uint32_t, std::string>> ReadHex(std::istream& in, std::string* error) {
+    std::map<uint32_t, std::string> glyphs;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (line.empty()) continue;
@@ -37,7 +43,7 @@ std::optional<std::map<uint16_t, std::string>> ReadHex(std::istream& in, std::st
         }
         const unsigned long value = std::stoul(point, nullptr, 16);
         // NUL is no character to show.
-        if (value > 0 && value <= 0xFFFF) glyphs[static_cast<uint16_t>(value)] = digits;
+        if (value > 0 && value <= 0x10FFFF) glyphs[static_cast<uint32_t>(value)] = digits;
     }
     return glyphs;
 }
@@ -62,32 +68,77 @@ std::vector<std::pair<uint16_t, uint16_t>> CodesAndCharacters() {
     return codes;
 }
 
-std::string Hex4(unsigned value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%04X", value);
+std::string Hex(unsigned value, const char* format) {
+    char text[16];
+    std::snprintf(text, sizeof text, format, value);
     return text;
 }
 
+struct Entry {
+    int cells;
+    std::string rows;
+};
+
 }  // namespace
 
-std::optional<std::string> RenderGlyphTable(std::istream& unifontHex, std::string* error) {
-    const std::optional<std::map<uint16_t, std::string>> faces = ReadHex(unifontHex, error);
-    if (!faces) return std::nullopt;
-    std::ostringstream rows;
-    std::size_t count = 0;
+std::string TextsOfTheGame(const std::string& sourceFolder) {
+    const std::filesystem::path root(sourceFolder);
+    // The pseudo-language's accents are written in the script that makes it.
+    std::vector<std::filesystem::path> files = {root / "src/world/languages.h", root / "cmake/pseudo_po.cmake"};
+    for (const char* folder : {"po", "data/names"}) {
+        std::error_code absent;
+        for (const auto& entry : std::filesystem::directory_iterator(root / folder, absent)) {
+            const std::string extension = entry.path().extension().string();
+            if (extension == ".po" || extension == ".csv") files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    std::string texts;
+    for (const std::filesystem::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        texts += text.str() + "\n";
+    }
+    return texts;
+}
+
+std::optional<std::string> RenderGlyphTable(std::istream& japaneseHex, std::istream& unifontHex, std::string_view texts,
+                                            std::string* error) {
+    const std::optional<std::map<uint32_t, std::string>> japanese = ReadHex(japaneseHex, error);
+    if (!japanese) return std::nullopt;
+    const std::optional<std::map<uint32_t, std::string>> unifont = ReadHex(unifontHex, error);
+    if (!unifont) return std::nullopt;
+    std::map<uint32_t, Entry> table;
     for (const auto& [code, character] : CodesAndCharacters()) {
-        const auto glyph = faces->find(character);
-        if (glyph == faces->end()) continue;
-        rows << "    {" << Hex4(code) << ", \"" << glyph->second << "\"},  // U+" << Hex4(character).substr(2) << "\n";
-        ++count;
+        const auto glyph = japanese->find(character);
+        if (glyph == japanese->end()) continue;
+        table.emplace(character, Entry{code > 0xFF ? 2 : 1, glyph->second});
+    }
+    for (std::size_t at = 0; at < texts.size();) {
+        const std::optional<char32_t> character = NextUtf8CodePoint(texts, at);
+        if (!character) {
+            ++at;
+            continue;
+        }
+        if (*character < 0x20 || table.count(*character)) continue;
+        const auto glyph = unifont->find(*character);
+        if (glyph == unifont->end()) continue;  // the test of the translations lists it
+        table.emplace(*character, Entry{glyph->second.size() == kWideDigits ? 2 : 1, glyph->second});
+    }
+    std::ostringstream rows;
+    for (const auto& [character, entry] : table) {
+        rows << "    {" << Hex(character, "0x%04X") << ", " << entry.cells << ", \"" << entry.rows << "\"},\n";
     }
     std::ostringstream out;
-    out << "// Unifont's Japanese glyphs for code page 932, written by tools/cp932-glyphs from the\n"
-           "// unifont package's unifont_jp.hex: do not edit. Each entry is a code (a pair as\n"
-           "// lead * 256 + trail) and its 16 rows from the top in hex, two digits a row for a\n"
+    out << "// Unifont's glyphs for the game's text, written by tools/cp932-glyphs from the unifont\n"
+           "// package's unifont_jp.hex (every code page 932 character) and unifont.hex (the other\n"
+           "// characters of po/*.po and data/names/*.csv): do not edit; `cmake --build <dir>\n"
+           "// --target glyph_table` writes it again. Each entry is a code point, the cells it takes\n"
+           "// (1 of 8 pixels or 2) and its 16 rows from the top in hex, two digits a row for a\n"
            "// glyph 8 pixels wide and four for one 16 wide, the leftmost pixel the highest bit.\n\n"
            "inline constexpr GlyphSource kGlyphSources["
-        << count << "] = {\n"
+        << table.size() << "] = {\n"
         << rows.str() << "};\n";
     return out.str();
 }
