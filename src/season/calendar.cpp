@@ -5,6 +5,8 @@
 #include <initializer_list>
 
 #include "season/wrapping.h"
+#include "world/game_random.h"
+#include "world/validation.h"
 
 namespace brn {
 namespace {
@@ -54,6 +56,21 @@ constexpr std::array<GrowthRow, 9> kGrowthTable = {{
     {6, Months({2, 4, 6, 9, 12}), {{{580000, -1}, {530000, -1}, {480000, -1}}}},
     {7, Months({4, 8}), {{{0, -1}, {0, -1}, {0, -1}}}},
 }};
+
+// A saved game keeps each rating room for the months of growth ahead (save_bounds), taken
+// at the most a month can add or take away with the largest growth a save may hold.
+constexpr bool WithinTheMonthlyBounds() {
+    for (const GrowthRow& row : kGrowthTable) {
+        for (const GrowthStep& step : row.ratings) {
+            const int64_t drawn =
+                step.divisor == 0 ? 0 : int64_t{GameRandom::kRange - 1} * save_bounds::kMaxGrowth / step.divisor;
+            if (step.addend + drawn > save_bounds::kMaxMonthlyRise || step.addend < -save_bounds::kMaxMonthlyFall)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(WithinTheMonthlyBounds());
 
 const GrowthRow* FindGrowthRow(int32_t age, int32_t month) {
     if (month < 0 || month > 31) return nullptr;

@@ -51,8 +51,8 @@ void Shell::MenuCommand(int32_t command) {
 // A race still running is abandoned: its timer would otherwise go on stepping it while
 // the settings dialog is open and settle it into the new game.
 void Shell::NewGame() {
-    platform_.StopRaceTimer();
-    game_.replay.Clear();
+    StopRaceAndReplay();
+    known_.clear();
     StartNewGame(game_);
     RunSettingsDialog(game_, platform_, &ridingRule_);
     EnterNewGame();
@@ -81,18 +81,18 @@ void Shell::SaveAndQuit() {
                               MessageIcon::Question) != MessageAnswer::Ok) {
         return;
     }
-    MakeSaveFolder();
-    if (!WriteSave(saveFolder_ / kSaveFileName)) return;
+    if (!WriteMainSave()) return;
     platform_.CloseWindow();
 }
 
+bool Shell::MayClose() {
+    return dataChangedFlag_ != 1 ||
+           platform_.ShowMessage(Say("データが変更されていますが保存せずに終了しますか？"), Say("強制終了"),
+                                 MessageButtons::OkCancel, MessageIcon::Question) == MessageAnswer::Ok;
+}
+
 void Shell::ForceQuit() {
-    if (dataChangedFlag_ == 1 &&
-        platform_.ShowMessage(Say("データが変更されていますが保存せずに終了しますか？"), Say("強制終了"),
-                              MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok) {
-        return;
-    }
-    platform_.CloseWindow();
+    if (MayClose()) platform_.CloseWindow();
 }
 
 void Shell::ShowVersion() {

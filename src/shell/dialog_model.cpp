@@ -18,8 +18,6 @@ std::string Say(Language language, std::string_view japaneseUtf8) {
     return std::string(Translated(language, japaneseUtf8));
 }
 
-std::string Utf8(std::string_view cp932) { return Utf8FromCp932(cp932).value_or(std::string()); }
-
 template <typename Texts>
 std::vector<std::string> SayAll(Language language, const Texts& japaneseTexts) {
     std::vector<std::string> texts;
@@ -100,7 +98,7 @@ DialogModel SettingsDialogModel(const SettingsValues& shown, Language language) 
     DialogModel dialog = Dialog(DialogKind::Settings, Say(language, kSettingsCaption), 113, 91);
     dialog.fields.push_back(Label(Say(language, kPlayerNameLabel), {7, 7, 36, 8}));
     DialogField name = Field(FieldKind::Text, "playerName", 1000, {7, 15, 43, 12});
-    name.text = Utf8(shown.playerName);
+    name.text = ShownUtf8(shown.playerName);
     name.maxBytes = static_cast<int32_t>(kPlayerNameBytes);
     dialog.fields.push_back(std::move(name));
     dialog.fields.push_back(Label(Say(language, kPassModeLabel), {58, 7, 39, 10}));
@@ -135,9 +133,9 @@ KeptName KeepPlayerName(std::string_view typedUtf8) {
     KeptName kept;
     const std::string holdable = Cp932FromTyped(typedUtf8);
     kept.cp932 = std::string(SjisPrefix(holdable, kPlayerNameBytes));
-    kept.utf8 = Utf8(kept.cp932);
+    kept.utf8 = ShownUtf8(kept.cp932);
     kept.cut = kept.cp932.size() < holdable.size();
-    kept.leftOut = Utf8(holdable) != typedUtf8;
+    kept.leftOut = ShownUtf8(holdable) != typedUtf8;
     return kept;
 }
 
@@ -173,7 +171,7 @@ DialogModel HorseBrowserModel(const Game& game) {
     horses.follows = "band";
     for (int32_t band = 0; band < kBands; ++band) {
         std::vector<std::string> lines;
-        for (const std::string& name : HorseBrowserLines(game, band)) lines.push_back(Utf8(name));
+        for (const std::string& name : HorseBrowserLines(game, band)) lines.push_back(ShownUtf8(name));
         horses.entrySets.push_back(std::move(lines));
     }
     // The dialog opens on the three-year-olds with no line selected.
@@ -214,11 +212,11 @@ DialogModel MountDialogModel(const Game& game, int32_t firstRunner, int32_t seco
     const MountRows& rows = kMountRows[InLetters(language) ? 1 : 0];
     const std::array<int32_t, 2> horses = {game.race.field[firstRunner].horse, game.race.field[secondRunner].horse};
     // The English caption says which race the choice is for.
-    DialogModel dialog = Dialog(DialogKind::Mount, Utf8(MountCaptionText(game)), 255, 107);
+    DialogModel dialog = Dialog(DialogKind::Mount, ShownUtf8(MountCaptionText(game)), 255, 107);
     dialog.fields.push_back(Label(Say(language, kMountCandidatesLabel), {7, 7, 37, 9}, 1015));
     DialogField candidates = Field(FieldKind::List, "candidate", 1006, {7, 17, 127, 21});
     for (const int32_t horse : horses)
-        candidates.entries.push_back(Utf8(ShownHorseName(game, Text(game.world.horseNames[horse]))));
+        candidates.entries.push_back(ShownUtf8(ShownHorseName(game, Text(game.world.horseNames[horse]))));
     candidates.selected = 0;
     dialog.fields.push_back(std::move(candidates));
     dialog.fields.push_back(Label(Say(language, kMountDetailsLabel), {145, 16, 23, 9}, 1017));
@@ -227,7 +225,7 @@ DialogModel MountDialogModel(const Game& game, int32_t firstRunner, int32_t seco
         DialogField field = Field(FieldKind::ReadOnly, name, id, place);
         field.follows = "candidate";
         field.shownWithoutSelection = MountDetailsEntry(-1);
-        for (const int32_t horse : horses) field.entrySets.push_back({Utf8(text(horse))});
+        for (const int32_t horse : horses) field.entrySets.push_back({ShownUtf8(text(horse))});
         return field;
     };
     dialog.fields.push_back(
@@ -368,9 +366,9 @@ std::string_view AnswerName(MessageAnswer answer) {
 
 DialogModel MessageBoxModel(std::string_view textCp932, std::string_view captionCp932, MessageButtons buttons,
                             MessageIcon icon, Language language, DialogKind over) {
-    DialogModel dialog = Dialog(DialogKind::Message, Utf8(captionCp932));
+    DialogModel dialog = Dialog(DialogKind::Message, ShownUtf8(captionCp932));
     dialog.over = over;
-    dialog.text = Utf8(textCp932);
+    dialog.text = ShownUtf8(textCp932);
     dialog.icon = icon;
     const std::vector<MessageButtonSpec> specs = ButtonsOf(buttons);
     for (std::size_t k = 0; k < specs.size(); ++k)

@@ -14,6 +14,7 @@
 #include "world/files.h"
 #include "world/save_folder.h"
 #include "world/sjis.h"
+#include "world/text_field.h"
 
 namespace brn {
 namespace {
@@ -22,24 +23,44 @@ constexpr char kConfirmCaption[] = "確認メッセージ ";
 
 }  // namespace
 
+std::string Shell::SayWithReason(std::string_view japaneseUtf8, std::string_view reasonUtf8) const {
+    return reasonUtf8.empty() ? Say(japaneseUtf8) : Say(japaneseUtf8) + "\n" + Say(reasonUtf8);
+}
+
 // A refused file stays on the disk under a name of its own, so that the next save cannot
 // write over a career that merely failed to load. A missing file has nothing to keep.
+// At the title no game is in play and a refused file leads to a new game; a game in play
+// is left as it was, its race still running and its changes still unsaved.
 void Shell::LoadSaveFile(const std::filesystem::path& file) {
-    platform_.StopRaceTimer();
-    game_.replay.Clear();
+    const bool gameInPlay = screen_.screenState != ScreenTitle;
+    if (!gameInPlay) StopRaceAndReplay();
     FileReport report;
     if (LoadGameFile(game_.world, file, &report) != 0) {
-        std::string message = Say(LoadFailureMessage(report));
-        if (report.fault != FileFault::Missing) {
-            const auto kept = KeepRefusedSave(file, game_.timeSource());
-            message +=
-                "\n" + (kept ? Sjis(RefusedSaveKeptMessage(*kept, game_.language)) : Say(kRefusedSaveNotMovedMessage));
-        }
-        platform_.ShowMessage(message, Say(kConfirmCaption), MessageButtons::Ok, MessageIcon::Exclamation);
+        TellLoadRefused(file, report, gameInPlay);
+        if (gameInPlay) return;
         StartNewGame(game_);
         RunSettingsDialog(game_, platform_, &ridingRule_);
+        known_.clear();
+    } else {
+        if (gameInPlay) StopRaceAndReplay();
+        known_ = {{file, EncodeSavedGame(game_.world)}};
     }
     EnterNewGame();
+}
+
+void Shell::StopRaceAndReplay() {
+    platform_.StopRaceTimer();
+    game_.replay.Clear();
+}
+
+void Shell::TellLoadRefused(const std::filesystem::path& file, const FileReport& report, bool gameInPlay) {
+    std::string message = SayWithReason(LoadFailureMessage(report, gameInPlay), ReadFailureMessage(report.readFailure));
+    if (report.fault != FileFault::Missing) {
+        const auto kept = KeepRefusedSave(file, game_.timeSource());
+        message +=
+            "\n" + (kept ? ShownSjis(RefusedSaveKeptMessage(*kept, game_.language)) : Say(kRefusedSaveNotMovedMessage));
+    }
+    platform_.ShowMessage(message, Say(kConfirmCaption), MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 bool Shell::CanSaveHere() {
@@ -56,24 +77,60 @@ void Shell::MakeSaveFolder() {
 }
 
 // Every save is the same atomic write of the same bytes: a file written halfway never
-// replaces the one before it.
-bool Shell::WriteSave(const std::filesystem::path& file) {
-    if (SaveGameFile(game_.world, file) == 0) return true;
-    TellSaveFailed();
+// replaces the one before it. A save whose folder could not be flushed is in place but may
+// not outlive a power cut: the player hears of it, and the file holds this game all the same.
+bool Shell::WriteSave(const std::filesystem::path& file, const Bytes& bytes) {
+    const FileWrite written = WriteFileAtomically(file, bytes);
+    if (written.ok() || written.failure == WriteFailure::FolderSyncFailed) known_[file] = bytes;
+    if (written.ok()) return true;
+    TellSaveFailed(written.failure);
     return false;
 }
 
-void Shell::TellSaveFailed() {
-    platform_.ShowMessage(Say(kSaveFailedMessage), Say(kConfirmCaption), MessageButtons::Ok, MessageIcon::Exclamation);
+void Shell::TellSaveFailed(WriteFailure failure) {
+    platform_.ShowMessage(SayWithReason(kSaveFailedMessage, WriteFailureMessage(failure)), Say(kConfirmCaption),
+                          MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+// A file holding what this game last read or wrote there, or the very game about to be
+// written, is this game's to replace; so is a file that is not there. Any other holds a
+// game that would be lost: another window saved there, or this game never had it (another
+// save was opened, a new game begun). For those, the question that names both games.
+std::optional<std::string> Shell::ReplaceQuestionFor(const std::filesystem::path& file, const Bytes& bytes) const {
+    std::error_code error;
+    if (std::filesystem::symlink_status(file, error).type() == std::filesystem::file_type::not_found)
+        return std::nullopt;
+    const auto known = known_.find(file);
+    const auto onDisk = ReadWholeFile(file, kSaveFileSize);
+    if (onDisk && (*onDisk == bytes || (known != known_.end() && *onDisk == known->second))) return std::nullopt;
+    SaveSummary thisGame;
+    thisGame.playerName = std::string(Text(game_.world.jockeyNames[kPlayerJockey]));
+    thisGame.clock = game_.world.clock;
+    return ReplaceGameQuestion(Utf8FromPath(file.filename()), known != known_.end(),
+                               SaveGameText(SummariseSave(file, game_.world), game_.language),
+                               SaveGameText(thisGame, game_.language), game_.language);
+}
+
+bool Shell::Ask(std::string_view questionUtf8) {
+    return platform_.ShowMessage(ShownSjis(questionUtf8), Say(kConfirmCaption), MessageButtons::OkCancel,
+                                 MessageIcon::Question) == MessageAnswer::Ok;
+}
+
+// The main save, after the player's go-ahead where it holds a game this one does not know.
+bool Shell::WriteMainSave() {
+    MakeSaveFolder();
+    const std::filesystem::path file = saveFolder_ / kSaveFileName;
+    const Bytes bytes = EncodeSavedGame(game_.world);
+    const std::optional<std::string> question = ReplaceQuestionFor(file, bytes);
+    return (!question || Ask(*question)) && WriteSave(file, bytes);
 }
 
 // After a save nothing is lost by quitting, until the next race day.
 void Shell::Save() {
-    if (!CanSaveHere()) return;
-    MakeSaveFolder();
-    if (!WriteSave(saveFolder_ / kSaveFileName)) return;
+    if (!CanSaveHere() || !WriteMainSave()) return;
     dataChangedFlag_ = 0;
-    platform_.ShowMessage(Say(kSavedMessage), Say(kConfirmCaption), MessageButtons::Ok, MessageIcon::Information);
+    platform_.ShowMessage(ShownSjis(SavedToMessage(kSaveFileName, game_.language)), Say(kConfirmCaption),
+                          MessageButtons::Ok, MessageIcon::Information);
 }
 
 void Shell::SaveAs() {
@@ -87,16 +144,18 @@ void Shell::SaveAs() {
                               MessageIcon::Exclamation);
         return;
     }
+    // A name that is taken is always asked about; naming both games where the file holds
+    // another one.
     const std::filesystem::path file = saveFolder_ / PathFromUtf8(check.fileName);
+    const Bytes bytes = EncodeSavedGame(game_.world);
     std::error_code error;
-    if (std::filesystem::exists(file, error) &&
-        platform_.ShowMessage(Sjis(OverwriteQuestion(check.fileName, game_.language)), Say(kConfirmCaption),
-                              MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok) {
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, error)) &&
+        !Ask(ReplaceQuestionFor(file, bytes).value_or(OverwriteQuestion(check.fileName, game_.language)))) {
         return;
     }
-    if (!WriteSave(file)) return;
+    if (!WriteSave(file, bytes)) return;
     dataChangedFlag_ = 0;
-    platform_.ShowMessage(Sjis(SavedAsMessage(check.fileName, game_.language)), Say(kConfirmCaption),
+    platform_.ShowMessage(ShownSjis(SavedAsMessage(check.fileName, game_.language)), Say(kConfirmCaption),
                           MessageButtons::Ok, MessageIcon::Information);
 }
 
@@ -126,17 +185,18 @@ bool Shell::TakeUploadedSave(std::span<const uint8_t> bytes) {
     if (std::filesystem::exists(file, error)) {
         kept = KeepSaveAside(file, kReplacedSavePrefix, game_.timeSource());
         if (!kept) {
-            TellSaveFailed();
+            TellSaveFailed(WriteFailure::IoError);
             return false;
         }
     }
-    if (!WriteFileAtomically(file, Bytes(bytes.begin(), bytes.end()))) {
-        TellSaveFailed();
+    const FileWrite written = WriteFileAtomically(file, Bytes(bytes.begin(), bytes.end()));
+    if (!written) {
+        TellSaveFailed(written.failure);
         return false;
     }
     Load();
     if (kept) {
-        platform_.ShowMessage(Sjis(ReplacedSaveKeptMessage(*kept, game_.language)), Say(kConfirmCaption),
+        platform_.ShowMessage(ShownSjis(ReplacedSaveKeptMessage(*kept, game_.language)), Say(kConfirmCaption),
                               MessageButtons::Ok, MessageIcon::Information);
     }
     return true;
@@ -146,14 +206,15 @@ bool Shell::TakeUploadedSave(std::span<const uint8_t> bytes) {
 // failure does not stop the game and is told only once in a row.
 void Shell::AutosaveAtYearEnd() {
     MakeSaveFolder();
-    if (WriteAutosave(game_.world, saveFolder_) == 0) {
+    FileReport report;
+    if (WriteAutosave(game_.world, saveFolder_, &report) == 0) {
         autosaveFailureTold_ = false;
         return;
     }
     if (autosaveFailureTold_) return;
     autosaveFailureTold_ = true;
-    platform_.ShowMessage(Say(kAutosaveFailedMessage), Say(kConfirmCaption), MessageButtons::Ok,
-                          MessageIcon::Exclamation);
+    platform_.ShowMessage(SayWithReason(kAutosaveFailedMessage, WriteFailureMessage(report.writeFailure)),
+                          Say(kConfirmCaption), MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 }  // namespace brn

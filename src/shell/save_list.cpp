@@ -68,7 +68,7 @@ std::vector<SaveListLine> Lines(const std::vector<SaveSummary>& saves, Language 
         const bool described = save.problem != SaveProblem::WrongSize && save.problem != SaveProblem::Unreadable;
         const std::string name = game ? ShownPlayerName(*game, save.playerName) : save.playerName;
         line.columns = {save.fileName,
-                        described ? Utf8FromCp932(name).value_or("?") : "",
+                        described ? ShownUtf8(name) : "",
                         described ? LevelText(save.gameLevel, language) : "",
                         described ? DateText(save.clock, language) : "",
                         described ? std::to_string(save.wins) : "",
@@ -91,6 +91,26 @@ std::vector<SaveListLine> SaveListLines(const std::vector<SaveSummary>& saves, c
 
 std::string SavedAsMessage(std::string_view fileName, Language language) {
     return Filled(Translated(language, "「%1」に保存しました。"), {fileName});
+}
+
+std::string SavedToMessage(std::string_view fileName, Language language) {
+    return Filled(Translated(language, "ゲームデータを「%1」に保存しました。"), {fileName});
+}
+
+std::string SaveGameText(const SaveSummary& save, Language language) {
+    if (save.problem == SaveProblem::WrongSize || save.problem == SaveProblem::Unreadable)
+        return std::string(Translated(language, ProblemText(save.problem)));
+    return Filled(Translated(language, "%1（%2）"), {ShownUtf8(save.playerName), DateText(save.clock, language)});
+}
+
+std::string ReplaceGameQuestion(std::string_view fileName, bool changed, std::string_view fileGame,
+                                std::string_view thisGame, Language language) {
+    const std::string_view why = changed ? "「%1」は、このゲームが最後に読み書きしたあとで書き換えられています。"
+                                         : "「%1」には、ほかのゲームが保存されています。";
+    return Filled(Translated(language, why), {fileName}) + "\n" +
+           Filled(Translated(language, "ファイルのゲーム：%1"), {fileGame}) + "\n" +
+           Filled(Translated(language, "このゲーム：%1"), {thisGame}) + "\n" +
+           std::string(Translated(language, "上書きしますか？"));
 }
 
 std::string OverwriteQuestion(std::string_view fileName, Language language) {
@@ -122,6 +142,8 @@ std::string_view SaveNameMessage(SaveNameProblem problem) {
             return "ファイル名の最後に「.」や空白は使えません。";
         case SaveNameProblem::TooLong:
             return "ファイル名が長すぎます。";
+        case SaveNameProblem::GameSaveName:
+            return "その名前はゲームが自分で付けるファイルのためのものです。\nほかの名前にしてください。";
         case SaveNameProblem::RefusedSaveName:
             break;
     }

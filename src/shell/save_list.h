@@ -1,6 +1,6 @@
 #pragma once
 // The texts of the saved games: the lines of ほかのセーブを開く and what the player is told
-// when a save is written, refused or kept aside. UTF-8; the messages go through Sjis().
+// when a save is written, refused or kept aside. UTF-8; the messages go through ShownSjis().
 
 #include <array>
 #include <string>
@@ -23,14 +23,26 @@ std::vector<SaveListLine> SaveListLines(const std::vector<SaveSummary>& saves, L
 // it ("Rookie" in English).
 std::vector<SaveListLine> SaveListLines(const std::vector<SaveSummary>& saves, const Game& game);
 
-inline constexpr char kSavedMessage[] = "ゲームデータを保存しました。";
 inline constexpr char kNoSavesMessage[] = "セーブがありません。";
 inline constexpr char kAutosaveFailedMessage[] = "年末の自動セーブができませんでした。\nゲームはこのまま続きます。";
+// A refused file that could not be moved stays under its name; the next save there asks
+// before it replaces it.
 inline constexpr char kRefusedSaveNotMovedMessage[] =
-    "読み込めなかったファイルを移せませんでした。\n保存すると上書きされますのでご注意ください。";
+    "読み込めなかったファイルを移せませんでした。\n次に保存するときは、上書きする前にたずねます。";
 
 // "「name」に保存しました。"
 std::string SavedAsMessage(std::string_view fileName, Language language = Language::Japanese);
+// What 保存 says: the game and the file it went to.
+std::string SavedToMessage(std::string_view fileName, Language language = Language::Japanese);
+// The game a save holds, as a question names it: the player and the game's date, or why
+// the file holds no game to name.
+std::string SaveGameText(const SaveSummary& save, Language language = Language::Japanese);
+// The question before a save replaces a file that does not hold what this game last read
+// or wrote there: `changed` when this game did read or write it and it has changed since
+// (another window saved there), otherwise it holds a game this one never had (another game
+// was opened, or a new one begun).
+std::string ReplaceGameQuestion(std::string_view fileName, bool changed, std::string_view fileGame,
+                                std::string_view thisGame, Language language = Language::Japanese);
 // The question before a named save replaces a file of the same name.
 std::string OverwriteQuestion(std::string_view fileName, Language language = Language::Japanese);
 // Where a refused save was moved: a line added to Load's refusal.

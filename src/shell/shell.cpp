@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "world/file_access.h"
 #include "world/file_messages.h"
 #include "world/files.h"
 #include "world/names_en.h"
@@ -56,11 +57,12 @@ bool Shell::Start(const std::filesystem::path& dataFolder, const std::filesystem
     FileReport report;
     if (LoadDataFiles(game_.world, dataFolder_, &report) == 0) {
         LoadEnglishNames(game_, dataFolder_);
+        RemoveLeftoverTemporaryFiles(saveFolder_);  // of a save a kill or a crash broke off
         return true;
     }
     std::cerr << Utf8FromPath(dataFolder_ / PathFromUtf8(report.fileName)) << ": " << report.detail << "\n";
-    platform_.ShowMessage(Sjis(DataFileMessage(report, game_.language)), Say("確認メッセージ "), MessageButtons::Ok,
-                          MessageIcon::Exclamation);
+    platform_.ShowMessage(ShownSjis(DataFileMessage(report, game_.language)), Say("確認メッセージ "),
+                          MessageButtons::Ok, MessageIcon::Exclamation);
     platform_.CloseWindow();
     return false;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -65,6 +66,10 @@ class Shell {
     // there before it kept aside and named to the player, and is loaded as Load does.
     // False when it could not be written (the player has been told).
     bool TakeUploadedSave(std::span<const uint8_t> bytes);
+    // Whether the window may close without saving: after a race day not saved, only when
+    // the player says so (強制終了's question). The window asks it of a close that the game
+    // did not ask for itself (the close box, the system menu, Alt+F4).
+    bool MayClose();
     // Whether a menu command can be given on the present screen (the records menu's
     // items are not always usable).
     bool CommandEnabled(int32_t command) const;
@@ -92,6 +97,8 @@ class Shell {
     // A fixed text (Japanese, UTF-8) as the message boxes take it: in the game's language,
     // code page 932.
     std::string Say(std::string_view japaneseUtf8) const;
+    // A message and, on a line of its own, why (nothing when there is no reason).
+    std::string SayWithReason(std::string_view japaneseUtf8, std::string_view reasonUtf8) const;
     // Input on the two button screens and on the paging screens.
     void PressRaceMenuButton(int32_t button);
     void PressRaceCardButton(int32_t button);
@@ -127,17 +134,27 @@ class Shell {
     void SaveAs();
     void OpenOtherSave();
     void AutosaveAtYearEnd();
-    // Loads a saved game as Load does: a file that is refused is moved aside and a new
-    // game begins.
+    // Loads a saved game as Load does: a file that is refused is moved aside; at the
+    // title a new game begins, a game in play goes on.
     void LoadSaveFile(const std::filesystem::path& file);
+    void TellLoadRefused(const std::filesystem::path& file, const FileReport& report, bool gameInPlay);
+    // A race under way and the last race's replay end with the game they belong to.
+    void StopRaceAndReplay();
     // Only the race menu can be saved; elsewhere the player is told so. False there.
     bool CanSaveHere();
     // Makes a save folder apart from the data (the player's own) before its first write;
     // a game folder is used as it is.
     void MakeSaveFolder();
-    // Writes the game to a file of the save folder; tells the player when it failed.
-    bool WriteSave(const std::filesystem::path& file);
-    void TellSaveFailed();
+    // Writes a save to a file of the save folder; tells the player when it failed.
+    bool WriteSave(const std::filesystem::path& file, const Bytes& bytes);
+    // The question before a save replaces a file that does not hold what this game last
+    // read or wrote there (UTF-8); nothing when the file is this game's to replace.
+    std::optional<std::string> ReplaceQuestionFor(const std::filesystem::path& file, const Bytes& bytes) const;
+    // An OK or Cancel question; true on OK.
+    bool Ask(std::string_view questionUtf8);
+    // 保存 and 保存終了: brnv4.sv; false when it was not written (the player has been told).
+    bool WriteMainSave();
+    void TellSaveFailed(WriteFailure failure);
     void ForceQuit();
     void ShowVersion();
     void EnterNewGame();
@@ -159,6 +176,9 @@ class Shell {
     // Where the replay returns to when the player leaves it.
     ScreenState replayReturnState_ = ScreenRaceMenu;
     int32_t replayReturnCursor_ = 0;
+    // What this game last read from or wrote to each file, since it began or was loaded:
+    // a file that holds anything else when a save would replace it is another game's.
+    std::map<std::filesystem::path, Bytes> known_;
     std::filesystem::path dataFolder_ = ".";
     std::filesystem::path saveFolder_ = ".";
 };

@@ -469,7 +469,7 @@ bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& 
         if (reason) *reason = "the new name is taken";
         return false;
     }
-    if (::rename(from.c_str(), to.c_str()) != 0) {
+    if (Step(FileStep::Rename, [&] { return ::rename(from.c_str(), to.c_str()); }) != 0) {
         if (reason) *reason = Reason(errno);
         return false;
     }

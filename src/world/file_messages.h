@@ -13,6 +13,12 @@ inline constexpr char kNoSaveMessage[] = "セーブデータが見つかりま�
 inline constexpr char kVersionMessage[] = "バージョンが違うので読み込めません。\n新規ゲームではじめます。";
 inline constexpr char kDamagedSaveMessage[] = "セーブデータが壊れているので読み込めません。\n新規ゲームではじめます。";
 inline constexpr char kUnreadableSaveMessage[] = "セーブデータを読み込めません。\n新規ゲームではじめます。";
+// The same refusals while a game is in play, which goes on as it was.
+inline constexpr char kNoSaveInPlayMessage[] = "セーブデータが見つかりません。\nいまのゲームを続けます。";
+inline constexpr char kVersionInPlayMessage[] = "バージョンが違うので読み込めません。\nいまのゲームを続けます。";
+inline constexpr char kDamagedSaveInPlayMessage[] =
+    "セーブデータが壊れているので読み込めません。\nいまのゲームを続けます。";
+inline constexpr char kUnreadableSaveInPlayMessage[] = "セーブデータを読み込めません。\nいまのゲームを続けます。";
 inline constexpr char kSaveFailedMessage[] = "ゲームデータを保存できませんでした。";
 
 // Why a save could not be written, a line to add below kSaveFailedMessage (Japanese: the
@@ -37,6 +43,23 @@ inline const char* WriteFailureMessage(WriteFailure failure) {
     return "ディスクに書き込めませんでした。";
 }
 
+// Why a saved game that is there could not be read, a line to add below the refusal
+// (Japanese: the caller translates it).
+inline const char* ReadFailureMessage(ReadFailure failure) {
+    switch (failure) {
+        case ReadFailure::None:
+        case ReadFailure::Missing:
+            return "";
+        case ReadFailure::NoPermission:
+            return "ファイルを読む権限がありません。";
+        case ReadFailure::NotARegularFile:
+            return "ふつうのファイルではありません。";
+        case ReadFailure::IoError:
+            break;
+    }
+    return "ディスクから読み込めませんでした。";
+}
+
 // The message for a data file that cannot be read at start-up; the program ends after it.
 inline std::string DataFileMessage(const FileReport& report, Language language = Language::Japanese) {
     if (report.fault == FileFault::Damaged)
@@ -45,18 +68,18 @@ inline std::string DataFileMessage(const FileReport& report, Language language =
     return std::string(Translated(language, kDataFileMissingMessage));
 }
 
-// The message for a saved game that cannot be loaded; a new game follows it (Japanese: the
-// caller translates it).
-inline std::string LoadFailureMessage(const FileReport& report) {
+// The message for a saved game that cannot be loaded (Japanese: the caller translates it).
+// At the title a new game follows it; a game in play goes on as it was.
+inline std::string LoadFailureMessage(const FileReport& report, bool gameInPlay = false) {
     switch (report.fault) {
         case FileFault::Missing:
-            return kNoSaveMessage;
+            return gameInPlay ? kNoSaveInPlayMessage : kNoSaveMessage;
         case FileFault::Unreadable:
-            return kUnreadableSaveMessage;
+            return gameInPlay ? kUnreadableSaveInPlayMessage : kUnreadableSaveMessage;
         case FileFault::Damaged:
-            return kDamagedSaveMessage;
+            return gameInPlay ? kDamagedSaveInPlayMessage : kDamagedSaveMessage;
         default:
-            return kVersionMessage;
+            return gameInPlay ? kVersionInPlayMessage : kVersionMessage;
     }
 }
 

@@ -158,6 +158,16 @@ std::string Lowercase(std::string_view text) {
     return lower;
 }
 
+// The names the game gives its own files, whatever the case of their letters.
+bool IsGameSaveName(std::string_view name) {
+    const std::string lower = Lowercase(name);
+    static constexpr std::array<std::string_view, 3> kPrefixes = {kAutosavePrefix, kResumeSavePrefix,
+                                                                  kReplacedSavePrefix};
+    return std::any_of(kPrefixes.begin(), kPrefixes.end(),
+                       [&](std::string_view prefix) { return StartsWith(lower, prefix); }) ||
+           IsTemporaryFileName(lower);
+}
+
 bool LeavesTheFolder(std::string_view name) {
     return name == "." || name == ".." || name.find('/') != std::string_view::npos ||
            name.find('\\') != std::string_view::npos;
@@ -178,8 +188,8 @@ std::tm LocalTime(int64_t seconds) {
 
 std::string AutosaveFileName(int32_t year) { return kAutosavePrefix + std::to_string(year) + kSaveExtension; }
 
-int32_t WriteAutosave(const World& world, const fs::path& folder) {
-    if (SaveGameFile(world, folder / PathFromUtf8(AutosaveFileName(world.clock.year))) != 0) return -1;
+int32_t WriteAutosave(const World& world, const fs::path& folder, FileReport* report) {
+    if (SaveGameFile(world, folder / PathFromUtf8(AutosaveFileName(world.clock.year)), report) != 0) return -1;
     RemoveOldAutosaves(folder);
     return 0;
 }
@@ -203,6 +213,11 @@ std::optional<std::string> KeepSaveAside(const fs::path& file, std::string_view 
         return name;
     }
     return std::nullopt;
+}
+
+SaveSummary SummariseSave(const fs::path& file, const World& world) {
+    std::error_code error;
+    return Summarise(fs::directory_entry(file, error), world);
 }
 
 std::vector<SaveSummary> ListSaves(const fs::path& folder, const World& world) {
@@ -239,6 +254,8 @@ SaveNameCheck CheckSaveName(std::string_view typed) {
         check.problem = SaveNameProblem::TooLong;
     } else if (StartsWith(Lowercase(typed), kRefusedSavePrefix)) {
         check.problem = SaveNameProblem::RefusedSaveName;
+    } else if (IsGameSaveName(typed)) {
+        check.problem = SaveNameProblem::GameSaveName;
     } else if (Lowercase(typed) == kSaveExtension) {
         check.problem = SaveNameProblem::Empty;
     }

@@ -22,6 +22,8 @@ inline constexpr char kSaveExtension[] = ".sv";
 inline constexpr char kRefusedSavePrefix[] = "brnv4-refused-";
 inline constexpr char kAutosavePrefix[] = "brnv4-auto-";
 inline constexpr char kReplacedSavePrefix[] = "brnv4-replaced-";
+// The save a session leaves to be taken up again ("brnv4-resume.sv").
+inline constexpr char kResumeSavePrefix[] = "brnv4-resume";
 inline constexpr int kAutosavesKept = 3;
 
 // The calendar time of `seconds` since 1970 where the player lives.
@@ -32,8 +34,8 @@ std::string AutosaveFileName(int32_t year);
 
 // Writes the world to the autosave of its year and removes the older autosaves beyond
 // the last kAutosavesKept written; 0 on success, -1 when it could not be written (the
-// earlier autosaves are then as they were).
-int32_t WriteAutosave(const World& world, const std::filesystem::path& folder);
+// earlier autosaves are then as they were, and the report says why).
+int32_t WriteAutosave(const World& world, const std::filesystem::path& folder, FileReport* report = nullptr);
 
 // Moves a save that Load refused to "brnv4-refused-YYYYMMDD-HHMMSS.sv" (local time of
 // `seconds`) beside it, with "-2", "-3", ... when that name is taken: a name is never
@@ -75,6 +77,7 @@ enum class SaveNameProblem {
     TrailingDotOrSpace,
     TooLong,
     RefusedSaveName,  // the names kept for refused saves
+    GameSaveName,     // the names the game gives its own saves: autosaves, resume, kept aside, temporary
 };
 
 struct SaveNameCheck {
@@ -85,7 +88,13 @@ struct SaveNameCheck {
 // The longest name, in bytes of UTF-8, before ".sv" is added.
 inline constexpr std::size_t kMaxSaveNameBytes = 100;
 
-// A name is a file name in the save folder, valid on every system the game runs on.
+// A name is a file name in the save folder, valid on every system the game runs on, and
+// none of the names the game gives its own files there: the year-end rotation removes old
+// autosaves and the start removes leftover temporary files, a named save among them
+// would go with them.
 SaveNameCheck CheckSaveName(std::string_view typed);
+
+// What ListSaves shows for one file of the save folder.
+SaveSummary SummariseSave(const std::filesystem::path& file, const World& world);
 
 }  // namespace brn

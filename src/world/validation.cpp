@@ -64,15 +64,17 @@ bool IsRunnable(const HorseRecord& horse, int32_t month) {
            InRange(horse.paceEarly(), 0, 999) && InRange(horse.paceMiddle(), 0, 999) &&
            InRange(horse.paceLate(), 0, 999) && InRange(horse.whipResponse(), 0, 999) &&
            InRange(horse.whipTolerance(), 0, 999) && InRange(horse.formAndDirt(), 0, 9999) &&
-           InRange(horse.growth(), 0, 999);
+           InRange(horse.growth(), 0, save_bounds::kMaxGrowth);
 }
 
 // The career counters of every horse, racing or not: a retired horse's prize and wins
 // still go into the hall of fame when its band leaves the table.
-bool HasCareerInBounds(const HorseRecord& horse) {
-    return kSaveBounds.horseStarts.Holds(horse.starts()) && InRange(horse.wins(), 0, horse.starts()) &&
-           kSaveBounds.horsePrize.Holds(horse.totalPrize()) &&
-           kSaveBounds.horseClassEarnings.Holds(horse.classEarnings());
+bool HasCareerInBounds(const World& world, int32_t slot) {
+    const HorseRecord& horse = world.horses[slot];
+    const int32_t weeks = WeeksRunByBand(world, slot);
+    const int32_t prize = weeks * save_bounds::kPrizePerRace;
+    return InRange(horse.starts(), 0, weeks) && InRange(horse.wins(), 0, horse.starts()) &&
+           InRange(horse.totalPrize(), 0, prize) && InRange(horse.classEarnings(), 0, prize);
 }
 
 bool HasJockeyCountersInBounds(const World& world, const JockeyRecord& jockey) {
@@ -105,7 +107,7 @@ bool CheckHorse(const World& world, int slot, std::string* detail) {
     if (!(age == -1 || age == 0 || InRange(age, 3, 7))) return fail("age");
     if (!InRange(horse.sex(), 0, 2)) return fail("sex");
     if (InRange(age, 3, 7) && !IsRunnable(horse, world.clock.month)) return fail("racing figures");
-    if (!HasCareerInBounds(horse)) return fail("career");
+    if (!HasCareerInBounds(world, slot)) return fail("career");
     if (horse.plannedWeek() != -1 &&
         !(InRange(horse.plannedWeek(), 0, kWeekSlots - 1) && InRange(horse.plannedRace(), 0, kRaceSlots - 1)))
         return fail("planned race");
@@ -127,6 +129,11 @@ int32_t RacesRunThisYear(const World& world) {
 
 int32_t RacesRunInGame(const World& world) {
     return (world.clock.year - kFirstYear) * save_bounds::kRacesPerYear + RacesRunThisYear(world);
+}
+
+int32_t WeeksRunByBand(const World& world, int32_t slot) {
+    const GameClock& clock = world.clock;
+    return slot / kBandSize * kWeekSlots + (clock.month - 1) * world.weeksPerMonth + clock.week;
 }
 
 ValueRange RatingBound(int32_t age, int32_t month) {

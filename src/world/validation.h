@@ -32,8 +32,9 @@ bool IsCourseDistance(int32_t distance);
 // How far the counters and dates of a saved game may go: what play can have brought them
 // to by the save's date, so that whatever Load accepts plays on, year after year, into
 // saves that Load accepts again. A game opens in kFirstYear; each race adds at most one
-// start to a horse, one ride to a jockey and one purse's share to each; each month grows a
-// horse's ratings by at most kMaxMonthlyRise. Every bound lies so far below INT32_MAX that
+// ride to a jockey and one purse's share to him, a horse starts at most once a week and
+// earns at most a purse's share a start, and a month grows a horse's ratings by at most
+// kMaxMonthlyRise. Every bound lies so far below INT32_MAX that
 // no race day or year end after the load can overflow. A file beyond any is refused as
 // damaged.
 namespace save_bounds {
@@ -41,6 +42,8 @@ inline constexpr int32_t kRacesPerYear = kWeekSlots * kRaceSlots;  // the most a
 inline constexpr int32_t kPrizePerRace = kPurseLimit / 10;         // the winner's share of the largest purse
 inline constexpr int32_t kPrizePerYear = kRacesPerYear * kPrizePerRace;
 inline constexpr int32_t kRacingSeasons = kHorseSlots / kBandSize;  // a horse's seasons in the table
+inline constexpr int32_t kStartsInALife = kRacingSeasons * kWeekSlots;
+inline constexpr int32_t kPrizeInALife = kStartsInALife * kPrizePerRace;
 // The screens show four digits of the year: eight thousand years of play.
 inline constexpr int32_t kLastYear = 9999;
 // Record times only ever fall from the time a new game sets, and no race ends in its first
@@ -52,37 +55,27 @@ inline constexpr ValueRange kRecordTime{1, kUnsetRecordTime};
 inline constexpr ValueRange kRating{1000, 9999};
 inline constexpr int32_t kMaxMonthlyRise = 100;
 inline constexpr int32_t kMaxMonthlyFall = 1;
+inline constexpr int32_t kMaxGrowth = 999;  // a horse's growth, which scales its monthly rise
 // Computer jockeys keep the skill of the jockey file; the player's gains stop at 15.
 inline constexpr ValueRange kSkill{0, 9999};
 }  // namespace save_bounds
 
 // The bounds that do not move with the clock.
 struct SaveBounds {
-    ValueRange year;  // the game's clock
-    // A horse's career counters are bounds of what a race can run with rather than of
-    // play: the weights (54 kg plus a share of the class earnings) and the handicap marks
-    // (a share of the prize) of a horse beyond them make strides that never reach the
-    // line. Play stays far below them: a horse races at most once a week for five
-    // seasons, some 240 starts.
-    ValueRange horseStarts;         // also a hall of fame horse's wins
-    ValueRange horsePrize;          // career totalPrize, also the hall of fame's
-    ValueRange horseClassEarnings;  // classEarnings
-    ValueRange jockeySkill;         // skill
-    ValueRange hallJockeyPrize;     // a year's prize
-    ValueRange hallHorsePrize;      // a whole racing life's prize
-    ValueRange hallHorseWins;       // a whole racing life's wins
-    ValueRange recordTime;          // in race steps
+    ValueRange year;             // the game's clock
+    ValueRange jockeySkill;      // skill
+    ValueRange hallJockeyPrize;  // a year's prize
+    ValueRange hallHorsePrize;   // a whole racing life's prize
+    ValueRange hallHorseWins;    // a whole racing life's wins
+    ValueRange recordTime;       // in race steps
 };
 
 inline constexpr SaveBounds kSaveBounds = {
     .year = {kFirstYear, save_bounds::kLastYear},
-    .horseStarts = {0, 99999},
-    .horsePrize = {0, 99999},
-    .horseClassEarnings = {0, 99999},
     .jockeySkill = save_bounds::kSkill,
     .hallJockeyPrize = {0, save_bounds::kPrizePerYear},
-    .hallHorsePrize = {0, 99999},
-    .hallHorseWins = {0, 99999},
+    .hallHorsePrize = {0, save_bounds::kPrizeInALife},
+    .hallHorseWins = {0, save_bounds::kStartsInALife},
     .recordTime = save_bounds::kRecordTime,
 };
 
@@ -90,6 +83,10 @@ inline constexpr SaveBounds kSaveBounds = {
 // calendar for every earlier year).
 int32_t RacesRunThisYear(const World& world);
 int32_t RacesRunInGame(const World& world);
+// The race weeks, this one counted, since the horse of the slot could first race: its
+// band's earlier seasons and this year's. A horse races at most once a week: a race plans
+// its runners' next start a week ahead or more.
+int32_t WeeksRunByBand(const World& world, int32_t slot);
 // What a running horse's ratings may be at its age and the clock's month, leaving room for
 // every month of growth and decline still ahead of it.
 ValueRange RatingBound(int32_t age, int32_t month);

@@ -8,11 +8,14 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data_error.h"
 #include "data_files.h"
 #include "data_sheets.h"
 #include "data_tables.h"
+#include "world/file_access.h"
 #include "world/names_en.h"
 
 namespace brn {
@@ -160,6 +163,28 @@ TEST(DataEnglishNames, AGameFolderTurnsIntoTheSheetsAndBack) {
     EXPECT_EQ(testing::ReadText(again.path() / kNameFileName), names);
     for (const data::DataFileKind& kind : data::DataFileKinds())
         EXPECT_EQ(testing::ReadText(again.path() / kind.datName), testing::ReadText(game.path() / kind.datName));
+}
+
+// Onto a disk that fills up, every file the game folder held before stays whole, and no
+// empty or half-written file nor a temporary one is left behind.
+TEST(DataEnglishNames, CompileOntoAFullDiskLeavesTheEarlierFilesWhole) {
+    Folder game;
+    std::string errors;
+    ASSERT_TRUE(data::CompileFolder(testing::kDataDir, game.path(), errors)) << errors;
+    std::vector<std::pair<fs::path, std::string>> before;
+    for (const auto& entry : fs::directory_iterator(game.path()))
+        before.emplace_back(entry.path(), testing::ReadText(entry.path()));
+    for (std::size_t limit : {std::size_t{0}, std::size_t{1000}}) {
+        SCOPED_TRACE(limit);
+        ScopedWriteLimit full(limit);
+        errors.clear();
+        EXPECT_FALSE(data::CompileFolder(testing::kDataDir, game.path(), errors));
+        EXPECT_THAT(errors, HasSubstr("cannot be written"));
+        std::size_t files = 0;
+        for (const auto& entry : fs::directory_iterator(game.path())) (void)entry, ++files;
+        EXPECT_EQ(files, before.size());
+        for (const auto& [path, text] : before) EXPECT_EQ(testing::ReadText(path), text) << path;
+    }
 }
 
 TEST(DataEnglishNames, SheetsWithoutTheColumnLeaveNoNameFile) {

@@ -26,7 +26,6 @@
 #include "world/file_access.h"
 #include "world/files.h"
 #include "world/names_en.h"
-#include "world/validation.h"
 
 namespace brn::fuzz {
 
@@ -129,17 +128,6 @@ inline void PlayOn(Game& game, int32_t raceDays) {
     World& world = game.world;
     world.clock = GameClock{world.clock.year, 12, world.weeksPerMonth, world.racesPerDay};
     Require(PlayRaceDay(game), "the year's last race does not end the year");
-}
-
-// A year of racing, at most one start a week, adds at most this much to a horse's career.
-inline bool HorsesLeaveAYearOfRoom(const World& world) {
-    const int32_t starts = kWeekSlots;
-    const int32_t prize = kWeekSlots * save_bounds::kPrizePerRace;
-    return std::all_of(world.horses.begin(), world.horses.end(), [&](const HorseRecord& horse) {
-        return horse.starts() <= kSaveBounds.horseStarts.high - starts &&
-               horse.totalPrize() <= kSaveBounds.horsePrize.high - prize &&
-               horse.classEarnings() <= kSaveBounds.horseClassEarnings.high - prize;
-    });
 }
 
 // Checks inputs against the game's static data. The worlds an input is read into are made
@@ -280,13 +268,11 @@ class ReaderChecks {
         if (InputHash(input) % playEvery_ == 0) {
             game_->world = world;
             PlayOn(*game_, kRaceDaysAfterLoad);
-            // The game saved then loads again, unless a horse's career was already within a
-            // year of the bounds a race can run with (no game reaches those).
+            // The game saved then loads again.
             std::string detail;
-            const bool room = HorsesLeaveAYearOfRoom(world);
-            if (CheckSavedGameBytes(EncodeSavedGame(game_->world), *staticWorld_, &detail) != FileFault::None && room)
+            if (CheckSavedGameBytes(EncodeSavedGame(game_->world), *staticWorld_, &detail) != FileFault::None)
                 std::fprintf(stderr, "refused after play: %s\n", detail.c_str());
-            Require(!room || detail.empty(), "a saved game played on from an accepted one is refused");
+            Require(detail.empty(), "a saved game played on from an accepted one is refused");
         }
         return Verdict::Accepted;
     }

@@ -90,14 +90,15 @@ TEST_F(FileReaderRegression, TheGamesOwnFilesKeepEveryProperty) {
 // Every counter and date of a real save pushed to the end of what play can have brought it
 // to by the save's date: the save is still accepted, a whole year of race days and its
 // year end on it overflow nothing (the sanitizer build stops at the first signed overflow),
-// and the save written then is accepted again. One step further, and it is refused. The
-// horses' career counters keep the real save's values here: their bounds are what a race
-// can run with, far beyond play (the next test).
+// and the save written then is accepted again. One step further, and it is refused.
 void PushToTheBounds(World& w) {
     const SaveBounds& b = kSaveBounds;
     for (int32_t slot = 0; slot < kHorseSlots; ++slot) {
         HorseRecord& horse = w.horses[slot];
         if (horse.IsEmptySlot()) continue;
+        const int32_t weeks = WeeksRunByBand(w, slot);
+        horse.starts() = horse.wins() = weeks;
+        horse.totalPrize() = horse.classEarnings() = weeks * save_bounds::kPrizePerRace;
         if (!horse.IsActive()) continue;
         const ValueRange rating = RatingBound(horse.age(), w.clock.month);
         for (int band = 0; band < 3; ++band) horse.distanceRating(band) = band == 1 ? rating.low : rating.high;
@@ -131,9 +132,17 @@ TEST_F(FileReaderRegression, ASaveAtTheEndOfEveryBoundPlaysAYearIntoASaveThatLoa
     const Beyond beyond[] = {
         {"year", [&](World& w) { w.clock.year = b.year.high + 1; }},
         {"year before the first", [&](World& w) { w.clock.year = b.year.low - 1; }},
-        {"starts", [&](World& w) { w.horses[7].starts() = b.horseStarts.high + 1; }},
-        {"prize", [&](World& w) { w.horses[7].totalPrize() = b.horsePrize.high + 1; }},
-        {"class earnings", [&](World& w) { w.horses[7].classEarnings() = b.horseClassEarnings.high + 1; }},
+        {"starts", [&](World& w) { w.horses[7].starts() += 1; }},
+        {"prize", [&](World& w) { w.horses[7].totalPrize() += 1; }},
+        {"class earnings", [&](World& w) { w.horses[7].classEarnings() += 1; }},
+        {"an old horse's starts",
+         [&](World& w) {
+             for (int32_t slot = kHorseSlots - 1; slot >= 0; --slot) {
+                 if (w.horses[slot].IsEmptySlot()) continue;
+                 w.horses[slot].starts() += 1;
+                 return;
+             }
+         }},
         {"rating", [&](World& w) { w.horses[7].distanceRating(0) += 1; }},
         {"rating too low", [&](World& w) { w.horses[7].distanceRating(1) -= 1; }},
         {"jockey's rides of the year", [&](World& w) { w.jockeys[5].yearRides() += 1; }},
@@ -170,19 +179,15 @@ TEST_F(FileReaderRegression, ASaveAtTheEndOfEveryBoundPlaysAYearIntoASaveThatLoa
             game->random.Seed(static_cast<int32_t>(base));
             PlayYear(*game);
             EXPECT_EQ(game->world.clock.year, year + 1);
-            EXPECT_GT(game->world.jockeys[5].careerRides(), loaded->jockeys[5].careerRides());
+            auto rides = [](const World& w) {
+                int64_t sum = 0;
+                for (const JockeyRecord& jockey : w.jockeys) sum += jockey.careerRides();
+                return sum;
+            };
+            EXPECT_GT(rides(game->world), rides(*loaded)) << "no race was run";
             const Bytes played = EncodeSavedGame(game->world);
             auto reloaded = std::make_unique<World>(*staticWorld_);
             EXPECT_EQ(DecodeSavedGame(played, *reloaded, &detail), FileFault::None) << detail;
-            // Every horse at the end of its career bounds: races still end and nothing overflows.
-            auto atRaceBounds = std::make_unique<World>(*loaded);
-            for (HorseRecord& horse : atRaceBounds->horses) {
-                if (horse.IsEmptySlot()) continue;
-                horse.starts() = horse.wins() = b.horseStarts.high;
-                horse.totalPrize() = b.horsePrize.high;
-                horse.classEarnings() = b.horseClassEarnings.high;
-            }
-            EXPECT_EQ(checks_->Check(Target::SavedGame, EncodeSavedGame(*atRaceBounds)), Verdict::Accepted);
             for (const Beyond& c : beyond) {
                 SCOPED_TRACE(c.what);
                 auto stepped = std::make_unique<World>(*loaded);

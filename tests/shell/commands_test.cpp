@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "season/new_game.h"
 #include "shell/save_list.h"
@@ -37,6 +39,19 @@ TEST_F(ShellTest, StartWithoutDataFilesTellsThePlayerAndCloses) {
                                                 kConfirmCaption, MessageButtons::Ok, MessageIcon::Exclamation}));
     EXPECT_EQ(window.log, (std::vector<std::string>{"message", "close"}));
     EXPECT_EQ(starting.screen().screenState, ScreenTitle);
+}
+
+// A save killed midway leaves its temporary file; the next start clears it away, and
+// nothing else of the folder.
+TEST_F(ShellTest, StartRemovesTheTemporaryFilesOfAKilledSave) {
+    const std::string leftover = std::string(kSaveFileName) + ".tmp.999999999";
+    for (const std::string& name : {leftover, std::string("notes.tmp.1")}) std::ofstream(folder / name) << "x";
+    auto fresh = MakeGame();
+    FakePlatform window;
+    Shell starting(*fresh, window);
+    EXPECT_TRUE(starting.Start(folder));
+    EXPECT_FALSE(std::filesystem::exists(folder / leftover));
+    EXPECT_TRUE(std::filesystem::exists(folder / "notes.tmp.1"));
 }
 
 TEST_F(ShellTest, StartReadsTheDataFilesAndShowsTheTitle) {
@@ -72,15 +87,31 @@ TEST_P(EveryScreenTest, NewGameOpensTheSettingsAndEndsOnTheRaceMenu) {
     EXPECT_EQ(platform.repaints.back(), Repaint::Erase);
 }
 
-TEST_P(EveryScreenTest, LoadWithoutASavedGameStartsANewGame) {
-    ShowScreen(GetParam());
+// At the title no game is in play: a Load without a saved game goes on to a new game. On
+// any other screen the game in play stays as it was, the race running behind the message.
+TEST_P(EveryScreenTest, LoadWithoutASavedGameStartsANewGameOnlyAtTheTitle) {
+    ShowScreen(GetParam(), 2);
+    const bool title = GetParam() == ScreenTitle;
+    platform.timerRunning = GetParam() == ScreenRaceView;
+    const Bytes before = EncodeSavedGame(world());
     shell->MenuCommand(CommandLoad);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0], (ShownMessage{"セーブデータが見つかりません。\n新規ゲームではじめます。",
-                                                  kConfirmCaption, MessageButtons::Ok, MessageIcon::Exclamation}));
-    EXPECT_EQ(platform.log, (std::vector<std::string>{"timer stop", "message", "settings"}));
-    EXPECT_FALSE(Text(world().horseNames[0]).empty());
-    EXPECT_EQ(screen().screenState, ScreenRaceMenu);
+    if (title) {
+        EXPECT_EQ(platform.messages[0], (ShownMessage{"セーブデータが見つかりません。\n新規ゲームではじめます。",
+                                                      kConfirmCaption, MessageButtons::Ok, MessageIcon::Exclamation}));
+        EXPECT_EQ(platform.log, (std::vector<std::string>{"timer stop", "message", "settings"}));
+        EXPECT_FALSE(Text(world().horseNames[0]).empty());
+        EXPECT_EQ(screen().screenState, ScreenRaceMenu);
+    } else {
+        EXPECT_EQ(platform.messages[0], (ShownMessage{"セーブデータが見つかりません。\nいまのゲームを続けます。",
+                                                      kConfirmCaption, MessageButtons::Ok, MessageIcon::Exclamation}));
+        EXPECT_EQ(platform.log, std::vector<std::string>{"message"});
+        EXPECT_EQ(EncodeSavedGame(world()), before);
+        EXPECT_EQ(screen().screenState, GetParam());
+        EXPECT_EQ(screen().menuCursor, 2);
+        EXPECT_EQ(platform.timerRunning, GetParam() == ScreenRaceView);
+        EXPECT_TRUE(platform.repaints.empty());
+    }
     EXPECT_EQ(shell->dataChangedFlag(), 0);
 }
 
@@ -168,8 +199,9 @@ TEST_F(ShellTest, SaveThatFailsKeepsTheGameOnTheRaceMenu) {
     std::filesystem::remove_all(folder);
     shell->MenuCommand(CommandSaveAndQuit);
     ASSERT_EQ(platform.messages.size(), 2u);
-    EXPECT_EQ(platform.messages[1], (ShownMessage{"ゲームデータを保存できませんでした。", kConfirmCaption,
-                                                  MessageButtons::Ok, MessageIcon::Exclamation}));
+    EXPECT_EQ(platform.messages[1],
+              (ShownMessage{"ゲームデータを保存できませんでした。\nディスクに書き込めませんでした。", kConfirmCaption,
+                            MessageButtons::Ok, MessageIcon::Exclamation}));
     EXPECT_EQ(platform.closeCount, 0);
     EXPECT_EQ(screen().screenState, ScreenRaceMenu);
     EXPECT_EQ(screen().menuCursor, 4);
@@ -193,45 +225,93 @@ TEST_F(ShellTest, LoadRestoresTheSavedGame) {
     EXPECT_EQ(platform.repaints, std::vector<Repaint>{Repaint::Erase});
 }
 
-// Each way a load fails says what happened, and a new game follows all of them.
-TEST_F(ShellTest, LoadSaysWhyTheSavedGameCannotBeUsed) {
-    struct Case {
+// The ways a load is refused: no file, another version, a damaged file.
+class LoadRefusalTest : public ShellTest {
+  protected:
+    struct Refusal {
         const char* what;
-        std::function<void()> prepare;
-        const char* message;
-        const char* kept;  // the name the refused file is kept under; none when there was no file
+        std::function<void()> prepare;  // puts the refused file in place
+        const char* atTheTitle;         // the message there
+        const char* inPlay;             // the message while a game is in play
+        bool kept;                      // a file is there to keep aside
     };
-    const Case cases[] = {
-        {"no saved game", [] {}, "セーブデータが見つかりません。\n新規ゲームではじめます。", nullptr},
+    const std::vector<Refusal> cases = {
+        {"no saved game", [] {}, "セーブデータが見つかりません。\n新規ゲームではじめます。",
+         "セーブデータが見つかりません。\nいまのゲームを続けます。", false},
         {"another version",
          [this] {
              auto other = std::make_unique<World>(world());
              other->dataVersion += 1;
              WriteBytes(folder / kSaveFileName, EncodeSavedGame(*other));
          },
-         "バージョンが違うので読み込めません。\n新規ゲームではじめます。", "brnv4-refused-19700101-000000.sv"},
+         "バージョンが違うので読み込めません。\n新規ゲームではじめます。",
+         "バージョンが違うので読み込めません。\nいまのゲームを続けます。", true},
         {"damaged",
          [this] {
              ASSERT_EQ(SaveGame(world(), folder), 0);
              std::filesystem::resize_file(folder / kSaveFileName, kSaveFileSize - 1);
          },
          "セーブデータが壊れているので読み込めません。\n新規ゲームではじめます。",
-         "brnv4-refused-19700101-000000-2.sv"},
+         "セーブデータが壊れているので読み込めません。\nいまのゲームを続けます。", true},
     };
-    for (const Case& c : cases) {
+};
+
+// Each way a load fails at the title says what happened, and a new game follows all of them.
+TEST_F(LoadRefusalTest, LoadSaysWhyTheSavedGameCannotBeUsed) {
+    const char* kept[] = {nullptr, "brnv4-refused-19700101-000000.sv", "brnv4-refused-19700101-000000-2.sv"};
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const Refusal& c = cases[k];
         SCOPED_TRACE(c.what);
         std::filesystem::remove(folder / kSaveFileName);
         c.prepare();
+        ShowScreen(ScreenTitle);
         platform.Forget();
         shell->MenuCommand(CommandLoad);
         ASSERT_EQ(platform.messages.size(), 1u);
         // A refused file is kept aside, and the message goes on to say where.
-        ShownMessage expected{c.message, kConfirmCaption, MessageButtons::Ok, MessageIcon::Exclamation};
-        if (c.kept) expected.text += "\n" + RefusedSaveKeptMessage(c.kept);
+        ShownMessage expected{c.atTheTitle, kConfirmCaption, MessageButtons::Ok, MessageIcon::Exclamation};
+        if (kept[k]) expected.text += "\n" + RefusedSaveKeptMessage(kept[k]);
         EXPECT_EQ(platform.messages[0], expected);
         EXPECT_EQ(platform.log.back(), "settings");
         EXPECT_EQ(screen().screenState, ScreenRaceMenu);
     }
+}
+
+// With a game in play, a refused load says why and changes nothing of the game: not the
+// world, the screen, the race under way, its replay nor the unsaved race day. The refused
+// file is still moved aside.
+TEST_F(LoadRefusalTest, ALoadRefusedWhileAGameIsInPlayKeepsTheGame) {
+    StartNewGame(*game);
+    EnterField(6);
+    ShowScreen(ScreenRaceMenu, 4);
+    shell->KeyDown(GameKey::I);
+    ASSERT_EQ(screen().screenState, ScreenRaceCard);
+    shell->KeyDown(GameKey::I);  // the race starts
+    ASSERT_EQ(screen().screenState, ScreenRaceView);
+    for (int tick = 0; tick < 5; ++tick) shell->TimerTick();
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(folder / kSaveFileName);
+        c.prepare();
+        const Bytes before = EncodeSavedGame(world());
+        const int32_t raceTick = game->race.raceTick;
+        const int32_t replayFrames = game->replay.frameCount();
+        platform.Forget();
+        shell->MenuCommand(CommandLoad);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_TRUE(platform.messages[0].text.starts_with(c.inPlay)) << platform.messages[0];
+        EXPECT_EQ(platform.messages[0].text.find("brnv4-refused-") != std::string::npos, c.kept);
+        EXPECT_EQ(SaveExists(folder), false);
+        EXPECT_EQ(platform.log, std::vector<std::string>{"message"});
+        EXPECT_EQ(EncodeSavedGame(world()), before);
+        EXPECT_EQ(screen().screenState, ScreenRaceView);
+        EXPECT_TRUE(platform.timerRunning);
+        EXPECT_EQ(game->race.raceTick, raceTick);
+        EXPECT_EQ(game->replay.frameCount(), replayFrames);
+        EXPECT_EQ(shell->dataChangedFlag(), 1);
+    }
+    EXPECT_GT(RunRace(), 0);  // the race goes on to its finish
+    EXPECT_EQ(screen().screenState, ScreenRaceResult);
 }
 
 TEST_F(ShellTest, DamagedSaveIsRefusedWholeAndANewGameBegins) {
@@ -279,7 +359,7 @@ TEST_F(SeparateFoldersTest, SaveFolderThatCannotBeMadeKeepsTheGame) {
     WriteBytes(folder / "player", Bytes{1, 2, 3});  // a file where the folder would go
     SaveOnTheRaceMenu();
     ASSERT_EQ(platform.messages.size(), 2u);
-    EXPECT_EQ(platform.messages[1].text, kSaveFailedMessage);
+    EXPECT_EQ(platform.messages[1].text, std::string(kSaveFailedMessage) + "\nディスクに書き込めませんでした。");
     EXPECT_EQ(platform.closeCount, 0);
 }
 
@@ -304,10 +384,16 @@ TEST_F(ShellTest, ForceQuitAsksAfterARaceDay) {
     EXPECT_FALSE(SaveExists(folder));
 
     for (int32_t command : {CommandNewGame, CommandLoad}) {
+        // A save for Load to load: the new game of the round before.
+        if (command == CommandLoad) {
+            ASSERT_EQ(SaveGame(world(), folder), 0);
+        }
         shell->KeyDown(GameKey::I);  // another race day from the race menu
         ASSERT_EQ(shell->dataChangedFlag(), 1);
+        platform.Forget();
         shell->MenuCommand(command);
         EXPECT_EQ(shell->dataChangedFlag(), 0);
+        EXPECT_TRUE(platform.messages.empty()) << platform.messages[0];
         platform.Forget();
         shell->MenuCommand(CommandForceQuit);
         EXPECT_TRUE(platform.messages.empty()) << command;

@@ -324,10 +324,11 @@ TEST_F(RecordsTest, TheReplayIsDroppedByTheNextFieldNewGameAndLoad) {
     ReachRaceMenuWithReplay();
     shell->MenuCommand(CommandNewGame);
     EXPECT_FALSE(game->replay.available());
+    ASSERT_EQ(SaveGame(world(), folder), 0);  // a game Load takes: a refused Load keeps the game as it was
 
     ReachRaceMenuWithReplay();
-    ASSERT_EQ(SaveGame(world(), folder), 0);
     shell->MenuCommand(CommandLoad);
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages[0];
     EXPECT_FALSE(game->replay.available());
     EXPECT_FALSE(shell->CommandEnabled(CommandReplay));
 }

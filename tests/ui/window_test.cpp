@@ -10,12 +10,16 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <string_view>
 
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/settings_dialog.h"
 #include "screens/paint.h"
+#include "season/new_game.h"
 #include "shell/window.h"
 #include "ui/modal.h"
 #include "ui/window_fixture.h"
@@ -249,6 +253,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{MessageButtons::YesNo, MessageIcon::None, QMessageBox::NoIcon, {"はい", "いいえ"}},
                       BoxCase{MessageButtons::Ok, MessageIcon::Information, QMessageBox::Information, {"OK"}}));
 
+// A message whose bytes are not all code page 932 (a name from a damaged file) still shows,
+// with a stand-in where a character could not be read.
+TEST_F(WindowTest, AMessageWithBytesThatAreNoCharacterStillShows) {
+    QString shown;
+    auto answer = OnNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        ClickButton(box, "OK");
+    });
+    ShowMessageBox(window.get(), Sjis("名前：") + "\x82", Sjis("確認メッセージ "), MessageButtons::Ok,
+                   MessageIcon::None);  // a lead byte that ends the text
+    ASSERT_TRUE(answer->answered());
+    EXPECT_EQ(shown, QString::fromUtf8("名前：?"));
+}
+
 class RaceWindowTest : public WindowTest {
   protected:
     // A race of six the player does not ride, started from the race menu by keys.
@@ -354,6 +374,85 @@ TEST_F(WindowTest, TheLevelQuestionStandsOnTheSettingsDialog) {
     ASSERT_TRUE(question && question->answered());
     EXPECT_EQ(questionOwner, settings);
     EXPECT_EQ(world().gameLevel, 2);
+}
+
+// Answers every message box with OK for as long as it lives and counts them, so that a
+// question too many is counted, not waited on.
+class EveryBoxAnswered {
+  public:
+    EveryBoxAnswered() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            ++count_;
+            ClickButton(box, "OK");
+        });
+        timer_.start();
+    }
+    int32_t count() const { return count_; }
+
+  private:
+    QTimer timer_;
+    int32_t count_ = 0;
+};
+
+// The close box (as the system menu and Alt+F4) asks what 強制終了 asks once a race day
+// has run: Cancel keeps the window and its race running, OK closes it. Nothing is saved.
+TEST_F(RaceWindowTest, TheCloseBoxAsksBeforeARaceDayIsLost) {
+    StartRace();
+    ASSERT_EQ(window->shell().dataChangedFlag(), 1);
+    for (const char* button : {"キャンセル", "OK"}) {
+        SCOPED_TRACE(button);
+        QString title;
+        QString text;
+        int32_t ticksWhileOpen = 0;
+        auto answer = OnNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            const int32_t before = game->race.raceTick;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return game->race.raceTick >= before + 2; }));
+            ticksWhileOpen = game->race.raceTick - before;
+            ClickButton(box, QString::fromUtf8(button));
+        });
+        window->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer->answered(); }, 10000)) << "the close box asked nothing";
+        EXPECT_EQ(title, QString::fromUtf8("強制終了"));
+        EXPECT_EQ(text, QString::fromUtf8("データが変更されていますが保存せずに終了しますか？"));
+        EXPECT_GE(ticksWhileOpen, 2) << "the race stood still behind the question";
+        if (std::string_view(button) == "OK") {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); })) << "the window is still open";
+        } else {
+            QTest::qWait(50);
+            ASSERT_TRUE(window->isVisible()) << "Cancel closed the window";
+            EXPECT_TRUE(window->raceTimerRunning());
+            EXPECT_EQ(screen().screenState, ScreenRaceView);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / kSaveFileName));
+}
+
+// Before a race day, and after 強制終了 has asked, the close box closes without a question.
+TEST_F(WindowTest, TheCloseBoxAsksNothingWhileNothingIsLost) {
+    StartNewGame(*game);
+    ShowScreen(ScreenRaceMenu);
+    ASSERT_EQ(window->shell().dataChangedFlag(), 0);
+    EveryBoxAnswered questions;
+    window->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); })) << "the window is still open";
+    EXPECT_EQ(questions.count(), 0);
+}
+
+// 強制終了's question is the window's one question: the close it then asks for is not asked
+// about again. Every box is answered OK, so that a second one is counted, not waited on.
+TEST_F(RaceWindowTest, ForceQuitAsksOnceAndTheWindowCloses) {
+    StartRace();
+    EveryBoxAnswered questions;
+    MenuAction(window->menuBar(), CommandForceQuit)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 10000)) << "the window is still open";
+    EXPECT_EQ(questions.count(), 1);
 }
 
 }  // namespace

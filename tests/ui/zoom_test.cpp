@@ -5,6 +5,7 @@
 // display scale of 1, 1.25, 1.5, 2 and 3.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
@@ -396,6 +397,38 @@ TEST_F(ViewChoiceTest, ACorruptSettingsFileStartsAsTheFirstStart) {
         }
         auto next = StartWindow(CommandLine{});
         EXPECT_EQ(next->zoom(), 2);
+    }
+}
+
+// A FIFO in the settings file's place would keep the window from ever appearing, were it
+// opened; a folder there is no settings file either. The window starts as on the first
+// start, and the place is left as it was.
+TEST_F(ViewChoiceTest, ASettingsFileThatIsAFifoOrAFolderStartsAsTheFirstStart) {
+    window.reset();
+    const QString file = ViewSettingsFile();
+    QDir().mkpath(QFileInfo(file).path());
+    for (bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "folder");
+        QFile::remove(file);
+        if (fifo)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+        else
+            ASSERT_TRUE(QDir().mkdir(file));
+        {
+            auto started = StartWindow(CommandLine{});
+            EXPECT_EQ(started->zoom(), 3);  // the first start's, on this screen
+            EXPECT_EQ(LoadViewSettings().ridingRule, RidingRule::Original);
+            started->findChild<QAction*>(QStringLiteral("zoom2"))->trigger();
+            IniSettingsStore store;
+            WriteSetting(store, SettingId::RidingRule, static_cast<int32_t>(RidingRule::New));
+        }
+        const QFileInfo place(file);
+        EXPECT_EQ(place.isDir(), !fifo);
+        EXPECT_FALSE(place.isFile());
+        if (fifo)
+            QFile::remove(file);
+        else
+            QDir().rmdir(file);
     }
 }
 

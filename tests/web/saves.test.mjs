@@ -10,7 +10,7 @@ import { assertSameBytes, Command, haveBrnSim, kSaveFileSize, Screen, simSave, w
 
 const kSeed = 11;
 const kDays = 3;
-const kSavedMessage = 'ゲームデータを保存しました。';
+const kSavedMessage = 'ゲームデータを「brnv4.sv」に保存しました。';
 const kDamagedMessage = 'セーブデータが壊れているので読み込めません。';
 const kVersionMessage = 'バージョンが違うので読み込めません。';
 // Where the clock's words start: the third of them, the month of the year, must be 1 to 12.

@@ -29,7 +29,7 @@ using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
 
-std::set<std::string> NamesIn(const fs::path& folder) {
+[[maybe_unused]] std::set<std::string> NamesIn(const fs::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(Utf8FromPath(entry.path().filename()));
     return names;
@@ -259,6 +259,37 @@ TEST(FileAccess, LeftoverTemporaryFilesOfEndedWritersAreRemoved) {
     EXPECT_EQ(RemoveLeftoverTemporaryFiles(folder.path() / "none"), 0);
     EXPECT_TRUE(IsTemporaryFileName(endedName));
     EXPECT_FALSE(IsTemporaryFileName(kSaveFileName));
+}
+
+// A writer killed at any moment of a save: the save on the disk is always one whole game,
+// the one before or the new one, and the next start clears the temporary file away.
+TEST(FileAccess, AWriterKilledMidSaveAlwaysLeavesOneWholeSave) {
+    TempFolder folder;
+    auto first = testing::MakeValidWorld();
+    auto second = testing::MakeValidWorld();
+    second->clock.year = 2024;
+    const Bytes images[] = {EncodeSavedGame(*first), EncodeSavedGame(*second)};
+    ASSERT_EQ(SaveGame(*first, folder.path()), 0);
+    constexpr int kKills = 300;
+    int leftovers = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (int n = 0;; ++n) SaveGame(n % 2 ? *first : *second, folder.path());
+        }
+        ::usleep(static_cast<useconds_t>(200 + kill * 37 % 3000));  // somewhere in the hundreds of saves
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+        const Bytes saved = ReadBytes(folder.path() / kSaveFileName);
+        ASSERT_TRUE(saved == images[0] || saved == images[1]) << "kill " << kill << ": " << saved.size() << " bytes";
+        leftovers += RemoveLeftoverTemporaryFiles(folder.path());
+        ASSERT_EQ(NamesIn(folder.path()), std::set<std::string>{kSaveFileName}) << "kill " << kill;
+    }
+    // Kills land inside saves (some hundred of the 300 on an idle machine): the test kills
+    // writers at work, not idle processes.
+    EXPECT_GT(leftovers, 0);
+    RecordProperty("temporaryFilesLeftByKills", leftovers);
 }
 
 #endif

@@ -40,6 +40,32 @@ TEST(Sjis, TypedTextLosesOnlyWhatTheCodePageCannotHold) {
     }
 }
 
+// Outside text shows every character it can, and a stand-in for each one it cannot, both
+// ways; nothing throws, whatever the bytes.
+TEST(Sjis, OutsideTextShowsAStandInForWhatTheCodePageCannotHold) {
+    const struct {
+        const char* utf8;
+        const char* shown;  // UTF-8 of what is shown
+    } toCp932[] = {
+        {"騎手ＡＢc", "騎手ＡＢc"},
+        {"caf\xC3\xA9", "caf?"},              // é
+        {"na\xC3\xAFve.sv", "na?ve.sv"},      // ï
+        {"emoji\xF0\x9F\x98\x80", "emoji?"},  // 😀, beyond the 16 bits of the table
+        {"COM\xC2\xB9", "COM?"},              // ¹
+        {"x\xFFy\xC3", "x?y?"},               // bytes that start no character
+        {"\xED\xA0\x80", "???"},              // a surrogate, not UTF-8 at all
+        {"", ""},
+    };
+    for (const auto& c : toCp932) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(ShownSjis(c.utf8), Sjis(c.shown));
+    }
+    EXPECT_EQ(ShownUtf8(Sjis("ゆう")), "ゆう");
+    EXPECT_EQ(ShownUtf8("a\x82"), "a?");      // a lone lead byte at the end
+    EXPECT_EQ(ShownUtf8("\x82\x20z"), "?z");  // a pair that is no character
+    EXPECT_EQ(ShownUtf8(std::string("n\0m", 3)), std::string("n\0m", 3));
+}
+
 TEST(Sjis, PrefixNeverCutsATwoByteCharacter) {
     std::string name = Sjis("アイウ");  // three two-byte characters
     EXPECT_EQ(SjisPrefix(name, 5).size(), 4u);

@@ -21,12 +21,12 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return content;
 }
 
+// Through a temporary file renamed over the old one: a full disk or a killed run leaves
+// the file before it whole, never an empty or a half-written one.
 bool WriteFile(const std::filesystem::path& path, std::string_view content, std::string& errors) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    if (out) return true;
-    errors += Utf8FromPath(path) + ": cannot be written\n";
+    const FileWrite written = WriteFileAtomically(path, Bytes(content.begin(), content.end()));
+    if (written) return true;
+    errors += Utf8FromPath(path) + ": cannot be written: " + written.reason + "\n";
     return false;
 }
 
@@ -191,7 +191,11 @@ bool CompileFolder(const std::filesystem::path& dataDir, const std::filesystem::
     if (nameFile) {
         written &= WriteFile(outDir / kNameFileName, AsText(*nameFile), errors);
     } else {
-        std::filesystem::remove(outDir / kNameFileName, ignored);
+        std::string reason;
+        if (!RemoveFile(outDir / kNameFileName, &reason)) {
+            errors += Utf8FromPath(outDir / kNameFileName) + ": cannot be removed: " + reason + "\n";
+            written = false;
+        }
     }
     return written;
 }

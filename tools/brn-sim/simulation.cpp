@@ -171,6 +171,21 @@ bool WriteRecordedKeys(const Options& options, const KeyScript& script, std::ost
     return true;
 }
 
+// The saved game of --load, or a new game: false, with the player's message and the file's
+// fault on err, when the save is refused.
+bool OpenGame(Game& game, const Options& options, std::ostream& err) {
+    if (!options.load) {
+        StartNewGame(game);
+        CloseSettings(game.world, options);
+        return true;
+    }
+    FileReport report;
+    if (LoadGameFile(game.world, *options.load, &report) == 0) return true;
+    err << LoadFailureMessage(report) << "\n";
+    if (!report.detail.empty()) err << Utf8FromPath(*options.load) << ": " << report.detail << "\n";
+    return false;
+}
+
 }  // namespace
 
 int RunSimulation(const Options& options, std::ostream& out, std::ostream& err, KeyCounts* keyCounts) {
@@ -187,15 +202,7 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err, 
     if (LoadNameFile(game->world, options.dataDir, game->names, &namesDetail) == NameFileOutcome::Refused)
         err << kNameFileName << ": " << namesDetail << "; the names are shown in Japanese\n";
     game->SeedFromClock();
-    if (options.load) {
-        if (LoadGameFile(game->world, *options.load, &report) != 0) {
-            err << LoadFailureMessage(report) << "\n";
-            return 1;
-        }
-    } else {
-        StartNewGame(*game);
-        CloseSettings(game->world, options);
-    }
+    if (!OpenGame(*game, options, err)) return 1;
 
     SeasonStats stats;
     PlayerRider player(options);
@@ -209,7 +216,7 @@ int RunSimulation(const Options& options, std::ostream& out, std::ostream& err, 
 
     if (options.save) {
         if (SaveGameFile(game->world, *options.save, &report) != 0) {
-            err << kSaveFailedMessage << "\n";
+            err << kSaveFailedMessage << "\n" << Utf8FromPath(*options.save) << ": " << report.detail << "\n";
             return 1;
         }
     }

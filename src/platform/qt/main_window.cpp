@@ -242,11 +242,20 @@ void MainWindow::OpenHelp() {
 
 void MainWindow::RequestRepaint(Repaint kind) { view_->RequestRepaint(kind); }
 
-// The window closes once the handler that asked for it has returned.
-void MainWindow::CloseWindow() { QTimer::singleShot(0, this, &QWidget::close); }
+// The window closes once the handler that asked for it has returned. The game has asked
+// whatever it had to ask.
+void MainWindow::CloseWindow() {
+    closeAsked_ = true;
+    QTimer::singleShot(0, this, &QWidget::close);
+}
 
-// However the window closes, nothing is asked and nothing is saved; the help goes too.
+// A close the game did not ask for (the close box, the system menu, Alt+F4) asks what
+// 強制終了 asks, and a race goes on behind the question. Nothing is saved; the help goes too.
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!closeAsked_ && !shell_.MayClose()) {
+        event->ignore();
+        return;
+    }
     raceTimer_.stop();
     if (help_) help_->close();
     event->accept();

@@ -105,6 +105,7 @@ class MainWindow : public QMainWindow, public Platform {
     std::vector<QMenu*> menus_;
     std::vector<QMenu*> submenus_;
     std::map<int32_t, QAction*> actions_;
+    bool closeAsked_ = false;  // the game closes the window itself
 };
 
 }  // namespace brn

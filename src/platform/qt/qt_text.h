@@ -8,7 +8,7 @@
 
 namespace brn {
 
-// Bytes that do not read as code page 932 show as nothing.
+// A byte that does not read as code page 932 shows as a stand-in (kStandIn).
 QString QStringFromCp932(std::string_view cp932);
 QString QStringFromUtf8(std::string_view utf8);
 

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QSize>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,7 +28,8 @@ class IniSettingsStore : public SettingsStore {
   private:
     // One reading of the file for every setting read: whether it read as settings is
     // known only to the reading that parsed it. A write goes through a reading of its own.
-    QSettings file_;
+    // None when the file's name holds a FIFO or a device, which is never opened.
+    std::unique_ptr<QSettings> file_;
 };
 
 // Every remembered setting, read from the INI file.
