@@ -10,6 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include <fstream>
+
+#include <cstdlib>
+
 #include <memory>
 #include <sstream>
 #include <string>
@@ -130,7 +136,7 @@ class EnglishScreensTest : public ::testing::Test {
 
     void MakeFullFields() {
         game = fixtures::MakeSmallGame();
-        game->language = Language::English;
+        game->language = language;
         PutLongestNames();
         PutLargestNumbers();
         PutFullField();
@@ -141,7 +147,7 @@ class EnglishScreensTest : public ::testing::Test {
         World& world = game->world;
         ASSERT_EQ(LoadDataFiles(world, BRN_GAME_DIR), 0);
         ASSERT_EQ(LoadNameFile(world, BRN_GAME_DIR, game->names), NameFileOutcome::Loaded);
-        game->language = Language::English;
+        game->language = language;
         jockey = LongestSlot(game->names.jockeys, 1, world.jockeyCount);
         line = LongestSlot(game->names.bloodlines, 0, world.bloodlineCount);
         for (int32_t w = 0; w < kWeekSlots; ++w)
@@ -304,13 +310,17 @@ class EnglishScreensTest : public ::testing::Test {
     RaceView raceView;
     RecordingCanvas canvas;
     int32_t jockey = 1, line = 0, weekSlot = 0, raceSlot = 0;
+    // The language of the layout of letters under test: English, or the pseudo-language,
+    // whose texts are a third longer.
+    Language language = Language::English;
 };
 
 class EveryScreenTest : public EnglishScreensTest,
-                        public ::testing::WithParamInterface<std::tuple<WorstCase, ScreenState>> {};
+                        public ::testing::WithParamInterface<std::tuple<Language, WorstCase, ScreenState>> {};
 
 TEST_P(EveryScreenTest, EveryTextIsEnglishInsideThePictureAndClearOfTheOthers) {
-    const auto [worst, state] = GetParam();
+    const auto [testedLanguage, worst, state] = GetParam();
+    language = testedLanguage;
     Make(worst);
     // The horse record of the three different names of the data world.
     for (int32_t horse : {0, 1, 2}) {
@@ -318,6 +328,42 @@ TEST_P(EveryScreenTest, EveryTextIsEnglishInsideThePictureAndClearOfTheOthers) {
         EXPECT_EQ(LayoutFaults(canvas.Texts()), std::vector<std::string>{}) << "horse " << horse;
         if (state != ScreenHorseRecord) break;
     }
+}
+
+// The same check in the pseudo-language, whose texts are a third longer: what it finds is
+// where a longer translation would run out of its field. The faults are listed in
+// tests/screens/pseudo_language_faults.txt, one a line, to be mended one by one; a new
+// fault, or one mended and still listed, fails the test (BRN_UPDATE_PSEUDO_FAULTS=1
+// writes the list again).
+TEST_F(EnglishScreensTest, ThePseudoLanguagesFaultsAreTheListedOnes) {
+    const std::vector<ScreenState> states = {ScreenTitle,       ScreenRaceMenu,    ScreenJockeyList1,
+                                             ScreenJockeyList2, ScreenJockeyList3, ScreenHorseRecord,
+                                             ScreenLastWeek1,   ScreenLastWeek2,   ScreenLastWeek3,
+                                             ScreenLastWeek4,   ScreenLastWeek5,   ScreenRaceCard,
+                                             ScreenOddsTable,   ScreenPrizeTable,  ScreenRaceResult,
+                                             ScreenTopHorses,   ScreenTopJockeys,  ScreenRecordTimes,
+                                             ScreenHallJockeys, ScreenHallHorses,  ScreenRecordTimesOnDemand};
+    language = Language::Pseudo;
+    std::set<std::string> faults;
+    for (const WorstCase worst : {WorstCase::FullFields, WorstCase::EnglishData}) {
+        Make(worst);
+        for (const ScreenState state : states) {
+            Paint(state);
+            for (const std::string& fault : LayoutFaults(canvas.Texts()))
+                faults.insert("screen " + std::to_string(static_cast<int32_t>(state)) + ": " + fault);
+        }
+    }
+    const std::string listFile = BRN_SOURCE_DIR "/tests/screens/pseudo_language_faults.txt";
+    if (std::getenv("BRN_UPDATE_PSEUDO_FAULTS")) {
+        std::ofstream out(listFile, std::ios::binary | std::ios::trunc);
+        for (const std::string& fault : faults) out << fault << "\n";
+    }
+    std::ifstream in(listFile, std::ios::binary);
+    std::set<std::string> listed;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) listed.insert(line);
+    EXPECT_FALSE(faults.empty()) << "the pseudo-language finds nothing: is it still a third longer?";
+    EXPECT_EQ(faults, listed) << "mend the new faults, or take the mended ones off the list";
 }
 
 // The race view shows a text only while a race without the player is finished at once.
@@ -468,17 +514,19 @@ TEST(FitToField, CutsWithTheMarkAndNeverSplitsATwoByteCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryScreen, EveryScreenTest,
-    ::testing::Combine(::testing::Values(WorstCase::FullFields, WorstCase::EnglishData),
+    ::testing::Combine(::testing::Values(Language::English),
+                       ::testing::Values(WorstCase::FullFields, WorstCase::EnglishData),
                        ::testing::Values(ScreenTitle, ScreenRaceMenu, ScreenJockeyList1, ScreenJockeyList2,
                                          ScreenJockeyList3, ScreenHorseRecord, ScreenLastWeek1, ScreenLastWeek2,
                                          ScreenLastWeek3, ScreenLastWeek4, ScreenLastWeek5, ScreenRaceCard,
                                          ScreenOddsTable, ScreenPrizeTable, ScreenRaceResult, ScreenTopHorses,
                                          ScreenTopJockeys, ScreenRecordTimes, ScreenHallJockeys, ScreenHallHorses,
                                          ScreenRecordTimesOnDemand)),
-    [](const ::testing::TestParamInfo<std::tuple<WorstCase, ScreenState>>& info) {
-        const bool full = std::get<0>(info.param) == WorstCase::FullFields;
-        return std::string(full ? "FullFields" : "EnglishData") + "State" +
-               std::to_string(static_cast<int32_t>(std::get<1>(info.param)));
+    [](const ::testing::TestParamInfo<std::tuple<Language, WorstCase, ScreenState>>& info) {
+        const bool full = std::get<1>(info.param) == WorstCase::FullFields;
+        const bool pseudo = std::get<0>(info.param) == Language::Pseudo;
+        return std::string(pseudo ? "Pseudo" : "") + (full ? "FullFields" : "EnglishData") + "State" +
+               std::to_string(static_cast<int32_t>(std::get<2>(info.param)));
     });
 
 }  // namespace

@@ -77,6 +77,29 @@ TEST_F(SimPictureTest, EveryScreenHasItsPicture) {
     }
 }
 
+// The pseudo-language's texts hold letters code page 932 lacks (Ŧĥé ŕàçé): every screen
+// draws them from the glyph table, without a throw, and differs from the English one; a
+// language whose pictures are not drawn yet stands on its fallback's (qps on English).
+TEST_F(SimPictureTest, ATranslationBeyondCodePage932DrawsEveryScreen) {
+    for (const char* screen : {"race-menu", "race-card", "odds", "result", "top-horses", "top-jockeys", "record-times",
+                               "hall-jockeys", "hall-horses", "jockeys-1", "last-week-1"}) {
+        SCOPED_TRACE(screen);
+        const auto pseudo = folder / (std::string(screen) + "-qps.png");
+        const auto english = folder / (std::string(screen) + "-en.png");
+        ASSERT_EQ(Run(pseudo, {"--screen", screen, "--lang", "qps"}), 0) << err.str();
+        ASSERT_EQ(Run(english, {"--screen", screen, "--lang", "en"}), 0) << err.str();
+        const std::optional<PixelImage> drawn = ReadPng(pseudo);
+        const std::optional<PixelImage> inEnglish = ReadPng(english);
+        ASSERT_TRUE(drawn && inEnglish);
+        EXPECT_NE(std::count(drawn->pixels.begin(), drawn->pixels.end(), kTextInk), 0);
+        EXPECT_FALSE(*drawn == *inEnglish);
+    }
+    const auto title = folder / "title-qps.png";
+    ASSERT_EQ(Run(title, {"--screen", "title", "--lang", "qps"}), 0) << err.str();
+    ASSERT_EQ(Run(folder / "title-en.png", {"--screen", "title", "--lang", "en"}), 0) << err.str();
+    EXPECT_TRUE(ReadPng(title) == ReadPng(folder / "title-en.png"));
+}
+
 // The title screen is its bitmap alone: in Japanese (by default or asked for) it is the
 // golden screenshot, in English the English set's title.
 TEST_F(SimPictureTest, TheLanguagePicksTheSetOfBitmaps) {

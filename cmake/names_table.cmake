@@ -1,0 +1,33 @@
+# Compiles a language's names file (data/names/<code>.csv: the header `kind,japanese,name`,
+# then one row per name) into a C++ table the world layer reads: {kind, japanese, name}
+# for each row, UTF-8 as the file writes them. The names hold no comma and no quote;
+# a blank line is left out.
+#   cmake -DNAMES_FILE=data/names/zh-Hans.csv -DOUTPUT=names_zh-Hans.inc -P names_table.cmake
+cmake_policy(VERSION 3.22)
+if(NOT NAMES_FILE OR NOT OUTPUT)
+  message(FATAL_ERROR "names_table.cmake needs -DNAMES_FILE=... and -DOUTPUT=...")
+endif()
+file(STRINGS ${NAMES_FILE} lines ENCODING UTF-8)
+set(table "")
+set(count 0)
+set(first ON)
+foreach(line IN LISTS lines)
+  string(REPLACE "\r" "" line "${line}")
+  if(first)
+    set(first OFF)
+    if(NOT line STREQUAL "kind,japanese,name")
+      message(FATAL_ERROR "${NAMES_FILE}: the first line is not kind,japanese,name")
+    endif()
+    continue()
+  endif()
+  if(line STREQUAL "")
+    continue()
+  endif()
+  if(line MATCHES "[\"\\\\]" OR NOT line MATCHES "^([a-z]+),([^,]+),([^,]+)$")
+    message(FATAL_ERROR "${NAMES_FILE}: a row that is not kind,japanese,name: ${line}")
+  endif()
+  string(APPEND table "    {\"${CMAKE_MATCH_1}\", \"${CMAKE_MATCH_2}\", \"${CMAKE_MATCH_3}\"},\n")
+  math(EXPR count "${count} + 1")
+endforeach()
+get_filename_component(names_name ${NAMES_FILE} NAME)
+file(WRITE ${OUTPUT} "// Made by cmake/names_table.cmake from data/names/${names_name}; edit that file, not this one.\n// ${count} names.\n${table}")
