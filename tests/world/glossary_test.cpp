@@ -264,6 +264,26 @@ TEST_F(ChineseGlossary, EveryEnglishTextHasItsChinese) {
     EXPECT_EQ(english, chinese);
 }
 
+// Cells of the screens' 16-pixel rows: an ASCII character takes half of one (8 pixels),
+// any other character (full-width, as the Japanese, Chinese and the marks are) a whole one.
+int32_t HalfCells(const std::string& utf8) {
+    int32_t cells = 0;
+    for (unsigned char byte : utf8) cells += byte < 0x80 ? 1 : (byte >= 0xC0 ? 2 : 0);
+    return cells;
+}
+
+// Chinese sits in the Japanese layouts: every text the screens draw (those of the file
+// before its menus) takes no more room than the Japanese it replaces.
+TEST_F(ChineseGlossary, TheScreensChineseTakesNoMoreRoomThanTheJapanese) {
+    const std::string file = ReadText(BRN_SOURCE_DIR "/po/zh-Hans.po");
+    const std::size_t menus = file.find("# ---- Menus");
+    ASSERT_NE(menus, std::string::npos);
+    const std::vector<PoEntry> screens = ReadPo(file.substr(0, menus));
+    EXPECT_GT(screens.size(), 50u);
+    for (const PoEntry& entry : screens)
+        EXPECT_LE(HalfCells(entry.text), HalfCells(entry.id)) << entry.id << " -> " << entry.text;
+}
+
 // The checks themselves.
 TEST(GlossaryCheck, FindsWholeWordsAndReadsThePoFile) {
     EXPECT_TRUE(HasWord("an Open race", "Open race"));
@@ -287,6 +307,7 @@ TEST(GlossaryCheck, FindsWholeWordsAndReadsThePoFile) {
     EXPECT_EQ(terms[0].forbidden, (std::vector<std::string>{"Open race", "Open"}));
     EXPECT_EQ(terms[1].english, (std::vector<std::string>{"colt", "horse"}));
     EXPECT_EQ(faults, std::vector<std::string>{"line 5: not Japanese<tab>English[<tab>not]"});
+    EXPECT_EQ(HalfCells("3岁 1Ｒ"), 7);
 }
 
 }  // namespace
