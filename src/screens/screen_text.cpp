@@ -1,5 +1,7 @@
 #include "screens/screen_text.h"
 
+#include <algorithm>
+
 #include "screens/glyphs.h"
 #include "world/languages.h"
 #include "world/translation.h"
@@ -93,9 +95,10 @@ void DrawAnchored(Canvas& canvas, Anchor anchor, int32_t y, std::string_view tex
 }
 
 std::string RankLead(int32_t rank, Language language) {
-    static const ScreenText shortRank("%1位  ");
-    static const ScreenText longRank("%1位 ");
-    return Filled((rank >= 9 ? longRank : shortRank).In(language), {PlaceNumber(language, rank + 1)});
+    static const ScreenText rankText("%1位", "top ten");
+    std::string lead = Filled(rankText.In(language), {PlaceNumber(language, rank + 1)});
+    lead.append(static_cast<std::size_t>(std::max(1, kRankLeadCells - TextCells(lead))), ' ');
+    return lead;
 }
 
 std::string AmountText(int64_t yen, std::string japanese, Language language) {
@@ -103,8 +106,8 @@ std::string AmountText(int64_t yen, std::string japanese, Language language) {
 }
 
 std::string PrizeText(int32_t prize, Language language) {
-    static const ScreenText tenThousandYen("0万円");
-    return AmountText(prize * kPrizeUnitYen, Decimal(prize) + tenThousandYen.In(language), language);
+    static const ScreenText tenThousandYen("%10万円");
+    return AmountText(prize * kPrizeUnitYen, Filled(tenThousandYen.In(language), {Decimal(prize)}), language);
 }
 
 void DrawPrize(Canvas& canvas, int32_t x, int32_t y, int32_t prize, Language language) {

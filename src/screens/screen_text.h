@@ -66,8 +66,9 @@ const Layout& ByLanguage(const Layout (&layouts)[2], Language language) {
     return layouts[InLetters(language) ? 1 : 0];
 }
 
-// "1位  " to "10位 ": the rank before a name in the top-ten lists; one space less after
-// the two-digit rank keeps the names in one column.
+// "1位  " to "10位 ": the rank before a name in the top-ten lists, padded with blanks to
+// kRankLeadCells (one blank at least) so that the names stand in one column.
+inline constexpr int32_t kRankLeadCells = 5;
 std::string RankLead(int32_t rank, Language language = Language::Japanese);
 
 // An amount of yen in its column: English writes it as YenText, Japanese as the number

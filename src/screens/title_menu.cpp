@@ -27,7 +27,7 @@ void DrawRaceMenu(const Game& game, int32_t menuCursor, Canvas& canvas) {
     const World& world = game.world;
     const Language language = game.language;
     static const ScreenText raceMark("%1Ｒ ");
-    static const ScreenText tenThousandYen("万円");
+    static const ScreenText tenThousandYen("%1万円");
     static const ScreenText mixed("混合");
     static const ScreenText designated("指定");
     static const ScreenText raceAndDistance("戦  距離 ");
@@ -47,7 +47,7 @@ void DrawRaceMenu(const Game& game, int32_t menuCursor, Canvas& canvas) {
     } else {
         canvas.Text(40, 60,
                     lead + RaceNameText(game, WeekSlot(world), RaceSlot(world), kEnglishRaceNameChars) + "  " +
-                        Decimal(race.prize()) + tenThousandYen.In(language));
+                        Filled(tenThousandYen.In(language), {Decimal(race.prize())}));
     }
     canvas.Text(100, 80,
                 (race.entryCategoryCode() == EntryCategory::Mixed ? mixed : designated).In(language) +

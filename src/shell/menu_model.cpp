@@ -209,6 +209,36 @@ void WriteMenuBarJson(JsonText& json, const std::vector<MenuModel>& menus) {
     json.EndArray();
 }
 
+std::string LanguageTableJson(const FolderPresent& present) {
+    // The row's folder of a kind, or its fallback's when the site lacks it.
+    const auto folder = [&present](const LanguageRow& row, std::string_view kind) {
+        const auto of = [kind](const LanguageRow& each) {
+            return kind == "bitmaps" ? each.bitmapFolder : each.helpFolder;
+        };
+        if (!present || of(row).empty() || present(kind, of(row))) return of(row);
+        return of(RowOf(row.fallback));
+    };
+    JsonText json;
+    json.BeginObject().Key("rows").BeginArray();
+    const auto words = [&json](std::span<const std::string_view> list) {
+        json.BeginArray();
+        for (const std::string_view word : list)
+            if (!word.empty()) json.String(word);
+        json.EndArray();
+    };
+    for (const LanguageRow& row : kLanguageTable) {
+        json.BeginObject().Key("code").String(row.code).Key("name").String(row.ownName);
+        json.Key("offered").Bool(row.offered).Key("bitmaps").String(folder(row, "bitmaps"));
+        json.Key("help").String(folder(row, "help")).Key("locales");
+        words(row.locales);
+        json.Key("notLocales");
+        words(row.notLocales);
+        json.Key("fallback").String(RowOf(row.fallback).code).EndObject();
+    }
+    json.EndArray().Key("otherSystems").String(RowOf(kLanguageForOtherSystems).code).EndObject();
+    return json.text();
+}
+
 std::string MenuBarJson(const std::vector<MenuModel>& menus) {
     JsonText json;
     WriteMenuBarJson(json, menus);

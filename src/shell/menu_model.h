@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,6 +87,15 @@ std::vector<MenuModel> MenuBar(const Shell& shell, const ViewState& view, const 
 // shortcut, items, exclusive}]}].
 void WriteMenuBarJson(JsonText& json, const std::vector<MenuModel>& menus);
 std::string MenuBarJson(const std::vector<MenuModel>& menus);
+
+// The table of languages (world/languages.h) as the browser edition's page reads it before
+// the game's module runs, one object a row in the table's order (a language's index is the
+// module's number for it): {code, name, offered, bitmaps, help, locales, notLocales,
+// fallback}, and the code a first visit takes on a browser of any other language. A
+// language whose pictures or pages `present` says the site lacks names its fallback's
+// folder instead.
+using FolderPresent = std::function<bool(std::string_view kind, std::string_view folder)>;
+std::string LanguageTableJson(const FolderPresent& present = {});
 
 // Whether a command is one of 表示's, which the front-end carries out.
 bool IsViewCommand(int32_t command);

@@ -48,14 +48,15 @@ async function chooseLanguage(game, code) {
 describe('the language switch', () => {
   const session = withGame({ seed: 23 });
 
-  test('表示 offers 日本語 and English, by the same names in both languages', async () => {
-    const items = () => session.game.page.evaluate(() => ['lang-ja', 'lang-en'].map((command) => {
-      const item = document.querySelector(`nav#menubar button.menu-item[data-command="${command}"]`);
-      return { text: item.textContent, checked: item.getAttribute('aria-checked') === 'true' };
-    }));
-    assert.deepEqual(await items(), [{ text: '日本語', checked: true }, { text: 'English', checked: false }]);
+  test('表示 offers the table\'s languages by their own names in every language, never the pseudo-language', async () => {
+    const items = () => session.game.page.evaluate(() => Array.from(
+      document.querySelectorAll('nav#menubar button.menu-item[data-command^="lang-"]'), (item) =>
+        ({ command: item.dataset.command, text: item.textContent, checked: item.getAttribute('aria-checked') === 'true' })));
+    assert.deepEqual(await items(), [{ command: 'lang-ja', text: '日本語', checked: true },
+      { command: 'lang-en', text: 'English', checked: false }, { command: 'lang-zh-Hans', text: '简体中文', checked: false }]);
     await chooseLanguage(session.game, 'en');
-    assert.deepEqual(await items(), [{ text: '日本語', checked: false }, { text: 'English', checked: true }]);
+    assert.deepEqual(await items(), [{ command: 'lang-ja', text: '日本語', checked: false },
+      { command: 'lang-en', text: 'English', checked: true }, { command: 'lang-zh-Hans', text: '简体中文', checked: false }]);
     await chooseLanguage(session.game, 'ja');
     session.game.assertNoConsoleErrors();
   });
@@ -158,11 +159,12 @@ describe('the language of a visit', () => {
 
   // navigator.languages' first entry decides a first visit, as the desktop's system locale.
   for (const { locale, expected } of [{ locale: 'en-US', expected: 'en' }, { locale: 'ja-JP', expected: 'ja' },
-    { locale: 'ja', expected: 'ja' }, { locale: 'fr-FR', expected: 'en' }]) {
+    { locale: 'ja', expected: 'ja' }, { locale: 'fr-FR', expected: 'en' }, { locale: 'zh-CN', expected: 'zh-Hans' },
+    { locale: 'zh-TW', expected: 'en' }]) {
     test(`a first visit from a ${locale} browser is in ${expected}`, async () => {
       const game = await GamePage.open(suite, { contextOptions: { locale } });
       assert.deepEqual(await pageLanguage(game), { lang: expected, kept: null });
-      assert.deepEqual(await menuTitles(game), expected === 'en' ? kEnglishTitles : kJapaneseTitles);
+      if (expected !== 'zh-Hans') assert.deepEqual(await menuTitles(game), expected === 'en' ? kEnglishTitles : kJapaneseTitles);
       game.assertNoConsoleErrors();
       await game.close();
     });

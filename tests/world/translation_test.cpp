@@ -45,8 +45,8 @@ TEST(TranslationTest, LooksUpTheEnglishAndFallsBackToTheJapanese) {
         {Language::English, "芝生", "", "芝生"},
         {Language::English, "", "", ""},
         // Spaces belong to the text.
-        {Language::English, "%1位  ", "", "%1  "},
-        {Language::English, "%1位 ", "", "%1 "},
+        {Language::English, "%1位　", "", "%1 "},
+        {Language::English, "%1位", "top ten", "%1"},
         {Language::English, "新規ゲーム", "", "New Game"},
         {Language::English, "ゲームファイルが見つかりません。\nゲームを終了します。", "",
          "A game file is missing.\nThe game will close."},

@@ -3,12 +3,14 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "../tool_main.h"
 #include "data_files.h"
+#include "shell/menu_model.h"
 #include "world/file_access.h"
 
 namespace {
@@ -28,6 +30,9 @@ constexpr std::string_view kUsage =
     "         turns the three data files of GAME_DIR into the three CSV sources, with\n"
     "         their englishName columns when GAME_DIR has a brnname4.dat, and\n"
     "         horse_names.csv when that file spells the horse-name parts\n"
+    "       brn-data languages OUT_JS [RESOURCES_DIR]\n"
+    "         writes the table of languages as the browser edition's page reads it; a\n"
+    "         language whose pictures or help RESOURCES_DIR lacks takes its fallback's\n"
     "Faults are reported as file:line:column: message; the exit code is then 1\n"
     "(2 for a wrong command line).\n";
 
@@ -36,7 +41,30 @@ int Usage() {
     return kUsageFault;
 }
 
+// The page's script of the table of languages: window.brenlattoLanguages = {...}.
+int WriteLanguages(const std::filesystem::path& file, const std::optional<std::filesystem::path>& resources) {
+    brn::FolderPresent present;
+    if (resources) {
+        present = [&resources](std::string_view kind, std::string_view folder) {
+            const std::filesystem::path in = *resources / kind / folder;
+            std::error_code absent;
+            return std::filesystem::exists(in / (kind == "bitmaps" ? "BITMAP0.png" : "index.html"), absent);
+        };
+    }
+    const std::string text = "// Made by brn-data languages from src/world/languages.h.\nwindow.brenlattoLanguages = " +
+                             brn::LanguageTableJson(present) + ";\n";
+    if (!brn::WriteFileAtomically(file, brn::Bytes(text.begin(), text.end()))) {
+        std::cerr << "brn-data: " << brn::Utf8FromPath(file) << ": cannot be written\n";
+        return kDataFault;
+    }
+    return 0;
+}
+
 int Run(const std::vector<std::string>& args) {
+    if ((args.size() == 2 || args.size() == 3) && args[0] == "languages") {
+        return WriteLanguages(brn::PathFromUtf8(args[1]),
+                              args.size() == 3 ? std::optional(brn::PathFromUtf8(args[2])) : std::nullopt);
+    }
     if (args.size() != 3) return Usage();
     const std::string& command = args[0];
     std::filesystem::path from = brn::PathFromUtf8(args[1]);

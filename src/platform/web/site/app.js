@@ -30,9 +30,17 @@
   };
   const kMessageButtons = [['ok'], ['ok', 'cancel'], ['yes', 'no']];
   const kMessageIcons = ['', '\u26a0', '?', '\u2139'];
-  // The page's languages, as the module numbers them; the English texts of the page's own
-  // (english.js, made from po/en.po as the module's table is).
-  const kLanguages = ['ja', 'en'];
+  // The page's languages: the game's table of languages (languages.js, written from
+  // src/world/languages.h by brn-data), in the order the module numbers them; the English
+  // texts of the page's own (english.js, made from po/en.po as the module's table is).
+  const kLanguageTable = window.brenlattoLanguages ||
+    { rows: [{ code: 'ja', name: '日本語', offered: true, bitmaps: '', help: '', locales: ['ja'], notLocales: [], fallback: 'ja' },
+      { code: 'en', name: 'English', offered: true, bitmaps: 'en', help: 'en', locales: [], notLocales: [], fallback: 'en' }],
+    otherSystems: 'en' };
+  const kLanguageRows = kLanguageTable.rows;
+  const kLanguages = kLanguageRows.map((row) => row.code);
+  const kOffered = kLanguageRows.filter((row) => row.offered);
+  const rowOf = (code) => kLanguageRows[Math.max(0, kLanguages.indexOf(code))];
   const kEnglish = window.brenlattoEnglish || {};
 
   const $ = (selector, root) => (root || document).querySelector(selector);
@@ -90,7 +98,14 @@
     const chosen = store.get('language');
     if (kLanguages.includes(chosen)) return chosen;
     const preferred = (navigator.languages && navigator.languages[0]) || navigator.language || '';
-    return /^ja(-|$)/i.test(preferred) ? 'ja' : 'en';
+    // As the desktop's first start: the first offered row that claims the browser's language.
+    const lower = preferred.toLowerCase();
+    const base = lower.split(/[-_.@]/)[0];
+    const claims = (row) => row.locales.some((locale) => locale.toLowerCase() === base) &&
+      !row.notLocales.some((refused) => lower.startsWith(refused.toLowerCase().replace('_', '-')) ||
+        lower.startsWith(refused.toLowerCase()));
+    const found = kOffered.find(claims);
+    return found ? found.code : kLanguageTable.otherSystems;
   }
   let language = firstLanguage();
   let languagePending = false; // the module has yet to take the page's language
@@ -485,12 +500,11 @@
     languages.className = 'menu-heading';
     languages.textContent = dialogs.languageMenuTitle;
     popup.appendChild(languages);
-    dialogs.languages.forEach((name, k) => {
-      const code = kLanguages[k];
-      // A choice of one of two, marked as a menu's radio item.
+    for (const { code, name } of kOffered) {
+      // A choice of one of several, marked as a menu's radio item.
       viewItems['lang-' + code] = addItem(popup, name, 'lang-' + code, () => { store.set('language', code); setLanguage(code); });
       viewItems['lang-' + code].setAttribute('role', 'menuitemradio');
-    });
+    }
   }
 
   // 表示 > 言語: the menus are renamed and the page's texts rewritten at once, the picture
@@ -531,7 +545,7 @@
     }
     viewItems.fullscreen.classList.toggle('checked', view.fullScreen);
     for (const speed of [1, 2, 4]) viewItems['speed-' + speed].classList.toggle('checked', speed === view.speed);
-    for (const code of kLanguages) viewItems['lang-' + code].setAttribute('aria-checked', String(code === language));
+    for (const { code } of kOffered) viewItems['lang-' + code].setAttribute('aria-checked', String(code === language));
   }
 
   // ---- Dialogs ------------------------------------------------------------------------------
@@ -836,7 +850,10 @@
     startTimer,
     stopTimer,
     playSound,
-    openHelp: () => { window.open(language === 'en' ? 'help/en/index.html' : 'help/index.html', '_blank', 'noopener'); },
+    openHelp: () => {
+      const folder = rowOf(language).help;
+      window.open((folder ? 'help/' + folder + '/' : 'help/') + 'index.html', '_blank', 'noopener');
+    },
     closeWindow,
     rememberRidingRule: (rule) => store.set('ridingRule', rule === 1 ? 'new' : 'original'),
     message,
@@ -865,7 +882,8 @@
   }
   // BITMAPn of the set of `code`: the Japanese set in bitmaps/, the English in bitmaps/en/.
   async function decodeBitmap(code, n) {
-    const name = (code === 'en' ? 'en/' : '') + 'BITMAP' + n + '.png';
+    const folder = rowOf(code).bitmaps;
+    const name = (folder ? folder + '/' : '') + 'BITMAP' + n + '.png';
     const response = await fetch('bitmaps/' + name);
     if (!response.ok) throw new Error(name);
     const bitmap = await createImageBitmap(await response.blob(), { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
@@ -935,8 +953,16 @@
       return;
     }
     try {
-      bitmaps = await Promise.all(kLanguages.map((code) =>
-        Promise.all(Array.from({ length: kBitmaps }, (unused, n) => decodeBitmap(code, n)))));
+      // One decoding for each set; a language whose set the site does not have yet shows its
+      // fallback's (the module stands it in).
+      const sets = {};
+      bitmaps = await Promise.all(kLanguageRows.map((row) => {
+        if (!(row.bitmaps in sets)) {
+          sets[row.bitmaps] = Promise.all(Array.from({ length: kBitmaps }, (unused, n) => decodeBitmap(row.code, n)))
+            .catch((error) => { if (row.fallback !== row.code) return null; throw error; });
+        }
+        return sets[row.bitmaps];
+      }));
     } catch (error) {
       showFault('data', kPictureFault, error.message);
       return;
@@ -956,7 +982,7 @@
     FS.mkdir(kDataFolder);
     kDataFiles.forEach((name, k) => FS.writeFile(kDataFolder + '/' + name, files[k]));
     if (names) FS.writeFile(kDataFolder + '/' + kNameFile, names);
-    bitmaps.forEach((set, k) => set.forEach((pixels, n) => handBitmap(k, n, pixels)));
+    bitmaps.forEach((set, k) => { if (set) set.forEach((pixels, n) => handBitmap(k, n, pixels)); });
     await mountSaveFolder();
     showNotice();
     layout();
