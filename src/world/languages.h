@@ -92,7 +92,8 @@ inline constexpr std::array<LanguageRow, 4> kLanguageTable = {{
      .locales = {"zh", ""},
      .notLocales = {"zh_TW", "zh-TW", "zh_HK", "zh-Hant"},
      .layout = TextLayout::FullWidth,
-     .internationalAges = false,
+     // As Hong Kong racing and Chinese coverage of Japanese racing count them (2岁马).
+     .internationalAges = true,
      .offered = true,
      .fallback = Language::Japanese},
     // Every English text accented and a third longer, made at build time from po/en.po

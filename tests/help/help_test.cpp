@@ -1,7 +1,8 @@
-// The help document, in both its sets (Japanese in help/, English in help/en/): every page
-// the viewer can reach from the index exists, is UTF-8 text the viewer can show, and the
-// index leads to every topic a player looks for. The English set holds the same pages
-// with the same structure and links, and its links stay among the English pages.
+// The help document, in its sets (Japanese in help/, English in help/en/, Simplified
+// Chinese in help/zh-Hans/): every page the viewer can reach from the index exists, is
+// UTF-8 text the viewer can show, and the index leads to every topic a player looks for.
+// Each translated set holds the same pages with the same structure and links, and its
+// links stay among its own pages.
 // The pages are plain files of the source tree, read here without Qt, so the test runs on
 // every build, with or without the window.
 
@@ -24,7 +25,8 @@ namespace fs = std::filesystem;
 
 const std::string kJapaneseDir = BRN_SOURCE_DIR "/resources/help";
 const std::string kEnglishDir = BRN_SOURCE_DIR "/resources/help/en";
-// The one file a page may reach outside its own folder: the English pages share the
+const std::string kChineseDir = BRN_SOURCE_DIR "/resources/help/zh-Hans";
+// The one file a page may reach outside its own folder: the translated pages share the
 // Japanese set's style sheet.
 const std::string kSharedStyle = "../help.css";
 
@@ -109,10 +111,10 @@ std::string WithoutBrackets(const std::string& text) {
     return kept + text.substr(from);
 }
 
-// Each link names a file of the page's own folder, or (from the English set) the
+// Each link names a file of the page's own folder, or (from a translated set) the
 // shared style sheet: a page never leads out of its language.
 bool StaysInItsSet(const std::string& dir, const std::string& link) {
-    if (dir == kEnglishDir && link == kSharedStyle) return true;
+    if (dir != kJapaneseDir && link == kSharedStyle) return true;
     return !Contains(link, ":") && !Contains(link, "/") && !Contains(link, "\\");
 }
 
@@ -166,8 +168,12 @@ TEST_P(HelpSet, EveryPageReachableFromTheIndexExists) {
         EXPECT_TRUE(seen.contains(file)) << file << " cannot be reached from the index";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, HelpSet, ::testing::Values(kJapaneseDir, kEnglishDir),
-                         [](const auto& info) { return info.param == kEnglishDir ? "English" : "Japanese"; });
+INSTANTIATE_TEST_SUITE_P(Languages, HelpSet, ::testing::Values(kJapaneseDir, kEnglishDir, kChineseDir),
+                         [](const auto& info) {
+                             return info.param == kEnglishDir   ? "English"
+                                    : info.param == kChineseDir ? "SimplifiedChinese"
+                                                                : "Japanese";
+                         });
 
 TEST(Help, IndexCoversEveryTopic) {
     struct Topics {
@@ -181,6 +187,9 @@ TEST(Help, IndexCoversEveryTopic) {
         {kEnglishDir,
          {"Starting a game", "screens", "Keys", "Riding", "Classes", "weights", "Odds", "payout", "Pass mode",
           "game level", "Saving", "Full Screen", "Race Speed", "Language", "Hall of Fame", "replays"}},
+        {kChineseDir,
+         {"开始游戏", "画面", "按键", "策骑", "级别", "负磅", "赔率", "派彩", "跳过模式", "游戏级别", "保存",
+          "全屏显示", "赛事速度", "语言", "名人堂", "回放"}},
     };
     for (const Topics& set : sets) {
         const std::string index = ReadPage(set.dir, "index.html");
@@ -213,7 +222,8 @@ TEST(Help, PagesQuoteTheGamesKeysAndMessages) {
         {kJapaneseDir, "view.html", "<code>--zoom N</code>"},
         {kJapaneseDir, "view.html", "<code>--speed 1|2|4</code>"},
         {kJapaneseDir, "view.html", "<code>--fullscreen</code>"},
-        {kJapaneseDir, "view.html", "<code>--lang ja|en</code>"},
+        {kJapaneseDir, "view.html", "<code>--lang ja|en|zh-Hans</code>"},
+        {kJapaneseDir, "view.html", "<strong>日本語</strong>、<strong>English</strong>、簡体字中国語（简体中文）"},
         {kJapaneseDir, "view.html", "「表示」の「言語」"},
         {kJapaneseDir, "view.html", "<span class=\"key\">F11</span>"},
         {kJapaneseDir, "records.html", "殿堂 騎手"},
@@ -232,32 +242,51 @@ TEST(Help, PagesQuoteTheGamesKeysAndMessages) {
         {kEnglishDir, "view.html", "<code>--zoom N</code>"},
         {kEnglishDir, "view.html", "<code>--speed 1|2|4</code>"},
         {kEnglishDir, "view.html", "<code>--fullscreen</code>"},
-        {kEnglishDir, "view.html", "<code>--lang ja|en</code>"},
+        {kEnglishDir, "view.html", "<code>--lang ja|en|zh-Hans</code>"},
         {kEnglishDir, "view.html", "View &gt; Language offers"},
-        {kEnglishDir, "view.html", "<strong>日本語</strong> and <strong>English</strong>"},
+        {kEnglishDir, "view.html",
+         "<strong>日本語</strong>, <strong>English</strong> and Simplified Chinese (简体中文)"},
         {kEnglishDir, "view.html", "<span class=\"key\">F11</span>"},
         {kEnglishDir, "records.html", "Hall of Fame: Jockeys"},
         {kEnglishDir, "records.html", "Hall of Fame: Horses"},
         {kEnglishDir, "records.html", "Course Records"},
         {kEnglishDir, "records.html", "Save Replay"},
+        {kChineseDir, "keys.html", "<span class=\"key\" data-key=\"urge 0\">8</span></td><td>光标上移</td><td>催策"},
+        {kChineseDir, "keys.html", "<span class=\"key\" data-key=\"pause 0\">P</span>"},
+        {kChineseDir, "browser.html", "“催策”“控缰”“鞭策”“内移”“外移”"},
+        {kChineseDir, "keys.html", "<span class=\"key\" data-key=\"moveIn 0\">U</span></td><td>―</td><td>内移"},
+        {kChineseDir, "saving.html", "只能在赛事菜单画面保存。"},
+        {kChineseDir, "saving.html", "brnv4.sv"},
+        {kChineseDir, "settings.html", "正在计算中！！"},
+        {kChineseDir, "odds.html", "独赢　5号　450円"},
+        {kChineseDir, "start.html", "文件 &gt; 新游戏"},
+        {kChineseDir, "view.html", "<code>--zoom N</code>"},
+        {kChineseDir, "view.html", "<code>--lang ja|en|zh-Hans</code>"},
+        {kChineseDir, "view.html", "<strong>日本語</strong>、<strong>English</strong>和简体中文"},
+        {kChineseDir, "view.html", "<span class=\"key\">F11</span>"},
+        {kChineseDir, "records.html", "名人堂：骑师"},
+        {kChineseDir, "records.html", "赛道纪录"},
+        {kChineseDir, "records.html", "保存回放"},
+        {kChineseDir, "classes.html", "3岁以上"},
     };
     for (const Quote& q : quotes) EXPECT_TRUE(Contains(ReadPage(q.dir, q.page), q.text)) << q.page << ": " << q.text;
 }
 
-// The two sets hold the same pages: none lost from the Japanese, none only in English.
+// The sets hold the same pages: none lost from the Japanese, none only in a translation.
 TEST(Help, BothLanguagesHoldTheSamePages) {
     EXPECT_GE(Pages(kJapaneseDir).size(), 11U);
     EXPECT_EQ(Pages(kJapaneseDir), Pages(kEnglishDir));
+    EXPECT_EQ(Pages(kJapaneseDir), Pages(kChineseDir));
 }
 
-// The English page is built as the Japanese one is: the same headings, paragraphs, tables
+// A translated page is built as the Japanese one is: the same headings, paragraphs, tables
 // (row by row, cell by cell), lists and marks, in the same order, and the same links.
-void ExpectBuiltAlike(const std::string& japanese, const std::string& english) {
-    EXPECT_EQ(StructureElements(japanese), StructureElements(english));
-    std::vector<std::string> englishLinks = Links(english);
-    std::replace(englishLinks.begin(), englishLinks.end(), kSharedStyle, std::string("help.css"));
-    EXPECT_EQ(Links(japanese), englishLinks);
-    EXPECT_TRUE(Contains(english, "<html lang=\"en\">"));
+void ExpectBuiltAlike(const std::string& japanese, const std::string& translated, const std::string& languageTag) {
+    EXPECT_EQ(StructureElements(japanese), StructureElements(translated));
+    std::vector<std::string> translatedLinks = Links(translated);
+    std::replace(translatedLinks.begin(), translatedLinks.end(), kSharedStyle, std::string("help.css"));
+    EXPECT_EQ(Links(japanese), translatedLinks);
+    EXPECT_TRUE(Contains(translated, "<html lang=\"" + languageTag + "\">"));
     EXPECT_TRUE(Contains(japanese, "<html lang=\"ja\">"));
 }
 
@@ -266,7 +295,27 @@ TEST(Help, EnglishPagesKeepTheJapaneseStructureAndLinks) {
         SCOPED_TRACE(name);
         const std::string english = ReadPage(kEnglishDir, name);
         ASSERT_FALSE(english.empty());
-        ExpectBuiltAlike(ReadPage(kJapaneseDir, name), english);
+        ExpectBuiltAlike(ReadPage(kJapaneseDir, name), english, "en");
+    }
+}
+
+TEST(Help, ChinesePagesKeepTheJapaneseStructureAndLinks) {
+    for (const std::string& name : Pages(kJapaneseDir)) {
+        SCOPED_TRACE(name);
+        const std::string chinese = ReadPage(kChineseDir, name);
+        ASSERT_FALSE(chinese.empty());
+        ExpectBuiltAlike(ReadPage(kJapaneseDir, name), chinese, "zh-Hans");
+    }
+}
+
+// A Chinese page has no kana: every sentence is in Chinese (the language switch's own
+// item 日本語 and kanji are shared by both languages, so only kana tell Japanese apart).
+TEST(Help, ChinesePagesShowNoKana) {
+    for (const std::string& name : Pages(kChineseDir)) {
+        const std::u32string points = CodePoints(ReadPage(kChineseDir, name)).value_or(U"");
+        const auto kana = std::find_if(points.begin(), points.end(),
+                                       [](char32_t point) { return point >= 0x3040 && point <= 0x30ff; });
+        EXPECT_TRUE(kana == points.end()) << name << " has kana at " << (kana - points.begin());
     }
 }
 

@@ -49,12 +49,13 @@ check "each icon is a PNG of its folder's size" icons_sized
 check "desktop-file-validate passes" desktop-file-validate "$root/usr/share/applications/$id.desktop"
 desktop_fields() {
   local entry=$root/usr/share/applications/$id.desktop key
-  for key in 'Name=' 'Name\[ja\]=' 'Comment=' 'Comment\[ja\]=' 'GenericName=' 'GenericName\[ja\]=' 'Keywords=' \
-    'Keywords\[ja\]=' 'Categories=Game;SportsGame;$' 'Exec=brenlatto$' "Icon=$id\$"; do
+  for key in 'Name=' 'Name\[ja\]=' 'Name\[zh_CN\]=' 'Comment=' 'Comment\[ja\]=' 'Comment\[zh_CN\]=' 'GenericName=' \
+    'GenericName\[ja\]=' 'GenericName\[zh_CN\]=' 'Keywords=' 'Keywords\[ja\]=' 'Keywords\[zh_CN\]=' \
+    'Categories=Game;SportsGame;$' 'Exec=brenlatto$' "Icon=$id\$"; do
     grep -q "^$key" "$entry" || { echo "  no $key"; return 1; }
   done
 }
-check "the desktop entry has its names, comments and keywords in English and Japanese, categories, Exec and Icon" \
+check "the desktop entry has its names, comments and keywords in English, Japanese and Simplified Chinese, categories, Exec and Icon" \
   desktop_fields
 check "appstreamcli validate --no-net passes" appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
 metainfo_matches() {
@@ -63,16 +64,18 @@ metainfo_matches() {
 }
 check "the metadata names the id and this release" metainfo_matches
 # The name, the summary and each paragraph of the description in English, each with its
-# Japanese beside it.
+# Japanese and its Simplified Chinese beside it.
 metainfo_in_both_languages() {
-  local file=$root/usr/share/metainfo/$id.metainfo.xml element english japanese
+  local file=$root/usr/share/metainfo/$id.metainfo.xml element english japanese chinese
   for element in name summary description/p; do
     english=$(xmllint --xpath "count(/component/$element[not(@xml:lang)])" "$file")
     japanese=$(xmllint --xpath "count(/component/$element[@xml:lang='ja'])" "$file")
-    [ "$english" -ge 1 ] && [ "$english" = "$japanese" ] || { echo "  $element: $english English, $japanese Japanese"; return 1; }
+    chinese=$(xmllint --xpath "count(/component/$element[@xml:lang='zh-CN'])" "$file")
+    [ "$english" -ge 1 ] && [ "$english" = "$japanese" ] && [ "$english" = "$chinese" ] ||
+      { echo "  $element: $english English, $japanese Japanese, $chinese Chinese"; return 1; }
   done
 }
-check "the metadata is in English with Japanese beside it" metainfo_in_both_languages
+check "the metadata is in English with Japanese and Simplified Chinese beside it" metainfo_in_both_languages
 
 man_pages_clean() {
   local page warnings

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "fixtures/chinese_golden_scenes.h"
 #include "fixtures/english_golden_scenes.h"
 #include "fixtures/golden_files.h"
 #include "fixtures/golden_game.h"
@@ -28,6 +29,9 @@ const std::filesystem::path kActualFolder = BRN_BINARY_DIR "/golden-picture-actu
 const GameBitmaps& Bitmaps(Language language) {
     static const GameBitmaps japanese = ReadGameBitmaps(fixtures::GameBitmapPath());
     static const GameBitmaps english = ReadGameBitmaps(BitmapSetFolder(fixtures::GameBitmapPath(), Language::English));
+    static const GameBitmaps chinese =
+        ReadGameBitmaps(BitmapSetFolder(fixtures::GameBitmapPath(), Language::ChineseSimplified));
+    if (language == Language::ChineseSimplified) return chinese;
     return language == Language::English ? english : japanese;
 }
 
@@ -143,6 +147,25 @@ TEST_P(EnglishGoldenPictureTest, LooksAsKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EnglishGoldenPictureTest, ::testing::ValuesIn(fixtures::kEnglishScenes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The Simplified Chinese game, against golden/zh-Hans.
+class ChineseGoldenPictureTest : public GoldenPictureTest,
+                                 public ::testing::WithParamInterface<fixtures::EnglishScene> {
+  protected:
+    ChineseGoldenPictureTest() {
+        game = fixtures::MakeChineseGoldenGame();
+        raceView = OpenRaceView(game->race);
+    }
+};
+
+TEST_P(ChineseGoldenPictureTest, LooksAsKept) {
+    const fixtures::EnglishScene& scene = GetParam();
+    fixtures::DrawEnglishScene(scene, *game, screen, raceView, [&] { Paint(scene.state); });
+    ExpectLooksLike(std::string("zh-Hans/") + scene.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ChineseGoldenPictureTest, ::testing::ValuesIn(fixtures::kChineseScenes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -65,6 +65,24 @@ TEST(HorseWordsTest, EnglishCountsOneYearLessAndNamesTheSexByThatAge) {
     EXPECT_EQ(OriginMark(Language::Japanese, Origin::ForeignBred), "外  ");
 }
 
+// Chinese counts ages as Hong Kong racing does, the international count, and has one word
+// for each sex at any age.
+TEST(HorseWordsTest, ChineseCountsOneYearLessAsHongKongRacingDoes) {
+    struct Case {
+        int32_t age;
+        Sex sex;
+        std::string chinese;
+    };
+    const std::vector<Case> cases = {
+        {3, Sex::Male, "2岁雄马 "},   {3, Sex::Female, "2岁雌马 "},  {6, Sex::Male, "5岁雄马 "},
+        {7, Sex::Female, "6岁雌马 "}, {3, Sex::Gelding, "2岁阉马 "}, {7, Sex::Gelding, "6岁阉马 "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AgeText(Language::ChineseSimplified, c.age) + SexText(Language::ChineseSimplified, c.age, c.sex),
+                  c.chinese);
+    EXPECT_EQ(OriginMark(Language::ChineseSimplified, Origin::ForeignBred), "外  ");
+}
+
 TEST(RaceTimeTextTest, EnglishWritesTwoDigitSecondsEverywhere) {
     EXPECT_EQ(RaceTimeText(692, false, Language::English), "1:09.2");
     EXPECT_EQ(RaceTimeText(692, false, Language::Japanese), "1:9.2");

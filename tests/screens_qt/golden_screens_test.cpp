@@ -11,6 +11,7 @@
 #include <QString>
 #include <string>
 
+#include "fixtures/chinese_golden_scenes.h"
 #include "fixtures/english_golden_scenes.h"
 #include "fixtures/golden_files.h"
 #include "platform/qt/qt_canvas.h"
@@ -36,6 +37,10 @@ class GoldenScreenTest : public ::testing::Test {
         static const GameBitmaps japanese = LoadGameBitmaps(fixtures::GameBitmapFolder());
         static const GameBitmaps english = LoadGameBitmaps(
             fixtures::GameBitmapFolder() + "/" + QString::fromUtf8(BitmapSetSubfolder(Language::English).data()));
+        static const GameBitmaps chinese =
+            LoadGameBitmaps(fixtures::GameBitmapFolder() + "/" +
+                            QString::fromUtf8(BitmapSetSubfolder(Language::ChineseSimplified).data()));
+        if (language == Language::ChineseSimplified) return chinese;
         return language == Language::English ? english : japanese;
     }
 
@@ -144,6 +149,22 @@ TEST_P(EnglishGoldenScreenTest, LooksAsKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EnglishGoldenScreenTest, ::testing::ValuesIn(fixtures::kEnglishScenes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The Simplified Chinese game (fixtures/chinese_golden_scenes.h); golden/zh-Hans holds its
+// pictures.
+class ChineseGoldenScreenTest : public GoldenScreenTest, public ::testing::WithParamInterface<fixtures::EnglishScene> {
+  protected:
+    ChineseGoldenScreenTest() : GoldenScreenTest(fixtures::MakeChineseGoldenGame(), kGoldenFolder + "/zh-Hans") {}
+};
+
+TEST_P(ChineseGoldenScreenTest, LooksAsKept) {
+    const fixtures::EnglishScene& scene = GetParam();
+    fixtures::DrawEnglishScene(scene, *game, screen, raceView, [&] { Paint(scene.state); });
+    ExpectLooksLike(QString::fromUtf8(scene.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ChineseGoldenScreenTest, ::testing::ValuesIn(fixtures::kChineseScenes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

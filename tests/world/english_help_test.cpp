@@ -234,11 +234,13 @@ TEST(EnglishHelpTest, HoldsNoJapanese) {
     const auto isJapanese = [](char32_t c) {
         return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
     };
-    const std::string ownName = "日本語";  // the language menu names Japanese so in either language
+    // The language menu names each language in its own words, whatever the game's language.
+    const std::vector<std::string> ownNames = {"日本語", "简体中文"};
     for (const Page& page : EnglishPages()) {
         std::string text = page.text;
-        for (std::size_t at = text.find(ownName); at != std::string::npos; at = text.find(ownName))
-            text.erase(at, ownName.size());
+        for (const std::string& ownName : ownNames)
+            for (std::size_t at = text.find(ownName); at != std::string::npos; at = text.find(ownName))
+                text.erase(at, ownName.size());
         for (const char32_t c : CodePoints(text))
             EXPECT_FALSE(isJapanese(c)) << page.name << ": U+" << std::hex << static_cast<uint32_t>(c);
     }

@@ -1,6 +1,8 @@
 // po/glossary, the English word for each racing and game term, and po/en.po, which must
 // follow it: a text that is one term alone is translated by its word, and no English text
 // uses a word the glossary rules out ("Open race" for a mixed race, "yen", "Expert").
+// po/glossary.zh-Hans and po/zh-Hans.po the same for Simplified Chinese (a Chinese word
+// has no letters around it, so a word ruled out is ruled out anywhere in a text).
 
 #include <gtest/gtest.h>
 
@@ -158,48 +160,68 @@ std::string Breach(const PoEntry& entry, const Term& term) {
 // its room for "(FB)" and the result its place for "CR").
 const std::set<std::string> kAwaitingTheirScreens = {};
 
-struct Glossary : ::testing::Test {
+// A glossary and the PO file that follows it, with the checks every language's pair takes.
+class GlossaryPair : public ::testing::Test {
+  protected:
+    GlossaryPair(const std::string& glossaryFile, const std::string& poFile)
+        : terms(ReadGlossary(ReadText(glossaryFile), faults)), po(ReadPo(ReadText(poFile))) {}
+
+    // Well formed: every line read, enough terms, each Japanese term once.
+    void ExpectOneWordForEachTerm() {
+        EXPECT_EQ(faults, std::vector<std::string>{});
+        EXPECT_GT(terms.size(), 80u);
+        std::set<std::string> japanese;
+        for (const Term& term : terms)
+            EXPECT_TRUE(japanese.insert(term.japanese).second) << "line " << term.line << ": " << term.japanese;
+    }
+
+    // The first word the glossary gives the Japanese term, or "" when it has none.
+    std::string WordFor(const std::string& japanese) const {
+        auto it = std::find_if(terms.begin(), terms.end(), [&](const Term& t) { return t.japanese == japanese; });
+        return it == terms.end() ? std::string() : it->english.front();
+    }
+
+    // Every text of the PO file (but those `waiting`) follows every term.
+    void ExpectTheTextsUseItsWords(const std::set<std::string>& waiting = {}) {
+        ASSERT_GT(po.size(), 150u);
+        int32_t oneTermTexts = 0;
+        for (const PoEntry& entry : po) {
+            if (waiting.contains(entry.id)) continue;
+            EXPECT_FALSE(entry.text.empty()) << entry.id << " has no translation";
+            for (const Term& term : terms) {
+                oneTermTexts += entry.context.empty() && Trimmed(entry.id) == term.japanese;
+                EXPECT_EQ(Breach(entry, term), "");
+            }
+        }
+        EXPECT_GT(oneTermTexts, 20);
+    }
+
     std::vector<std::string> faults;
-    std::vector<Term> terms = ReadGlossary(ReadText(BRN_SOURCE_DIR "/po/glossary"), faults);
-    std::vector<PoEntry> po = ReadPo(ReadText(BRN_SOURCE_DIR "/po/en.po"));
+    std::vector<Term> terms;
+    std::vector<PoEntry> po;
+};
+
+struct Glossary : GlossaryPair {
+    Glossary() : GlossaryPair(BRN_SOURCE_DIR "/po/glossary", BRN_SOURCE_DIR "/po/en.po") {}
 };
 
 TEST_F(Glossary, GivesOneEnglishWordForEachTerm) {
-    EXPECT_EQ(faults, std::vector<std::string>{});
-    EXPECT_GT(terms.size(), 80u);
-    std::set<std::string> japanese;
-    for (const Term& term : terms)
-        EXPECT_TRUE(japanese.insert(term.japanese).second) << "line " << term.line << ": " << term.japanese;
-    const auto english = [&](const std::string& japanese) {
-        auto it = std::find_if(terms.begin(), terms.end(), [&](const Term& t) { return t.japanese == japanese; });
-        return it == terms.end() ? std::string() : it->english.front();
-    };
+    ExpectOneWordForEachTerm();
     // Racing's own words.
-    EXPECT_EQ(english("混合"), "Mixed");
-    EXPECT_EQ(english("オープン"), "Open");
-    EXPECT_EQ(english("不成立"), "called off");
-    EXPECT_EQ(english("生年"), "Foaled");
-    EXPECT_EQ(english("出走"), "starts");
-    EXPECT_EQ(english("勝"), "wins");
-    EXPECT_EQ(english("賞金"), "purse");
-    EXPECT_EQ(english("ハンデ"), "handicap");
-    EXPECT_EQ(english("馬齢"), "weight-for-age");
-    EXPECT_EQ(english("上級"), "Advanced");
-    EXPECT_EQ(english("コースレコード"), english("レコードタイム"));
+    EXPECT_EQ(WordFor("混合"), "Mixed");
+    EXPECT_EQ(WordFor("オープン"), "Open");
+    EXPECT_EQ(WordFor("不成立"), "called off");
+    EXPECT_EQ(WordFor("生年"), "Foaled");
+    EXPECT_EQ(WordFor("出走"), "starts");
+    EXPECT_EQ(WordFor("勝"), "wins");
+    EXPECT_EQ(WordFor("賞金"), "purse");
+    EXPECT_EQ(WordFor("ハンデ"), "handicap");
+    EXPECT_EQ(WordFor("馬齢"), "weight-for-age");
+    EXPECT_EQ(WordFor("上級"), "Advanced");
+    EXPECT_EQ(WordFor("コースレコード"), WordFor("レコードタイム"));
 }
 
-TEST_F(Glossary, TheTranslationsUseItsWords) {
-    ASSERT_GT(po.size(), 150u);
-    int32_t oneTermTexts = 0;
-    for (const PoEntry& entry : po) {
-        if (kAwaitingTheirScreens.contains(entry.id)) continue;
-        for (const Term& term : terms) {
-            oneTermTexts += entry.context.empty() && Trimmed(entry.id) == term.japanese;
-            EXPECT_EQ(Breach(entry, term), "");
-        }
-    }
-    EXPECT_GT(oneTermTexts, 20);
-}
+TEST_F(Glossary, TheTranslationsUseItsWords) { ExpectTheTextsUseItsWords(kAwaitingTheirScreens); }
 
 // A text waits only while it still breaks the glossary: one that follows it comes off the list.
 TEST_F(Glossary, ATextWaitsOnlyWhileItBreaksTheGlossary) {
@@ -209,6 +231,56 @@ TEST_F(Glossary, ATextWaitsOnlyWhileItBreaksTheGlossary) {
         EXPECT_TRUE(std::any_of(terms.begin(), terms.end(), [&](const Term& t) { return !Breach(*entry, t).empty(); }))
             << "\"" << entry->text << "\" (" << id << ") follows the glossary: take it off kAwaitingTheirScreens";
     }
+}
+
+struct ChineseGlossary : GlossaryPair {
+    ChineseGlossary() : GlossaryPair(BRN_SOURCE_DIR "/po/glossary.zh-Hans", BRN_SOURCE_DIR "/po/zh-Hans.po") {}
+};
+
+TEST_F(ChineseGlossary, GivesOneChineseWordForEachTerm) {
+    ExpectOneWordForEachTerm();
+    // The words of Chinese racing coverage.
+    EXPECT_EQ(WordFor("騎手"), "骑师");
+    EXPECT_EQ(WordFor("出馬表"), "出马表");
+    EXPECT_EQ(WordFor("オッズ"), "赔率");
+    EXPECT_EQ(WordFor("賞金"), "奖金");
+    EXPECT_EQ(WordFor("芝"), "草地");
+    EXPECT_EQ(WordFor("ダート"), "泥地");
+    EXPECT_EQ(WordFor("ハンデ"), "让磅");
+    EXPECT_EQ(WordFor("単勝"), "独赢");
+    EXPECT_EQ(WordFor("騎乗"), "策骑");
+    EXPECT_EQ(WordFor("調教師"), "练马师");
+    EXPECT_EQ(WordFor("コースレコード"), WordFor("レコードタイム"));
+}
+
+TEST_F(ChineseGlossary, TheChineseTextsUseItsWords) { ExpectTheTextsUseItsWords(); }
+
+// The Chinese texts are those of the English: every text the game translates, no other.
+TEST_F(ChineseGlossary, EveryEnglishTextHasItsChinese) {
+    std::set<std::pair<std::string, std::string>> english, chinese;
+    for (const PoEntry& entry : ReadPo(ReadText(BRN_SOURCE_DIR "/po/en.po"))) english.insert({entry.context, entry.id});
+    for (const PoEntry& entry : po) chinese.insert({entry.context, entry.id});
+    EXPECT_EQ(english, chinese);
+}
+
+// Cells of the screens' 16-pixel rows: an ASCII character takes half of one (8 pixels),
+// any other character (full-width, as the Japanese, Chinese and the marks are) a whole one.
+int32_t HalfCells(const std::string& utf8) {
+    int32_t cells = 0;
+    for (unsigned char byte : utf8) cells += byte < 0x80 ? 1 : (byte >= 0xC0 ? 2 : 0);
+    return cells;
+}
+
+// Chinese sits in the Japanese layouts: every text the screens draw (those of the file
+// before its menus) takes no more room than the Japanese it replaces.
+TEST_F(ChineseGlossary, TheScreensChineseTakesNoMoreRoomThanTheJapanese) {
+    const std::string file = ReadText(BRN_SOURCE_DIR "/po/zh-Hans.po");
+    const std::size_t menus = file.find("# ---- Menus");
+    ASSERT_NE(menus, std::string::npos);
+    const std::vector<PoEntry> screens = ReadPo(file.substr(0, menus));
+    EXPECT_GT(screens.size(), 50u);
+    for (const PoEntry& entry : screens)
+        EXPECT_LE(HalfCells(entry.text), HalfCells(entry.id)) << entry.id << " -> " << entry.text;
 }
 
 // The checks themselves.
@@ -234,6 +306,7 @@ TEST(GlossaryCheck, FindsWholeWordsAndReadsThePoFile) {
     EXPECT_EQ(terms[0].forbidden, (std::vector<std::string>{"Open race", "Open"}));
     EXPECT_EQ(terms[1].english, (std::vector<std::string>{"colt", "horse"}));
     EXPECT_EQ(faults, std::vector<std::string>{"line 5: not Japanese<tab>English[<tab>not]"});
+    EXPECT_EQ(HalfCells("3岁 1Ｒ"), 7);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "artwork.h"
+#include "lettering.h"
 #include "png.h"
 #include "screens/bitmap_sets.h"
 #include "words.h"
@@ -11,6 +12,7 @@ namespace brn::art {
 
 BitmapSet DrawBitmapSet(Language language) {
     const Words& words = WordsOf(language);
+    const LetteringFace face(words.face);
     return {DrawTitle(words),       DrawTileSheet(),
             DrawRaceFrame(words),   DrawRaceMenuBackground(words),
             DrawRaceClock(),        DrawRaceCardBackground(words),

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 
 #include "world/language.h"
 
@@ -78,8 +79,9 @@ inline constexpr std::array<MarkerPlace, 13> kMarkerPlaces{{{'0', 63, 73},
 using BitmapSet = std::array<QImage, kBitmapCount>;  // BITMAP0 .. BITMAP9
 
 // The languages whose sets the tool draws, each with its words (words.cpp) and its sample
-// race (contact_sheet.cpp); the order of Artwork::sets.
-inline constexpr std::array<Language, 2> kLanguages{Language::Japanese, Language::English};
+// race (contact_sheet.cpp); the order of Artwork::sets. The pseudo-language reads the
+// English set.
+inline constexpr std::array<Language, 3> kLanguages{Language::Japanese, Language::English, Language::ChineseSimplified};
 constexpr std::size_t ArtIndex(Language language) {
     for (std::size_t n = 0; n < kLanguages.size(); ++n)
         if (kLanguages[n] == language) return n;
@@ -114,9 +116,8 @@ QImage EnlargeIcon(const QImage& master, int factor);
 Artwork DrawArtwork();
 
 // Writes bitmaps/BITMAP0.png .. BITMAP9.png (the Japanese set), bitmaps/en/BITMAP0.png ..
-// BITMAP9.png (the English set), sound/BRGATE2.WAV and icons/icon-16.png .. icon-256.png
-// under `resourcesDir`.
-// Returns an empty string on success, otherwise what failed.
+// BITMAP9.png (the English set), bitmaps/zh-Hans/... (the Chinese set), sound/BRGATE2.WAV and icons/icon-16.png ..
+// icon-256.png under `resourcesDir`. Returns an empty string on success, otherwise what failed.
 QString WriteArtwork(const Artwork& artwork, const QString& resourcesDir);
 
 // The file of a set under the resources folder: "bitmaps/BITMAP3.png", "bitmaps/en/BITMAP3.png".

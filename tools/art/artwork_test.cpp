@@ -19,7 +19,11 @@
 namespace brn {
 
 // The sets are named in the test names and messages.
-void PrintTo(Language language, std::ostream* out) { *out << (language == Language::English ? "English" : "Japanese"); }
+void PrintTo(Language language, std::ostream* out) {
+    *out << (language == Language::English             ? "English"
+             : language == Language::ChineseSimplified ? "SimplifiedChinese"
+                                                       : "Japanese");
+}
 
 namespace art {
 namespace {
@@ -81,6 +85,7 @@ TEST_P(EverySet, CommittedFilesAreWhatTheGeneratorDraws) {
 TEST(Artwork, SetsLiveInTheBitmapFolderAndItsEnglishSubfolder) {
     EXPECT_EQ(BitmapFile(Language::Japanese, 0), QStringLiteral("bitmaps/BITMAP0.png"));
     EXPECT_EQ(BitmapFile(Language::English, 7), QStringLiteral("bitmaps/en/BITMAP7.png"));
+    EXPECT_EQ(BitmapFile(Language::ChineseSimplified, 5), QStringLiteral("bitmaps/zh-Hans/BITMAP5.png"));
 }
 
 TEST(Artwork, CommittedSoundIsWhatTheGeneratorDraws) {
@@ -110,7 +115,7 @@ TEST_P(EverySet, CommittedPngsLoadWithTheirSizes) {
     }
 }
 
-// Where the English set may differ from the Japanese one: inside the plates and buttons
+// Where a translated set may differ from the Japanese one: inside the plates and buttons
 // that carry words, clear of their frames, bevels and pointers. Everything else (every
 // place the screens copy or click) is the same pixel for pixel.
 struct LetteredBitmap {
@@ -156,25 +161,50 @@ std::string DifferenceOutside(const QImage& a, const QImage& b, const std::vecto
 
 bool DiffersWithin(const QImage& a, const QImage& b, const QRect& box) { return a.copy(box) != b.copy(box); }
 
-TEST(Sets, EnglishLetteringStaysOnThePlatesAndButtonsOfTheJapanese) {
+TEST(Sets, TranslatedLetteringStaysOnThePlatesAndButtonsOfTheJapanese) {
     const BitmapSet& japanese = Drawn().bitmaps(Language::Japanese);
-    const BitmapSet& english = Drawn().bitmaps(Language::English);
-    for (const LetteredBitmap& lettered : LetteredBitmaps()) {
-        SCOPED_TRACE(testing::Message() << "BITMAP" << lettered.bitmap);
-        const QImage& ja = japanese[lettered.bitmap];
-        const QImage& en = english[lettered.bitmap];
-        ASSERT_EQ(ja.size(), en.size());
-        EXPECT_EQ(DifferenceOutside(ja, en, lettered.lettering), "");
-        for (const QRect& box : lettered.lettering)
-            EXPECT_TRUE(DiffersWithin(ja, en, box)) << "no English lettering at " << box.x() << "," << box.y();
+    for (Language language : {Language::English, Language::ChineseSimplified}) {
+        const BitmapSet& translated = Drawn().bitmaps(language);
+        for (const LetteredBitmap& lettered : LetteredBitmaps()) {
+            SCOPED_TRACE(testing::Message() << testing::PrintToString(language) << " BITMAP" << lettered.bitmap);
+            const QImage& ja = japanese[lettered.bitmap];
+            const QImage& other = translated[lettered.bitmap];
+            ASSERT_EQ(ja.size(), other.size());
+            EXPECT_EQ(DifferenceOutside(ja, other, lettered.lettering), "");
+            for (const QRect& box : lettered.lettering)
+                EXPECT_TRUE(DiffersWithin(ja, other, box))
+                    << "no lettering of its own at " << box.x() << "," << box.y();
+        }
     }
 }
 
-TEST(Sets, UnletteredBitmapsAreTheSameInBothSets) {
-    for (int i : {1, 4, 8, 9})
-        EXPECT_TRUE(EncodePng(Drawn().bitmaps(Language::Japanese)[i]) ==
-                    EncodePng(Drawn().bitmaps(Language::English)[i]))
-            << "BITMAP" << i;
+TEST(Sets, UnletteredBitmapsAreTheSameInEverySet) {
+    for (Language language : {Language::English, Language::ChineseSimplified})
+        for (int i : {1, 4, 8, 9})
+            EXPECT_TRUE(EncodePng(Drawn().bitmaps(Language::Japanese)[i]) == EncodePng(Drawn().bitmaps(language)[i]))
+                << testing::PrintToString(language) << " BITMAP" << i;
+}
+
+// The Chinese set is lettered in Unifont's Chinese face, where the ideographs take their
+// Chinese forms: 内 of 内移 differs from the Japanese face's, and the words are full-width,
+// in the 16-pixel cells of the Japanese.
+TEST(Sets, ChineseWordsAreFullWidthInTheChineseFace) {
+    Mask japaneseForm = TextMask(QStringLiteral("内"));
+    Mask chineseForm = [] {
+        const LetteringFace face(Face::Chinese);
+        return TextMask(QStringLiteral("内"));
+    }();
+    EXPECT_EQ(chineseForm.width, 16);
+    bool differs = false;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) differs = differs || japaneseForm.At(x, y) != chineseForm.At(x, y);
+    EXPECT_TRUE(differs) << "the Chinese face drew 内 as the Japanese one does";
+    const Words& words = WordsOf(Language::ChineseSimplified);
+    EXPECT_EQ(words.face, Face::Chinese);
+    for (const QString& text : {words.raceMenuTitle, words.raceCardTitle, words.ridingKeysTitle}) {
+        EXPECT_FALSE(text.isEmpty());
+        for (QChar c : text) EXPECT_GE(c.unicode(), 0x3000) << text.toStdString();
+    }
 }
 
 // English is lettered in Unifont's one-byte letters, 8 pixels wide: plain ASCII.

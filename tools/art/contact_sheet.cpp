@@ -7,6 +7,7 @@
 #include "lettering.h"
 #include "palette.h"
 #include "pixels.h"
+#include "words.h"
 
 #include <QPainter>
 
@@ -52,6 +53,8 @@ SampleRace SampleOf(Language language) {
          QStringLiteral("12Ｒ 若葉ステークスオープン  "), QStringLiteral("混 ダ1800m")},
         {QStringLiteral("11R Japan Cup  250,000,000 yen"), QStringLiteral("Open  Turf 2400m"),
          QStringLiteral("12R Wakaba Stakes (Open)"), QStringLiteral("Mx D1800m")},
+        {QStringLiteral("11Ｒ 日本杯  25000万円"), QStringLiteral("混合赛  距离 草2400m"),
+         QStringLiteral("12Ｒ 若叶锦标公开赛  "), QStringLiteral("混 泥1800m")},
     }};
     return samples[ArtIndex(language)];
 }
@@ -161,6 +164,7 @@ int Shelf(QImage* sheet, int top, int width, const std::vector<Item>& items) {
 }  // namespace
 
 QImage ContactSheet(const Artwork& artwork, Language language) {
+    const LetteringFace face(WordsOf(language).face);
     const BitmapSet& art = artwork.bitmaps(language);
     const SampleRace race = SampleOf(language);
     std::vector<Item> actual;

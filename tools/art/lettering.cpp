@@ -6,28 +6,39 @@
 #include <QPainter>
 
 #include <stdexcept>
+#include <string>
 
 namespace brn::art {
 namespace {
 
 constexpr int kTextHeight = 16;
 
+Face currentFace = Face::Japanese;
+
+QFont LoadFace(const char* path) {
+    int id = QFontDatabase::addApplicationFont(QString::fromUtf8(path));
+    QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (id < 0 || families.isEmpty())
+        throw std::runtime_error(std::string("cannot load the Unifont face from ") + path);
+    QFont loaded(families.first());
+    loaded.setPixelSize(kTextHeight);
+    loaded.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+    loaded.setHintingPreference(QFont::PreferNoHinting);
+    return loaded;
+}
+
 const QFont& Unifont() {
-    static const QFont font = [] {
-        int id = QFontDatabase::addApplicationFont(QStringLiteral(BRN_UNIFONT_PATH));
-        QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (id < 0 || families.isEmpty())
-            throw std::runtime_error("cannot load the Unifont face from " BRN_UNIFONT_PATH);
-        QFont loaded(families.first());
-        loaded.setPixelSize(kTextHeight);
-        loaded.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
-        loaded.setHintingPreference(QFont::PreferNoHinting);
-        return loaded;
-    }();
-    return font;
+    static const QFont japanese = LoadFace(BRN_UNIFONT_PATH);
+    if (currentFace == Face::Japanese) return japanese;
+    static const QFont chinese = LoadFace(BRN_UNIFONT_CHINESE_PATH);
+    return chinese;
 }
 
 }  // namespace
+
+LetteringFace::LetteringFace(Face face) : before_(currentFace) { currentFace = face; }
+
+LetteringFace::~LetteringFace() { currentFace = before_; }
 
 Mask TextMask(const QString& text) {
     const QFont& font = Unifont();

@@ -1,9 +1,9 @@
 // brn-art: redraws the game's artwork.
 //   brn-art <resources folder> [contact sheet .png]
 // writes bitmaps/BITMAP0.png .. BITMAP9.png, bitmaps/en/BITMAP0.png .. BITMAP9.png,
-// sound/BRGATE2.WAV and the icons under the resources folder and, when asked, a contact
-// sheet of the Japanese set for review, with the English set's beside it (the same name
-// with "_en" before ".png").
+// bitmaps/zh-Hans/..., sound/BRGATE2.WAV and the icons under the resources folder and,
+// when asked, a contact sheet of the Japanese set for review, with the English and the
+// Chinese sets' beside it (the same name with "_en" or "_zh-Hans" before ".png").
 
 #include "artwork.h"
 
@@ -31,11 +31,15 @@ int main(int argc, char** argv) {
         }
         if (argc == 3) {
             const QString japanese = QString::fromLocal8Bit(argv[2]);
-            QString english = japanese;
-            english.insert(english.endsWith(QStringLiteral(".png")) ? english.size() - 4 : english.size(),
-                           QStringLiteral("_en"));
-            for (auto [language, file] :
-                 {std::pair{brn::Language::Japanese, japanese}, {brn::Language::English, english}})
+            auto besideIt = [&japanese](const char* suffix) {
+                QString file = japanese;
+                file.insert(file.endsWith(QStringLiteral(".png")) ? file.size() - 4 : file.size(),
+                            QString::fromLatin1(suffix));
+                return file;
+            };
+            for (auto [language, file] : {std::pair{brn::Language::Japanese, japanese},
+                                          {brn::Language::English, besideIt("_en")},
+                                          {brn::Language::ChineseSimplified, besideIt("_zh-Hans")}})
                 if (!brn::art::ContactSheet(artwork, language).save(file, "PNG")) {
                     std::fprintf(stderr, "brn-art: cannot write %s\n", qPrintable(file));
                     return 1;

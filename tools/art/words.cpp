@@ -38,8 +38,26 @@ const Words kEnglish{
     .cardButtons = {QStringLiteral("Odds"), QStringLiteral("Entries"), QStringLiteral("Start the Race")},
 };
 
+// The words of Chinese racing coverage (出马表, 赔率, 策骑), as the Chinese screens and
+// po/glossary.zh-Hans write them, in no more cells than the Japanese they replace.
+const Words kChinese{
+    .face = Face::Chinese,
+    .tagline = QStringLiteral("〜 成为骑师，征战一整年 〜"),
+    .startHint = {QStringLiteral("请在文件菜单中选择“新游戏”"), QStringLiteral("或“读取”开始游戏")},
+    .timeCaption = QStringLiteral("时间"),
+    .courseCaption = QStringLiteral("赛道"),
+    .ridingKeysTitle = QStringLiteral("策骑操作"),
+    .keyActions = {QStringLiteral("催策"), QStringLiteral("控缰"), QStringLiteral("鞭策"), QStringLiteral("内移"),
+                   QStringLiteral("外移")},
+    .raceMenuTitle = QStringLiteral("赛事菜单"),
+    .raceCardTitle = QStringLiteral("出马表"),
+    .menuButtons = {QStringLiteral("上周成绩"), QStringLiteral("骑师一览"), QStringLiteral("赛驹资料"),
+                    QStringLiteral("设置"), QStringLiteral("赛事")},
+    .cardButtons = {QStringLiteral("赔率表"), QStringLiteral("出赛表"), QStringLiteral("开始比赛")},
+};
+
 // In the order of kLanguages.
-const std::array<const Words*, kLanguages.size()> kWordsOfSets = {&kJapanese, &kEnglish};
+const std::array<const Words*, kLanguages.size()> kWordsOfSets = {&kJapanese, &kEnglish, &kChinese};
 
 }  // namespace
 

@@ -1,17 +1,21 @@
 #pragma once
 // The words the pictures carry, one table for each set of pictures. A set keeps the
 // layout of the Japanese one; its words are chosen to fit the same plates and buttons
-// (the English ones in Unifont's 8-pixel letters, half the width of a Japanese one).
+// (the English ones in Unifont's 8-pixel letters, half the width of a Japanese one; the
+// Chinese ones in the same 16-pixel cells as the Japanese, in Unifont's Chinese face).
 
 #include <QString>
 
 #include <array>
 
+#include "lettering.h"
 #include "world/language.h"
 
 namespace brn::art {
 
 struct Words {
+    // The face the set is lettered in.
+    Face face = Face::Japanese;
     // BITMAP0, the title: the line under the game's name and the two lines of the plate
     // that tells how to begin.
     QString tagline;
