@@ -213,8 +213,8 @@ KeyLabels KeyLabelsOf(const KeyBindings& bindings) {
     if (whip != FirstKey(defaults.Of(BoundAction::Whip))) {
         const KeyInfo* info = Find(KnownKeys(), whip);
         if (info) {
-            labels.confirm = Sjis(info->name);
-            labels.confirmEnglish = Sjis(info->english.empty() ? info->name : info->english);
+            labels.confirm = Cp932FromOwnText(info->name);
+            labels.confirmEnglish = Cp932FromOwnText(info->english.empty() ? info->name : info->english);
         }
     }
     return labels;

@@ -88,7 +88,8 @@ constexpr Named kNamedButtons[] = {
 
 void Add(std::vector<KeyInfo>& keys, const Named& key) {
     const std::string_view cap = key.cap.empty() ? key.name : key.cap;
-    keys.push_back({std::string(key.code), std::string(key.name), std::string(key.english), Sjis(cap), key.use});
+    keys.push_back(
+        {std::string(key.code), std::string(key.name), std::string(key.english), Cp932FromOwnText(cap), key.use});
 }
 
 std::vector<KeyInfo> MakeKeys() {

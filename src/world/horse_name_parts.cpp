@@ -10,7 +10,7 @@ namespace {
 template <typename Table>
 std::array<std::string, std::tuple_size_v<Table>> Converted(const Table& table) {
     std::array<std::string, std::tuple_size_v<Table>> converted;
-    for (std::size_t i = 0; i < converted.size(); ++i) converted[i] = Sjis(table[i].japanese);
+    for (std::size_t i = 0; i < converted.size(); ++i) converted[i] = Cp932FromOwnText(table[i].japanese);
     return converted;
 }
 

@@ -119,7 +119,7 @@ std::optional<std::string> Cp932FromUtf8(std::string_view utf8) {
 
 std::string Cp932FromTyped(std::string_view utf8) { return Cp932Converting(utf8, std::nullopt); }
 
-std::string ShownSjis(std::string_view utf8) { return Cp932Converting(utf8, kStandIn); }
+std::string ShownCp932(std::string_view utf8) { return Cp932Converting(utf8, kStandIn); }
 
 std::string ShownUtf8(std::string_view cp932) {
     std::string out;
@@ -160,9 +160,15 @@ std::optional<std::string> Utf8FromCp932(std::string_view cp932) {
     return out;
 }
 
-std::string Sjis(std::string_view utf8) {
+std::string Cp932FromOwnText(std::string_view utf8) {
     auto converted = Cp932FromUtf8(utf8);
     if (!converted) throw std::invalid_argument("text has no code page 932 form");
+    return *converted;
+}
+
+std::string Utf8FromOwnText(std::string_view cp932) {
+    auto converted = Utf8FromCp932(cp932);
+    if (!converted) throw std::invalid_argument("text is not code page 932");
     return *converted;
 }
 

@@ -18,15 +18,17 @@ std::optional<std::string> Utf8FromCp932(std::string_view cp932);
 // out, as the name fields of the dialogs keep it.
 std::string Cp932FromTyped(std::string_view utf8);
 
-// For literals of the program's own texts, which are known to convert.
-std::string Sjis(std::string_view utf8);
+// The program's own texts (its literals and translations), which are known to convert,
+// each way; a text that does not convert is a fault of the program and throws.
+std::string Cp932FromOwnText(std::string_view utf8);
+std::string Utf8FromOwnText(std::string_view cp932);
 
 // Outside text (a file name, a name typed or read from a file) as a message shows it: a
 // character code page 932 cannot hold, and a byte that starts no character, each become
 // kStandIn. Never fails, so that no name can stop the game. A message that carries outside
-// text goes through ShownSjis whole, its own words included.
+// text goes through ShownCp932 whole, its own words included.
 inline constexpr char kStandIn = '?';
-std::string ShownSjis(std::string_view utf8);
+std::string ShownCp932(std::string_view utf8);
 std::string ShownUtf8(std::string_view cp932);
 // Outside UTF-8 text as a message box shows it, in every language: each byte that starts no
 // UTF-8 character becomes kStandIn; every character stays as it is. Never fails.

@@ -55,8 +55,8 @@ std::string_view Translated(Language language, std::string_view japaneseUtf8, st
     return found != table.end() && found->first == key ? found->second : japaneseUtf8;
 }
 
-std::string TranslatedSjis(Language language, std::string_view japaneseUtf8, std::string_view context) {
-    return ShownSjis(Translated(language, japaneseUtf8, context));
+std::string TranslatedCp932(Language language, std::string_view japaneseUtf8, std::string_view context) {
+    return ShownCp932(Translated(language, japaneseUtf8, context));
 }
 
 std::string PlaceNumber(Language language, int32_t place) {

@@ -23,7 +23,7 @@ std::string_view Translated(Language language, std::string_view japaneseUtf8, st
 
 // Translated, then as code page 932 bytes (kStandIn for a character it lacks). The screens,
 // the dialogs and the message boxes take Translated (UTF-8) instead.
-std::string TranslatedSjis(Language language, std::string_view japaneseUtf8, std::string_view context = {});
+std::string TranslatedCp932(Language language, std::string_view japaneseUtf8, std::string_view context = {});
 
 // The pattern with %1 to %9 replaced by the values in order ("%%" is a lone '%'): a text
 // whose parts stand in another order in English is one entry of the table.

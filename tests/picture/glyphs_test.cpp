@@ -71,7 +71,7 @@ TEST(GlyphsTest, OneByteCharactersAreNarrow) {
         EXPECT_EQ(glyph->width, 8) << std::hex << code;
     }
     for (const char* text : {"騎", "手", "一", "覧", "Ｒ", "　", "万", "円", "ー"}) {
-        const std::string code = Sjis(text);
+        const std::string code = Cp932FromOwnText(text);
         const Glyph* glyph =
             GlyphOf(static_cast<uint16_t>(static_cast<uint8_t>(code[0]) << 8 | static_cast<uint8_t>(code[1])));
         ASSERT_NE(glyph, nullptr) << text;
@@ -175,8 +175,8 @@ TEST(GlyphsTest, ACharacterWithoutAGlyphIsDrawnAsABox) {
 // them from Unifont's own glyphs, and converting it for a message box never throws.
 TEST(GlyphsTest, CharactersBeyondCodePage932DrawFromUnifont) {
     const std::string german = "Drücken Sie…";
-    EXPECT_NO_THROW((void)ShownSjis(german));
-    EXPECT_EQ(ShownSjis(german), "Dr?cken Sie\x81\x63");
+    EXPECT_NO_THROW((void)ShownCp932(german));
+    EXPECT_EQ(ShownCp932(german), "Dr?cken Sie\x81\x63");
     EXPECT_EQ(TextCells(german), 13);  // … is a pair of code page 932
     PixelImage image(120, 16, 0xFF00FFu);
     const GameBitmaps none;

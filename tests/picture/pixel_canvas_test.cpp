@@ -158,7 +158,7 @@ TEST_F(PixelCanvasTest, EachCharacterLandsOnItsByteColumn) {
         int32_t x = 10;
         for (const char* piece : {"1", "Ｒ", " ", "安", "田", "記", "念", " ", " ", "1", "5", "0", "0", "万", "円"}) {
             canvas.Text(x, 30, piece);
-            x += 8 * static_cast<int32_t>(Sjis(piece).size());
+            x += 8 * static_cast<int32_t>(Cp932FromOwnText(piece).size());
         }
     });
     EXPECT_EQ(whole, apart);

@@ -26,7 +26,7 @@ class MountOfferTest : public RaceFixture {
     // "Cup" on dirt, 12th under the player.
     void PutHorseWithTwoRaces() {
         AddHorse(9, 1, 2);
-        CopyText(world().horseNames[9], Sjis("サクラムサシ"));
+        CopyText(world().horseNames[9], Cp932FromOwnText("サクラムサシ"));
         PutPastRace(2, "\x93\x8C\x8B\x9E\x97\x44\x8F\x78", 0, 2400);  // 東京優駿
         PutPastRace(7, "Cup", 1, 1000);
         RaceHistory& history = world().histories[9];

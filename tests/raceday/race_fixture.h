@@ -56,7 +56,7 @@ class RaceFixture : public ::testing::Test {
         def.prize() = prize;
         def.weightRule() = weightRule;
         def.surface() = surface;
-        CopyText(game->world.raceNames[WeekSlot(game->world)][RaceSlot(game->world)], Sjis("東京優駿"));
+        CopyText(game->world.raceNames[WeekSlot(game->world)][RaceSlot(game->world)], Cp932FromOwnText("東京優駿"));
     }
 
     // A four-year-old colt of rating 1600 everywhere, planned for the current race.

@@ -16,8 +16,8 @@
 namespace brn::testing {
 namespace {
 
-const std::string kYen = "￥";               // the full-width sign, two cells
-const std::string kYenAsDrawn = Sjis(kYen);  // as the recording canvas keeps it
+const std::string kYen = "￥";                           // the full-width sign, two cells
+const std::string kYenAsDrawn = Cp932FromOwnText(kYen);  // as the recording canvas keeps it
 
 TEST(YenTextTest, OneFormForEveryAmount) {
     const std::vector<std::pair<int64_t, std::string>> cases = {
@@ -121,7 +121,7 @@ TEST_F(EnglishColumnsTest, ACourseRecordNeverSetIsADash) {
     CopyText(world().recordHolderNames[0], "");
     world().recordTimes[1].distance() = 1200;
     world().recordTimes[1].time() = 692;
-    CopyText(world().recordHolderNames[1], Sjis("ウマ"));
+    CopyText(world().recordHolderNames[1], Cp932FromOwnText("ウマ"));
     Paint(ScreenRecordTimes);
     EXPECT_EQ(canvas.TextAt(300, 20), "-");
     EXPECT_EQ(canvas.TextAt(10, 20), "1000m  ");

@@ -106,9 +106,10 @@ enum class WorstCase { FullFields, EnglishData };
 
 // The generator's longest English name, and a hand-made katakana name romanised longer
 // than any field but the widest.
-const std::string kLongestHorse = Sjis("マチカネラズベリー");       // "Machikane Raspberry"
-const std::string kHandMadeHorse = Sjis("シャシュショチャチュシ");  // "Shashushochachushi", not the generator's
-const std::string kOverlongHorse = Sjis("シシシシシシシシシシシ");  // "Shishishi...", 33
+const std::string kLongestHorse = Cp932FromOwnText("マチカネラズベリー");  // "Machikane Raspberry"
+const std::string kHandMadeHorse =
+    Cp932FromOwnText("シャシュショチャチュシ");  // "Shashushochachushi", not the generator's
+const std::string kOverlongHorse = Cp932FromOwnText("シシシシシシシシシシシ");  // "Shishishi...", 33
 
 // The slot whose English name is the longest, among `count` fields.
 template <typename Table>
@@ -395,7 +396,7 @@ TEST_F(EnglishScreensTest, TheLongestDataNamesAreTheOnesExpected) {
 
 TEST_F(EnglishScreensTest, NamesAreWholeWhereTheyFitAndCutWhereTheyDoNot) {
     MakeEnglishData();
-    CopyText(world().jockeyNames[kPlayerJockey], Sjis("ＡＢ") + "C");  // the player's, as typed
+    CopyText(world().jockeyNames[kPlayerJockey], Cp932FromOwnText("ＡＢ") + "C");  // the player's, as typed
     Paint(ScreenOddsTable);
     EXPECT_EQ(canvas.TextAt(24, 25), "Machikane Raspberry");
     EXPECT_EQ(canvas.TextAt(24, 50), "Shashushochachushi");
@@ -406,7 +407,7 @@ TEST_F(EnglishScreensTest, NamesAreWholeWhereTheyFitAndCutWhereTheyDoNot) {
     EXPECT_EQ(canvas.TextAt(40, 80), "Shishishishishishish.");
     EXPECT_EQ(canvas.TextAt(208, 40), "Arashiyama");
     Paint(ScreenJockeyList1);
-    EXPECT_EQ(canvas.TextAt(24, 60), Sjis("ＡＢ") + "C");  // the player's name as typed
+    EXPECT_EQ(canvas.TextAt(24, 60), Cp932FromOwnText("ＡＢ") + "C");  // the player's name as typed
     EXPECT_EQ(canvas.TextAt(24, 80), "Takano");
     EXPECT_EQ(canvas.TextAt(24, 100), "Tsukimori");  // whole: the column has ten letters
     Paint(ScreenTopJockeys);
@@ -457,7 +458,7 @@ TEST_F(EnglishScreensTest, JapaneseDrawsTheStoredNames) {
     Paint(ScreenOddsTable);
     EXPECT_EQ(canvas.TextAt(30, 25), kLongestHorse);
     EXPECT_EQ(canvas.TextAt(30, 75), kOverlongHorse);
-    EXPECT_EQ(canvas.TextAt(220, 25), Sjis("嵐山"));
+    EXPECT_EQ(canvas.TextAt(220, 25), Cp932FromOwnText("嵐山"));
 }
 
 TEST_F(EnglishScreensTest, WithoutTheNamesFileTheDataNamesStayJapanese) {
@@ -465,7 +466,7 @@ TEST_F(EnglishScreensTest, WithoutTheNamesFileTheDataNamesStayJapanese) {
     game->names = EnglishNames{};
     Paint(ScreenOddsTable);
     EXPECT_EQ(canvas.TextAt(24, 25), "Machikane Razuberi");  // without the file romanised
-    EXPECT_EQ(canvas.TextAt(216, 25), Sjis("嵐山"));
+    EXPECT_EQ(canvas.TextAt(216, 25), Cp932FromOwnText("嵐山"));
 }
 
 // A player who kept the jockey file's own name is "Rookie" on every English screen, in
@@ -473,7 +474,7 @@ TEST_F(EnglishScreensTest, WithoutTheNamesFileTheDataNamesStayJapanese) {
 TEST_F(EnglishScreensTest, TheDataPlayerNameIsShownAsItsEnglishName) {
     MakeEnglishData();
     const std::string dataName(Text(game->names.dataPlayerName));
-    ASSERT_EQ(dataName, Sjis("新人"));
+    ASSERT_EQ(dataName, Cp932FromOwnText("新人"));
     CopyText(world().jockeyNames[kPlayerJockey], dataName);
     CopyText(world().hallJockeyNames[0], dataName);
     struct Case {
@@ -481,7 +482,7 @@ TEST_F(EnglishScreensTest, TheDataPlayerNameIsShownAsItsEnglishName) {
         std::string jockeyList, hallRow;
     };
     for (const Case& c : {Case{Language::English, "Rookie", "1st  Rookie"},
-                          Case{Language::Japanese, Sjis("新人"), Sjis("1位  新人")}}) {
+                          Case{Language::Japanese, Cp932FromOwnText("新人"), Cp932FromOwnText("1位  新人")}}) {
         game->language = c.language;
         Paint(ScreenJockeyList1);
         EXPECT_EQ(canvas.TextAt(c.language == Language::English ? 24 : 40, c.language == Language::English ? 60 : 40),
@@ -499,7 +500,7 @@ TEST(EnglishLayoutCheckTest, FindsEachFault) {
     EXPECT_EQ(LayoutFaults({{0, 0, "Races"}, {32, 16, "Card"}}).size(), 0u);
     EXPECT_EQ(LayoutFaults({{0, 0, "Races"}, {32, 15, "Card"}}).size(), 1u);
     EXPECT_EQ(LayoutFaults({{350, 0, "Odds"}}).size(), 1u);
-    EXPECT_EQ(LayoutFaults({{0, 0, Sjis("芝")}}).size(), 1u);
+    EXPECT_EQ(LayoutFaults({{0, 0, Cp932FromOwnText("芝")}}).size(), 1u);
 }
 
 TEST(FitToField, CutsWithTheMarkAndNeverSplitsATwoByteCharacter) {

@@ -24,11 +24,11 @@ class HallOfFameTest : public ScreenTest {
             if (row >= filled) continue;
             world().hallJockeys[row].prize() = 900 - 10 * row;
             world().hallJockeys[row].year() = 1995 + row;
-            CopyText(world().hallJockeyNames[row], Sjis("騎手") + std::to_string(row));
+            CopyText(world().hallJockeyNames[row], Cp932FromOwnText("騎手") + std::to_string(row));
             world().hallHorses[row].totalPrize() = 5000 - 100 * row;
             world().hallHorses[row].wins() = 12 - row;
             world().hallHorses[row].foalingYear() = 1990 + row;
-            CopyText(world().hallHorseNames[row], Sjis("メイバ") + std::to_string(row));
+            CopyText(world().hallHorseNames[row], Cp932FromOwnText("メイバ") + std::to_string(row));
         }
     }
 };
@@ -36,14 +36,15 @@ class HallOfFameTest : public ScreenTest {
 TEST_F(HallOfFameTest, JockeysFullListsRankNameYearAndPrize) {
     FillHalls(kHallRows);
     Paint(ScreenHallJockeys);
-    EXPECT_EQ(canvas.calls[0], RecordingCanvas::Call(TextCall{0, 0, Sjis("************ 殿堂　騎手 ************")}));
+    EXPECT_EQ(canvas.calls[0],
+              RecordingCanvas::Call(TextCall{0, 0, Cp932FromOwnText("************ 殿堂　騎手 ************")}));
     EXPECT_EQ(canvas.calls[1], RecordingCanvas::Call(TextCall{0, 330, FooterText()}));
-    EXPECT_EQ(
-        canvas.TextsOnRow(20),
-        (std::vector<TextCall>{{20, 20, Sjis("1位  騎手0")}, {150, 20, Sjis("1995年")}, {250, 20, Sjis("9000万円")}}));
-    EXPECT_EQ(canvas.TextsOnRow(200),
-              (std::vector<TextCall>{
-                  {20, 200, Sjis("10位 騎手9")}, {150, 200, Sjis("2004年")}, {250, 200, Sjis("8100万円")}}));
+    EXPECT_EQ(canvas.TextsOnRow(20), (std::vector<TextCall>{{20, 20, Cp932FromOwnText("1位  騎手0")},
+                                                            {150, 20, Cp932FromOwnText("1995年")},
+                                                            {250, 20, Cp932FromOwnText("9000万円")}}));
+    EXPECT_EQ(canvas.TextsOnRow(200), (std::vector<TextCall>{{20, 200, Cp932FromOwnText("10位 騎手9")},
+                                                             {150, 200, Cp932FromOwnText("2004年")},
+                                                             {250, 200, Cp932FromOwnText("8100万円")}}));
     EXPECT_EQ(canvas.Texts().size(), 2u + 3u * kHallRows);
     EXPECT_TRUE(canvas.Blits().empty());
 }
@@ -51,15 +52,18 @@ TEST_F(HallOfFameTest, JockeysFullListsRankNameYearAndPrize) {
 TEST_F(HallOfFameTest, HorsesFullListsRankNameFoalingYearWinsAndPrize) {
     FillHalls(kHallRows);
     Paint(ScreenHallHorses);
-    EXPECT_EQ(canvas.calls[0], RecordingCanvas::Call(TextCall{0, 0, Sjis("************* 殿堂　馬 *************")}));
-    EXPECT_EQ(canvas.TextsOnRow(20),
-              (std::vector<TextCall>{{240, 20, Sjis("生年")}, {280, 20, Sjis("勝")}, {302, 20, Sjis("賞金万円")}}));
+    EXPECT_EQ(canvas.calls[0],
+              RecordingCanvas::Call(TextCall{0, 0, Cp932FromOwnText("************* 殿堂　馬 *************")}));
+    EXPECT_EQ(canvas.TextsOnRow(20), (std::vector<TextCall>{{240, 20, Cp932FromOwnText("生年")},
+                                                            {280, 20, Cp932FromOwnText("勝")},
+                                                            {302, 20, Cp932FromOwnText("賞金万円")}}));
     EXPECT_EQ(canvas.TextsOnRow(40),
               (std::vector<TextCall>{
-                  {20, 40, Sjis("1位  メイバ0")}, {240, 40, "1990"}, {280, 40, "12"}, {326, 40, "50000"}}));
-    EXPECT_EQ(canvas.TextsOnRow(220),
-              (std::vector<TextCall>{
-                  {20, 220, Sjis("10位 メイバ9")}, {240, 220, "1999"}, {288, 220, "3"}, {326, 220, "41000"}}));
+                  {20, 40, Cp932FromOwnText("1位  メイバ0")}, {240, 40, "1990"}, {280, 40, "12"}, {326, 40, "50000"}}));
+    EXPECT_EQ(
+        canvas.TextsOnRow(220),
+        (std::vector<TextCall>{
+            {20, 220, Cp932FromOwnText("10位 メイバ9")}, {240, 220, "1999"}, {288, 220, "3"}, {326, 220, "41000"}}));
     EXPECT_EQ(canvas.TextAt(0, 330), FooterText());
     EXPECT_EQ(canvas.Texts().size(), 5u + 4u * kHallRows);
 }
@@ -88,8 +92,9 @@ TEST_F(HallOfFameTest, PartlyFilledAndEmptyHallsShowADashForEveryEmptyRow) {
             if (row < c.filled) {
                 EXPECT_EQ(texts.size(), c.textsPerRow);
             } else {
-                const std::string lead = row == 9 ? Sjis("10位 ") : std::to_string(row + 1) + Sjis("位  ");
-                EXPECT_EQ(texts, (std::vector<TextCall>{{20, c.firstY + 20 * row, lead + Sjis("―")}}));
+                const std::string lead =
+                    row == 9 ? Cp932FromOwnText("10位 ") : std::to_string(row + 1) + Cp932FromOwnText("位  ");
+                EXPECT_EQ(texts, (std::vector<TextCall>{{20, c.firstY + 20 * row, lead + Cp932FromOwnText("―")}}));
             }
         }
         const std::size_t empty = static_cast<std::size_t>(kHallRows - c.filled);
@@ -104,16 +109,18 @@ TEST_F(HallOfFameTest, ARowWithAResultAndAnEmptyNameIsListed) {
     world().hallJockeyNames[1] = JockeyName{};
     world().hallHorseNames[1] = HorseName{};
     Paint(ScreenHallJockeys);
-    EXPECT_EQ(canvas.TextsOnRow(40),
-              (std::vector<TextCall>{{20, 40, Sjis("2位  ")}, {150, 40, Sjis("1996年")}, {250, 40, Sjis("8900万円")}}));
+    EXPECT_EQ(canvas.TextsOnRow(40), (std::vector<TextCall>{{20, 40, Cp932FromOwnText("2位  ")},
+                                                            {150, 40, Cp932FromOwnText("1996年")},
+                                                            {250, 40, Cp932FromOwnText("8900万円")}}));
     Paint(ScreenHallHorses);
     EXPECT_EQ(canvas.TextsOnRow(60),
-              (std::vector<TextCall>{{20, 60, Sjis("2位  ")}, {240, 60, "1991"}, {280, 60, "11"}, {326, 60, "49000"}}));
+              (std::vector<TextCall>{
+                  {20, 60, Cp932FromOwnText("2位  ")}, {240, 60, "1991"}, {280, 60, "11"}, {326, 60, "49000"}}));
 }
 
 TEST_F(HallOfFameTest, TheLongestHorseNameStaysClearOfTheYearColumn) {
     FillHalls(1);
-    CopyText(world().hallHorseNames[0], Sjis("アイウエオカキクケコサ"));  // 22 bytes, the field's most
+    CopyText(world().hallHorseNames[0], Cp932FromOwnText("アイウエオカキクケコサ"));  // 22 bytes, the field's most
     Paint(ScreenHallHorses);
     const TextCall name = canvas.TextsOnRow(40)[0];
     EXPECT_LE(name.x + 8 * static_cast<int32_t>(name.text.size()), 240);
@@ -124,14 +131,14 @@ TEST_F(HallOfFameTest, CourseRecordsOnDemandDrawTheRecordTimesScreen) {
     for (int32_t row = 0; row < kRecordRows; ++row) {
         world().recordTimes[row].distance() = kRaceDistances[row];
         world().recordTimes[row].time() = 600 + row;
-        CopyText(world().recordHolderNames[row], Sjis("記録馬") + std::to_string(row));
+        CopyText(world().recordHolderNames[row], Cp932FromOwnText("記録馬") + std::to_string(row));
     }
     Paint(ScreenRecordTimes);
     const std::vector<RecordingCanvas::Call> yearEnd = canvas.calls;
     Paint(ScreenRecordTimesOnDemand);
     EXPECT_EQ(canvas.calls, yearEnd);
-    EXPECT_EQ(canvas.TextAt(0, 0), Sjis("*********** レコードタイム ***********"));
-    EXPECT_EQ(canvas.TextAt(10, 240), Sjis("3600m  記録馬11"));
+    EXPECT_EQ(canvas.TextAt(0, 0), Cp932FromOwnText("*********** レコードタイム ***********"));
+    EXPECT_EQ(canvas.TextAt(10, 240), Cp932FromOwnText("3600m  記録馬11"));
 }
 
 }  // namespace

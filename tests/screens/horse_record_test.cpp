@@ -14,7 +14,7 @@ using fixtures::PutHorse;
 using fixtures::PutRace;
 
 const std::string& Heading() {
-    static const std::string heading = Sjis("※※※※※※※ 過去の成績 ※※※※※※※");
+    static const std::string heading = Cp932FromOwnText("※※※※※※※ 過去の成績 ※※※※※※※");
     return heading;
 }
 
@@ -49,9 +49,9 @@ TEST_F(HorseRecordTest, ParticularsAndSireLine) {
     Paint(ScreenHorseRecord);
     EXPECT_EQ(canvas.Texts(), (std::vector<TextCall>{
                                   {30, 0, Heading()},
-                                  {0, 40, Sjis("テンペスト")},
-                                  {160, 40, Sjis("5歳騙馬 外  12戦3勝          ")},
-                                  {0, 60, Sjis("父馬　テスト外国系")},
+                                  {0, 40, Cp932FromOwnText("テンペスト")},
+                                  {160, 40, Cp932FromOwnText("5歳騙馬 外  12戦3勝          ")},
+                                  {0, 60, Cp932FromOwnText("父馬　テスト外国系")},
                                   {0, 330, FooterText()},
                               }));
 }
@@ -79,8 +79,8 @@ TEST_F(HorseRecordTest, SexOriginAndSireTexts) {
         horse.sire() = c.sire;
         Paint(ScreenHorseRecord);
         SCOPED_TRACE(c.particulars);
-        EXPECT_EQ(canvas.TextAt(160, 40), Sjis(c.particulars));
-        EXPECT_EQ(canvas.TextAt(0, 60), Sjis(c.sireLine));
+        EXPECT_EQ(canvas.TextAt(160, 40), Cp932FromOwnText(c.particulars));
+        EXPECT_EQ(canvas.TextAt(0, 60), Cp932FromOwnText(c.sireLine));
     }
 }
 
@@ -89,16 +89,16 @@ TEST_F(HorseRecordTest, HistoryLinesNewestFirstWithRaceRiderAndPlace) {
     AddRace(1, 3 * 100 + 2, 12, 0);
     Paint(ScreenHorseRecord);
     EXPECT_EQ(canvas.TextsOnRow(90), (std::vector<TextCall>{
-                                         {0, 90, Sjis("大晦日杯")},
-                                         {216, 90, Sjis("芝3600m")},
-                                         {280, 90, Sjis("騎手D")},
-                                         {336, 90, Sjis("1位")},
+                                         {0, 90, Cp932FromOwnText("大晦日杯")},
+                                         {216, 90, Cp932FromOwnText("芝3600m")},
+                                         {280, 90, Cp932FromOwnText("騎手D")},
+                                         {336, 90, Cp932FromOwnText("1位")},
                                      }));
     EXPECT_EQ(canvas.TextsOnRow(110), (std::vector<TextCall>{
-                                          {0, 110, Sjis("春雷ステークス")},
-                                          {216, 110, Sjis("ダ1200m")},
-                                          {280, 110, Sjis("騎手A")},
-                                          {336, 110, Sjis("12位")},
+                                          {0, 110, Cp932FromOwnText("春雷ステークス")},
+                                          {216, 110, Cp932FromOwnText("ダ1200m")},
+                                          {280, 110, Cp932FromOwnText("騎手A")},
+                                          {336, 110, Cp932FromOwnText("12位")},
                                       }));
     EXPECT_TRUE(canvas.TextsOnRow(130).empty());
 }
@@ -107,8 +107,8 @@ TEST_F(HorseRecordTest, TenRacesFillTheRowsDownTo270) {
     for (int32_t entry = 0; entry < 10; ++entry) AddRace(entry, 10 * 100, entry + 1, 1);
     Paint(ScreenHorseRecord);
     for (int32_t entry = 0; entry < 10; ++entry) {
-        EXPECT_EQ(canvas.TextAt(0, 90 + 20 * entry), Sjis("若葉賞")) << entry;
-        EXPECT_EQ(canvas.TextAt(336, 90 + 20 * entry), std::to_string(entry + 1) + Sjis("位"));
+        EXPECT_EQ(canvas.TextAt(0, 90 + 20 * entry), Cp932FromOwnText("若葉賞")) << entry;
+        EXPECT_EQ(canvas.TextAt(336, 90 + 20 * entry), std::to_string(entry + 1) + Cp932FromOwnText("位"));
     }
     EXPECT_EQ(canvas.Texts().size(), 4u + 40u + 1u);
 }
@@ -117,7 +117,7 @@ TEST_F(HorseRecordTest, HistoryStopsAtTheFirstEmptyEntry) {
     AddRace(0, 10 * 100, 2, 1);
     AddRace(2, 10 * 100, 3, 1);  // behind an empty entry: never shown
     Paint(ScreenHorseRecord);
-    EXPECT_EQ(canvas.TextAt(336, 90), Sjis("2位"));
+    EXPECT_EQ(canvas.TextAt(336, 90), Cp932FromOwnText("2位"));
     EXPECT_TRUE(canvas.TextsOnRow(110).empty());
     EXPECT_TRUE(canvas.TextsOnRow(130).empty());
 }
@@ -126,7 +126,7 @@ TEST_F(HorseRecordTest, NextPlannedRaceAt300) {
     world().horses[kHorse].plannedWeek() = 10;
     world().horses[kHorse].plannedRace() = 0;
     Paint(ScreenHorseRecord);
-    EXPECT_EQ(canvas.TextAt(0, 300), Sjis("次走予定　若葉賞"));
+    EXPECT_EQ(canvas.TextAt(0, 300), Cp932FromOwnText("次走予定　若葉賞"));
     EXPECT_EQ(canvas.Texts().back(), (TextCall{0, 330, FooterText()}));
 
     world().horses[kHorse].plannedWeek() = -1;
@@ -149,7 +149,7 @@ TEST_F(HorseRecordTest, UnregisteredAndRetiredHorsesShowNoRecord) {
         Paint(ScreenHorseRecord);
         EXPECT_EQ(canvas.Texts(), (std::vector<TextCall>{
                                       {30, 0, Heading()},
-                                      {0, 40, Sjis(c.word)},
+                                      {0, 40, Cp932FromOwnText(c.word)},
                                       {0, 330, FooterText()},
                                   }))
             << c.age;

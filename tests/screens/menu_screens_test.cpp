@@ -61,15 +61,15 @@ TEST_F(RaceMenuTest, HighlightFollowsEveryCursorPosition) {
 
 TEST_F(RaceMenuTest, NamesTheRaceItsPurseAndItsConditions) {
     Paint(ScreenRaceMenu);
-    EXPECT_EQ(canvas.TextAt(40, 60), Sjis("3Ｒ 青葉賞  1500万円"));
-    EXPECT_EQ(canvas.TextAt(100, 80), Sjis("混合戦  距離 芝2000m"));
+    EXPECT_EQ(canvas.TextAt(40, 60), Cp932FromOwnText("3Ｒ 青葉賞  1500万円"));
+    EXPECT_EQ(canvas.TextAt(100, 80), Cp932FromOwnText("混合戦  距離 芝2000m"));
     EXPECT_EQ(canvas.Texts().size(), 2u);
 }
 
 TEST_F(RaceMenuTest, DesignatedDirtRace) {
     PutRace(world(), WeekSlot(world()), 2, {.distance = 1200, .surface = 1, .entryCategory = 1}, "青葉賞");
     Paint(ScreenRaceMenu);
-    EXPECT_EQ(canvas.TextAt(100, 80), Sjis("指定戦  距離 ダ1200m"));
+    EXPECT_EQ(canvas.TextAt(100, 80), Cp932FromOwnText("指定戦  距離 ダ1200m"));
 }
 
 // --- Jockey list -------------------------------------------------------------------
@@ -81,8 +81,8 @@ class JockeyListTest : public ScreenTest {
 
 TEST_F(JockeyListTest, HeadingsAndFooter) {
     Paint(ScreenJockeyList1);
-    EXPECT_EQ(canvas.TextAt(0, 0), Sjis("※※※※※※※　騎手一覧　※※※※※※※"));
-    EXPECT_EQ(canvas.TextAt(0, 20), Sjis("番号 騎手名　賞金　　成　績　　通 算 成 績"));
+    EXPECT_EQ(canvas.TextAt(0, 0), Cp932FromOwnText("※※※※※※※　騎手一覧　※※※※※※※"));
+    EXPECT_EQ(canvas.TextAt(0, 20), Cp932FromOwnText("番号 騎手名　賞金　　成　績　　通 算 成 績"));
     EXPECT_EQ(canvas.Texts().back(), (TextCall{0, 330, FooterText()}));
 }
 
@@ -96,12 +96,12 @@ TEST_F(JockeyListTest, RowOfAJockeyWithThisYearsAndCareerRecord) {
     EXPECT_EQ(canvas.TextsOnRow(100), (std::vector<TextCall>{
                                           {0, 100, "No"},
                                           {22, 100, " 4"},
-                                          {40, 100, Sjis("騎手D")},
+                                          {40, 100, Cp932FromOwnText("騎手D")},
                                           {104, 100, "2500"},
-                                          {156, 100, Sjis("  7戦")},
-                                          {191, 100, Sjis("  2勝")},
-                                          {240, 100, Sjis("    5戦")},
-                                          {290, 100, Sjis("    1勝")},
+                                          {156, 100, Cp932FromOwnText("  7戦")},
+                                          {191, 100, Cp932FromOwnText("  2勝")},
+                                          {240, 100, Cp932FromOwnText("    5戦")},
+                                          {290, 100, Cp932FromOwnText("    1勝")},
                                       }));
 }
 
@@ -125,10 +125,10 @@ TEST_F(JockeyListTest, CountsLineUpWhateverTheirDigits) {
         jockey(0).careerWins() = c.count;
         Paint(ScreenJockeyList1);
         SCOPED_TRACE(c.count);
-        EXPECT_EQ(canvas.TextAt(c.yearX, 40), c.yearText + Sjis("戦"));
-        EXPECT_EQ(canvas.TextAt(c.yearX + 35, 40), c.yearText + Sjis("勝"));
-        EXPECT_EQ(canvas.TextAt(c.careerX, 40), c.careerText + Sjis("戦"));
-        EXPECT_EQ(canvas.TextAt(c.careerX + 50, 40), c.careerText + Sjis("勝"));
+        EXPECT_EQ(canvas.TextAt(c.yearX, 40), c.yearText + Cp932FromOwnText("戦"));
+        EXPECT_EQ(canvas.TextAt(c.yearX + 35, 40), c.yearText + Cp932FromOwnText("勝"));
+        EXPECT_EQ(canvas.TextAt(c.careerX, 40), c.careerText + Cp932FromOwnText("戦"));
+        EXPECT_EQ(canvas.TextAt(c.careerX + 50, 40), c.careerText + Cp932FromOwnText("勝"));
     }
 }
 
@@ -163,10 +163,10 @@ TEST_F(JockeyListTest, SlotsOutOfUseShowAnEmptyNameAndZeros) {
                                           {20, 220, "30"},
                                           {40, 220, ""},
                                           {104, 220, "0"},
-                                          {156, 220, Sjis("  0戦")},
-                                          {191, 220, Sjis("  0勝")},
-                                          {240, 220, Sjis("    0戦")},
-                                          {290, 220, Sjis("    0勝")},
+                                          {156, 220, Cp932FromOwnText("  0戦")},
+                                          {191, 220, Cp932FromOwnText("  0勝")},
+                                          {240, 220, Cp932FromOwnText("    0戦")},
+                                          {290, 220, Cp932FromOwnText("    0勝")},
                                       }));
 }
 
@@ -177,7 +177,7 @@ class LastWeekTest : public ScreenTest {
     void PutResult(int32_t raceSlot, std::initializer_list<const char*> names) {
         world().lastWeek[raceSlot].count() = static_cast<int32_t>(names.size());
         int32_t place = 0;
-        for (const char* name : names) CopyText(world().lastWeekNames[raceSlot][place++], Sjis(name));
+        for (const char* name : names) CopyText(world().lastWeekNames[raceSlot][place++], Cp932FromOwnText(name));
     }
 };
 
@@ -187,11 +187,11 @@ TEST_F(LastWeekTest, PageShowsThePreviousWeeksRaceAndItsFinish) {
     PutResult(1, {"アイ", "ウエ", "オカ"});
     Paint(ScreenLastWeek2);
     EXPECT_EQ(canvas.Texts(), (std::vector<TextCall>{
-                                  {0, 0, Sjis("2Ｒ 鳳雛ステークス ダ1800m")},
+                                  {0, 0, Cp932FromOwnText("2Ｒ 鳳雛ステークス ダ1800m")},
                                   {0, 330, FooterText()},
-                                  {20, 20, Sjis("1位　アイ")},
-                                  {20, 40, Sjis("2位　ウエ")},
-                                  {20, 60, Sjis("3位　オカ")},
+                                  {20, 20, Cp932FromOwnText("1位　アイ")},
+                                  {20, 40, Cp932FromOwnText("2位　ウエ")},
+                                  {20, 60, Cp932FromOwnText("3位　オカ")},
                               }));
 }
 
@@ -199,14 +199,15 @@ TEST_F(LastWeekTest, TheYearsFirstWeekLooksBackToTheCalendarsLastWeek) {
     world().clock = GameClock{1996, 1, 1, 1};
     PutRace(world(), 47, 4, {.distance = 2500}, "有馬記念");
     Paint(ScreenLastWeek5);
-    EXPECT_EQ(canvas.TextAt(0, 0), Sjis("5Ｒ 有馬記念 芝2500m"));
+    EXPECT_EQ(canvas.TextAt(0, 0), Cp932FromOwnText("5Ｒ 有馬記念 芝2500m"));
 }
 
 TEST_F(LastWeekTest, SlotWithoutResultShowsHeadingAndFooterOnly) {
     PutRace(world(), 19, 2, {.distance = 1000}, "短距離戦");
     PutResult(2, {});
     Paint(ScreenLastWeek3);
-    EXPECT_EQ(canvas.Texts(), (std::vector<TextCall>{{0, 0, Sjis("3Ｒ 短距離戦 芝1000m")}, {0, 330, FooterText()}}));
+    EXPECT_EQ(canvas.Texts(),
+              (std::vector<TextCall>{{0, 0, Cp932FromOwnText("3Ｒ 短距離戦 芝1000m")}, {0, 330, FooterText()}}));
 }
 
 TEST_F(LastWeekTest, EveryPageShowsItsOwnRaceSlot) {
@@ -215,14 +216,14 @@ TEST_F(LastWeekTest, EveryPageShowsItsOwnRaceSlot) {
         PutRace(world(), 19, page, {.distance = 1000 + 200 * page}, "賞");
         Paint(states[page]);
         EXPECT_EQ(canvas.TextAt(0, 0),
-                  std::to_string(page + 1) + Sjis("Ｒ 賞 芝") + std::to_string(1000 + 200 * page) + "m");
+                  std::to_string(page + 1) + Cp932FromOwnText("Ｒ 賞 芝") + std::to_string(1000 + 200 * page) + "m");
     }
 }
 
 TEST_F(LastWeekTest, AFullFieldFillsTwelveRows) {
     PutResult(0, {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"});
     Paint(ScreenLastWeek1);
-    EXPECT_EQ(canvas.TextAt(20, 240), Sjis("12位　L"));
+    EXPECT_EQ(canvas.TextAt(20, 240), Cp932FromOwnText("12位　L"));
     EXPECT_EQ(canvas.Texts().size(), 14u);
 }
 
@@ -244,24 +245,24 @@ class YearEndTest : public ScreenTest {
 
 TEST_F(YearEndTest, TopHorsesLineUpTheirNamesAfterRankTen) {
     Paint(ScreenTopHorses);
-    EXPECT_EQ(canvas.TextAt(0, 0), Sjis("*********** 競走馬賞金十傑 ***********"));
+    EXPECT_EQ(canvas.TextAt(0, 0), Cp932FromOwnText("*********** 競走馬賞金十傑 ***********"));
     EXPECT_EQ(canvas.calls[1], RecordingCanvas::Call(TextCall{0, 330, FooterText()}));
-    EXPECT_EQ(canvas.TextAt(20, 20), Sjis("1位  馬1"));
-    EXPECT_EQ(canvas.TextAt(250, 20), Sjis("10000万円"));
-    EXPECT_EQ(canvas.TextAt(20, 180), Sjis("9位  馬9"));
-    EXPECT_EQ(canvas.TextAt(20, 200), Sjis("10位 馬10"));
-    EXPECT_EQ(canvas.TextAt(250, 200), Sjis("9910万円"));
+    EXPECT_EQ(canvas.TextAt(20, 20), Cp932FromOwnText("1位  馬1"));
+    EXPECT_EQ(canvas.TextAt(250, 20), Cp932FromOwnText("10000万円"));
+    EXPECT_EQ(canvas.TextAt(20, 180), Cp932FromOwnText("9位  馬9"));
+    EXPECT_EQ(canvas.TextAt(20, 200), Cp932FromOwnText("10位 馬10"));
+    EXPECT_EQ(canvas.TextAt(250, 200), Cp932FromOwnText("9910万円"));
     EXPECT_EQ(canvas.Texts().size(), 22u);
 }
 
 TEST_F(YearEndTest, TopJockeysShowThisYearsPrize) {
     world().gameLevel = 1;
     Paint(ScreenTopJockeys);
-    EXPECT_EQ(canvas.TextAt(0, 0), Sjis("************ 騎手賞金十傑 ************"));
+    EXPECT_EQ(canvas.TextAt(0, 0), Cp932FromOwnText("************ 騎手賞金十傑 ************"));
     EXPECT_EQ(canvas.calls[1], RecordingCanvas::Call(TextCall{0, 330, FooterText()}));
-    EXPECT_EQ(canvas.TextAt(20, 20), Sjis("1位  騎手L"));
-    EXPECT_EQ(canvas.TextAt(250, 20), Sjis("2500万円"));
-    EXPECT_EQ(canvas.TextAt(20, 200), Sjis("10位 騎手C"));
+    EXPECT_EQ(canvas.TextAt(20, 20), Cp932FromOwnText("1位  騎手L"));
+    EXPECT_EQ(canvas.TextAt(250, 20), Cp932FromOwnText("2500万円"));
+    EXPECT_EQ(canvas.TextAt(20, 200), Cp932FromOwnText("10位 騎手C"));
 }
 
 TEST_F(YearEndTest, OnlyTheAdvancedLevelShowsThePlayersLevel) {
@@ -271,7 +272,7 @@ TEST_F(YearEndTest, OnlyTheAdvancedLevelShowsThePlayersLevel) {
         Paint(ScreenTopJockeys);
         SCOPED_TRACE(level);
         if (level == 3) {
-            EXPECT_EQ(canvas.TextAt(0, 290), Sjis("あなたの騎手レベル　37"));
+            EXPECT_EQ(canvas.TextAt(0, 290), Cp932FromOwnText("あなたの騎手レベル　37"));
         } else {
             EXPECT_TRUE(canvas.TextsOnRow(290).empty());
         }
@@ -294,13 +295,13 @@ TEST_F(YearEndTest, RecordTimesReadAsMinutesSecondsAndTenths) {
 TEST_F(YearEndTest, RecordTimesListEveryDistanceWithItsHolder) {
     for (int32_t row = 0; row < kRecordRows; ++row) {
         world().recordTimes[row].distance() = kRaceDistances[row];
-        CopyText(world().recordHolderNames[row], Sjis("記録馬") + std::to_string(row));
+        CopyText(world().recordHolderNames[row], Cp932FromOwnText("記録馬") + std::to_string(row));
     }
     Paint(ScreenRecordTimes);
-    EXPECT_EQ(canvas.TextAt(0, 0), Sjis("*********** レコードタイム ***********"));
+    EXPECT_EQ(canvas.TextAt(0, 0), Cp932FromOwnText("*********** レコードタイム ***********"));
     EXPECT_EQ(canvas.calls[1], RecordingCanvas::Call(TextCall{0, 330, FooterText()}));
-    EXPECT_EQ(canvas.TextAt(10, 20), Sjis("1000m  記録馬0"));
-    EXPECT_EQ(canvas.TextAt(10, 240), Sjis("3600m  記録馬11"));
+    EXPECT_EQ(canvas.TextAt(10, 20), Cp932FromOwnText("1000m  記録馬0"));
+    EXPECT_EQ(canvas.TextAt(10, 240), Cp932FromOwnText("3600m  記録馬11"));
     EXPECT_EQ(canvas.Texts().size(), 2u + 24u);
 }
 

@@ -66,8 +66,8 @@ TEST_F(RaceTableTest, RaceCardButtonsWithTheCursorOnTheEntriesTable) {
 TEST_F(RaceTableTest, RaceCardNamesTheRaceInItsBox) {
     Paint(ScreenRaceCard);
     EXPECT_EQ(canvas.Texts(), (std::vector<TextCall>{
-                                  {11, 22, Sjis("5Ｒ 安田記念  ")},
-                                  {250, 22, Sjis("　 芝1600m")},
+                                  {11, 22, Cp932FromOwnText("5Ｒ 安田記念  ")},
+                                  {250, 22, Cp932FromOwnText("　 芝1600m")},
                               }));
 }
 
@@ -75,21 +75,21 @@ TEST_F(RaceTableTest, RaceCardMarksAMixedRaceAndTheSurfaceRun) {
     PutRace(world(), WeekSlot(world()), 4, {.distance = 1200, .surface = 1, .entryCategory = 0}, "安田記念");
     race().raceSurface = 1;
     Paint(ScreenRaceCard);
-    EXPECT_EQ(canvas.TextAt(250, 22), Sjis("混 ダ1200m"));
+    EXPECT_EQ(canvas.TextAt(250, 22), Cp932FromOwnText("混 ダ1200m"));
 }
 
 TEST_F(RaceTableTest, OddsTableHeadingRowsAndFooter) {
     SetScores({100, 1, 1, 1, 1});
-    CopyText(world().jockeyNames[2], Sjis("武"));
+    CopyText(world().jockeyNames[2], Cp932FromOwnText("武"));
     race().runners[1].weight = 54;
     world().jockeys[2].skill() = -19;  // keeps the score at 1 with the lighter weight
     OpenOddsTable();
-    EXPECT_EQ(canvas.TextAt(0, 0), Sjis("番 　　　馬　　名　　　  重   騎手  オッズ"));
+    EXPECT_EQ(canvas.TextAt(0, 0), Cp932FromOwnText("番 　　　馬　　名　　　  重   騎手  オッズ"));
     EXPECT_EQ(canvas.calls[1], RecordingCanvas::Call(TextCall{0, 330, FooterText()}));
     EXPECT_EQ(canvas.TextsOnRow(50), (std::vector<TextCall>{
                                          {0, 50, "2"},
-                                         {30, 50, Sjis("ウマ2")},
-                                         {220, 50, Sjis("武")},
+                                         {30, 50, Cp932FromOwnText("ウマ2")},
+                                         {220, 50, Cp932FromOwnText("武")},
                                          {194, 50, "54"},
                                          {286, 50, "78"},
                                          {302, 50, ".0"},
@@ -141,7 +141,8 @@ TEST_F(RaceTableTest, OddsTableDrawnTwiceGivesTheSameOddsAndPayout) {
     const std::string shownWhole = row[4].text;
     const std::string shownTenths = row[5].text;
     Paint(ScreenRaceResult);
-    EXPECT_EQ(canvas.TextAt(0, 290), Sjis("単勝　4番　") + shownWhole + shownTenths.substr(1) + "0" + Sjis("円　"));
+    EXPECT_EQ(canvas.TextAt(0, 290),
+              Cp932FromOwnText("単勝　4番　") + shownWhole + shownTenths.substr(1) + "0" + Cp932FromOwnText("円　"));
 }
 
 TEST_F(RaceTableTest, EntriesTableShowsClassEarningsInTensOfThousands) {
@@ -149,12 +150,12 @@ TEST_F(RaceTableTest, EntriesTableShowsClassEarningsInTensOfThousands) {
     world().horses[203].classEarnings() = 0;
     race().runners[2].weight = 57;
     Paint(ScreenPrizeTable);
-    EXPECT_EQ(canvas.TextAt(0, 0), Sjis("番 　　　馬　　名　　　  重   騎手  本賞金"));
+    EXPECT_EQ(canvas.TextAt(0, 0), Cp932FromOwnText("番 　　　馬　　名　　　  重   騎手  本賞金"));
     EXPECT_EQ(canvas.calls[1], RecordingCanvas::Call(TextCall{0, 330, FooterText()}));
     EXPECT_EQ(canvas.TextsOnRow(75), (std::vector<TextCall>{
                                          {0, 75, "3"},
-                                         {30, 75, Sjis("ウマ3")},
-                                         {220, 75, Sjis("騎手D")},
+                                         {30, 75, Cp932FromOwnText("ウマ3")},
+                                         {220, 75, Cp932FromOwnText("騎手D")},
                                          {194, 75, "57"},
                                          {286, 75, "1230"},
                                      }));
@@ -185,25 +186,38 @@ class RaceResultTest : public RaceTableTest {
 
 TEST_F(RaceResultTest, ListsThePlacesWithTimesAndTheWinPayout) {
     Paint(ScreenRaceResult);
-    EXPECT_EQ(canvas.Texts(),
-              (std::vector<TextCall>{
-                  {0, 40, Sjis("1着")},      {60, 40, Sjis("ウマ4")},  {250, 40, Sjis("騎手E")},
-                  {300, 40, "1:12.5"},       {0, 60, Sjis("2着")},     {60, 60, Sjis("ウマ1")},
-                  {250, 60, Sjis("騎手B")},  {300, 60, "1:12.6"},      {0, 80, Sjis("3着")},
-                  {60, 80, Sjis("ウマ5")},   {250, 80, Sjis("騎手F")}, {300, 80, "1:13.0"},
-                  {0, 100, Sjis("4着")},     {60, 100, Sjis("ウマ2")}, {250, 100, Sjis("騎手C")},
-                  {300, 100, "1:20.0"},      {0, 120, Sjis("5着")},    {60, 120, Sjis("ウマ3")},
-                  {250, 120, Sjis("騎手D")}, {300, 120, "1:0.5"},      {0, 290, Sjis("単勝　4番　450円　")},
-                  {0, 330, FooterText()},
-              }));
+    EXPECT_EQ(canvas.Texts(), (std::vector<TextCall>{
+                                  {0, 40, Cp932FromOwnText("1着")},
+                                  {60, 40, Cp932FromOwnText("ウマ4")},
+                                  {250, 40, Cp932FromOwnText("騎手E")},
+                                  {300, 40, "1:12.5"},
+                                  {0, 60, Cp932FromOwnText("2着")},
+                                  {60, 60, Cp932FromOwnText("ウマ1")},
+                                  {250, 60, Cp932FromOwnText("騎手B")},
+                                  {300, 60, "1:12.6"},
+                                  {0, 80, Cp932FromOwnText("3着")},
+                                  {60, 80, Cp932FromOwnText("ウマ5")},
+                                  {250, 80, Cp932FromOwnText("騎手F")},
+                                  {300, 80, "1:13.0"},
+                                  {0, 100, Cp932FromOwnText("4着")},
+                                  {60, 100, Cp932FromOwnText("ウマ2")},
+                                  {250, 100, Cp932FromOwnText("騎手C")},
+                                  {300, 100, "1:20.0"},
+                                  {0, 120, Cp932FromOwnText("5着")},
+                                  {60, 120, Cp932FromOwnText("ウマ3")},
+                                  {250, 120, Cp932FromOwnText("騎手D")},
+                                  {300, 120, "1:0.5"},
+                                  {0, 290, Cp932FromOwnText("単勝　4番　450円　")},
+                                  {0, 330, FooterText()},
+                              }));
 }
 
 TEST_F(RaceResultTest, ANewRecordIsMarkedBesideTheWinnersTime) {
     race().newRecord = true;
     Paint(ScreenRaceResult);
-    EXPECT_EQ(canvas.TextAt(345, 40), Sjis("Ｒ"));
+    EXPECT_EQ(canvas.TextAt(345, 40), Cp932FromOwnText("Ｒ"));
     const auto texts = canvas.Texts();
-    EXPECT_EQ(texts[20], (TextCall{345, 40, Sjis("Ｒ")}));  // after the places, before the payout
+    EXPECT_EQ(texts[20], (TextCall{345, 40, Cp932FromOwnText("Ｒ")}));  // after the places, before the payout
 }
 
 TEST_F(RaceResultTest, ResultTimesHaveNoLeadingZeroOnTheSeconds) {

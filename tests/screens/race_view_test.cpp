@@ -406,7 +406,8 @@ TEST_F(RaceViewTest, PassModeWithoutTheRiderShowsOnlyTheCalculatingText) {
     world().passMode = 1;
     raceView.gaitPhase[0] = 3;
     Paint(ScreenRaceView);
-    EXPECT_EQ(canvas.calls, (std::vector<RecordingCanvas::Call>{TextCall{0, 100, Sjis("ただいま計算中！！")}}));
+    EXPECT_EQ(canvas.calls,
+              (std::vector<RecordingCanvas::Call>{TextCall{0, 100, Cp932FromOwnText("ただいま計算中！！")}}));
     EXPECT_EQ(raceView.gaitPhase[0], 3);
     // When the player rides, pass mode animates the race as usual.
     race().playerRunner = 0;

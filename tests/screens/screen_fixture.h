@@ -20,7 +20,7 @@ using fixtures::TextCall;
 using fixtures::Tile;
 
 inline const std::string& FooterText() {
-    static const std::string footer = Sjis("[Ｉ]キーを押すか、左クリックをしてください。");
+    static const std::string footer = Cp932FromOwnText("[Ｉ]キーを押すか、左クリックをしてください。");
     return footer;
 }
 

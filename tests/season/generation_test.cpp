@@ -35,7 +35,7 @@ TEST(GenerateCrop, FixedSeedGivesTheKnownCrop) {
     const World& world = game->world;
 
     const HorseRecord& first = world.horses[0];
-    EXPECT_EQ(NameOf(world, 0), Sjis("アンバーアックス"));
+    EXPECT_EQ(NameOf(world, 0), Cp932FromOwnText("アンバーアックス"));
     EXPECT_EQ(first.sex(), 0);
     EXPECT_EQ(first.regularJockey(), 2);
     EXPECT_EQ(first.secondJockey(), 5);
@@ -55,7 +55,7 @@ TEST(GenerateCrop, FixedSeedGivesTheKnownCrop) {
     EXPECT_EQ(first.origin(), 2);
 
     const HorseRecord& last = world.horses[119];
-    EXPECT_EQ(NameOf(world, 119), Sjis("ミホノマリア"));
+    EXPECT_EQ(NameOf(world, 119), Cp932FromOwnText("ミホノマリア"));
     EXPECT_EQ(last.sex(), 1);
     EXPECT_EQ(last.regularJockey(), 7);
     EXPECT_EQ(last.secondJockey(), 2);
@@ -68,7 +68,7 @@ TEST(GenerateCrop, FixedSeedGivesTheKnownCrop) {
     EXPECT_EQ(last.sire(), 1);
     EXPECT_EQ(last.origin(), 10);
 
-    EXPECT_EQ(NameOf(world, 6), Sjis("ステージスパート"));
+    EXPECT_EQ(NameOf(world, 6), Cp932FromOwnText("ステージスパート"));
     EXPECT_EQ(world.horses[6].regularJockey(), kPlayerJockey);
     EXPECT_EQ(world.horses[6].secondJockey(), 11);
     EXPECT_EQ(game->random.State(), 2255249319u);
@@ -106,12 +106,12 @@ TEST(GenerateCrop, EveryHorseIsAWellFormedThreeYearOld) {
                 EXPECT_LE(name.size(), 20u);
                 EXPECT_TRUE(Utf8FromCp932(name).has_value());
                 for (const char* female : {"ガール", "クイーン"}) {
-                    if (!EndsWith(name, Sjis(female))) continue;
+                    if (!EndsWith(name, Cp932FromOwnText(female))) continue;
                     EXPECT_EQ(horse.sex(), 1);
                     ++endingsSeen;
                 }
                 for (const char* male : {"スカイ", "サーフ"}) {
-                    if (!EndsWith(name, Sjis(male))) continue;
+                    if (!EndsWith(name, Cp932FromOwnText(male))) continue;
                     EXPECT_EQ(horse.sex(), 0);
                     ++endingsSeen;
                 }
@@ -178,10 +178,10 @@ TEST(GenerateCrop, NewHorsesMayBePlannedIntoTheCurrentWeek) {
 
 TEST(GenerateCrop, OlderBandsMayShareANameWithANewHorse) {
     auto game = MakeCropGame(kGoldenSeed);
-    CopyText(game->world.horseNames[120], Sjis("アンバーアックス"));
+    CopyText(game->world.horseNames[120], Cp932FromOwnText("アンバーアックス"));
     game->world.horses[120].age() = 4;
     GenerateCrop(*game);
-    EXPECT_EQ(NameOf(game->world, 0), Sjis("アンバーアックス"));
+    EXPECT_EQ(NameOf(game->world, 0), Cp932FromOwnText("アンバーアックス"));
 }
 
 // The last draw of the crop picks the horse whose regular rider becomes the player; the

@@ -27,24 +27,24 @@ void FillWithAnEarlierGame(World& world) {
     for (int32_t slot = 0; slot < kJockeySlots; ++slot) world.jockeys[slot].words.fill(9);
     for (int32_t row = 0; row < kRecordRows; ++row) {
         world.recordTimes[row].words = {1, 1500, 77};
-        CopyText(world.recordHolderNames[row], Sjis("キロクホルダー"));
+        CopyText(world.recordHolderNames[row], Cp932FromOwnText("キロクホルダー"));
     }
     for (int32_t row = 0; row < kHallRows; ++row) {
         world.hallJockeys[row].words = {800, 1990, 5};
-        CopyText(world.hallJockeyNames[row], Sjis("名騎手"));
+        CopyText(world.hallJockeyNames[row], Cp932FromOwnText("名騎手"));
         world.hallHorses[row].words = {3000, 12, 1988};
-        CopyText(world.hallHorseNames[row], Sjis("メイバ"));
+        CopyText(world.hallHorseNames[row], Cp932FromOwnText("メイバ"));
     }
     for (int32_t race = 0; race < kRaceSlots; ++race) {
         world.lastWeek[race].count() = 10;
-        CopyText(world.lastWeekNames[race][0], Sjis("センシュウノカチウマ"));
+        CopyText(world.lastWeekNames[race][0], Cp932FromOwnText("センシュウノカチウマ"));
     }
     world.clock = GameClock{2001, 9, 3, 7};
     world.gameLevel = 1;
     world.passMode = 1;
     world.reservedValue = 0;
     world.weekAdvancedFlag = 1;
-    CopyText(world.jockeyNames[kPlayerJockey], Sjis("ぼく"));
+    CopyText(world.jockeyNames[kPlayerJockey], Cp932FromOwnText("ぼく"));
 }
 
 TEST(StartNewGame, ResetsTheGameAndBreedsTheFirstBand) {
@@ -64,7 +64,7 @@ TEST(StartNewGame, ResetsTheGameAndBreedsTheFirstBand) {
     for (int32_t slot = 0; slot < kBandSize; ++slot) {
         EXPECT_EQ(world.horses[slot].age(), 3);
         EXPECT_EQ(world.horses[slot].totalPrize(), 0);
-        EXPECT_NE(Text(world.horseNames[slot]), Sjis("ムカシノウマ"));
+        EXPECT_NE(Text(world.horseNames[slot]), Cp932FromOwnText("ムカシノウマ"));
         EXPECT_EQ(world.histories[slot].raceId[0], -1);
         // Bred after the clock was set: the first plans look from June week 1 (week slot 20).
         EXPECT_EQ(world.horses[slot].plannedWeek(), 20);
@@ -79,7 +79,7 @@ TEST(StartNewGame, ResetsTheGameAndBreedsTheFirstBand) {
         EXPECT_EQ(world.histories[slot].place, cleared.place);
         EXPECT_EQ(world.histories[slot].jockey, cleared.jockey);
         // The empty slots keep the names of the earlier game.
-        EXPECT_EQ(Text(world.horseNames[slot]), Sjis("ムカシノウマ"));
+        EXPECT_EQ(Text(world.horseNames[slot]), Cp932FromOwnText("ムカシノウマ"));
     }
 
     // Jockeys start without a race behind them; only the others keep their skill.
@@ -88,14 +88,14 @@ TEST(StartNewGame, ResetsTheGameAndBreedsTheFirstBand) {
         expected.skill() = slot == kPlayerJockey ? 0 : 9;
         EXPECT_EQ(world.jockeys[slot].words, expected.words) << "jockey " << slot;
     }
-    EXPECT_EQ(Text(world.jockeyNames[kPlayerJockey]), Sjis("ぼく"));
-    EXPECT_EQ(Text(world.jockeyNames[3]), Sjis("騎手D"));
+    EXPECT_EQ(Text(world.jockeyNames[kPlayerJockey]), Cp932FromOwnText("ぼく"));
+    EXPECT_EQ(Text(world.jockeyNames[3]), Cp932FromOwnText("騎手D"));
 
     for (int32_t row = 0; row < kRecordRows; ++row) {
         EXPECT_EQ(world.recordTimes[row].distance(), kRaceDistances[row]);
         EXPECT_EQ(world.recordTimes[row].time(), 3000);
         EXPECT_EQ(world.recordTimes[row].words[2], 77);
-        EXPECT_EQ(Text(world.recordHolderNames[row]), Sjis("キロクホルダー"));
+        EXPECT_EQ(Text(world.recordHolderNames[row]), Cp932FromOwnText("キロクホルダー"));
     }
     EXPECT_EQ(world.recordTimes[8].distance(), 2500);
     EXPECT_EQ(world.recordTimes[11].distance(), 3600);
@@ -105,12 +105,12 @@ TEST(StartNewGame, ResetsTheGameAndBreedsTheFirstBand) {
         EXPECT_EQ(world.hallJockeys[row].words, (std::array<int32_t, 3>{0, 0, 0}));
         EXPECT_EQ(Text(world.hallJockeyNames[row]), "");
         EXPECT_EQ(world.hallHorses[row].words, (std::array<int32_t, 3>{3000, 12, 1988}));
-        EXPECT_EQ(Text(world.hallHorseNames[row]), Sjis("メイバ"));
+        EXPECT_EQ(Text(world.hallHorseNames[row]), Cp932FromOwnText("メイバ"));
     }
 
     EXPECT_EQ(world.passMode, 1);
     EXPECT_EQ(world.lastWeek[4].count(), 10);
-    EXPECT_EQ(Text(world.lastWeekNames[4][0]), Sjis("センシュウノカチウマ"));
+    EXPECT_EQ(Text(world.lastWeekNames[4][0]), Cp932FromOwnText("センシュウノカチウマ"));
 }
 
 TEST(TurnOverYear, DoesNothingBeforeTheYearEnds) {
@@ -140,7 +140,7 @@ TEST(TurnOverYear, FirstBandAgesRetiresAndMovesUpThroughFourYears) {
     auto game = MakeSeasonGame();
     World& world = game->world;
     StartNewGame(*game);
-    CopyText(world.jockeyNames[kPlayerJockey], Sjis("ぼく"));
+    CopyText(world.jockeyNames[kPlayerJockey], Cp932FromOwnText("ぼく"));
     world.gameLevel = 2;
     auto winsAtThree = [](int32_t i) { return i % 3 == 0; };
     auto winsAtFour = [](int32_t i) { return i % 3 == 1; };
@@ -163,7 +163,7 @@ TEST(TurnOverYear, FirstBandAgesRetiresAndMovesUpThroughFourYears) {
         EXPECT_EQ(world.clock.month, 1);
         // The year's figures start again; career figures and skill carry over.
         EXPECT_EQ(world.jockeys[4].words, (std::array<int32_t, 10>{0, 0, 30 + year, 60 + year, 0, 0, 15, 0, 0, 0}));
-        EXPECT_EQ(Text(world.jockeyNames[kPlayerJockey]), Sjis("ぼく"));
+        EXPECT_EQ(Text(world.jockeyNames[kPlayerJockey]), Cp932FromOwnText("ぼく"));
         EXPECT_EQ(world.gameLevel, 2);
 
         for (int32_t i = 0; i < kBandSize; ++i) {

@@ -62,7 +62,7 @@ std::vector<HallJockey> HallJockeys(const World& world) {
     return rows;
 }
 
-std::string JockeyName(int32_t slot) { return Sjis("騎手") + static_cast<char>('A' + slot); }
+std::string JockeyName(int32_t slot) { return Cp932FromOwnText("騎手") + static_cast<char>('A' + slot); }
 
 // The fixture's twelve jockeys with a year's prize each: slot j earns prizes[j].
 void SetYearPrizes(World& world, const std::vector<int32_t>& prizes) {
@@ -89,7 +89,7 @@ TEST(UpdateHallOfFame, NewcomerMustBeatARowStrictly) {
     World& world = game->world;
     for (int32_t row = 0; row < kHallRows; ++row) {
         world.hallJockeys[row].words = {1000 - 100 * row, 1990, 40 + row};
-        CopyText(world.hallJockeyNames[row], Sjis("殿堂") + std::to_string(row));
+        CopyText(world.hallJockeyNames[row], Cp932FromOwnText("殿堂") + std::to_string(row));
     }
     world.clock.year = 1997;
     // Jockey 2 ties what becomes the tenth row and stays out; jockey 5 ties the fourth and
@@ -100,11 +100,16 @@ TEST(UpdateHallOfFame, NewcomerMustBeatARowStrictly) {
     SetYearPrizes(world, {660});
     UpdateHallOfFame(world);
 
-    std::vector<HallJockey> expected = {{1200, 1997, JockeyName(7)}, {1000, 1990, Sjis("殿堂0")},
-                                        {900, 1990, Sjis("殿堂1")},  {800, 1990, Sjis("殿堂2")},
-                                        {700, 1990, Sjis("殿堂3")},  {700, 1997, JockeyName(5)},
-                                        {660, 1998, JockeyName(0)},  {650, 1997, JockeyName(0)},
-                                        {600, 1990, Sjis("殿堂4")},  {500, 1990, Sjis("殿堂5")}};
+    std::vector<HallJockey> expected = {{1200, 1997, JockeyName(7)},
+                                        {1000, 1990, Cp932FromOwnText("殿堂0")},
+                                        {900, 1990, Cp932FromOwnText("殿堂1")},
+                                        {800, 1990, Cp932FromOwnText("殿堂2")},
+                                        {700, 1990, Cp932FromOwnText("殿堂3")},
+                                        {700, 1997, JockeyName(5)},
+                                        {660, 1998, JockeyName(0)},
+                                        {650, 1997, JockeyName(0)},
+                                        {600, 1990, Cp932FromOwnText("殿堂4")},
+                                        {500, 1990, Cp932FromOwnText("殿堂5")}};
     EXPECT_EQ(HallJockeys(world), expected);
     // The third word of each row belongs to the row's place, not to the jockey.
     for (int32_t row = 0; row < kHallRows; ++row) EXPECT_EQ(world.hallJockeys[row].words[2], 40 + row);
@@ -158,7 +163,7 @@ TEST(UpdateHallOfFame, TakesHorsesOnlyFromTheDepartingBand) {
     world.clock.year = 2000;
     for (int32_t row = 0; row < kHallRows; ++row) {
         world.hallHorses[row].words = {5000 - 400 * row, 9, 1980 + row};
-        CopyText(world.hallHorseNames[row], Sjis("メイバ") + std::to_string(row));
+        CopyText(world.hallHorseNames[row], Cp932FromOwnText("メイバ") + std::to_string(row));
     }
     PutEarner(world, 100, 3, 9999, 9, "ワカイウマ");  // young horses wait for their band to leave
     PutEarner(world, 479, 6, 9999, 9, "ロクサイ");
@@ -167,11 +172,12 @@ TEST(UpdateHallOfFame, TakesHorsesOnlyFromTheDepartingBand) {
     PutEarner(world, 599, 8, 2200, 2, "ジュウイチバン");  // ties the tenth row: stays out
     UpdateHallOfFame(world);
 
-    std::vector<HallHorse> expected = {{5000, 9, 1980, Sjis("メイバ0")}, {4700, 7, 1993, Sjis("ハチサイ")},
-                                       {4600, 9, 1981, Sjis("メイバ1")}, {4200, 9, 1982, Sjis("メイバ2")},
-                                       {3800, 9, 1983, Sjis("メイバ3")}, {3400, 9, 1984, Sjis("メイバ4")},
-                                       {3000, 9, 1985, Sjis("メイバ5")}, {3000, 0, 1994, Sjis("インタイ")},
-                                       {2600, 9, 1986, Sjis("メイバ6")}, {2200, 9, 1987, Sjis("メイバ7")}};
+    std::vector<HallHorse> expected = {
+        {5000, 9, 1980, Cp932FromOwnText("メイバ0")}, {4700, 7, 1993, Cp932FromOwnText("ハチサイ")},
+        {4600, 9, 1981, Cp932FromOwnText("メイバ1")}, {4200, 9, 1982, Cp932FromOwnText("メイバ2")},
+        {3800, 9, 1983, Cp932FromOwnText("メイバ3")}, {3400, 9, 1984, Cp932FromOwnText("メイバ4")},
+        {3000, 9, 1985, Cp932FromOwnText("メイバ5")}, {3000, 0, 1994, Cp932FromOwnText("インタイ")},
+        {2600, 9, 1986, Cp932FromOwnText("メイバ6")}, {2200, 9, 1987, Cp932FromOwnText("メイバ7")}};
     EXPECT_EQ(HallHorses(world), expected);
 }
 
@@ -180,11 +186,11 @@ TEST(UpdateHallOfFame, EmptyOldestBandLeavesTheHorseRowsAlone) {
     World& world = game->world;
     for (int32_t slot = 0; slot < 2 * kBandSize; ++slot) PutEarner(world, slot, 3 + slot / kBandSize, 500, 1, "ウマ");
     world.hallHorses[0].words = {20, 1, 1990};
-    CopyText(world.hallHorseNames[0], Sjis("イチバン"));
+    CopyText(world.hallHorseNames[0], Cp932FromOwnText("イチバン"));
     UpdateHallOfFame(world);
 
     std::vector<HallHorse> expected(kHallRows, HallHorse{0, 0, 0, ""});
-    expected[0] = {20, 1, 1990, Sjis("イチバン")};
+    expected[0] = {20, 1, 1990, Cp932FromOwnText("イチバン")};
     EXPECT_EQ(HallHorses(world), expected);
 }
 

@@ -74,14 +74,14 @@ TEST_P(EveryScreenTest, NewGameOpensTheSettingsAndEndsOnTheRaceMenu) {
     ShowScreen(GetParam(), 1);
     platform.timerRunning = GetParam() == ScreenRaceView;
     world().clock = GameClock{1997, 9, 3, 5};
-    platform.settingsChoice = SettingsValues{2, Sjis("ＡＢ"), true};
+    platform.settingsChoice = SettingsValues{2, Cp932FromOwnText("ＡＢ"), true};
     shell->MenuCommand(CommandNewGame);
     EXPECT_EQ(platform.log, (std::vector<std::string>{"timer stop", "settings"}));
     EXPECT_FALSE(platform.timerRunning);
     EXPECT_EQ(world().clock.year, 1995);
     EXPECT_EQ(world().clock.month, 6);
     EXPECT_FALSE(Text(world().horseNames[0]).empty());
-    EXPECT_EQ(Text(world().jockeyNames[kPlayerJockey]), Sjis("ＡＢ"));
+    EXPECT_EQ(Text(world().jockeyNames[kPlayerJockey]), Cp932FromOwnText("ＡＢ"));
     EXPECT_EQ(world().passMode, 1);
     EXPECT_EQ(screen().screenState, ScreenRaceMenu);
     EXPECT_EQ(screen().menuCursor, 1);

@@ -22,7 +22,7 @@ class SettingsTest : public ::testing::Test {
         world().passMode = 0;
         world().reservedValue = 500;
         world().jockeys[kPlayerJockey].skill() = 7;
-        CopyText(world().jockeyNames[kPlayerJockey], Sjis("騎手"));
+        CopyText(world().jockeyNames[kPlayerJockey], Cp932FromOwnText("騎手"));
     }
     World& world() { return game->world; }
     JockeyRecord& player() { return world().jockeys[kPlayerJockey]; }
@@ -36,7 +36,7 @@ TEST_F(SettingsTest, OpeningShowsTheCurrentSettings) {
     world().passMode = 1;
     SettingsValues shown = SettingsOnOpening(world());
     EXPECT_EQ(shown.levelEntry, 1);
-    EXPECT_EQ(shown.playerName, Sjis("騎手"));
+    EXPECT_EQ(shown.playerName, Cp932FromOwnText("騎手"));
     EXPECT_TRUE(shown.passModeOn);
     EXPECT_EQ(kLevelNames, (std::array<std::string_view, 3>{"初級", "中級", "上級"}));
 }
@@ -54,7 +54,7 @@ TEST_F(SettingsTest, UntouchedOkOnlyClearsTheReservedValue) {
 // The level already in force asks nothing and keeps the skill the player has earned.
 TEST_F(SettingsTest, SameLevelKeepsTheGrownSkill) {
     player().skill() = 55;
-    platform.settingsChoice = SettingsValues{2, Sjis("騎手"), false};
+    platform.settingsChoice = SettingsValues{2, Cp932FromOwnText("騎手"), false};
     RunSettingsDialog(*game, platform);
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(player().skill(), 55);
@@ -75,7 +75,7 @@ TEST_P(LevelChangeTest, AChangedLevelAsksFirst) {
     const LevelCase c = GetParam();
     world().gameLevel = c.from;
     platform.answers = {c.answer};
-    platform.settingsChoice = SettingsValues{c.toEntry, Sjis("新人"), true};
+    platform.settingsChoice = SettingsValues{c.toEntry, Cp932FromOwnText("新人"), true};
     RunSettingsDialog(*game, platform);
     // The question is asked from the dialog, before it closes.
     EXPECT_EQ(platform.log, (std::vector<std::string>{"settings", "message"}));
@@ -86,7 +86,7 @@ TEST_P(LevelChangeTest, AChangedLevelAsksFirst) {
     EXPECT_EQ(world().gameLevel, c.level);
     EXPECT_EQ(player().skill(), c.skill);
     // The name and pass mode are taken over whatever the answer.
-    EXPECT_EQ(Text(world().jockeyNames[kPlayerJockey]), Sjis("新人"));
+    EXPECT_EQ(Text(world().jockeyNames[kPlayerJockey]), Cp932FromOwnText("新人"));
     EXPECT_EQ(world().passMode, 1);
     EXPECT_EQ(world().reservedValue, 0);
 }
@@ -108,9 +108,9 @@ class NameCutTest : public SettingsTest, public ::testing::WithParamInterface<Na
 // Five bytes of name at most, and never half of a two-byte character.
 TEST_P(NameCutTest, NameIsCutToFiveBytes) {
     const NameCase c = GetParam();
-    platform.settingsChoice = SettingsValues{2, Sjis(c.typed), false};
+    platform.settingsChoice = SettingsValues{2, Cp932FromOwnText(c.typed), false};
     RunSettingsDialog(*game, platform);
-    EXPECT_EQ(Text(world().jockeyNames[kPlayerJockey]), Sjis(c.kept)) << c.typed;
+    EXPECT_EQ(Text(world().jockeyNames[kPlayerJockey]), Cp932FromOwnText(c.kept)) << c.typed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, NameCutTest,
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Names, NameCutTest,
 // A level list with no line selected keeps the level and asks nothing.
 TEST_F(SettingsTest, NoLevelSelectedKeepsTheLevel) {
     for (int32_t entry : {-1, 3}) {
-        platform.settingsChoice = SettingsValues{entry, Sjis("騎手"), false};
+        platform.settingsChoice = SettingsValues{entry, Cp932FromOwnText("騎手"), false};
         RunSettingsDialog(*game, platform);
         EXPECT_TRUE(platform.messages.empty());
         EXPECT_EQ(world().gameLevel, 3);
@@ -132,7 +132,7 @@ TEST_F(SettingsTest, NoLevelSelectedKeepsTheLevel) {
 
 TEST_F(SettingsTest, PassModeFollowsTheRadioButtons) {
     for (bool on : {true, false, true}) {
-        platform.settingsChoice = SettingsValues{2, Sjis("騎手"), on};
+        platform.settingsChoice = SettingsValues{2, Cp932FromOwnText("騎手"), on};
         RunSettingsDialog(*game, platform);
         EXPECT_EQ(world().passMode, on ? 1 : 0);
     }
@@ -190,7 +190,7 @@ class EnglishSettingsTest : public SettingsTest {
   protected:
     void SetUp() override {
         SettingsTest::SetUp();
-        CopyText(world().jockeyNames[kPlayerJockey], Sjis("新人"));  // as the jockey file gives it
+        CopyText(world().jockeyNames[kPlayerJockey], Cp932FromOwnText("新人"));  // as the jockey file gives it
         auto names = std::make_unique<EnglishNames>();
         CopyText(names->jockeys[kPlayerJockey], "Rookie");
         ASSERT_TRUE(DecodeNameFile(EncodeNameFile(world(), *names), world(), game->names));
@@ -210,13 +210,13 @@ class EnglishSettingsTest : public SettingsTest {
 
 TEST_F(EnglishSettingsTest, TheDataNameIsOfferedInEnglishAndAnOkKeepsItsBytes) {
     EXPECT_EQ(SettingsOnOpening(*game).playerName, "Rookie");
-    EXPECT_EQ(SettingsOnOpening(world()).playerName, Sjis("新人"));
+    EXPECT_EQ(SettingsOnOpening(world()).playerName, Cp932FromOwnText("新人"));
     game->language = Language::Japanese;
-    EXPECT_EQ(SettingsOnOpening(*game).playerName, Sjis("新人"));
+    EXPECT_EQ(SettingsOnOpening(*game).playerName, Cp932FromOwnText("新人"));
     const Bytes japanese = AfterOk(Language::Japanese);
     EXPECT_EQ(AfterOk(Language::English), japanese);
     // The browser hands back the name as the game keeps it, five bytes.
-    EXPECT_EQ(AfterOk(Language::English, "Rooki"), AfterOk(Language::Japanese, Sjis("新人")));
+    EXPECT_EQ(AfterOk(Language::English, "Rooki"), AfterOk(Language::Japanese, Cp932FromOwnText("新人")));
 }
 
 struct TypedName {
@@ -231,10 +231,10 @@ class EnglishNameTest : public EnglishSettingsTest, public ::testing::WithParamI
 // when another name was offered.
 TEST_P(EnglishNameTest, ATypedNameIsStoredAsTyped) {
     const TypedName c = GetParam();
-    CopyText(world().jockeyNames[kPlayerJockey], Sjis(c.stored));
-    platform.settingsChoice = SettingsValues{2, Sjis(c.typed), false};
+    CopyText(world().jockeyNames[kPlayerJockey], Cp932FromOwnText(c.stored));
+    platform.settingsChoice = SettingsValues{2, Cp932FromOwnText(c.typed), false};
     RunSettingsDialog(*game, platform);
-    EXPECT_EQ(Text(world().jockeyNames[kPlayerJockey]), Sjis(c.kept)) << c.typed;
+    EXPECT_EQ(Text(world().jockeyNames[kPlayerJockey]), Cp932FromOwnText(c.kept)) << c.typed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, EnglishNameTest,
@@ -261,16 +261,16 @@ class HorseBrowserTest : public ::testing::Test {
 TEST_F(HorseBrowserTest, TheThreeYearOldsShowEverySlotEvenUnnamed) {
     std::vector<std::string> lines = HorseBrowserLines(*game, 0);
     ASSERT_EQ(lines.size(), 120u);
-    EXPECT_EQ(lines[0], Sjis("サン0"));
+    EXPECT_EQ(lines[0], Cp932FromOwnText("サン0"));
     EXPECT_EQ(lines[1], "");
-    EXPECT_EQ(lines[118], Sjis("サン118"));
+    EXPECT_EQ(lines[118], Cp932FromOwnText("サン118"));
 }
 
 TEST_F(HorseBrowserTest, OlderBandsLeaveOutUnnamedSlots) {
     EXPECT_TRUE(HorseBrowserLines(*game, 1).empty());
     std::vector<std::string> fives = HorseBrowserLines(*game, 2);
     ASSERT_EQ(fives.size(), 120u);
-    EXPECT_EQ(fives[3], Sjis("ゴ243"));
+    EXPECT_EQ(fives[3], Cp932FromOwnText("ゴ243"));
     EXPECT_TRUE(HorseBrowserLines(*game, 4).empty());
     EXPECT_EQ(kBandNames[2], "５歳馬");
 }

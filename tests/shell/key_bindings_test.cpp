@@ -204,7 +204,7 @@ TEST(KeyBindingsTest, KeyNamesAndWhatTheScreensShow) {
     // The stand-in swapped away: Enter moved to I's first place.
     EXPECT_EQ(InputAt(bindings, Key(BoundAction::Whip, 2)), "KeyI");
     const KeyLabels arrows = KeyLabelsOf(BindInput(DefaultKeyBindings(), Key(BoundAction::Restrain), "ArrowUp").after);
-    EXPECT_EQ(arrows.caps[1], Sjis("↑"));
+    EXPECT_EQ(arrows.caps[1], Cp932FromOwnText("↑"));
     EXPECT_EQ(arrows.caps[0], "");  // 8 keeps its place; the arrow down stands in for urge now
 }
 
@@ -346,7 +346,7 @@ class TextCanvas : public Canvas {
     void Blit(Bitmap, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
     // The screens draw UTF-8; the texts are kept in code page 932, as the checks write them.
     void Text(int32_t x, int32_t y, std::string_view utf8) override {
-        texts.push_back(std::to_string(x) + "," + std::to_string(y) + ":" + ShownSjis(utf8));
+        texts.push_back(std::to_string(x) + "," + std::to_string(y) + ":" + ShownCp932(utf8));
     }
     std::vector<std::string> texts;
 };
@@ -354,14 +354,16 @@ class TextCanvas : public Canvas {
 TEST(KeyBindingsTest, TheFooterAndThePanelNameTheBoundKeys) {
     TextCanvas plain;
     DrawFooter(plain, Language::Japanese, KeyLabels{});
-    EXPECT_EQ(plain.texts, (std::vector<std::string>{"0,330:" + Sjis("[Ｉ]キーを押すか、左クリックをしてください。")}));
+    EXPECT_EQ(plain.texts,
+              (std::vector<std::string>{"0,330:" + Cp932FromOwnText("[Ｉ]キーを押すか、左クリックをしてください。")}));
     TextCanvas english;
     DrawFooter(english, Language::English, KeyLabels{});
     EXPECT_EQ(english.texts, (std::vector<std::string>{"0,330:Press I or click to continue."}));
     KeyBindings bindings = BindInput(DefaultKeyBindings(), Key(BoundAction::Whip), "KeyJ").after;
     TextCanvas j;
     DrawFooter(j, Language::Japanese, KeyLabelsOf(bindings));
-    EXPECT_EQ(j.texts, (std::vector<std::string>{"0,330:" + Sjis("[Ｊ]キーを押すか、左クリックをしてください。")}));
+    EXPECT_EQ(j.texts,
+              (std::vector<std::string>{"0,330:" + Cp932FromOwnText("[Ｊ]キーを押すか、左クリックをしてください。")}));
     bindings = BindInput(DefaultKeyBindings(), Key(BoundAction::Whip), "ArrowUp").after;
     TextCanvas up;
     DrawFooter(up, Language::English, KeyLabelsOf(bindings));
@@ -370,7 +372,7 @@ TEST(KeyBindingsTest, TheFooterAndThePanelNameTheBoundKeys) {
     RaceView view;
     TextCanvas caps;
     DrawRacePicture(RacePicture{}, view, caps, KeyLabelsOf(bindings));
-    EXPECT_EQ(caps.texts, (std::vector<std::string>{"174,247:  ", "173,247:" + Sjis("↑")}));
+    EXPECT_EQ(caps.texts, (std::vector<std::string>{"174,247:  ", "173,247:" + Cp932FromOwnText("↑")}));
     TextCanvas none;
     DrawRacePicture(RacePicture{}, view, none, KeyLabels{});
     EXPECT_TRUE(none.texts.empty());

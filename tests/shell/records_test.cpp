@@ -398,7 +398,8 @@ TEST_F(RecordsTest, TheFileNameKeepsOnlySafeCharactersOfTheRaceAndPlayerNames) {
         fixtures::PutRace(world(), WeekSlot(world()), RaceSlot(world()), {}, c.race);
         RaceReplay replay;
         replay.Start(game->race, world());
-        EXPECT_EQ(ReplayFileName(replay, Sjis(c.player)), std::string("replay-1998-11-w4-r12") + c.suffix + ".gif")
+        EXPECT_EQ(ReplayFileName(replay, Cp932FromOwnText(c.player)),
+                  std::string("replay-1998-11-w4-r12") + c.suffix + ".gif")
             << c.race << " " << c.player;
     }
 }

@@ -255,7 +255,7 @@ TEST_F(SavesTest, ASaveThatCannotBeReadIsNotMissingAndIsKeptAside) {
 TEST_F(SavesTest, ASaveThatCannotBeReadNorMovedIsAskedAboutBeforeTheNextSave) {
     const fs::path file = folder / kSaveFileName;
     ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);  // it cannot be read
-    CopyText(world().jockeyNames[kPlayerJockey], Sjis("ゆう"));
+    CopyText(world().jockeyNames[kPlayerJockey], Cp932FromOwnText("ゆう"));
     world().clock.week = 3;
     {
         ScopedFileFault noRename(FileStep::Rename, EACCES);  // nor moved
@@ -466,7 +466,7 @@ class ReplaceTest : public SavesTest {
   protected:
     void SetUp() override {
         SavesTest::SetUp();
-        CopyText(world().jockeyNames[kPlayerJockey], Sjis("ゆう"));
+        CopyText(world().jockeyNames[kPlayerJockey], Cp932FromOwnText("ゆう"));
         world().clock = GameClock{1996, 12, 4, 1};
         december = EncodeSavedGame(world());
         world().clock = GameClock{1996, 5, 1, 1};
@@ -875,7 +875,7 @@ class OpenOtherSaveTest : public SavesTest {
   protected:
     void SetUp() override {
         SavesTest::SetUp();
-        CopyText(world().jockeyNames[kPlayerJockey], Sjis("ゆう"));
+        CopyText(world().jockeyNames[kPlayerJockey], Cp932FromOwnText("ゆう"));
         world().jockeys[kPlayerJockey].careerRides() = 40;
         world().jockeys[kPlayerJockey].careerWins() = 17;
         world().setLevel(GameLevel::Intermediate);
@@ -984,7 +984,7 @@ TEST_F(OpenOtherSaveTest, AFileRefusedOnOpeningAtTheTitleBeginsANewGame) {
 // In English every column is English: the jockey file's own player's name is "Rookie" as
 // on the screens, the level its English word, the dates as English writes them.
 TEST_F(OpenOtherSaveTest, TheEnglishListIsEnglishThrough) {
-    const std::string rookie = Sjis("新人");
+    const std::string rookie = Cp932FromOwnText("新人");
     CopyText(game->names.dataPlayerName, rookie);
     CopyText(game->names.jockeys[kPlayerJockey], "Rookie");
     game->names.loaded = true;

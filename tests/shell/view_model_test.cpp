@@ -462,7 +462,7 @@ TEST(PlayerNameTest, FiveBytesOfCodePage932NeverHalfACharacterNothingItCannotHol
     for (const Row& row : rows) {
         const KeptName kept = KeepPlayerName(row.typed);
         EXPECT_EQ(kept.utf8, row.kept) << row.typed;
-        EXPECT_EQ(kept.cp932, Sjis(row.kept)) << row.typed;
+        EXPECT_EQ(kept.cp932, Cp932FromOwnText(row.kept)) << row.typed;
         EXPECT_LE(kept.cp932.size(), kPlayerNameBytes);
         EXPECT_EQ(kept.cut, row.cut) << row.typed;
         EXPECT_EQ(kept.leftOut, row.leftOut) << row.typed;
@@ -470,7 +470,7 @@ TEST(PlayerNameTest, FiveBytesOfCodePage932NeverHalfACharacterNothingItCannotHol
 }
 
 TEST(SettingsDialogModelTest, FieldsTextsLimitsAndTheQuestionOnTop) {
-    const SettingsValues shown{1, Sjis("騎手"), true, RidingRule::New};
+    const SettingsValues shown{1, Cp932FromOwnText("騎手"), true, RidingRule::New};
     const DialogModel dialog = SettingsDialogModel(shown, Language::Japanese);
     EXPECT_EQ(dialog.kind, DialogKind::Settings);
     EXPECT_EQ(dialog.caption, "ゲーム設定");
@@ -513,19 +513,21 @@ TEST(SettingsDialogModelTest, FieldsTextsLimitsAndTheQuestionOnTop) {
 }
 
 TEST(SettingsDialogModelTest, WhatAnAnswerMeans) {
-    const SettingsValues shown{2, Sjis("騎手"), false, RidingRule::Original};
+    const SettingsValues shown{2, Cp932FromOwnText("騎手"), false, RidingRule::Original};
     struct Row {
         std::map<std::string, int32_t, std::less<>> selections;
         std::string name;
         SettingsValues chosen;
     };
     const Row rows[] = {
-        {{{"level", 2}, {"passMode", 0}, {"ridingRule", 1}}, "新人", {2, Sjis("新人"), true, RidingRule::New}},
+        {{{"level", 2}, {"passMode", 0}, {"ridingRule", 1}},
+         "新人",
+         {2, Cp932FromOwnText("新人"), true, RidingRule::New}},
         {{{"level", 0}, {"passMode", 1}, {"ridingRule", 0}}, "ABCDEFG", {0, "ABCDE", false, RidingRule::Original}},
         // No level line selected keeps the level; a selection out of range is none.
-        {{{"passMode", 1}}, "騎手", {-1, Sjis("騎手"), false, RidingRule::Original}},
+        {{{"passMode", 1}}, "騎手", {-1, Cp932FromOwnText("騎手"), false, RidingRule::Original}},
         {{{"level", 3}, {"passMode", 9}, {"ridingRule", 4}}, "", {-1, "", false, RidingRule::Original}},
-        {{{"level", -7}}, "騎手😀", {-1, Sjis("騎手"), false, RidingRule::Original}},
+        {{{"level", -7}}, "騎手😀", {-1, Cp932FromOwnText("騎手"), false, RidingRule::Original}},
     };
     for (const Row& row : rows) {
         DialogAnswer answer{"ok", {{"playerName", row.name}}, row.selections};
@@ -608,9 +610,8 @@ TEST_F(MenuModelTest, TheEnglishMountSaysItsRaceAndShowsEachRaceOnTwoLines) {
     history.jockey[0] = 1;
     game->language = Language::English;
     const DialogModel dialog = MountDialogModel(*game, 0, 1);
-    EXPECT_EQ(dialog.caption,
-              "Choose Your Mount: R" + std::to_string(game->world.clock.raceNumber) + " " +
-                  Utf8FromCp932(ShownRaceName(*game, WeekSlot(game->world), RaceSlot(game->world))).value_or(""));
+    EXPECT_EQ(dialog.caption, "Choose Your Mount: R" + std::to_string(game->world.clock.raceNumber) + " " +
+                                  Utf8FromOwnText(ShownRaceName(*game, WeekSlot(game->world), RaceSlot(game->world))));
     EXPECT_EQ(dialog.Button("showResults")->text, "Show form");
     EXPECT_EQ(dialog.Field("details")->entrySets[0][0], "3yo colt 0 starts, 0 wins");
     const DialogField* race = dialog.Field("lastRace");
@@ -734,7 +735,7 @@ TEST(DialogJsonTest, AnswersGoBothWays) {
 }
 
 TEST(DialogJsonTest, TheModelAsThePageReadsIt) {
-    const SettingsValues shown{0, Sjis("騎手"), true, RidingRule::Original};
+    const SettingsValues shown{0, Cp932FromOwnText("騎手"), true, RidingRule::Original};
     const std::optional<JsonValue> json = JsonValue::Parse(DialogJson(SettingsDialogModel(shown, Language::English)));
     ASSERT_TRUE(json.has_value());
     EXPECT_EQ((*json)["kind"].AsString(), "settings");

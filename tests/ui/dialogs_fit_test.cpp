@@ -87,11 +87,12 @@ std::vector<std::string> LongNames() {
 TEST(LongestNamesTest, TheGeneratorsLongestNamesAreTwentyBytesAndNineteenLetters) {
     const std::vector<std::string> japanese = LongestGeneratedNames(Language::Japanese);
     ASSERT_FALSE(japanese.empty());
-    EXPECT_EQ(Sjis(japanese.front()).size(), 20u);
+    EXPECT_EQ(Cp932FromOwnText(japanese.front()).size(), 20u);
     EXPECT_NE(std::find(japanese.begin(), japanese.end(), "トウショウフォックス"), japanese.end());
     const std::vector<std::string> english = LongestGeneratedNames(Language::English);
     EXPECT_EQ(english, std::vector<std::string>{"マチカネラズベリー"});  // Machikane Raspberry
-    for (const std::string& name : LongNames()) EXPECT_LE(Sjis(name).size(), std::size_t{kWidestNameBytes}) << name;
+    for (const std::string& name : LongNames())
+        EXPECT_LE(Cp932FromOwnText(name).size(), std::size_t{kWidestNameBytes}) << name;
 }
 
 // A paint device that keeps the texts drawn on it: a text a style had to shorten shows
@@ -196,7 +197,7 @@ class DialogFitTest : public ZoomedWindowTest {
 
     // The settings dialog as the window opens it at `zoom`.
     void ExpectSettingsDialogFits(int zoom) {
-        CopyText(world().jockeyNames[kPlayerJockey], Sjis("ＡＢ"));
+        CopyText(world().jockeyNames[kPlayerJockey], Cp932FromOwnText("ＡＢ"));
         SettingsDialog dialog(
             SettingsOnOpening(world()), [](const SettingsValues& chosen) { return chosen; }, window.get(),
             game->language);
@@ -245,7 +246,7 @@ TEST_P(DialogFitTest, MountDialogHoldsTheLongestNames) {
     CopyText(game->names.jockeys[4], std::string(kEnglishJockeyNameChars, 'W'));
     fixtures::PutHorse(world(), 11, 4, 0, LongestGeneratedNames(Language::Japanese).front());
     fixtures::PutHorse(world(), 12, 5, 2, "ＷＷＷＷＷＷＷＷＷＷ");
-    CopyText(world().jockeyNames[4], Sjis("ＷＷＷ"));
+    CopyText(world().jockeyNames[4], Cp932FromOwnText("ＷＷＷ"));
     for (int32_t entry = 0; entry < 3; ++entry) {
         RaceHistory& history = world().histories[12];
         history.raceId[entry] = 2003;

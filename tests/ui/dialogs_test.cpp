@@ -72,7 +72,7 @@ class SettingsDialogTest : public ::testing::Test {
         game->world.gameLevel = 2;
         game->world.passMode = 1;
         game->world.jockeys[kPlayerJockey].skill() = 33;
-        CopyText(game->world.jockeyNames[kPlayerJockey], Sjis("騎手"));
+        CopyText(game->world.jockeyNames[kPlayerJockey], Cp932FromOwnText("騎手"));
         // The shell's own check before the dialog closes, watched.
         auto beforeClosing = [this](const SettingsValues& chosen) {
             handedOver.push_back(chosen);
@@ -135,13 +135,13 @@ TEST_F(SettingsDialogTest, OkHandsOverWhatThePlayerSetBeforeClosing) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     ASSERT_EQ(handedOver.size(), 1u);
-    EXPECT_EQ(handedOver[0], (SettingsValues{0, Sjis("ＡＢ"), false, RidingRule::New}));
+    EXPECT_EQ(handedOver[0], (SettingsValues{0, Cp932FromOwnText("ＡＢ"), false, RidingRule::New}));
     EXPECT_TRUE(openWhenHandedOver);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNo);
     // No keeps the level; the riding rule goes with the rest.
-    EXPECT_EQ(dialog->choice(), (SettingsValues{-1, Sjis("ＡＢ"), false, RidingRule::New}));
-    EXPECT_EQ(Text(world().jockeyNames[kPlayerJockey]), Sjis("騎手"));
+    EXPECT_EQ(dialog->choice(), (SettingsValues{-1, Cp932FromOwnText("ＡＢ"), false, RidingRule::New}));
+    EXPECT_EQ(Text(world().jockeyNames[kPlayerJockey]), Cp932FromOwnText("騎手"));
     EXPECT_EQ(world().gameLevel, 2);
 }
 
@@ -203,7 +203,7 @@ TEST_F(SettingsDialogTest, TheNameFieldHoldsNoMoreThanTheGameKeeps) {
     }
     QTest::keyClick(name, Qt::Key_Return);
     ASSERT_EQ(handedOver.size(), 1u);
-    EXPECT_EQ(handedOver[0].playerName, Sjis("ｱｲｳｴｵ"));
+    EXPECT_EQ(handedOver[0].playerName, Cp932FromOwnText("ｱｲｳｴｵ"));
 }
 
 class HorseBrowserDialogTest : public ::testing::Test {

@@ -134,13 +134,13 @@ TEST_F(PartsFileTest, LayoutIsTheFirstVersionsThenTheParts) {
     ASSERT_TRUE(DecodeNameFile(bytes, game->world, names, &detail)) << detail;
     EXPECT_TRUE(names.partsGiven);
     EXPECT_EQ(EncodeNameFile(game->world, names), bytes);
-    EXPECT_EQ(ShownHorseName(Language::English, names, Sjis("ノーザンスカイ")), "Northern Sky");
-    EXPECT_EQ(ShownHorseName(Language::English, names, Sjis("ノーザンムサシ")), "Northern Musashi");
+    EXPECT_EQ(ShownHorseName(Language::English, names, Cp932FromOwnText("ノーザンスカイ")), "Northern Sky");
+    EXPECT_EQ(ShownHorseName(Language::English, names, Cp932FromOwnText("ノーザンムサシ")), "Northern Musashi");
 
     ASSERT_TRUE(DecodeNameFile(Good(), game->world, names, &detail)) << detail;  // the first version
     EXPECT_FALSE(names.partsGiven);
     EXPECT_EQ(EncodeNameFile(game->world, names), Good());
-    EXPECT_EQ(ShownHorseName(Language::English, names, Sjis("ノーザンスカイ")), "Nozan Sukai");
+    EXPECT_EQ(ShownHorseName(Language::English, names, Cp932FromOwnText("ノーザンスカイ")), "Nozan Sukai");
 }
 
 TEST_F(PartsFileTest, ADamagedPartsSectionIsRefusedWhole) {
@@ -189,7 +189,7 @@ TEST_F(NameFileTest, AFolderWithoutTheFileShowsTheJapaneseNames) {
     EXPECT_FALSE(game->names.loaded);
     game->language = Language::English;
     EXPECT_EQ(ShownJockeyName(*game, 1), "J1");
-    EXPECT_EQ(ShownRaceName(*game, 0, 0), Sjis("テスト1"));
+    EXPECT_EQ(ShownRaceName(*game, 0, 0), Cp932FromOwnText("テスト1"));
     EXPECT_EQ(ShownBloodlineName(*game, 2), "Line2");
 }
 
@@ -203,25 +203,25 @@ TEST_F(NameFileTest, ARefusedFileShowsTheJapaneseNames) {
     EXPECT_FALSE(game->names.loaded);
     EXPECT_NE(detail.find("length"), std::string::npos);
     game->language = Language::English;
-    EXPECT_EQ(ShownRaceName(*game, 0, 0), Sjis("テスト1"));
+    EXPECT_EQ(ShownRaceName(*game, 0, 0), Cp932FromOwnText("テスト1"));
 }
 
 TEST_F(NameFileTest, EnglishNamesBySlotAndByJapaneseName) {
     testing::TempFolder folder;
     testing::WriteBytes(folder.path() / kNameFileName, Good());
     ASSERT_EQ(LoadNameFile(game->world, folder.path(), game->names), NameFileOutcome::Loaded);
-    CopyText(game->world.jockeyNames[0], Sjis("太郎"));
+    CopyText(game->world.jockeyNames[0], Cp932FromOwnText("太郎"));
     // Japanese: every name as stored.
     EXPECT_EQ(ShownJockeyName(*game, 1), "J1");
-    EXPECT_EQ(ShownRaceName(*game, 3, 4), Sjis("テスト5"));
+    EXPECT_EQ(ShownRaceName(*game, 3, 4), Cp932FromOwnText("テスト5"));
     game->language = Language::English;
     EXPECT_EQ(ShownJockeyName(*game, 1), "Rider 1");
-    EXPECT_EQ(ShownJockeyName(*game, 0), Sjis("太郎"));  // the player's name as typed
+    EXPECT_EQ(ShownJockeyName(*game, 0), Cp932FromOwnText("太郎"));  // the player's name as typed
     EXPECT_EQ(ShownJockeyNameByJapanese(*game, "J7"), "Rider 7");
-    EXPECT_EQ(ShownJockeyNameByJapanese(*game, Sjis("太郎")), Sjis("太郎"));
+    EXPECT_EQ(ShownJockeyNameByJapanese(*game, Cp932FromOwnText("太郎")), Cp932FromOwnText("太郎"));
     EXPECT_EQ(ShownJockeyNameByJapanese(*game, "Nobody"), "Nobody");
     EXPECT_EQ(ShownRaceName(*game, 3, 4), "Test Stakes 5");
-    EXPECT_EQ(ShownRaceNameByJapanese(*game, Sjis("テスト5")), "Test Stakes 5");
+    EXPECT_EQ(ShownRaceNameByJapanese(*game, Cp932FromOwnText("テスト5")), "Test Stakes 5");
     EXPECT_EQ(ShownBloodlineName(*game, 2), "Second line");
     EXPECT_EQ(ShownBloodlineName(*game, 1), "Line1");  // no English name: the Japanese one
     EXPECT_EQ(ShownBloodlineNameByJapanese(*game, "Line2"), "Second line");
@@ -232,7 +232,7 @@ TEST_F(NameFileTest, EnglishNamesBySlotAndByJapaneseName) {
 // English as its English name wherever the player's name is: by slot and in a hall-of-fame
 // row. A name the player typed is shown as typed; Japanese shows every name as stored.
 TEST_F(NameFileTest, TheDataPlayerNameIsShownAsItsEnglishName) {
-    CopyText(game->world.jockeyNames[0], Sjis("新人"));
+    CopyText(game->world.jockeyNames[0], Cp932FromOwnText("新人"));
     auto names = FixtureNames();
     CopyText(names->jockeys[0], "Rookie");
     ASSERT_TRUE(DecodeNameFile(EncodeNameFile(game->world, *names), game->world, game->names));
@@ -245,16 +245,16 @@ TEST_F(NameFileTest, TheDataPlayerNameIsShownAsItsEnglishName) {
                          Case{Language::English, "Ken", "Ken"}, Case{Language::English, "新", "新"},
                          Case{Language::English, "Rookie", "Rookie"}}) {
         game->language = c.language;
-        CopyText(game->world.jockeyNames[0], Sjis(c.stored));  // a game's player, the data's name kept
-        EXPECT_EQ(ShownJockeyName(*game, 0), Sjis(c.shown)) << c.stored;
-        EXPECT_EQ(ShownJockeyNameByJapanese(*game, Sjis(c.stored)), Sjis(c.shown)) << c.stored;
+        CopyText(game->world.jockeyNames[0], Cp932FromOwnText(c.stored));  // a game's player, the data's name kept
+        EXPECT_EQ(ShownJockeyName(*game, 0), Cp932FromOwnText(c.shown)) << c.stored;
+        EXPECT_EQ(ShownJockeyNameByJapanese(*game, Cp932FromOwnText(c.stored)), Cp932FromOwnText(c.shown)) << c.stored;
     }
     // Without the English names the English game shows the Japanese one.
     game->names.loaded = false;
     game->language = Language::English;
-    CopyText(game->world.jockeyNames[0], Sjis("新人"));
-    EXPECT_EQ(ShownJockeyName(*game, 0), Sjis("新人"));
-    EXPECT_EQ(ShownJockeyNameByJapanese(*game, Sjis("新人")), Sjis("新人"));
+    CopyText(game->world.jockeyNames[0], Cp932FromOwnText("新人"));
+    EXPECT_EQ(ShownJockeyName(*game, 0), Cp932FromOwnText("新人"));
+    EXPECT_EQ(ShownJockeyNameByJapanese(*game, Cp932FromOwnText("新人")), Cp932FromOwnText("新人"));
 }
 
 TEST_F(NameFileTest, TheSavedGameIsTheSameInEitherLanguage) {

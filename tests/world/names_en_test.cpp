@@ -60,7 +60,7 @@ const RomanisationCase kRomanisationCases[] = {
 
 TEST(Romanisation, WritesModifiedHepburn) {
     for (const RomanisationCase& c : kRomanisationCases) {
-        const auto romaji = RomanisedKatakana(Sjis(c.katakana));
+        const auto romaji = RomanisedKatakana(Cp932FromOwnText(c.katakana));
         ASSERT_TRUE(romaji.has_value()) << c.katakana;
         EXPECT_EQ(*romaji, c.romaji) << c.katakana;
     }
@@ -68,7 +68,7 @@ TEST(Romanisation, WritesModifiedHepburn) {
 
 TEST(Romanisation, RefusesAnythingButKatakana) {
     for (const char* text : {"鷹野", "ABC", "サクラA", "さくら", "サクラ　"})
-        EXPECT_FALSE(RomanisedKatakana(Sjis(text)).has_value()) << text;
+        EXPECT_FALSE(RomanisedKatakana(Cp932FromOwnText(text)).has_value()) << text;
     EXPECT_FALSE(RomanisedKatakana("\x83").has_value());  // a lone lead byte
 }
 
@@ -89,7 +89,8 @@ TEST(HorseNameParts, TheDataSpellsEveryPart) {
                    {"サクラムサシ", "Sakura Musashi"},  {"メジロスズラン", "Mejiro Suzuran"},
                    {"ナリタワカバ", "Narita Wakaba"},   {"トウショウアックス", "Tosho Axe"},
                    {"ミホノガール", "Mihono Girl"}};
-    for (const auto& c : spelled) EXPECT_EQ(ShownHorseName(Language::English, names, Sjis(c.katakana)), c.english);
+    for (const auto& c : spelled)
+        EXPECT_EQ(ShownHorseName(Language::English, names, Cp932FromOwnText(c.katakana)), c.english);
 }
 
 // Two horses of a band never share a Japanese name; neither may they share an English one.
@@ -126,11 +127,12 @@ TEST(HorseNameParts, EveryNameTheGeneratorMakesSplitsOneWayOnly) {
     // within the narrowest name field.
     EXPECT_EQ(longest, 19u);
     EXPECT_EQ(longestRomanised, kEnglishHorseNameChars);
-    EXPECT_EQ(ShownHorseName(Language::English, romanised, Sjis("マチカネクラシック")), "Machikane Kurashikku");
+    EXPECT_EQ(ShownHorseName(Language::English, romanised, Cp932FromOwnText("マチカネクラシック")),
+              "Machikane Kurashikku");
 }
 
 TEST(ShownHorseName, JapaneseIsTheStoredName) {
-    const std::string stored = Sjis("サクラムサシ");
+    const std::string stored = Cp932FromOwnText("サクラムサシ");
     const EnglishNames& names = fixtures::GameDataNames();
     EXPECT_EQ(ShownHorseName(Language::Japanese, names, stored), stored);
     EXPECT_EQ(ShownHorseName(Language::Japanese, names, "\x83"), "\x83");
@@ -147,13 +149,13 @@ TEST(ShownHorseName, EnglishSplitsSpellsRomanisesOrShowsAsStored) {
         std::string stored;
         std::string shown;
     } cases[] = {
-        {Sjis("サクラガール"), "Sakura Girl"},
-        {Sjis("サクラムサシ"), "Sakura Musashi"},  // ムサシ not spelled: romanised
-        {Sjis("トウショウアックス"), "Tosho Akkusu"},
-        {Sjis("ミホノガール"), "Mihono Girl"},  // not ミホ + ノガール
-        {Sjis("シンイチ"), "Shin'ichi"},        // no generator name: romanised whole
-        {Sjis("サクラムサシー"), "Sakuramusashi"},
-        {Sjis("鷹野ホース"), Sjis("鷹野ホース")},  // not katakana alone: as stored
+        {Cp932FromOwnText("サクラガール"), "Sakura Girl"},
+        {Cp932FromOwnText("サクラムサシ"), "Sakura Musashi"},  // ムサシ not spelled: romanised
+        {Cp932FromOwnText("トウショウアックス"), "Tosho Akkusu"},
+        {Cp932FromOwnText("ミホノガール"), "Mihono Girl"},  // not ミホ + ノガール
+        {Cp932FromOwnText("シンイチ"), "Shin'ichi"},        // no generator name: romanised whole
+        {Cp932FromOwnText("サクラムサシー"), "Sakuramusashi"},
+        {Cp932FromOwnText("鷹野ホース"), Cp932FromOwnText("鷹野ホース")},  // not katakana alone: as stored
         {"Sea Bird", "Sea Bird"},
         {"", ""},
     };

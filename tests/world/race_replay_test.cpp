@@ -53,7 +53,7 @@ TEST_F(RaceReplayTest, KeepsTheStartAndEveryStep) {
     EXPECT_EQ(replay.startPosition(), kFinishLine - 360000);
     EXPECT_EQ(replay.playerRunner(), 4);
     EXPECT_EQ(replay.gaitPhase(11), 7);
-    EXPECT_EQ(replay.raceName(), Sjis("菊花賞"));
+    EXPECT_EQ(replay.raceName(), Cp932FromOwnText("菊花賞"));
     EXPECT_EQ(replay.clock().month, game->world.clock.month);
     EXPECT_EQ(replay.position(0, 11), kFinishLine - 360000);
     EXPECT_EQ(replay.position(1, 11), kFinishLine - 360000 + 1511);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "world/sjis.h"
 #include "world/text_field.h"
 
@@ -8,16 +10,20 @@ namespace {
 
 TEST(Sjis, ConvertsJapaneseBothWays) {
     // "確認" in code page 932.
-    EXPECT_EQ(Sjis("確認"), std::string("\x8A\x6D\x94\x46"));
+    EXPECT_EQ(Cp932FromOwnText("確認"), std::string("\x8A\x6D\x94\x46"));
     EXPECT_EQ(*Utf8FromCp932("\x8A\x6D\x94\x46"), "確認");
+    EXPECT_EQ(Utf8FromOwnText("\x8A\x6D\x94\x46"), "確認");
     // Full-width digits and the wave dash map as code page 932 maps them.
-    EXPECT_EQ(Sjis("１"), std::string("\x82\x50"));
-    EXPECT_EQ(Sjis("ABC 12"), "ABC 12");
+    EXPECT_EQ(Cp932FromOwnText("１"), std::string("\x82\x50"));
+    EXPECT_EQ(Cp932FromOwnText("ABC 12"), "ABC 12");
 }
 
 TEST(Sjis, RefusesWhatItCannotConvert) {
     EXPECT_FALSE(Cp932FromUtf8("\xF0\x9F\x90\x8E").has_value());  // an emoji has no cp932 form
     EXPECT_FALSE(Utf8FromCp932("\x82").has_value());              // a lone lead byte
+    // The program's own texts always convert: one that does not is a fault, never a "?".
+    EXPECT_THROW(Cp932FromOwnText("\xF0\x9F\x90\x8E"), std::invalid_argument);
+    EXPECT_THROW(Utf8FromOwnText("\x82"), std::invalid_argument);
 }
 
 // A typed name keeps every character the code page holds and loses the others.
@@ -36,7 +42,7 @@ TEST(Sjis, TypedTextLosesOnlyWhatTheCodePageCannotHold) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        EXPECT_EQ(Cp932FromTyped(c.typed), Sjis(c.kept));
+        EXPECT_EQ(Cp932FromTyped(c.typed), Cp932FromOwnText(c.kept));
     }
 }
 
@@ -58,20 +64,20 @@ TEST(Sjis, OutsideTextShowsAStandInForWhatTheCodePageCannotHold) {
     };
     for (const auto& c : toCp932) {
         SCOPED_TRACE(c.utf8);
-        EXPECT_EQ(ShownSjis(c.utf8), Sjis(c.shown));
+        EXPECT_EQ(ShownCp932(c.utf8), Cp932FromOwnText(c.shown));
     }
-    EXPECT_EQ(ShownUtf8(Sjis("ゆう")), "ゆう");
+    EXPECT_EQ(ShownUtf8(Cp932FromOwnText("ゆう")), "ゆう");
     EXPECT_EQ(ShownUtf8("a\x82"), "a?");      // a lone lead byte at the end
     EXPECT_EQ(ShownUtf8("\x82\x20z"), "?z");  // a pair that is no character
     EXPECT_EQ(ShownUtf8(std::string("n\0m", 3)), std::string("n\0m", 3));
 }
 
 TEST(Sjis, PrefixNeverCutsATwoByteCharacter) {
-    std::string name = Sjis("アイウ");  // three two-byte characters
+    std::string name = Cp932FromOwnText("アイウ");  // three two-byte characters
     EXPECT_EQ(SjisPrefix(name, 5).size(), 4u);
     EXPECT_EQ(SjisPrefix(name, 6).size(), 6u);
     EXPECT_EQ(SjisPrefix("abcdefg", 5), "abcde");
-    EXPECT_EQ(SjisPrefix("ab" + Sjis("ア"), 3), "ab");
+    EXPECT_EQ(SjisPrefix("ab" + Cp932FromOwnText("ア"), 3), "ab");
 }
 
 TEST(TextField, CopyKeepsTheBytesAfterTheNewNul) {

@@ -63,12 +63,12 @@ TEST(TranslationTest, TheScreenTextsAreUtf8InEveryLanguage) {
     EXPECT_EQ(text.In(Language::Japanese), "[%1]キーを押すか、左クリックをしてください。");
     EXPECT_EQ(text.In(Language::English), "Press %1 or click to continue.");
     EXPECT_EQ(text.In(Language::Pseudo), "Pŕéšš %1 ôŕ çļîçķ ŧô çôñŧîñüé.~~~~~~~~~");
-    EXPECT_EQ(TranslatedSjis(Language::Pseudo, "[%1]キーを押すか、左クリックをしてください。"),
+    EXPECT_EQ(TranslatedCp932(Language::Pseudo, "[%1]キーを押すか、左クリックをしてください。"),
               "P???? %1 ?? ????? ?? ????????.~~~~~~~~~");
-    EXPECT_EQ(TranslatedSjis(Language::English, "単勝　%1番　%2円　"),
+    EXPECT_EQ(TranslatedCp932(Language::English, "単勝　%1番　%2円　"),
               "Win No.%1: %2 (per \x81\x8F"
               "100)");
-    EXPECT_EQ(TranslatedSjis(Language::Japanese, "芝"), Sjis("芝"));
+    EXPECT_EQ(TranslatedCp932(Language::Japanese, "芝"), Cp932FromOwnText("芝"));
 }
 
 TEST(TranslationTest, FillsPatterns) {

@@ -29,7 +29,7 @@ inline void FillStaticData(World& world) {
             race.weightRule() = r % 6;
             race.surface() = r % 2;
             race.entryCategory() = w % 2;
-            CopyText(world.raceNames[w][r], Sjis("テスト") + std::to_string(r + 1));
+            CopyText(world.raceNames[w][r], Cp932FromOwnText("テスト") + std::to_string(r + 1));
         }
     }
     world.bloodlineCount = 3;
