@@ -114,4 +114,25 @@ describe('the key bindings dialog', () => {
     assert.equal(await shownKey(0, 2), '8');
     await game.answer('key-bindings', 'cancel');
   });
+
+  test('the help names the bound keys', async () => {
+    const { game } = session;
+    await openDialog();
+    await press(0, 2, 'KeyW');
+    await game.answer('key-bindings', 'ok');
+    await game.waitForScreen(Screen.RaceMenu);
+    const [help] = await Promise.all([game.context.waitForEvent('page'), game.menu(Command.Help)]);
+    await help.waitForLoadState();
+    await help.goto(new URL('keys.html', help.url()).href);
+    const named = async () => {
+      await game.runFor(400);
+      return help.evaluate(() => ['urge 0', 'restrain 0'].map((key) =>
+        document.querySelector(`[data-key="${key}"]`).textContent));
+    };
+    assert.deepEqual(await named(), ['W', 'K'], 'urge named W, restrain as it was');
+    await help.close();
+    await openDialog();
+    await game.answer('key-bindings', 'defaults');
+    await game.answer('key-bindings', 'ok');
+  });
 });

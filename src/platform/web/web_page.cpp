@@ -532,6 +532,12 @@ EMSCRIPTEN_KEEPALIVE int32_t brn_import_save(const char* uploaded) {
     return shell->TakeUploadedSave(bytes) ? 1 : 0;
 }
 
+// A help page's HTML with its key table naming the player's keys, in the game's language.
+EMSCRIPTEN_KEEPALIVE const char* brn_help_with_keys(const char* html) {
+    const Shell* shell = TheShell();
+    return Keep(HelpWithKeys(html, shell ? shell->keyBindings() : DefaultKeyBindings(), PageLanguage()));
+}
+
 // ---- 表示 > キー設定… ---------------------------------------------------------------------
 // The dialog works on bindings of its own until OK gives them to the game and the page's
 // storage; Cancel leaves the game's as they were.

@@ -927,6 +927,20 @@
       openGameDialog(box, (answer) => { closeGameDialog(box); resolve(answerJson(answer)); });
     });
   }
+  // The help names the player's keys: each page the help window shows goes through the
+  // module's HelpWithKeys once it is loaded; under the default keys it is as written.
+  function nameHelpKeys(help) {
+    if (!help) return;
+    const watch = setInterval(() => {
+      let body = null;
+      try { body = help.closed ? null : help.document.body; } catch (e) { body = null; }
+      if (help.closed) { clearInterval(watch); return; }
+      if (!body || !Module || help.document.readyState === 'loading' || body.dataset.keysNamed) return;
+      body.dataset.keysNamed = 'yes';
+      const named = Module.ccall('brn_help_with_keys', 'string', ['string'], [body.innerHTML]);
+      if (named !== body.innerHTML) body.innerHTML = named;
+    }, 200);
+  }
   // 表示 > キー設定…: the module's table of the player's keys; a place chosen (a tap, a
   // click, Enter) waits for the next key, which the module binds, swaps after asking, or
   // refuses with its own words. OK keeps the keys in the page's storage.
@@ -1208,7 +1222,7 @@
     startTimer,
     stopTimer,
     playSound,
-    openHelp: () => { window.open(language === 'en' ? 'help/en/index.html' : 'help/index.html', '_blank', 'noopener'); },
+    openHelp: () => { nameHelpKeys(window.open(language === 'en' ? 'help/en/index.html' : 'help/index.html', '_blank')); },
     closeWindow,
     folderChanged,
     readSetting: (key) => store.get(key),
