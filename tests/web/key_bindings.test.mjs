@@ -53,6 +53,7 @@ describe('the key bindings dialog', () => {
     assert.equal(await moves('KeyW'), true, 'W moves the cursor');
     assert.equal(await moves('Digit8'), false, '8 no longer does');
     assert.equal(await moves('ArrowUp'), true, 'the stand-in stays');
+    assert.equal(await game.page.textContent('#touch-keys button[data-key="Eight"] .key-name'), 'W', 'the touch key names W');
     assert.match(await game.page.evaluate(() => localStorage.getItem('brenlatto.keys.urge')), /^KeyW /);
   });
 

@@ -219,6 +219,16 @@ KeyBindingsEdit& KeyBindingsDialog() {
     return edit;
 }
 
+// The name of the first key bound to the action that gives a game key.
+std::string BoundKeyName(const KeyBindings& bindings, GameKey key, Language language) {
+    for (const BoundAction action : kBoundActions) {
+        if (GameKeyOfAction(action) != key) continue;
+        for (const std::string& code : bindings.Of(action).keys)
+            if (!code.empty()) return InputName(code, language);
+    }
+    return {};
+}
+
 Language PageLanguage() { return TheGame().game ? TheGame().game->language : Language::Japanese; }
 
 std::string KeyBindingsJson(std::string_view outcome, const std::optional<DialogModel>& question) {
@@ -339,15 +349,16 @@ EMSCRIPTEN_KEEPALIVE int32_t brn_unkept_changes() {
     const Shell* shell = TheShell();
     return shell && shell->HasUnkeptChanges() ? 1 : 0;
 }
-// The touch keys' words on the screen shown, in the game's language: [{key, text}] for the
-// keys that do something there.
+// The touch keys' words on the screen shown, in the game's language: [{key, text, name (the
+// key the player's bindings give it)}] for the keys that do something there.
 EMSCRIPTEN_KEEPALIVE const char* brn_key_labels() {
     JsonText json;
     json.BeginArray();
     if (const Shell* shell = TheShell()) {
         for (const KeyLabel& label : TouchKeyLabels(shell->screen().screenState)) {
             json.BeginObject().Key("key").Number(static_cast<int64_t>(label.key));
-            json.Key("text").String(Translated(shell->language(), label.text)).EndObject();
+            json.Key("text").String(Translated(shell->language(), label.text));
+            json.Key("name").String(BoundKeyName(shell->keyBindings(), label.key, shell->language())).EndObject();
         }
     }
     json.EndArray();

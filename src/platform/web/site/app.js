@@ -528,6 +528,7 @@
       const label = labels.find((entry) => entry.key === numbers.keys[button.dataset.key]);
       button.hidden = !label;
       $('.key-word', button).textContent = label ? label.text : '';
+      if (label && label.name) $('.key-name', button).textContent = label.name;
       button.setAttribute('aria-label', label ? label.text : button.dataset.key);
     });
     layout();
@@ -983,7 +984,7 @@
     if (keyBindingsWaiting) keyBindingsWaiting.classList.remove('waiting');
     keyBindingsWaiting = place;
     place.classList.add('waiting');
-    place.textContent = '…';
+    place.textContent = '\u2026'; // waiting for a key
   }
   // A key for the dialog: the waiting place takes it; Escape stops the waiting.
   function keyBindingsKey(event) {
@@ -1009,7 +1010,11 @@
     drawKeyBindings(keyBindingsCall('brn_key_bindings_open'));
     openGameDialog(dialog, (answer) => {
       if (answer === 'defaults') { drawKeyBindings(keyBindingsCall('brn_key_bindings_defaults')); return; }
-      if (answer === 'ok') Module.ccall('brn_key_bindings_ok', null, [], []);
+      if (answer === 'ok') {
+        Module.ccall('brn_key_bindings_ok', null, [], []);
+        keyLabelsFor = ''; // the touch keys name the new keys
+        labelTouchKeys();
+      }
       keyBindingsWaiting = null;
       closeGameDialog(dialog);
       updateMenu();
