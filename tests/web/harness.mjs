@@ -85,6 +85,7 @@ export const Command = {
   LanguageEnglish: 40232,
   ExportSave: 40301,
   ImportSave: 40302,
+  KeyBindings: 40240,
 };
 
 // 表示's commands by what they choose.

@@ -19,6 +19,8 @@ function assertSentNumbersDefined(calls, numbers) {
   const checks = {
     brn_menu: ([command]) => commands.has(command),
     brn_key: ([key]) => keys.has(key),
+    // The keyboard's keys go by their place's name; the module's bindings make them game keys.
+    brn_input: ([code]) => typeof code === 'string' && code.length > 0,
     brn_set_language: ([language]) => languages.has(language),
     brn_click: ([x, y]) => x >= 0 && y >= 0 && x < numbers.picture.width && y < numbers.picture.height,
     brn_mouse_move: ([x, y]) => x >= 0 && y >= 0 && x < numbers.picture.width && y < numbers.picture.height,
@@ -59,7 +61,7 @@ describe('the page and the module', () => {
     await game.page.click('canvas#picture', { position: { x: 20, y: 20 } });
     const calls = await game.page.evaluate(() => window.brenlatto.calls);
     const numbers = await game.page.evaluate(() => window.brenlatto.numbers());
-    for (const name of ['brn_menu', 'brn_key', 'brn_click', 'brn_set_language']) {
+    for (const name of ['brn_menu', 'brn_input', 'brn_click', 'brn_set_language']) {
       assert.ok(calls.some((call) => call[0] === name), `the page called ${name}`);
     }
     assertSentNumbersDefined(calls, numbers);

@@ -17,6 +17,7 @@
 #include "shell/dialog_texts.h"
 #include "shell/horse_browser.h"
 #include "shell/json.h"
+#include "shell/key_bindings.h"
 #include "shell/key_labels.h"
 #include "shell/menu_model.h"
 #include "shell/remembered_settings.h"
@@ -138,6 +139,7 @@ constexpr std::pair<const char*, int32_t> kCommandNumbers[] = {
     {"LanguageEnglish", CommandLanguageEnglish},
     {"ExportSave", CommandExportSave},
     {"ImportSave", CommandImportSave},
+    {"KeyBindings", CommandKeyBindings},
 };
 
 constexpr std::pair<const char*, ScreenState> kScreenNumbers[] = {
@@ -227,6 +229,42 @@ void Tell(std::string_view text) {
                                     MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
+// The key bindings dialog's bindings while it is open, and those a swap would make.
+struct KeyBindingsEdit {
+    KeyBindings bindings;
+    KeyBindings swapped;
+};
+KeyBindingsEdit& KeyBindingsDialog() {
+    static KeyBindingsEdit edit;
+    return edit;
+}
+
+// The name of the first key bound to the action that gives a game key.
+std::string BoundKeyName(const KeyBindings& bindings, GameKey key, Language language) {
+    for (const BoundAction action : kBoundActions) {
+        if (GameKeyOfAction(action) != key) continue;
+        for (const std::string& code : bindings.Of(action).keys)
+            if (!code.empty()) return InputName(code, language);
+    }
+    return {};
+}
+
+Language PageLanguage() { return TheGame().game ? TheGame().game->language : Language::Japanese; }
+
+std::string KeyBindingsJson(std::string_view outcome, const std::optional<DialogModel>& question) {
+    JsonText json;
+    json.BeginObject().Key("outcome").String(outcome).Key("dialog");
+    WriteDialogJson(json, KeyBindingsDialogModel(KeyBindingsDialog().bindings, PageLanguage()));
+    json.Key("question");
+    if (question) {
+        WriteDialogJson(json, *question);
+    } else {
+        json.Null();
+    }
+    json.EndObject();
+    return json.text();
+}
+
 }  // namespace
 
 extern "C" {
@@ -274,6 +312,8 @@ EMSCRIPTEN_KEEPALIVE int32_t brn_start(const char* dataFolder, const char* saveF
     web.platform->bitmaps() = PendingBitmaps();
     web.game->language = LanguageFromPage(language);
     web.platform->shell().SetRidingRule(ReadRememberedSettings(PageSettingsStore()).ridingRule);
+    // The player's keys, as the page's storage remembers them.
+    web.platform->shell().SetKeyBindings(ReadKeyBindings(PageSettingsStore()));
     web.platform->shell().KeepResumeSaves();  // a tab closes without a word to the game
     SyncFoldersToBrowser();
     return web.platform->shell().Start(dataFolder, saveFolder) ? 1 : 0;
@@ -288,6 +328,20 @@ EMSCRIPTEN_KEEPALIVE void brn_set_language(int32_t language) {
 EMSCRIPTEN_KEEPALIVE void brn_key(int32_t key) {
     if (Shell* shell = TheShell(); shell && key >= 0 && key <= static_cast<int32_t>(GameKey::R))
         shell->KeyDown(static_cast<GameKey>(key));
+}
+// A key by its place (KeyboardEvent.code): what the player's bindings make of it, 0 to 4
+// the game keys' actions, 5 the pause, 6 R's replay, -1 a key the game does not listen to.
+EMSCRIPTEN_KEEPALIVE int32_t brn_input_action(const char* code) {
+    const Shell* shell = TheShell();
+    if (!shell) return -1;
+    if (std::string_view(code) == "KeyR") return static_cast<int32_t>(kBoundActionCount);
+    const std::optional<BoundAction> action = ActionOfInput(shell->keyBindings(), code);
+    return action ? static_cast<int32_t>(*action) : -1;
+}
+// The key reaches the game as the game key it stands for, as on the desktop.
+EMSCRIPTEN_KEEPALIVE int32_t brn_input(const char* code) {
+    Shell* shell = TheShell();
+    return shell && shell->InputDown(code) ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE void brn_mouse_move(int32_t x, int32_t y) {
     if (Shell* shell = TheShell()) shell->MouseMove(x, y);
@@ -315,15 +369,16 @@ EMSCRIPTEN_KEEPALIVE int32_t brn_unkept_changes() {
     const Shell* shell = TheShell();
     return shell && shell->HasUnkeptChanges() ? 1 : 0;
 }
-// The touch keys' words on the screen shown, in the game's language: [{key, text}] for the
-// keys that do something there.
+// The touch keys' words on the screen shown, in the game's language: [{key, text, name (the
+// key the player's bindings give it)}] for the keys that do something there.
 EMSCRIPTEN_KEEPALIVE const char* brn_key_labels() {
     JsonText json;
     json.BeginArray();
     if (const Shell* shell = TheShell()) {
         for (const KeyLabel& label : TouchKeyLabels(shell->screen().screenState)) {
             json.BeginObject().Key("key").Number(static_cast<int64_t>(label.key));
-            json.Key("text").String(Translated(shell->language(), label.text)).EndObject();
+            json.Key("text").String(Translated(shell->language(), label.text));
+            json.Key("name").String(BoundKeyName(shell->keyBindings(), label.key, shell->language())).EndObject();
         }
     }
     json.EndArray();
@@ -358,6 +413,7 @@ EMSCRIPTEN_KEEPALIVE const char* brn_menu_bar(int32_t zoom, int32_t fullScreen, 
                                  .downloads = true,
                                  .dialogOpen = dialogOpen != 0,
                                  .closed = closed != 0,
+                                 .keyBindings = true,
                                  .fitToScreen = true};
     if (const Shell* shell = TheShell()) return Keep(MenuBarJson(MenuBar(*shell, view, frontEnd)));
     static const std::unique_ptr<Game> title = MakeGame();
@@ -371,8 +427,11 @@ EMSCRIPTEN_KEEPALIVE const char* brn_menu_bar(int32_t zoom, int32_t fullScreen, 
 EMSCRIPTEN_KEEPALIVE const char* brn_view_command(int32_t command, int32_t zoom, int32_t fullScreen, int32_t speed,
                                                   int32_t largestZoom, int32_t canFullScreen, int32_t fitToScreen) {
     const ViewState before{zoom, fullScreen != 0, speed, fitToScreen != 0};
-    const FrontEndState frontEnd{
-        .largestZoom = largestZoom, .fullScreen = canFullScreen != 0, .downloads = true, .fitToScreen = true};
+    const FrontEndState frontEnd{.largestZoom = largestZoom,
+                                 .fullScreen = canFullScreen != 0,
+                                 .downloads = true,
+                                 .keyBindings = true,
+                                 .fitToScreen = true};
     const std::optional<ViewState> after = ViewAfterCommand(before, frontEnd, command);
     const std::optional<Language> language = LanguageOfCommand(command);
     PageSettingsStore store;
@@ -502,6 +561,60 @@ EMSCRIPTEN_KEEPALIVE int32_t brn_import_save(const char* uploaded) {
         return 0;
     }
     return shell->TakeUploadedSave(bytes) ? 1 : 0;
+}
+
+// A help page's HTML with its key table naming the player's keys, in the game's language.
+EMSCRIPTEN_KEEPALIVE const char* brn_help_with_keys(const char* html) {
+    const Shell* shell = TheShell();
+    return Keep(HelpWithKeys(html, shell ? shell->keyBindings() : DefaultKeyBindings(), PageLanguage()));
+}
+
+// ---- 表示 > キー設定… ---------------------------------------------------------------------
+// The dialog works on bindings of its own until OK gives them to the game and the page's
+// storage; Cancel leaves the game's as they were.
+EMSCRIPTEN_KEEPALIVE const char* brn_key_bindings_open() {
+    const Shell* shell = TheShell();
+    KeyBindingsDialog() = {shell ? shell->keyBindings() : ReadKeyBindings(PageSettingsStore()), {}};
+    return Keep(KeyBindingsJson("bound", std::nullopt));
+}
+// A key (or button) pressed for the dialog's cell: {outcome: "bound" | "unchanged" | "swap"
+// | "refused", dialog, question (the swap's, or the refusal's box)}.
+EMSCRIPTEN_KEEPALIVE const char* brn_key_bindings_press(int32_t row, int32_t column, const char* code) {
+    KeyBindingsEdit& edit = KeyBindingsDialog();
+    const std::optional<BindingPlace> place = PlaceOfCell(row, column);
+    if (!place) return Keep(KeyBindingsJson("unchanged", std::nullopt));
+    const BindResult result = BindInput(edit.bindings, *place, code);
+    const Language language = PageLanguage();
+    switch (result.outcome) {
+        case BindOutcome::Bound:
+            edit.bindings = result.after;
+            return Keep(KeyBindingsJson("bound", std::nullopt));
+        case BindOutcome::Unchanged:
+            return Keep(KeyBindingsJson("unchanged", std::nullopt));
+        case BindOutcome::Swap:
+            edit.swapped = result.after;
+            return Keep(KeyBindingsJson("swap", SwapQuestionModel(result, code, language)));
+        case BindOutcome::Refused:
+            break;
+    }
+    return Keep(KeyBindingsJson("refused", RefusalModel(result.refusal, code, language)));
+}
+// The player agreed to the swap the last press asked about.
+EMSCRIPTEN_KEEPALIVE const char* brn_key_bindings_swap() {
+    KeyBindingsEdit& edit = KeyBindingsDialog();
+    edit.bindings = edit.swapped;
+    return Keep(KeyBindingsJson("bound", std::nullopt));
+}
+EMSCRIPTEN_KEEPALIVE const char* brn_key_bindings_defaults() {
+    KeyBindingsDialog().bindings = DefaultKeyBindings();
+    return Keep(KeyBindingsJson("bound", std::nullopt));
+}
+// OK: the game listens to the new keys, and the page's storage remembers them.
+EMSCRIPTEN_KEEPALIVE void brn_key_bindings_ok() {
+    const KeyBindings& bindings = KeyBindingsDialog().bindings;
+    PageSettingsStore store;
+    WriteKeyBindings(store, bindings);
+    if (Shell* shell = TheShell()) shell->SetKeyBindings(bindings);
 }
 
 }  // extern "C"

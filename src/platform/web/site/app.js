@@ -14,11 +14,6 @@
   // Every number of the game (commands, screens, keys, the picture's size, the files and
   // limits) is the module's (brn_numbers), read once it runs; the page writes none.
   let numbers = null;
-  // The game's keys by name, for the keyboard's keys (KeyboardEvent.code).
-  const kKeyOfCode = {
-    Digit8: 'Eight', KeyK: 'K', KeyI: 'I', KeyU: 'U', KeyO: 'O', KeyR: 'R',
-    ArrowUp: 'Eight', ArrowDown: 'K', Enter: 'I', Space: 'I', ArrowLeft: 'U', ArrowRight: 'O',
-  };
   const kMessageIcons = { none: '', exclamation: '\u26a0', question: '?', information: '\u2139' };
   // The English texts of the page's own (english.js, made from po/en.po as the module's table is).
   const kEnglish = window.brenlattoEnglish || {};
@@ -403,6 +398,7 @@
     if (onTitle() && !(await beforeLoad())) return;
     call('brn_key', ['number'], [key]);
   }
+  const kPauseAction = 5; // the module's actions: the five game keys, then the pause
   function openDialog() { const top = topDialog(); return top ? top.dialog : document.querySelector('dialog[open]'); }
   window.addEventListener('keydown', (event) => {
     if (event.code === 'F11') {
@@ -414,13 +410,22 @@
     if (dialog) { dialogKey(dialog, event); return; }
     if (menuKey(event)) return;
     if (event.ctrlKey || event.altKey || event.metaKey) return;
-    if (event.code === 'KeyP' && timer.running) { event.preventDefault(); togglePause(); return; }
-    const key = numbers && kKeyOfCode[event.code] !== undefined ? numbers.keys[kKeyOfCode[event.code]] : undefined;
-    if (key === undefined) return;
+    // The key by its place, as the player's bindings make it (the module's); the pause
+    // is the page's own, which also stands still while the tab is hidden.
+    if (!numbers || !Module) return;
+    const action = Module.ccall('brn_input_action', 'number', ['string'], [event.code]);
+    if (action < 0) return;
     event.preventDefault(); // arrows and Space never scroll
+    if (action === kPauseAction) { if (timer.running) togglePause(); return; }
     closeMenus();
-    gameKey(key);
+    inputKey(event.code);
   });
+  async function inputKey(code) {
+    unlockSound();
+    if (busy || ended) return;
+    if (onTitle() && !(await beforeLoad())) return;
+    call('brn_input', ['string'], [code]);
+  }
 
   // The menu bar from the keyboard: F10 or Alt opens its first menu, the arrows move
   // through the items and from menu to menu, Enter chooses, Escape closes. A key the menus
@@ -523,6 +528,7 @@
       const label = labels.find((entry) => entry.key === numbers.keys[button.dataset.key]);
       button.hidden = !label;
       $('.key-word', button).textContent = label ? label.text : '';
+      if (label && label.name) $('.key-name', button).textContent = label.name;
       button.setAttribute('aria-label', label ? label.text : button.dataset.key);
     });
     layout();
@@ -767,6 +773,7 @@
     if (viewCommand(command)) return;
     if (busy || ended) return;
     if (command === numbers.commands.ExportSave) { exportSave(); return; }
+    if (command === numbers.commands.KeyBindings) { openKeyBindings(); return; }
     if (command === numbers.commands.ImportSave) { upload.click(); return; }
     if ((command === numbers.commands.Load || command === numbers.commands.OpenOtherSave) && !(await beforeLoad())) return;
     call('brn_menu', ['number'], [command]);
@@ -866,6 +873,7 @@
   });
   // Enter gives the default button, Escape the dialog's cancel; the game never sees them.
   function dialogKey(dialog, event) {
+    if (dialog === $('#key-bindings') && keyBindingsKey(event)) return;
     if (event.code === 'Escape') {
       event.preventDefault();
       const escape = dialog.querySelector('button[data-answer="cancel"]') || dialog.querySelector('.buttons button:last-child');
@@ -918,6 +926,98 @@
     });
     return new Promise((resolve) => {
       openGameDialog(box, (answer) => { closeGameDialog(box); resolve(answerJson(answer)); });
+    });
+  }
+  // The help names the player's keys: each page the help window shows goes through the
+  // module's HelpWithKeys once it is loaded; under the default keys it is as written.
+  function nameHelpKeys(help) {
+    if (!help) return;
+    const watch = setInterval(() => {
+      let body = null;
+      try { body = help.closed ? null : help.document.body; } catch (e) { body = null; }
+      if (help.closed) { clearInterval(watch); return; }
+      if (!body || !Module || help.document.readyState === 'loading' || body.dataset.keysNamed) return;
+      body.dataset.keysNamed = 'yes';
+      const named = Module.ccall('brn_help_with_keys', 'string', ['string'], [body.innerHTML]);
+      if (named !== body.innerHTML) body.innerHTML = named;
+    }, 200);
+  }
+  // 表示 > キー設定…: the module's table of the player's keys; a place chosen (a tap, a
+  // click, Enter) waits for the next key, which the module binds, swaps after asking, or
+  // refuses with its own words. OK keeps the keys in the page's storage.
+  let keyBindingsWaiting = null; // the place's button waiting for a key
+  const keyBindingsCall = (name, types, args) => JSON.parse(Module.ccall(name, 'string', types || [], args || []));
+  function drawKeyBindings(reply) {
+    const dialog = $('#key-bindings');
+    const model = reply.dialog;
+    fillModelTexts(dialog, model);
+    $('.hint', dialog).textContent = model.text;
+    const table = fieldOf(model, 'bindings');
+    const head = $('thead tr', dialog);
+    const body = $('tbody', dialog);
+    head.textContent = '';
+    body.textContent = '';
+    table.entries.forEach((text) => { const cell = document.createElement('th'); cell.textContent = text; head.appendChild(cell); });
+    table.rows.forEach((columns, row) => {
+      const line = document.createElement('tr');
+      columns.forEach((text, column) => {
+        const cell = document.createElement('td');
+        if (column < 2) {
+          cell.textContent = text;
+        } else {
+          const place = document.createElement('button');
+          place.type = 'button';
+          place.className = 'place';
+          place.dataset.row = String(row);
+          place.dataset.column = String(column);
+          place.textContent = text || '-';
+          place.addEventListener('click', () => waitForKey(place));
+          cell.appendChild(place);
+        }
+        line.appendChild(cell);
+      });
+      body.appendChild(line);
+    });
+    keyBindingsWaiting = null;
+  }
+  function waitForKey(place) {
+    if (keyBindingsWaiting) keyBindingsWaiting.classList.remove('waiting');
+    keyBindingsWaiting = place;
+    place.classList.add('waiting');
+    place.textContent = '\u2026'; // waiting for a key
+  }
+  // A key for the dialog: the waiting place takes it; Escape stops the waiting.
+  function keyBindingsKey(event) {
+    const place = keyBindingsWaiting;
+    if (!place) return false;
+    event.preventDefault();
+    event.stopPropagation();
+    if (event.code === 'Escape') { drawKeyBindings(keyBindingsCall('brn_key_bindings_press', ['number', 'number', 'string'], [-1, -1, ''])); return true; }
+    pressForPlace(Number(place.dataset.row), Number(place.dataset.column), event.code);
+    return true;
+  }
+  async function pressForPlace(row, column, code) {
+    keyBindingsWaiting = null;
+    let reply = keyBindingsCall('brn_key_bindings_press', ['number', 'number', 'string'], [row, column, code]);
+    if (reply.question) {
+      const answer = JSON.parse(await message(reply.question)).button;
+      if (reply.outcome === 'swap' && answer === 'yes') reply = keyBindingsCall('brn_key_bindings_swap');
+    }
+    drawKeyBindings(reply);
+  }
+  function openKeyBindings() {
+    const dialog = $('#key-bindings');
+    drawKeyBindings(keyBindingsCall('brn_key_bindings_open'));
+    openGameDialog(dialog, (answer) => {
+      if (answer === 'defaults') { drawKeyBindings(keyBindingsCall('brn_key_bindings_defaults')); return; }
+      if (answer === 'ok') {
+        Module.ccall('brn_key_bindings_ok', null, [], []);
+        keyLabelsFor = ''; // the touch keys name the new keys
+        labelTouchKeys();
+      }
+      keyBindingsWaiting = null;
+      closeGameDialog(dialog);
+      updateMenu();
     });
   }
   // The settings dialog stays open after OK while the module asks its question, and closes
@@ -1129,7 +1229,7 @@
     playSound,
     openHelp: () => {
       const folder = languageFolder(language, 'help');
-      window.open((folder ? 'help/' + folder + '/' : 'help/') + 'index.html', '_blank', 'noopener');
+      nameHelpKeys(window.open((folder ? 'help/' + folder + '/' : 'help/') + 'index.html', '_blank'));
     },
     closeWindow,
     folderChanged,
