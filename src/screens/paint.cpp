@@ -1,10 +1,13 @@
 #include "screens/paint.h"
 
+#include "screens/fitted_texts.h"
 #include "screens/screens.h"
 
 namespace brn {
 
-void PaintScreen(const Game& game, const ScreenContext& screen, RaceView& raceView, Canvas& canvas) {
+namespace {
+
+void Draw(const Game& game, const ScreenContext& screen, RaceView& raceView, Canvas& canvas) {
     switch (screen.screenState) {
         case ScreenTitle:
             DrawTitle(canvas);
@@ -77,6 +80,19 @@ void PaintScreen(const Game& game, const ScreenContext& screen, RaceView& raceVi
         case ScreenBusy:
             break;
     }
+}
+
+}  // namespace
+
+// A translation's texts are fitted to their fields; the original's are drawn as they are.
+void PaintScreen(const Game& game, const ScreenContext& screen, RaceView& raceView, Canvas& canvas) {
+    if (game.language == Language::Japanese) {
+        Draw(game, screen, raceView, canvas);
+        return;
+    }
+    FittingCanvas fitting(canvas);
+    Draw(game, screen, raceView, fitting);
+    fitting.Flush();
 }
 
 void PaintScreen(const Game& game, const ScreenContext& screen, Canvas& canvas) {

@@ -10,12 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
-#include <fstream>
-
-#include <cstdlib>
-
 #include <memory>
 #include <sstream>
 #include <string>
@@ -23,6 +17,7 @@
 #include <vector>
 
 #include "fixtures/game_data_names.h"
+#include "screens/fitted_texts.h"
 #include "screens/screen_fixture.h"
 #include "screens/screen_text.h"
 #include "screens/shown_names.h"
@@ -331,12 +326,9 @@ TEST_P(EveryScreenTest, EveryTextIsEnglishInsideThePictureAndClearOfTheOthers) {
     }
 }
 
-// The same check in the pseudo-language, whose texts are a third longer: what it finds is
-// where a longer translation would run out of its field. The faults are listed in
-// tests/screens/pseudo_language_faults.txt, one a line, to be mended one by one; a new
-// fault, or one mended and still listed, fails the test (BRN_UPDATE_PSEUDO_FAULTS=1
-// writes the list again).
-TEST_F(EnglishScreensTest, ThePseudoLanguagesFaultsAreTheListedOnes) {
+// The same check in the pseudo-language, whose texts are a third longer: what would run
+// out of its field is cut to it (a heading's asterisks first), so nothing overruns.
+TEST_F(EnglishScreensTest, ThePseudoLanguagesTextsStayInsideTheirFields) {
     const std::vector<ScreenState> states = {ScreenTitle,       ScreenRaceMenu,    ScreenJockeyList1,
                                              ScreenJockeyList2, ScreenJockeyList3, ScreenHorseRecord,
                                              ScreenLastWeek1,   ScreenLastWeek2,   ScreenLastWeek3,
@@ -345,26 +337,14 @@ TEST_F(EnglishScreensTest, ThePseudoLanguagesFaultsAreTheListedOnes) {
                                              ScreenTopHorses,   ScreenTopJockeys,  ScreenRecordTimes,
                                              ScreenHallJockeys, ScreenHallHorses,  ScreenRecordTimesOnDemand};
     language = Language::Pseudo;
-    std::set<std::string> faults;
     for (const WorstCase worst : {WorstCase::FullFields, WorstCase::EnglishData}) {
         Make(worst);
         for (const ScreenState state : states) {
             Paint(state);
-            for (const std::string& fault : LayoutFaults(canvas.Texts()))
-                faults.insert("screen " + std::to_string(static_cast<int32_t>(state)) + ": " + fault);
+            EXPECT_EQ(LayoutFaults(canvas.Texts()), std::vector<std::string>{})
+                << "screen " << static_cast<int32_t>(state);
         }
     }
-    const std::string listFile = BRN_SOURCE_DIR "/tests/screens/pseudo_language_faults.txt";
-    if (std::getenv("BRN_UPDATE_PSEUDO_FAULTS")) {
-        std::ofstream out(listFile, std::ios::binary | std::ios::trunc);
-        for (const std::string& fault : faults) out << fault << "\n";
-    }
-    std::ifstream in(listFile, std::ios::binary);
-    std::set<std::string> listed;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) listed.insert(line);
-    EXPECT_FALSE(faults.empty()) << "the pseudo-language finds nothing: is it still a third longer?";
-    EXPECT_EQ(faults, listed) << "mend the new faults, or take the mended ones off the list";
 }
 
 // The race view shows a text only while a race without the player is finished at once.
@@ -511,6 +491,34 @@ TEST(FitToField, CutsWithTheMarkAndNeverSplitsATwoByteCharacter) {
     EXPECT_EQ(FitToField("Ŧĥé ŕàçé", 5), "Ŧĥé .");  // one cell each
     EXPECT_EQ(FitToField("赛马骑师", 6), "赛马.");
     EXPECT_EQ(FitToField("abc", 0), "");
+}
+
+// A text is cut to the room up to the next text on its lines or the picture's edge; a
+// heading gives up its asterisks before its letters; what fits is left as it is.
+TEST(FitTexts, CutsToTheNextFieldOrTheEdgeAndHeadingsLoseAsterisksFirst) {
+    struct Case {
+        std::vector<PlacedText> texts;
+        std::vector<std::string> fitted;
+    };
+    const std::vector<Case> cases = {
+        {{{256, 110, "Arashiyama"}, {332, 110, "10th"}}, {"Arashiya.", "10th"}},
+        {{{256, 110, "Arashiyama"}, {332, 130, "10th"}}, {"Arashiyama", "10th"}},  // another line
+        {{{256, 110, "Arashiyama"}, {300, 110, "   10th"}}, {"Arashiy.", "   10th"}},
+        {{{352, 40, "abc"}}, {"a."}},
+        {{{0, 0, "**** Top ****   "}}, {"**** Top ****   "}},
+        {{{326, 0, "** Top **"}}, {" Top "}},
+        {{{326, 0, "** Heading **"}}, {" Head."}},
+        {{{318, 0, "  ** Top **"}}, {"   Top "}},
+        {{{302, 0, "*** Top ***~~"}}, {"* Top *~~"}},
+        {{{302, 0, "*** Top ***~~~"}}, {" Top ~~~"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<PlacedText> texts = c.texts;
+        FitTexts(texts);
+        std::vector<std::string> fitted;
+        for (const PlacedText& text : texts) fitted.push_back(text.utf8);
+        EXPECT_EQ(fitted, c.fitted) << c.texts[0].utf8;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
