@@ -151,8 +151,16 @@ void DrawRaceResult(const Game& game, Canvas& canvas) {
         canvas.Text(layout.riderX, y, RiderNameOf(game, runner, layout.riderChars));
         canvas.Text(layout.timeX, y, RaceTimeText(race.finishTick[place], false, language));
     }
-    // A new course record is marked beside the winner's time.
-    if (race.newRecord) canvas.Text(layout.recordMarkX, ResultRowY(0), recordMark.In(language));
+    // A new course record is marked beside the winner's time. The original's mark covers the
+    // last column of a time with two-digit seconds; a translation's follows the time.
+    if (race.newRecord) {
+        int32_t markX = layout.recordMarkX;
+        if (language != Language::Japanese && race.fieldSize > 0) {
+            const int32_t timeCells = TextCells(RaceTimeText(race.finishTick[0], false, language));
+            markX = std::max(markX, layout.timeX + kCharWidth * timeCells);
+        }
+        canvas.Text(markX, ResultRowY(0), recordMark.In(language));
+    }
     canvas.Text(0, 290,
                 Filled(winPayout.In(language), {Decimal(race.finishOrder[0] + 1),
                                                 AmountText(WinPayout(race), Decimal(WinPayout(race)), language)}));

@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "fixtures/chinese_golden_scenes.h"
 #include "fixtures/game_data_names.h"
 #include "screens/fitted_texts.h"
 #include "screens/screen_fixture.h"
@@ -75,13 +76,13 @@ std::string Shown(const TextCall& text) {
     return out.str();
 }
 
-// The faults of one drawing: Japanese left in it, a text past the edge, two texts inked over
-// each other.
-std::vector<std::string> LayoutFaults(const std::vector<TextCall>& texts) {
+// The faults of one drawing: Japanese left in it (in a language of letters), a text past the
+// edge, two texts inked over each other.
+std::vector<std::string> LayoutFaults(const std::vector<TextCall>& texts, bool inLetters = true) {
     std::vector<std::string> faults;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const TextCall& text = texts[i];
-        if (!IsAscii(text.text)) faults.push_back("not English: " + Shown(text));
+        if (inLetters && !IsAscii(text.text)) faults.push_back("not English: " + Shown(text));
         const Ink ink = InkOf(text);
         if (ink.empty()) continue;
         if (ink.left < 0 || ink.right > kPictureWidth) faults.push_back("past the edge: " + Shown(text));
@@ -311,6 +312,15 @@ class EnglishScreensTest : public ::testing::Test {
     Language language = Language::English;
 };
 
+// The screens of texts (the race view has its own test).
+const std::vector<ScreenState> kTextScreens = {ScreenTitle,       ScreenRaceMenu,    ScreenJockeyList1,
+                                               ScreenJockeyList2, ScreenJockeyList3, ScreenHorseRecord,
+                                               ScreenLastWeek1,   ScreenLastWeek2,   ScreenLastWeek3,
+                                               ScreenLastWeek4,   ScreenLastWeek5,   ScreenRaceCard,
+                                               ScreenOddsTable,   ScreenPrizeTable,  ScreenRaceResult,
+                                               ScreenTopHorses,   ScreenTopJockeys,  ScreenRecordTimes,
+                                               ScreenHallJockeys, ScreenHallHorses,  ScreenRecordTimesOnDemand};
+
 class EveryScreenTest : public EnglishScreensTest,
                         public ::testing::WithParamInterface<std::tuple<Language, WorstCase, ScreenState>> {};
 
@@ -329,21 +339,35 @@ TEST_P(EveryScreenTest, EveryTextIsEnglishInsideThePictureAndClearOfTheOthers) {
 // The same check in the pseudo-language, whose texts are a third longer: what would run
 // out of its field is cut to it (a heading's asterisks first), so nothing overruns.
 TEST_F(EnglishScreensTest, ThePseudoLanguagesTextsStayInsideTheirFields) {
-    const std::vector<ScreenState> states = {ScreenTitle,       ScreenRaceMenu,    ScreenJockeyList1,
-                                             ScreenJockeyList2, ScreenJockeyList3, ScreenHorseRecord,
-                                             ScreenLastWeek1,   ScreenLastWeek2,   ScreenLastWeek3,
-                                             ScreenLastWeek4,   ScreenLastWeek5,   ScreenRaceCard,
-                                             ScreenOddsTable,   ScreenPrizeTable,  ScreenRaceResult,
-                                             ScreenTopHorses,   ScreenTopJockeys,  ScreenRecordTimes,
-                                             ScreenHallJockeys, ScreenHallHorses,  ScreenRecordTimesOnDemand};
     language = Language::Pseudo;
     for (const WorstCase worst : {WorstCase::FullFields, WorstCase::EnglishData}) {
         Make(worst);
-        for (const ScreenState state : states) {
+        for (const ScreenState state : kTextScreens) {
             Paint(state);
             EXPECT_EQ(LayoutFaults(canvas.Texts()), std::vector<std::string>{})
                 << "screen " << static_cast<int32_t>(state);
         }
+    }
+}
+
+// The same check in Chinese: every screen over names that fill their fields and the largest
+// numbers, and the scenes of the Chinese golden screenshots.
+TEST_F(EnglishScreensTest, TheChineseTextsStayInsideTheirFields) {
+    language = Language::ChineseSimplified;
+    MakeFullFields();
+    for (const ScreenState state : kTextScreens) {
+        Paint(state);
+        EXPECT_EQ(LayoutFaults(canvas.Texts(), false), std::vector<std::string>{})
+            << "screen " << static_cast<int32_t>(state);
+    }
+    for (const fixtures::EnglishScene& scene : fixtures::kChineseScenes) {
+        game = fixtures::MakeChineseGoldenGame();
+        raceView = OpenRaceView(game->race);
+        fixtures::DrawEnglishScene(scene, *game, screen, raceView, [&] {
+            canvas.Clear();
+            PaintScreen(*game, screen, raceView, canvas);
+        });
+        EXPECT_EQ(LayoutFaults(canvas.Texts(), false), std::vector<std::string>{}) << scene.name;
     }
 }
 
