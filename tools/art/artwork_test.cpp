@@ -161,19 +161,22 @@ std::string DifferenceOutside(const QImage& a, const QImage& b, const std::vecto
 
 bool DiffersWithin(const QImage& a, const QImage& b, const QRect& box) { return a.copy(box) != b.copy(box); }
 
+// A translated bitmap differs from the Japanese only inside the lettering's boxes, and
+// inside each of them it has lettering of its own.
+void ExpectLetteringOnlyInItsBoxes(const QImage& ja, const QImage& other, const LetteredBitmap& lettered) {
+    ASSERT_EQ(ja.size(), other.size());
+    EXPECT_EQ(DifferenceOutside(ja, other, lettered.lettering), "");
+    for (const QRect& box : lettered.lettering)
+        EXPECT_TRUE(DiffersWithin(ja, other, box)) << "no lettering of its own at " << box.x() << "," << box.y();
+}
+
 TEST(Sets, TranslatedLetteringStaysOnThePlatesAndButtonsOfTheJapanese) {
     const BitmapSet& japanese = Drawn().bitmaps(Language::Japanese);
     for (Language language : {Language::English, Language::ChineseSimplified}) {
         const BitmapSet& translated = Drawn().bitmaps(language);
         for (const LetteredBitmap& lettered : LetteredBitmaps()) {
             SCOPED_TRACE(testing::Message() << testing::PrintToString(language) << " BITMAP" << lettered.bitmap);
-            const QImage& ja = japanese[lettered.bitmap];
-            const QImage& other = translated[lettered.bitmap];
-            ASSERT_EQ(ja.size(), other.size());
-            EXPECT_EQ(DifferenceOutside(ja, other, lettered.lettering), "");
-            for (const QRect& box : lettered.lettering)
-                EXPECT_TRUE(DiffersWithin(ja, other, box))
-                    << "no lettering of its own at " << box.x() << "," << box.y();
+            ExpectLetteringOnlyInItsBoxes(japanese[lettered.bitmap], translated[lettered.bitmap], lettered);
         }
     }
 }
@@ -183,6 +186,18 @@ TEST(Sets, UnletteredBitmapsAreTheSameInEverySet) {
         for (int i : {1, 4, 8, 9})
             EXPECT_TRUE(EncodePng(Drawn().bitmaps(Language::Japanese)[i]) == EncodePng(Drawn().bitmaps(language)[i]))
                 << testing::PrintToString(language) << " BITMAP" << i;
+}
+
+// Whether two 16 x 16 cells of lettering differ in any pixel.
+bool CellsDiffer(const Mask& a, const Mask& b) {
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if (a.At(x, y) != b.At(x, y)) return true;
+    return false;
+}
+
+bool AllFullWidth(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
 }
 
 // The Chinese set is lettered in Unifont's Chinese face, where the ideographs take their
@@ -195,15 +210,12 @@ TEST(Sets, ChineseWordsAreFullWidthInTheChineseFace) {
         return TextMask(QStringLiteral("内"));
     }();
     EXPECT_EQ(chineseForm.width, 16);
-    bool differs = false;
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) differs = differs || japaneseForm.At(x, y) != chineseForm.At(x, y);
-    EXPECT_TRUE(differs) << "the Chinese face drew 内 as the Japanese one does";
+    EXPECT_TRUE(CellsDiffer(japaneseForm, chineseForm)) << "the Chinese face drew 内 as the Japanese one does";
     const Words& words = WordsOf(Language::ChineseSimplified);
     EXPECT_EQ(words.face, Face::Chinese);
     for (const QString& text : {words.raceMenuTitle, words.raceCardTitle, words.ridingKeysTitle}) {
         EXPECT_FALSE(text.isEmpty());
-        for (QChar c : text) EXPECT_GE(c.unicode(), 0x3000) << text.toStdString();
+        EXPECT_TRUE(AllFullWidth(text)) << text.toStdString();
     }
 }
 
