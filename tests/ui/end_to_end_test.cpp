@@ -29,7 +29,7 @@ namespace {
 bool ShowsTheWinLine(const QImage& area) {
     PixelImage expected(48, 16);
     PixelCanvas canvas(expected, EmbeddedBitmaps(Language::Japanese));
-    canvas.Text(0, 0, Cp932FromOwnText("単勝　"));
+    canvas.Text(0, 0, "単勝　");
     return area.copy(0, 290, 48, 16) == ImageOf(expected);
 }
 
