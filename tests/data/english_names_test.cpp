@@ -30,12 +30,15 @@ const data::DataFileKind& Kind(std::string_view csvName) {
     throw std::logic_error("no such sheet");
 }
 
+// A scratch folder of this test's own: ctest runs each test in a process of its own, side
+// by side, so the folder is named after the test (a shared name let one test's end remove
+// another's files).
 class Folder {
   public:
     Folder() {
-        path_ = fs::temp_directory_path() /
-                ("brn-names-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 std::to_string(counter_++));
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        path_ = fs::temp_directory_path() / ("brn-names-test-" + std::string(test->test_suite_name()) + "-" +
+                                             test->name() + "-" + std::to_string(counter_++));
         fs::remove_all(path_);
         fs::create_directories(path_);
     }

@@ -35,9 +35,10 @@ class SimPictureTest : public ::testing::Test {
         return options ? RunSimulation(*options, out, err) : -1;
     }
 
+    // Named after the test: ctest runs the tests side by side, each in a process of its own.
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
-        ("brn-sim-picture-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        ("brn-sim-picture-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::ostringstream err;
 };
 
