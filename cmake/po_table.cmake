@@ -20,13 +20,8 @@ else()
   set(context_mark "\\004")
 endif()
 
-file(READ ${PO_FILE} content)
-# CMake lists split on ';' and pair up brackets: shield both before splitting into lines.
-string(REPLACE ";" "@SEMICOLON@" content "${content}")
-string(REPLACE "[" "@OPEN@" content "${content}")
-string(REPLACE "]" "@CLOSE@" content "${content}")
-string(REPLACE "\r" "" content "${content}")
-string(REPLACE "\n" ";" lines "${content}")
+include(${CMAKE_CURRENT_LIST_DIR}/po_lines.cmake)
+brn_po_lines(${PO_FILE} lines)
 list(APPEND lines "")  # a blank line ends the last entry
 
 set(table "")
