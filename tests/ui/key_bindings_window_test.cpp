@@ -23,17 +23,8 @@
 namespace brn::testing {
 namespace {
 
-class KeyBindingsWindowTest : public WindowTest {
+class KeyBindingsWindowTest : public FreshSettingsWindowTest {
   protected:
-    void SetUp() override {
-        ForgetViewSettings();
-        WindowTest::SetUp();
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        ForgetViewSettings();
-    }
-
     // Opens the dialog, lets `steps` work in it, then gives OK (or Cancel).
     void InTheDialog(const std::function<void(KeyBindingsDialog&)>& steps, bool ok = true) {
         auto answer = OnNextModal([&](QWidget* modal) {

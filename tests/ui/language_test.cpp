@@ -45,16 +45,8 @@ QString RememberedLanguage() {
     return QSettings(ViewSettingsFile(), QSettings::IniFormat).value(QStringLiteral("view/language")).toString();
 }
 
-class LanguageTest : public WindowTest {
+class LanguageTest : public FreshSettingsWindowTest {
   protected:
-    void SetUp() override {
-        ForgetViewSettings();
-        WindowTest::SetUp();
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        ForgetViewSettings();
-    }
     void Choose(const char* item) {
         QAction* action = window->findChild<QAction*>(item);
         ASSERT_NE(action, nullptr) << item;

@@ -16,6 +16,7 @@
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_canvas.h"
 #include "shell/shell_fixture.h"
+#include "ui/scratch_config.h"
 
 namespace brn::testing {
 
@@ -52,6 +53,19 @@ class WindowTest : public ::testing::Test {
     std::filesystem::path folder;
     std::unique_ptr<Game> game;
     std::unique_ptr<MainWindow> window;
+};
+
+// A window that starts as on a player's first start and leaves no remembered choice behind.
+class FreshSettingsWindowTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        ForgetViewSettings();
+        WindowTest::SetUp();
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        ForgetViewSettings();
+    }
 };
 
 // The menu bar's item of a command, in whichever menu it stands; none when it has none.
